@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/server/typed_column.h"
+
+namespace ember {
+
+// The key pair of the player's row in one player table.
+struct InDate {
+    std::string inDate;
+    std::string owner_inDate;
+};
+
+// A row that the service returned: a player table's, a ranking entry, a drawn element or a post.
+//
+// One bad column must never keep a player from loading, so Read and ForEach log and skip a column
+// whose reader throws. Parse the whole value before storing any of it.
+class Row {
+public:
+    using Reader = std::function<void(const TypedColumn&)>;
+    using NamedReader = std::function<void(const std::string& name, const TypedColumn&)>;
+    using IdReader = std::function<void(int id, const TypedColumn&)>;
+
+    Row() = default;
+    explicit Row(TypedColumn::Members columns) : columns_(std::move(columns)) {}
+
+    const TypedColumn::Members& columns() const { return columns_; }
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    const TypedColumn* Find(std::string_view name) const;
+    // Throws BadColumn when the column is missing.
+    const TypedColumn& At(std::string_view name) const;
+
+    // True when the column is there and `reader` took it.
+    bool Read(std::string_view name, const Reader& reader) const;
+    // Every column whose name contains `part`. The row's two keys are never among them.
+    void ForEach(std::string_view part, const NamedReader& reader) const;
+    // Every column named `prefix` and a number, such as "wp_1101"; "r_grade" is not one of "r_".
+    void ForEachId(std::string_view prefix, const IdReader& reader) const;
+
+    // Throws BadColumn when the row has no keys.
+    InDate Keys() const;
+
+private:
+    TypedColumn::Members columns_;
+};
+
+}  // namespace ember

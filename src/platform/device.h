@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ember::platform {
+
+// Which kind of phone the game behaves as: it selects the store ids and the sign-in buttons.
+enum class PlatformKind { android, iphone, other };
+
+// What the game may ask about the device. The program hands in the clock and the network test, so
+// a playtest can simulate both.
+struct Device {
+    // The device's own clock, which the player can change: 100 ns ticks from year 1, in UTC.
+    std::function<std::int64_t()> utc_ticks;
+    std::function<int()> utc_offset_minutes;
+    std::function<bool()> reachable;
+
+    // A language's member name, such as "Korean" or "ChineseTraditional"; "Unknown" for the rest.
+    std::string system_language = "English";
+    PlatformKind kind = PlatformKind::android;
+    std::string model;
+    std::string operating_system;
+};
+
+// This computer with its real clock, time zone and locale. Without `needs_network` (the service is
+// embedded or on this computer) it is always reachable.
+Device DesktopDevice(bool needs_network);
+
+// The language name for a POSIX locale such as "ko_KR.UTF-8".
+std::string LanguageOfLocale(std::string_view locale);
+
+}  // namespace ember::platform
