@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/signal.h"
+#include "platform/service/service_client.h"
+
+namespace ember::platform {
+
+enum class ChatCode { Success = 0, NetworkFailure = 1, Refused = 2, TooFast = 3, BannedChat = 12 };
+
+struct ChatError {
+    ChatCode category = ChatCode::Success;
+    ChatCode detail = ChatCode::Success;
+    std::string reason;
+
+    bool IsSuccess() const { return category == ChatCode::Success; }
+};
+
+// A join, a leave or a message. The service announces only the player's own joins and leaves.
+struct ChatEvent {
+    ChatError error;
+    bool is_remote = false;  // Concerns another player.
+    std::string nickname;
+    std::string message;
+};
+
+// The connection to one public chat channel. Events reach the handlers only from Poll, which
+// also asks the service for news about once a second; the ServiceClient must be polled too.
+class ChatClient {
+public:
+    using Handler = std::function<void(const ChatEvent&)>;
+
+    explicit ChatClient(ServiceClient& client) : client_(client) {}
+
+    // Blocks. Channels live on the game service itself, so the channel's key is all it takes.
+    bool JoinChannel(std::string_view channel_inDate, ChatError& error);
+    void LeaveChannel();
+    bool IsConnected() const { return connection_ != nullptr; }
+    // The text comes back as a chat event, as does a refusal.
+    void Send(std::string_view text);
+    void Poll();
+
+    // Masks these words with "*" in chat events; an empty list switches the filter off.
+    void SetFilter(std::vector<std::string> words) { filter_ = std::move(words); }
+    // The same masking, for recent messages.
+    std::string Filtered(std::string text) const;
+
+    // The block list lasts on the service. Reading and unblocking hold the caller.
+    std::vector<std::string> GetBlockList();
+    void BlockUser(std::string_view nickname, std::function<void(bool)> done);
+    bool UnblockUser(std::string_view nickname);
+
+    Handler on_join;
+    Handler on_chat;
+    Handler on_leave;
+    // The connection was lost; carries the reason.
+    Signal<const std::string&> on_exception;
+
+private:
+    // Answers hold it weakly, so those of a channel that was left are dropped.
+    struct Connection {
+        std::string nickname;
+        std::int64_t last_message = 0;
+        std::chrono::milliseconds next_fetch{};
+        bool fetching = false;
+        int failures = 0;
+    };
+
+    void Fetch();
+    void OnFetched(const ServerResponse& response);
+    void Post(Handler& handler, ChatEvent event);
+
+    ServiceClient& client_;
+    std::shared_ptr<Connection> connection_;
+    std::deque<std::function<void()>> events_;
+    std::vector<std::string> filter_;
+};
+
+}  // namespace ember::platform

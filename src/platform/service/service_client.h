@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/service/calls.h"
+#include "platform/service/server_response.h"
+
+namespace ember::platform {
+
+class Transport;
+
+struct ClientSettings {
+    std::string client_app_id;
+    std::string signature_key;
+    std::string app_version;
+    // Not a secret. Signing in ends this device's earlier session, and with it any write of an
+    // earlier run that is still on its way.
+    std::string device_id;
+    std::chrono::seconds timeout{100};
+};
+
+// The game service's client library: it holds the session and sends calls in three forms.
+//
+// Every call gets one answer, at the latest after the time-out. Queued and asynchronous calls
+// apply in the order made. One whose answer is overdue is repeated under the same number, which
+// the service recognises, so nothing applies twice. Everything happens on the main thread.
+class ServiceClient {
+public:
+    using Callback = std::function<void(const ServerResponse&)>;
+    using ExceptionHandler = std::function<void(const std::exception&)>;
+    // Any clock that never goes back; time-outs are measured on it.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    ServiceClient(Transport& transport, Clock clock);
+    ~ServiceClient();
+
+    // Asynchronous.
+    void Initialize(ClientSettings settings, Callback callback);
+    bool IsInitialized() const;
+    // The signed-in player's key; empty before sign-in.
+    const std::string& owner_inDate() const;
+    std::chrono::milliseconds Now() const;
+
+    // Holds the caller until the answer. A write or a sign-out first sends all earlier calls.
+    ServerResponse Blocking(Call call);
+    // Answers from PollQueue.
+    void Enqueue(Call call, Callback callback = {});
+    // Answers from PollAsync, and goes out even while the queue is paused.
+    void Async(Call call, Callback callback = {});
+
+    // Nothing is delivered before this. The handler gets what callbacks throw.
+    void StartQueue(ExceptionHandler handler);
+    bool IsQueueStarted() const;
+    void PollQueue();
+    void PollAsync();
+    // Pausing and stopping first send what is outstanding, waiting a few seconds at most.
+    void PauseQueue();
+    void ResumeQueue();
+    void StopQueue();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ember::platform
