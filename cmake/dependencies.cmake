@@ -1,0 +1,15 @@
+# Libraries that are only headers (JSON, MessagePack, CLI11, Beast, ...) are on the system include path.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_library(CSV_LIBRARY csv REQUIRED)
+
+# One set of flags for every file, so that one precompiled header serves them all.
+include_directories(SYSTEM ${sdl_INCLUDE_DIRS})
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+add_compile_definitions(_REENTRANT FMT_SHARED MSGPACK_NO_BOOST)
