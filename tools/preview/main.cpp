@@ -1,0 +1,63 @@
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "contact_sheet.h"
+
+namespace ember {
+namespace {
+
+struct Options {
+    std::vector<std::string> patterns;
+    std::string art = "content/art";
+    std::string out = "preview.png";
+    std::string background = "6f7fa8";
+    double scale = 1;
+    int width = 1600;
+};
+
+std::vector<Tile> SpriteTiles(const Options& options) {
+    std::vector<Tile> tiles;
+    for (const SpriteSource& sprite : LoadSpriteSheets(options.art)) {
+        const std::string file = std::filesystem::path(sprite.file).filename();
+        const bool wanted = std::ranges::any_of(options.patterns, [&](const std::string& pattern) {
+            return pattern == file || fnmatch(pattern.c_str(), sprite.name.c_str(), 0) == 0;
+        });
+        if (wanted) tiles.push_back({sprite.name, Rasterise(sprite, options.scale)});
+    }
+    return tiles;
+}
+
+void Run(const Options& options) {
+    const std::vector<Tile> tiles = SpriteTiles(options);
+    if (tiles.empty()) throw std::runtime_error("nothing matches");
+    const auto background = static_cast<unsigned>(std::stoul(options.background, nullptr, 16));
+    SaveContactSheet(tiles, {options.width, background}, options.out);
+    fmt::print("{} pictures in {}\n", tiles.size(), options.out);
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
+    ember::Options options;
+    CLI::App app("Draws sprites on a labelled contact sheet.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("patterns", options.patterns, "Sprite names with * and ?, or a sheet's file name")
+        ->required();
+    app.add_option("--art", options.art, "The folder of art sheets")->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.out, "The PNG to write");
+    app.add_option("--scale", options.scale, "Pixels per drawing unit")->check(CLI::PositiveNumber);
+    app.add_option("--width", options.width, "Pixels at which a row wraps");
+    app.add_option("--background", options.background, "Colour as rrggbb");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        ember::Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "emberstride-preview: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
