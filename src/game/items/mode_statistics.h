@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+
+#include "game/data/rows/agit_rows.h"
+#include "game/data/rows/defence_rows.h"
+#include "game/data/rows/dungeon_rows.h"
+#include "game/server/table_param.h"
+
+// The player's results in the five special modes. None of these records queues a column: the modes send them.
+namespace ember {
+
+// Gives a kind of record the one that its entry page has chosen.
+template <class Record>
+class Selectable {
+public:
+    // Null until a record is chosen, and again once that record is gone.
+    static inline Record* selected = nullptr;
+
+protected:
+    ~Selectable() {
+        if (selected == this) selected = nullptr;
+    }
+};
+
+// Which of the three monsters of one brother-agit stage the player has ever killed.
+class AgitStatistic : public Selectable<AgitStatistic> {
+public:
+    explicit AgitStatistic(int id) : id(id) {}
+
+    int id;
+    std::array<bool, 3> kill{};
+
+    static const AgitSettingDesign& setting();
+    const AgitStageDesign& design() const;
+    bool complete() const;
+    // The first stage is open, and each later one once the stage before it is complete.
+    bool opened() const;
+    // The stage's column in user_agit.
+    TableParam param() const;
+};
+
+// The best brother-dungeon run, and the run that is going on or has just ended.
+class BrotherDungeonStatistic {
+public:
+    int best_boss_kill = 0;
+    int best_brother_kill = 0;
+    int current_boss_kill = 0;
+    int current_brother_kill = 0;
+    double upgrade_weapon_reward_count = 0;
+    // The limit-break materials gained in the run, in the order in which they first dropped.
+    Pairs<ItemID, double> maxup_weapon_rewards;
+
+    int total_kill_count() const { return current_boss_kill + current_brother_kill; }
+
+    // The run's amount of one limit-break material. Setting any other item does nothing.
+    double operator[](ItemID material) const;
+    void Set(ItemID material, double amount);
+
+    // Starts a run; the best values stay.
+    void Reset();
+};
+
+// Whether one damage milestone has paid its reward.
+class DamageDungeonItem {
+public:
+    explicit DamageDungeonItem(int id) : id(id) {}
+
+    int id;
+    bool rewarded = false;
+
+    const DamageDungeonRewardDesign& design() const;
+    // The milestone's column in user_damagedungeon.
+    TableParam param() const;
+};
+
+// The best and the current run of one defence stage.
+class DefenceStatistic : public Selectable<DefenceStatistic> {
+public:
+    explicit DefenceStatistic(int id) : id(id) {}
+
+    int id;
+    int best_kill = 0;
+    int best_wave = 0;
+    int current_kill = 0;
+    int current_wave = 0;
+    double kill_reward_count = 0;
+    double wave_reward_count = 0;
+
+    const SpecialStageDesign& design() const;
+    // What the best run would pay with the player's present abilities.
+    double best_kill_reward_count() const;
+    double best_wave_reward_count() const;
+
+    // Starts a run; the best values stay.
+    void Reset();
+};
+
+// The best and the current run against one huge boss.
+class HugeBossStatistic : public Selectable<HugeBossStatistic> {
+public:
+    explicit HugeBossStatistic(int id) : id(id) {}
+
+    int id;
+    double best_damage = 0;
+    bool win = false;
+    double reward_01_count = 0;
+    double reward_02_count = 0;
+    double accumulate_damage = 0;
+
+    const HugeBossDesign& design() const;
+    // The length of a run in seconds, and the boss's HP, with the player's abilities applied.
+    double PLAY_TIME() const;
+    double boss_hp() const;
+
+    bool complete() const;
+    // The first boss is open, and each later one once the boss before it is complete.
+    bool opened() const;
+    // The share of the boss's HP that the best run dealt, from 0 to 1. Abilities can lower the HP to an
+    // earlier run's damage, so the first read that reaches 1 records and saves the win.
+    float best_rate();
+    int best_feather_count();
+
+    // Starts a run; the best damage and the win stay.
+    void Reset();
+};
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/ids/quest_id.h"
+#include "game/data/rows/mission_rows.h"
+
+namespace ember {
+
+class TypedColumn;
+
+// The progress of one daily quest or achievement. Every setter marks the record for the next save.
+class QuestItem {
+public:
+    explicit QuestItem(QuestID id);
+
+    const QuestID id;
+    bool dirty = false;
+
+    int level() const { return level_; }
+    void set_level(int level);
+    // Quests about levels and collections read the player's present state and ignore what is set.
+    double count() const;
+    void set_count(double count);
+    bool rewarded() const { return rewarded_; }
+    void set_rewarded(bool rewarded);
+    // A daily quest's second reward; always false for an achievement.
+    bool extra_rewarded() const;
+    void set_extra_rewarded(bool rewarded);
+
+    // The row of the current level; null when there is none.
+    const MissionDesign* design() const;
+    bool complete() const;
+    int achievement_last_level() const;
+
+    // Back to the start of level 1, without marking the record.
+    void Reset();
+
+    // The text of the column "q_{id}".
+    std::string serialize() const;
+    // Throws BadColumn, changing nothing, for a malformed text or a level without a row.
+    void Deserialize(const TypedColumn& column);
+
+private:
+    int level_ = 1;
+    double count_ = 0;
+    bool rewarded_ = false;
+    bool extra_rewarded_ = false;
+    mutable const MissionDesign* design_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/ticks.h"
+#include "game/data/rows/shop_rows.h"
+#include "game/server/table_param.h"
+#include "platform/store.h"
+
+namespace ember {
+
+// What the player has bought of one shop product. Changing a field queues nothing: the page sends param().
+class ShopItem {
+public:
+    explicit ShopItem(int id) : id(id) {}
+
+    int id;
+    // Purchases that count against the product's limit.
+    int purchased_count = 0;
+    // When an advertisement product can be taken again, on the server clock.
+    std::optional<Ticks> nextTime;
+    // The dated offer that the counts belong to; 0 for none.
+    int date_package_index = 0;
+    // Whether the first-purchase bonus has been used.
+    bool first_purchase = false;
+
+    const ShopDesign& design() const;
+    // Null unless this is a limited-time or event product with an offer.
+    const ShopPackageDateDesign* date_package_design() const;
+    bool isLimit() const;
+    // Whether this is a cash product whose first-purchase bonus is still to be had.
+    bool first_purchase_cash() const;
+
+    // The product's id in this platform's store.
+    const std::string& product_id() const;
+    // The store's price and currency; 0 and the empty text for a product that the store does not list.
+    platform::Price iap_price() const;
+    std::string iap_price_code() const;
+
+    // The time left until `nextTime`, which stops at the last value shown; empty when there is none.
+    std::string GetTimer();
+
+    // The text of the column "s_{id}".
+    std::string Serialize() const;
+    // Throws BadColumn, changing nothing, for a malformed text.
+    void Deserialize(const TypedColumn& column);
+    TableParam param() const;
+
+private:
+    Ticks span_ = 0;
+};
+
+}  // namespace ember

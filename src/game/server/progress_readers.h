@@ -1,0 +1,23 @@
+#pragma once
+
+// Readers that rebuild the player's progress from a row of one player table. A column that is malformed or
+// names an unknown id is logged and skipped.
+//
+// The daily passes, the shop and the attendance challenge save a reset when a day has passed, so the table's
+// keys must be recorded, and the profile read, before they are called.
+namespace ember {
+
+class CurrentUser;
+class Row;
+
+void ReadQuests(CurrentUser& user, const Row& row);           // user_quest
+void ReadChapterPass(CurrentUser& user, const Row& row);      // user_stagepass
+void ReadPlayTimePass(CurrentUser& user, const Row& row);     // user_playtimepass
+void ReadKillCountPass(CurrentUser& user, const Row& row);    // user_killcountpass
+void ReadShop(CurrentUser& user, const Row& row);             // user_shop
+void ReadChallengePasses(CurrentUser& user, const Row& row);  // user_challengepass
+void ReadGacha(CurrentUser& user, const Row& row);            // user_gacha
+void ReadBrotherDungeon(CurrentUser& user, const Row& row);   // user_brother
+void ReadDefence(CurrentUser& user, const Row& row);          // user_defence
+
+}  // namespace ember
