@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "base/ticks.h"
 
 namespace ember::platform {
 
@@ -14,9 +14,9 @@ enum class PlatformKind { android, iphone, other };
 // What the game may ask about the device. The program hands in the clock and the network test, so
 // a playtest can simulate both.
 struct Device {
-    // The device's own clock, which the player can change: 100 ns ticks from year 1, in UTC.
-    std::function<std::int64_t()> utc_ticks;
-    std::function<int()> utc_offset_minutes;
+    // The device's own clock, which the player can change.
+    std::function<Ticks()> utc_now;
+    std::function<Ticks()> utc_offset;
     std::function<bool()> reachable;
 
     // A language's member name, such as "Korean" or "ChineseTraditional"; "Unknown" for the rest.

@@ -3,17 +3,19 @@
 #include <functional>
 #include <string>
 
+#include "platform/service/calls.h"
+
 namespace ember::platform {
 
-enum class IdentityProvider { google, apple };
+using IdentityProvider = FederationType;
 
 struct IdentityResult {
     enum class Outcome { signed_in, cancelled, failed };
 
     Outcome outcome = Outcome::failed;
     // What the game service accepts as proof of this identity. Never log it.
-    std::string token;
-    std::string email;
+    std::string token{};
+    std::string email{};
 };
 
 // Signs the player in with an outside identity provider.

@@ -44,11 +44,13 @@ struct Platform {
     // show it. Throws when it can be neither read nor stored.
     std::string GuestSecret() const;
     // The address under which this installation would receive push messages.
-    std::string PushToken() const;
+    std::string PushToken() const { return "sandbox:" + installation_id; }
 
     const std::filesystem::path data_folder;
     // For what a device keeps apart per server, such as the table cache.
     const std::filesystem::path server_folder;
+    // Tells this device's sessions from the player's other devices. It proves nothing.
+    const std::string installation_id;
 
     ServiceClient& service;
     Settings settings;

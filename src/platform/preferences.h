@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/text_map_file.h"
 
 namespace ember::platform {
 
@@ -14,6 +14,7 @@ class Preferences {
 public:
     explicit Preferences(std::filesystem::path file);
 
+    const TextMap& values() const { return values_; }
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -28,7 +29,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::map<std::string, std::string, std::less<>> values_;
+    TextMap values_;
     bool changed_ = false;
 };
 

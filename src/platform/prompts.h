@@ -12,10 +12,10 @@ namespace ember::platform {
 struct IdentityQuestion {
     enum class Problem { none, wrong_passphrase, malformed, too_many_attempts };
 
-    IdentityProvider provider = IdentityProvider::google;
+    IdentityProvider provider = IdentityProvider::Google;
     // When the form is shown again: why, and the address that was typed.
     Problem problem = Problem::none;
-    std::string address;
+    std::string address{};
 };
 
 struct IdentityForm {
@@ -28,8 +28,7 @@ struct IdentityForm {
 // outside; one left empty counts as a refusal.
 struct Prompts {
     // None when the player cancels.
-    std::function<void(IdentityQuestion, std::function<void(std::optional<IdentityForm>)> answer)>
-        identity;
+    std::function<void(IdentityQuestion, std::function<void(std::optional<IdentityForm>)> answer)> identity;
     // True when the countdown ran to its end.
     std::function<void(int seconds, std::function<void(bool)> answer)> advertisement;
     // True when the player confirms.

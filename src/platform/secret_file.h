@@ -7,6 +7,9 @@
 
 namespace ember::platform {
 
+// 64 hexadecimal digits that nobody can guess.
+std::string RandomSecret();
+
 // One line of text that only the device's owner may read. It is kept apart from the preferences,
 // so that losing or clearing those never costs the player an account.
 class SecretFile {
@@ -19,7 +22,8 @@ public:
     void Write(std::string_view secret) const;
     void Remove() const;
 
-    // The stored secret; the first call makes a random one. Throws as Read and Write do.
+    // The stored random secret; the first call makes it. A damaged one is moved aside and replaced.
+    // Throws as Read and Write do.
     std::string ReadOrCreate() const;
 
 private:

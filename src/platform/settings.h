@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/text_map_file.h"
 
 namespace ember::platform {
 
@@ -19,7 +19,7 @@ public:
     std::string Get(std::string_view key, std::string_view fallback = {}) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    TextMap values_;
 };
 
 }  // namespace ember::platform

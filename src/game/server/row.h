@@ -26,6 +26,7 @@ public:
 
     Row() = default;
     explicit Row(TypedColumn::Members columns) : columns_(std::move(columns)) {}
+    Row(const platform::Row& columns) : columns_(columns.begin(), columns.end()) {}
 
     const TypedColumn::Members& columns() const { return columns_; }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }

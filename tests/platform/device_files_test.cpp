@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "base/files.h"
+#include "platform/device.h"
+#include "platform/links.h"
+#include "platform/pictures.h"
+#include "platform/preferences.h"
+#include "platform/secret_file.h"
+#include "platform/settings.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ember::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeviceFiles : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "file";
+};
+
+TEST_F(DeviceFiles, PreferencesKeepWhatWasFlushedAndNothingElse) {
+    Preferences preferences(file);
+    preferences.SetString("currentUser", "<user a=\"한\">\n</user>");
+    preferences.SetInt("Language", 23);
+    preferences.SetInt("gone", 1);
+    preferences.Delete("gone");
+    ASSERT_TRUE(preferences.Flush());
+    preferences.SetInt("Language", 10);
+
+    const Preferences reopened(file);
+    EXPECT_EQ(reopened.GetString("currentUser"), "<user a=\"한\">\n</user>");
+    EXPECT_EQ(reopened.GetInt("Language"), 23);
+    EXPECT_EQ(reopened.GetInt("currentUser", -1), -1);
+    EXPECT_FALSE(reopened.Has("gone"));
+}
+
+TEST_F(DeviceFiles, DamagedPreferencesStartEmptyAndAreKeptAside) {
+    for (const std::string damage : {"", "{\"a\": \"b", "[1]", "{\"a\": 1}", "\xff\xfe"}) {
+        WriteFile(file, damage);
+        Preferences preferences(file);
+        EXPECT_TRUE(preferences.values().empty());
+        EXPECT_EQ(ReadFile(folder.path() / "file.damaged"), damage);
+        preferences.SetInt("a", 1);
+        preferences.Flush();
+        EXPECT_EQ(Preferences(file).GetInt("a"), 1);
+    }
+}
+
+TEST_F(DeviceFiles, AFailedFlushIsReportedAndRepeated) {
+    WriteFile(file, "in the way of the folder");
+    Preferences preferences(file / "preferences");
+    preferences.SetInt("a", 1);
+    EXPECT_FALSE(preferences.Flush());
+    fs::remove(file);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(Preferences(file / "preferences").GetInt("a"), 1);
+}
+
+TEST_F(DeviceFiles, ASecretIsMadeOnceAndOnlyItsOwnerCanReadIt) {
+    const std::string secret = SecretFile(file).ReadOrCreate();
+    EXPECT_EQ(SecretFile(file).ReadOrCreate(), secret);
+    EXPECT_NE(SecretFile(folder.path() / "other").ReadOrCreate(), secret);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    WriteFile(file, secret.substr(0, 3));
+    EXPECT_EQ(SecretFile(file).ReadOrCreate().size(), secret.size());
+    EXPECT_EQ(ReadFile(folder.path() / "file.damaged"), secret.substr(0, 3));
+}
+
+TEST_F(DeviceFiles, TheEnvironmentOverridesTheSettingsFile) {
+    WriteFile(file, R"({"some_key": "file", "other_key": "file"})");
+    setenv("EMBERSTRIDE_SOME_KEY", "environment", 1);
+    const Settings settings(file);
+    EXPECT_EQ(settings.Get("some_key"), "environment");
+    EXPECT_EQ(settings.Get("other_key"), "file");
+    EXPECT_EQ(settings.Get("third_key", "default"), "default");
+    unsetenv("EMBERSTRIDE_SOME_KEY");
+}
+
+TEST_F(DeviceFiles, APictureAddressCannotReadALocalFile) {
+    WriteFile(file, "private");
+    PictureDownloads downloads;
+    bool answered = false;
+    downloads.Download("file://" + file.string(), [&](PictureDownloads::Picture picture) {
+        EXPECT_FALSE(picture);
+        answered = true;
+    });
+    while (!answered) downloads.Poll();
+}
+
+TEST(Links, OnlyWebAndMailLinksOpen) {
+    std::vector<std::string> opened;
+    const Links links([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const std::vector<std::string> good = {"https://example.com/?a=$(b);c", "HTTP://example.com",
+                                           "mailto:a@example.com?body=" + EscapeForLink("a b\n&é")};
+    for (const std::string& url : good) EXPECT_TRUE(links.Open(url));
+    for (const char* url : {"", "file:///etc/passwd", "--help", " https://a", "https://a\nb"}) {
+        EXPECT_FALSE(links.Open(url)) << url;
+    }
+    EXPECT_EQ(opened, good);
+    EXPECT_EQ(good.back(), "mailto:a@example.com?body=a%20b%0A%26%C3%A9");
+}
+
+TEST(Device, NamesTheLanguageOfALocale) {
+    EXPECT_EQ(LanguageOfLocale("ko_KR.UTF-8"), "Korean");
+    EXPECT_EQ(LanguageOfLocale("zh_HK"), "ChineseTraditional");
+    EXPECT_EQ(LanguageOfLocale("zh_CN.UTF-8"), "ChineseSimplified");
+    EXPECT_EQ(LanguageOfLocale("kok_IN"), "Unknown");
+    EXPECT_EQ(LanguageOfLocale(""), "Unknown");
+}
+
+}  // namespace
+}  // namespace ember::platform
