@@ -76,8 +76,8 @@ struct ExchangeDesign {
 
     static void Columns(auto& row, auto&& column) {
         column("exchange_id", row.id);
-        column("start_date", row.start_date);
-        column("end_date", row.end_date);
+        column(DateColumn{"start_date"}, row.start_date);
+        column(DateColumn{"end_date"}, row.end_date);
         column("goods_id", row.goods_id);
         column("goods_count", row.goods_count);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ticks.h"
+#include "game/data/columns.h"
 #include "game/data/ids/challenge_pass_type.h"
 #include "game/data/ids/item_id.h"
 
@@ -49,8 +50,8 @@ struct PassListDesign {
         column("shop_id", row.shop_id);
         column("product_order", row.product_order);
         column("link_stage_pass_list", row.stage_pass_group);
-        column("start_date", row.start_date);
-        column("expire_date", row.expire_date);
+        column(DateColumn{"start_date"}, row.start_date);
+        column(DateColumn{"expire_date"}, row.expire_date);
         column("id_google", row.id_google);
         column("id_apple", row.id_apple);
     }

@@ -79,12 +79,14 @@ struct ShopPackageDateDesign {
     int order = 0;
 
     static constexpr bool kKeyedByPosition = true;
+    // A mistyped date must only close its own offer.
+    static constexpr bool kKeepsUnreadableRows = true;
 
     static void Columns(auto& row, auto&& column) {
         column("date_index", row.index);
         column("link_pkg_id", row.link_package_id);
-        column("start_date", row.start_date);
-        column("end_date", row.end_date);
+        column(DateColumn{"start_date"}, row.start_date);
+        column(DateColumn{"end_date"}, row.end_date);
         column("pkg_order", row.order);
     }
 };
