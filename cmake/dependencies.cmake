@@ -8,6 +8,8 @@ find_package(SQLite3 REQUIRED)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 find_library(CSV_LIBRARY csv REQUIRED)
+find_library(LUA_LIBRARY lua5.4 REQUIRED)
+find_library(ICU_LIBRARY icuuc REQUIRED)
 
 # One set of flags for every file, so that one precompiled header serves them all.
 include_directories(SYSTEM ${sdl_INCLUDE_DIRS})

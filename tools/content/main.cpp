@@ -1,6 +1,7 @@
 // Assembles the content folder that the programs load: emberstride-content SOURCE BUILT
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 std::multimap<std::string, Step::Action>& Steps() {
     static std::multimap<std::string, Step::Action> steps;
     return steps;
+}
+
+std::map<std::string, std::vector<std::string>>& OtherFolders() {
+    static std::map<std::string, std::vector<std::string>> folders;
+    return folders;
 }
 
 // Names, sizes and times of everything that a folder's steps depend on.
@@ -35,7 +41,8 @@ void Build(const fs::path& source, const fs::path& built) {
     for (const auto& folder : folders) {
         if (!fs::exists(source / folder)) continue;
         const fs::path record = built.parent_path() / "content-steps" / folder;
-        const std::string fingerprint = Fingerprint(source / folder);
+        std::string fingerprint = Fingerprint(source / folder);
+        for (const auto& other : OtherFolders()[folder]) fingerprint += Fingerprint(source / other);
         if (fs::exists(built / folder) && ReadFile(record) == fingerprint) continue;
         fs::remove(record);
         const auto [first, last] = Steps().equal_range(folder);
@@ -57,7 +64,8 @@ const Step kTemplates = Copied("templates");
 
 }  // namespace
 
-Step::Step(std::string folder, Action action) {
+Step::Step(std::string folder, Action action, std::vector<std::string> other_folders) {
+    std::ranges::move(other_folders, std::back_inserter(OtherFolders()[folder]));
     Steps().emplace(std::move(folder), std::move(action));
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ember::content {
 
@@ -14,9 +15,11 @@ namespace ember::content {
 // `source` and `built` are the two content roots. A step runs again only when something in its folder, or
 // the content builder itself, has changed; it clears its own earlier output.
 struct Step {
-    using Action = std::function<void(const std::filesystem::path& source, const std::filesystem::path& built)>;
+    using Action =
+        std::function<void(const std::filesystem::path& source, const std::filesystem::path& built)>;
 
-    Step(std::string folder, Action action);
+    // `other_folders` are further source folders that the step reads.
+    Step(std::string folder, Action action, std::vector<std::string> other_folders = {});
 };
 
 }  // namespace ember::content

@@ -1,0 +1,187 @@
+-- The game's balance: every long curve in the tables comes from the numbers and formulas here.
+-- docs/content.md explains the economy. Rates and chances are in ten-thousandths.
+
+-- Features that a player can reach. A quest that counts a feature which is off stays hidden.
+playable = {
+    battle = true, weapons = true, shop = true, defence = false, boxes = false, merging = false,
+    core = false, arts = false, workouts = false,
+}
+
+-- Dated offers and events repeat through these years.
+calendar = { first_year = 2026, last_year = 2040 }
+
+---------------------------------------------------------------------------------------------------
+-- The road: what a chapter asks and what it pays
+
+road = {
+    worlds = 5, chapters_per_world = 20, stages = 10, rounds = 4,
+    hp = 20, hp_power = 3.6, hp_growth = 1.18,
+    gold = 5, gold_power = 1.5, gold_growth = 1.18,
+    cores = 1, core_power = 0.5, core_growth = 1.18,
+    boss_hp = 15, boss_seconds = 20, boss_reward = 10,
+}
+road.chapters = road.worlds * road.chapters_per_world
+
+-- A power of the chapter number sets the early pace, and a steady growth the late one.
+local function by_chapter(first, power, growth, chapter)
+    return first * chapter ^ power * growth ^ (chapter - 1)
+end
+
+-- Hit points of a monster at the start of a chapter.
+function monster_hp(chapter) return by_chapter(road.hp, road.hp_power, road.hp_growth, chapter) end
+function boss_hp(chapter) return road.boss_hp * monster_hp(chapter + 1) end
+function kill_gold(chapter)
+    return by_chapter(road.gold, road.gold_power, road.gold_growth, chapter)
+end
+function kill_cores(chapter)
+    return by_chapter(road.cores, road.core_power, road.core_growth, chapter)
+end
+function world_of(chapter) return (chapter - 1) // road.chapters_per_world + 1 end
+function stage_at(chapter, stage) return (chapter - 1) * road.stages + stage end
+
+-- A world's chapters move through its monster groups, so new faces keep turning up.
+groups_per_world = 8
+function monster_groups(chapter)
+    local first = (chapter - 1) % road.chapters_per_world * 2
+    return series(0, 2, function(i)
+        return 100 * world_of(chapter) + (first + i) % groups_per_world + 1
+    end)
+end
+
+-- The n-th monster of a world, going round its cast.
+function monster(world, n)
+    local cast = lists.worlds[world]
+    return ("MON_%d"):format(cast.first_monster + n % cast.monsters)
+end
+
+account = { levels = 200, exp = 30, exp_power = 2.6 }
+function account_exp(level) return round(account.exp * (level - 1) ^ account.exp_power) end
+
+---------------------------------------------------------------------------------------------------
+-- The hero
+
+hero = {
+    max_level = 2000, bonus_levels = 400,
+    attack = 10, attack_per_level = 3, hp = 100, hp_per_level = 20,
+    -- A level costs so many kills of the chapter in which the hero is expected to buy it.
+    levels_per_chapter = 20, first_level_kills = 2, more_kills_per_level = 0.16,
+}
+
+-- Gold for the step up from `level`.
+function level_price(level)
+    local kills = hero.first_level_kills + hero.more_kills_per_level * (level - 1)
+    return nice(kills * kill_gold(1 + (level - 1) / hero.levels_per_chapter))
+end
+gold_to_pass_level = running_total(level_price)
+
+core = { levels = 200, levels_per_break = 20, growth = 1.045, price = 40, price_growth = 1.045 }
+function core_multiple(level) return decimals(core.growth ^ level, 2) end
+function core_price(level) return nice(core.price * core.price_growth ^ level) end
+
+-- A tier or mastery grade adds about as much as the core gives in the chapter that earns it.
+function grade_multiple(chapter) return nice(core_multiple(2 * chapter) / 2) end
+function tier_chapter(tier) return 9 * tier end
+
+-- Hit points of a hero who keeps up; enemies in the special modes hit for a share of it.
+function par_hp(chapter)
+    local level = chapter * hero.levels_per_chapter
+    return (hero.hp + hero.hp_per_level * level) * core_multiple(2 * chapter) * 1.1 ^ chapter
+end
+
+-- Skills, arts, costumes, tier abilities, mech items and workouts share these shapes.
+growth_levels = 100
+function share(level, power) return (level / growth_levels) ^ power end
+function cost_share(level) return decimals(0.002 * level + 0.8 * share(level, 3), 6) end
+
+workout = { count = 30, chapters_apart = 3, unlock_kills = 150, income_kills_per_second = 0.6 }
+function workout_gold(id) return kill_gold(2 + (id - 1) * workout.chapters_apart) end
+function workout_seconds(id) return 10 * id end
+
+---------------------------------------------------------------------------------------------------
+-- Equipment
+
+gear = {
+    grades = 10, steps = 4, merge_count = 4,
+    attack = 2000, growth = 1.35, per_level = 0.1, owned_share = 0.1, accessory_share = 0.5,
+    level_caps = { 20, 40, 60, 80, 100 }, accessory_levels = 20,
+    stones = 3, stone_growth = 1.6, gold_kills = 2,
+}
+
+function weapon_id(hand, grade, step) return 1000 * hand + 100 + 10 * (grade - 1) + step end
+function accessory_id(kind, grade, step) return 1000000 * (kind + 2) + 1000 * grade + step end
+
+-- What merging makes of an item: the next step, the next grade, or 0 for the best there is.
+function merged(id_of, slot, grade, step)
+    if step < gear.steps then return id_of(slot, grade, step + 1) end
+    return grade < gear.grades and id_of(slot, grade + 1, 1) or 0
+end
+
+function gear_rate(grade, step)
+    return nice(gear.attack * gear.growth ^ ((grade - 1) * gear.steps + step - 1))
+end
+function gear_stones(grade) return nice(gear.stones * gear.stone_growth ^ (grade - 1)) end
+
+-- One price for each limit-break, doubling from `first`.
+function break_prices(first)
+    return series(0, #gear.level_caps - 2, function(i) return first * 2 ^ i end)
+end
+
+---------------------------------------------------------------------------------------------------
+-- Summons
+
+summon = {
+    -- Draws at which each summon level begins, and the end of the last one.
+    level_starts = { 0, 100, 300, 700, 1500, 3000, 6000, 12000, 25000, 50000, 100000 },
+    -- Each grade is `ratio` times as likely as the one below it.
+    first_top_grade = 4, first_ratio = 0.22, ratio_per_level = 0.033,
+    step_weights = { 4, 3, 2, 1 },
+    gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 900,
+    core_levels = 200, core_draws = 5, core_kills = 120, more_core_kills = 20,
+}
+summon.levels = #summon.level_starts - 1
+
+function top_grade(level) return math.min(gear.grades, summon.first_top_grade + level - 1) end
+
+-- Chance of a grade out of 100,000. The cards and the rates shown to the player both come from it.
+function grade_odds(level, grade)
+    local top = top_grade(level)
+    if grade == 1 then
+        return 100000 - sum(2, top, function(higher) return grade_odds(level, higher) end)
+    end
+    local ratio = summon.first_ratio + summon.ratio_per_level * (level - 1)
+    local function weight(g) return ratio ^ (g - 1) end
+    return round(100000 * weight(grade) / sum(1, top, weight))
+end
+
+-- The draw paid in cores gets dearer each time, by about half a chapter's income.
+function core_draw_price(n)
+    return nice((summon.core_kills + summon.more_core_kills * (n - 1)) * kill_cores((n + 1) / 2))
+end
+function core_draw_level(n) return 1 + (n - 1) * summon.levels // summon.core_levels end
+
+---------------------------------------------------------------------------------------------------
+-- Special modes
+
+mode = { levels = 30, chapters_apart = 3, reward_growth = 1.25, den_enemies = 100 }
+function mode_chapter(level) return 4 + (level - 1) * mode.chapters_apart end
+function mode_reward(first, level) return nice(first * mode.reward_growth ^ (level - 1)) end
+
+---------------------------------------------------------------------------------------------------
+-- Quests and the shop
+
+-- The count that completes a level of a row of lists/achievements.csv.
+function achievement_goal(quest, level)
+    if level == 0 then return 0 end
+    return nice(quest.first * level ^ quest.power * quest.growth ^ (level - 1))
+end
+
+gem_pack_prices = { 1, 5, 10, 30, 50, 100 }
+
+---------------------------------------------------------------------------------------------------
+-- Parameter groups: an owner's group is its id plus one of these
+
+group = {
+    art = 100, costume = 200, skill = 300, tier = 400, tier_ability = 500, contest = 600,
+    mech_stat = 700, mech_costume = 800, weapon_mastery = 900, ring_mastery = 920,
+    pendant_mastery = 940, equipped = 100000, owned = 200000, limit_break = 300000,
+}
