@@ -1,0 +1,132 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/routine/future.h"
+#include "engine/routine/routine.h"
+#include "game/core/assistant.h"
+#include "game/server/connector.h"
+#include "game/server/row.h"
+#include "game/server/row_update.h"
+#include "game/server/unconfirmed_writes.h"
+#include "platform/service/calls.h"
+#include "platform/service/server_response.h"
+
+namespace ember {
+
+using platform::ServerResponse;
+
+// The one gateway to the game service: it starts and polls the client, signs the player in, reads and writes
+// the player's rows, and decides what the player sees when a call fails. Features save through save.h.
+class BackEndAssistant : public IAssistant<BackEndAssistant>, public ISystemService {
+public:
+    static constexpr std::chrono::seconds kAnswerLimit{20};
+
+    Routine SetupAsync() override;
+
+    // Sends any call. An answer always comes: a time-out after kAnswerLimit at the latest. Only a call that
+    // hands out goods waits for the client's own time-out, because its late answer must not be dropped.
+    Future<ServerResponse> Request(platform::Call call);
+    // For a call whose failure its caller explains. An expired token is renewed, so that the next try can
+    // work.
+    Task<ServerResponse> RequestQuietly(platform::Call call);
+    // Repeats a call that the game cannot go on without, offering to quit after a few failures.
+    Task<ServerResponse> RequestUntilAnswered(platform::Call call);
+
+    // Both end within a bounded time once the player has answered the identity provider, and give
+    // `connector->connected`. A failure has been shown by then; unless `connector->quit_reason` is set, offer
+    // the buttons again. While one attempt runs, another gives false at once. Run them on this service.
+    Task<bool> Login(LoginType type);
+    // Links the signed-in guest. A failed link leaves the guest signed in.
+    Task<bool> CustomToFederation(LoginType type);
+    bool signing_in() const { return signing_in_; }
+
+    // Makes sure that the access token is alive.
+    Task<bool> RefreshToken();
+    // Renews the access token although it is still alive.
+    Task<bool> RenewToken();
+    void CheckUserAuthenticate(const std::string& token, platform::FederationType type);
+
+    // The player's row, created with `first_row` when there is none. It holds every change saved before the
+    // call, and its table can be written from then on. Retries until it succeeds, offering to quit.
+    Task<Row> GetMyData(PlayerTable table, TableParam first_row = {});
+    // See save.h. Nothing is sent, and the result is false, when one of the tables has never been read.
+    Future<bool> Transaction(std::vector<RowUpdate> updates, const platform::Redemptions& paid = {});
+    bool HasUnconfirmedChanges() const { return !unconfirmed_.empty(); }
+
+    // Exactly `count` elements of a probability card, or none.
+    Task<std::optional<std::vector<Row>>> GetProbability(std::string card_name, int count);
+
+    // True when the score was stored. Sets `reset_ranking_time`.
+    Task<bool> UpdateMyRanking(std::string uuid, std::string column, double score);
+    // None when the player has no entry or the read failed.
+    Task<std::optional<Row>> GetMyRanking(std::string uuid);
+    // The top hundred; none when the read failed.
+    Task<std::optional<std::vector<Row>>> GetRanking(std::string uuid);
+
+    // Registers or deletes the push token, as the player's option says.
+    Routine RegistNotification();
+    // Starts polling for mail from the operators.
+    void ReceiveAdminMail();
+
+    // Raise it with a failed answer to have the usual reaction: see HandleError.
+    Signal<const ServerResponse&> error;
+
+    bool initialized = false;
+    // None until the first sign-in.
+    std::shared_ptr<Connector> connector;
+    std::map<PlayerTable, InDate> indates;
+    // The service said at the last score update that the rankings are being reset.
+    bool reset_ranking_time = false;
+
+private:
+    struct Outstanding {
+        std::chrono::milliseconds deadline;
+        Future<ServerResponse> answer;
+    };
+
+    // The failed tries of something that the game cannot go on without.
+    struct Attempts {
+        Attempts();
+
+        std::chrono::milliseconds began;
+        int failures = 0;
+    };
+
+    void OnUpdate() override;
+    Routine Initialize();
+    void TimeOutRequests();
+    Routine CheckInternetReachability();
+    void HandleError(const ServerResponse& response);
+    // Ends play and the handling of errors, before a page that only quits. False when that has been done.
+    bool StopPlay();
+    Routine BeforeRetry(Attempts& attempts, ServerResponse failure);
+
+    Task<bool> Connect(std::shared_ptr<Connector> candidate);
+    Task<bool> CheckOrRenewToken(bool check_first);
+    Routine RecoverToken();
+
+    Future<bool> SendUnconfirmed(bool is_retry);
+    void OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry);
+    Routine RetryFailedWrites();
+
+    Routine RoutineReceiveAdminMail();
+
+    Subscription error_handler_;
+    RoutineHandle mail_poll_;
+    std::vector<Outstanding> outstanding_;
+    bool signing_in_ = false;
+    bool refreshing_ = false;
+    bool token_alive_ = false;
+    UnconfirmedWrites unconfirmed_;
+    int writes_on_their_way_ = 0;
+    int writes_refused_in_a_row_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/service/server_response.h"
+
+namespace ember {
+
+// What a failed answer of the game service means for the player.
+enum class Failure {
+    maintenance,
+    expired_token,
+    network,
+    fatal,  // A fault of the server, or a device clock that it rejects.
+    other,
+};
+
+Failure FailureOf(const platform::ServerResponse& response);
+
+}  // namespace ember

@@ -1,0 +1,13 @@
+// Readers of the two tables that every player has. Both may save a correction, so the table's keys must be
+// recorded before they are called.
+#pragma once
+
+namespace ember {
+
+class CurrentUser;
+class Row;
+
+void ReadProfile(CurrentUser& user, const Row& row);    // user_profile
+void ReadInventory(CurrentUser& user, const Row& row);  // user_inventory
+
+}  // namespace ember
