@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/routine/routine.h"
+#include "game/core/assistant.h"
+#include "game/items/ability_parameters.h"
+#include "game/items/ability_text.h"
+#include "game/items/bonus.h"
+
+namespace ember {
+
+// The ability engine: it turns what the player owns into every number of the battle and the economy. It keeps
+// no dirty flags, so whoever changes an item, a level, a grade or an unlock calls Refresh afterwards.
+// The IS_ functions and the round rewards roll the dice on every call.
+class AbilityAssistant : public IAssistant<AbilityAssistant>, public AbilityParameters {
+public:
+    // Runs once, after the player has been loaded.
+    Routine SetupAsync();
+    void Refresh();
+
+    // The lines of the ability lists.
+    std::vector<AbilityText> texts;
+    void SetupText() { texts = AbilityTextCatalogue(); }
+
+    // The share of one source, read from the player as it is now.
+    double GetArtAbility(ParameterID type) const;
+    double GetCostumeAbility(ParameterID type) const;
+    double GetWeaponAbility(ParameterID type) const;
+    double GetEquipWeaponAbility(ParameterID type) const;
+    double GetRetentionWeaponAbility(ParameterID type) const;
+    double GetMaxupWeaponAbility(ParameterID type) const;
+    double GetTierAbility(ParameterID type) const;
+    double GetContestAbility(ParameterID type) const;
+    double GetRingAbility(ParameterID type) const;
+    double GetPendantAbility(ParameterID type) const;
+    double GetZodOAbility(ParameterID type) const;
+    double GetSkillAbility(ParameterID type) const;
+
+    // What a grade gives, whether or not the player holds it.
+    static double GetWeaponProficiencyAbility(int grade, ParameterID type);
+    static double GetRingProficiencyAbility(int grade, ParameterID type);
+    static double GetPendantProficiencyAbility(int grade, ParameterID type);
+    static double GetTierDefaultAbility(int grade, ParameterID type);
+
+    // Attack and HP. The `default_` values leave out skills and buffs.
+    double GetParameterHP() const;
+    double GetParameterAttack() const;
+    double GetLevelHP(int level) const;
+    double GetLevelAttack(int level) const;
+    double core_hp_multiple() const;
+    double core_attack_multiple() const;
+    double GetDefaultHP(int level) const;
+    double GetDefaultAttack(int level) const;
+    double ATTACK() const;
+
+    // The three grades of critical hit.
+    int CRITICAL_RATE() const;
+    bool IS_CRITICAL() const;
+    double default_critical_damage_rate() const;
+    double default_critical_damage() const;
+    double CRITICAL_DAMAGE() const;
+    bool IS_SUPER_CRITICAL() const;
+    double default_super_critical_damage_rate() const;
+    double default_super_critical_damage() const;
+    double SUPER_CRITICAL_DAMAGE() const;
+    bool IS_ULTRA_CRITICAL() const;
+    double default_ultra_critical_damage_rate() const;
+    double default_ultra_critical_damage() const;
+    double ULTRA_CRITICAL_DAMAGE() const;
+
+    // Movement.
+    double default_move_speed() const;
+    float MOVE_SPEED() const;
+    float STRIKE_MOVE_SPEED() const;
+    double default_attack_speed() const;
+    float ATTACK_SPEED() const;
+    // Whether a hit knocks the hero back.
+    bool IS_KNOCKBACK() const;
+
+    // The active skill, whose bonuses apply while it is learnt and not cooling down.
+    bool is_skill_cooltime = false;
+    Observable<float> skill_durationtime_observer;
+    Observable<float> skill_cooltime_observer;
+    bool is_lock_skill() const;
+    float SKILL_DURATION_TIME() const;
+    float SKILL_COOL_TIME() const;
+
+    // The mech.
+    bool is_zodo_combine = false;
+    double zodo_move_speed_buff = 1;
+    Observable<float> zodo_cooltime_observer;
+    Observable<float> zodo_combinetime_observer;
+    bool zodo_unlock() const;
+    int RIR_Z_ATTACK_PROBABILITY() const;
+    bool IS_ZODO_ATTACK() const;
+    float RIR_Z_COOLTIME() const;
+    float RIR_Z_DURATION_TIME() const;
+    double default_rir_z_damage() const { return RateUp(rir_z_parameter_damage); }
+    double RIR_Z_DAMAGE() const;
+    // The mech's attack doubles the hero's speed until three seconds after the last one.
+    void StartMoveSpeedBuff();
+    void ResetMoveSpeedBuff();
+
+    // The combat power.
+    int RANKING_POWER() const;
+    // Rank and power, raised once a changed power has settled and been written to the ranking.
+    Signal<int, int> power_ranked;
+
+    // The selected stage.
+    int MAX_ROUND_IN_STAGE() const;
+    double monster_hp_parameter() const;
+    double boss_hp_parameter() const;
+    double monster_hp_rate() const { return RateDown(monster_hp_parameter()); }
+    double boss_hp_rate() const { return RateDown(boss_hp_parameter()); }
+    double monster_hp() const;
+    double boss_hp() const;
+    double mimic_hp() const;
+    float BOSS_TIME() const;
+    int mimic_appear_rate() const;
+    bool IS_APPEAR_MIMIC() const;
+    bool IS_APPEAR_UFO() const;
+    bool IS_UFO_JACKPOT() const;
+
+    // Round rewards, with jackpot and buff. The normal ones also raise the player's best gains.
+    double GetNormalRoundGameMoney(double value) const;
+    double GetBossRoundGameMoney(double value) const;
+    double GetMimicRoundGameMoney(double value) const;
+    double GetNormalRoundCore(int stage, double min, double max) const;
+    double GetBossRoundCore() const;
+    double GetMimicRoundCore() const;
+    double normal_round_game_money_rate() const { return RateUp(parameter_normal_round_game_money_rate); }
+    double boss_round_game_money_rate() const { return RateUp(parameter_boss_round_game_money_rate); }
+    double mimic_game_money_rate() const { return RateUp(parameter_mimic_game_money_rate); }
+    double normal_round_core_rate() const { return RateUp(parameter_normal_round_core_rate); }
+    double boss_round_core_rate() const { return RateUp(parameter_boss_round_core_rate); }
+    double mimic_core_rate() const { return RateUp(parameter_mimic_core_rate); }
+
+    // Levels and workouts.
+    int max_level() const;
+    double GetLevelupPrice(int current_level, int next_level) const;
+    double rir_levelup_price_decrease_rate() const {
+        return RateDown(parameter_rir_levelup_price_decrease_rate);
+    }
+    double WORKOUT_REWARD_RATE() const { return RateUp(parameter_workout_reward_rate); }
+    double WORKOUT_UPGRADE_PRICE_RATE() const { return RateDown(parameter_workout_upgrade_price_rate); }
+    int DECREASE_WORKOUT_TIME() const;
+
+    // Defence, for the selected defence stage.
+    int DEFENCE_TIME() const;
+    double special_dungeon_01_gain_rate() const { return RateUp(parameter_special_dungeon_01_gain_rate); }
+    double special_dungeon_02_gain_rate() const { return RateUp(parameter_special_dungeon_02_gain_rate); }
+    double GetRewardDefenceKill(double count) const;
+    double GetRewardDefenceWave(double count) const;
+
+    // The brother dungeon and the huge boss.
+    int BROTHER_DUNGEON_TIME() const;
+    double EARNING_WEAPON_UPGRADE_RATE() const { return RateUp(parameter_earning_weapon_upgrade_rate); }
+    double EARNING_WEAPON_MAXUP_RATE() const { return RateUp(parameter_earning_weapon_maxup_rate); }
+    double BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE() const {
+        return RateDown(parameter_brother_dungeon_monster_hp_decrease_rate);
+    }
+    int BROTHER_APPEAR_PROBABILITY() const;
+    bool IS_BROTHER_APPEAR() const;
+    double GetHugeBossDamageReward(double design_reward) const {
+        return RateUp(parameter_huge_boss_reward_rate) * design_reward;
+    }
+
+private:
+    void AnnouncePower();
+    Routine RefreshRankingPower(int power);
+    Routine EndMoveSpeedBuff(int attack);
+    double SkillFactor(double rate) const;
+    double MonsterHPCurve() const;
+
+    int ranking_power_ = 0;
+    int mech_attacks_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/ticks.h"
+#include "game/core/scheduled_task.h"
+#include "game/data/ids/buff_id.h"
+#include "game/data/rows/parameter_rows.h"
+
+namespace ember {
+
+// One advertisement buff. It runs down on the server clock during a battle and is paused in between:
+// TrueTime::Schedule starts or resumes it from `elapsed_time`, and Stop pauses it.
+class BuffSchedule final : public ScheduledTask {
+public:
+    static constexpr int MAX_FREE_COUNT = 2;
+    static constexpr int kNotRunning = -1;
+
+    explicit BuffSchedule(BuffID id, int elapsed_time = kNotRunning);
+
+    const BuffID id;
+    // Seconds that had run when the buff was last started or paused.
+    int elapsed_time;
+    int free_count = 0;
+    std::optional<Ticks> startTime;
+    std::optional<Ticks> nextTime;
+    // The stored column could not be read, so it is not overwritten until the buff is next started.
+    bool unreadable = false;
+
+    const BuffDesign& design() const;
+    Ticks cooldownTime() const;
+    // With advertisements removed, every buff plays in every battle.
+    bool isPlaying() const;
+    // The buff's factor while it plays, otherwise 1.
+    double factor() const;
+
+    NextCall OnStart(Ticks time) override;
+    void Stop();
+
+    // kNotRunning unless it is running down right now.
+    int GetElapsedSecond() const;
+    // What a save stores: a paused buff keeps its time.
+    int SavedSeconds() const;
+    float GetProgression() const;
+    std::string GetTimer() const;
+
+private:
+    void Expire();
+};
+
+}  // namespace ember

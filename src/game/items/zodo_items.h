@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/data/ids/parts_id.h"
+#include "game/data/ids/zodo_costume_id.h"
+#include "game/data/ids/zodo_skill_id.h"
+#include "game/data/rows/zodo_rows.h"
+#include "game/items/growth_item.h"
+#include "game/server/table_param.h"
+
+namespace ember {
+
+// A stat of the mech. It counts only while the part that carries it is owned.
+class ZodOSkillItem final : public GrowthItem {
+public:
+    explicit ZodOSkillItem(ZodOSkillID id) : GrowthItem(static_cast<int>(id)) {}
+
+    std::string key() const;
+    TableParam param() const;
+    const ZodOStatDesign& stat_design() const;
+    std::string name() const;
+    bool unlock() const;
+    double GetAbility(int level = 0) const override;
+    double GetPrice(int start_level, int last_level) const;
+
+private:
+    int parameter_link() const override { return stat_design().link_param; }
+    void Queue() const override;
+};
+
+// A costume of the mech. It counts only once every part is owned.
+class ZodOCostumeItem final : public GrowthItem {
+public:
+    explicit ZodOCostumeItem(ZodOCostumeID id) : GrowthItem(static_cast<int>(id)) {}
+
+    std::string key() const;
+    const ZodOCostumeDesign& costume_design() const;
+    std::string name() const;
+    bool is_max_level() const { return level() >= costume_design().max_level; }
+    double GetAbility(int level = 0) const override;
+    double GetPrice(int start_level, int last_level) const;
+
+private:
+    int parameter_link() const override { return costume_design().link_parm_index; }
+    void Queue() const override;
+};
+
+// The mech's limit-break level, which caps its stats.
+class ZodOMaxupItem {
+public:
+    explicit ZodOMaxupItem(int level = 1) : level_(level) {}
+
+    int level() const { return level_; }
+    void set_level(int level);
+    const ZodOMaxUpDesign& design() const;
+    static int max_level();
+    int limit_level() const { return design().unlock_stat_count; }
+    bool is_complete() const { return level_ >= max_level(); }
+    // Cash for the next limit-break.
+    double price() const;
+
+private:
+    int level_;
+};
+
+}  // namespace ember

@@ -1,0 +1,304 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ticks.h"
+#include "game/data/ids/item_id.h"
+#include "game/server/login_type.h"
+#include "game/server/player_table.h"
+#include "game/server/ranking_item.h"
+#include "game/server/record_map.h"
+#include "game/server/record_types.h"
+#include "game/server/table_param.h"
+
+namespace ember {
+
+// Who the player is on the service.
+struct User {
+    std::string gamer_id;
+    std::string indate;
+    std::string name;
+    CountryID country{};
+};
+
+// Everything the player is, owns and has reached. A `set_` function also queues its column in the table's
+// pending change set; a public field queues nothing. Asking for a record or an amount creates a missing one.
+class CurrentUser : public User {
+public:
+    CurrentUser();
+    CurrentUser(CurrentUser&&);
+    CurrentUser& operator=(CurrentUser&&);
+    ~CurrentUser();
+
+    // The live player. Throws std::logic_error while there is none.
+    static CurrentUser& main();
+    static bool Exists();
+    // Null ends the live player.
+    static void SetMain(std::unique_ptr<CurrentUser> user);
+
+    // Account.
+    std::string federation_id;
+    std::string user_id;
+    Ticks login_ticks = 0;
+    std::optional<Ticks> lastSave;
+    RankingItem power_ranking;
+    RankingItem stage_ranking;
+    RankingItem account_ranking;
+    RankingItem level_ranking;
+    RankingItem brother_ranking;
+    RankingItem damage_ranking;
+    static std::string hardwareID();
+
+    // Kept on the device, like the rounds, the shown stage and the two position flags.
+    LoginType login_type = LoginType::None;
+    bool agree_policy = false;
+    bool low_quality_mode = false;
+    bool bgm_play = true;
+    bool fx_play = true;
+    bool show_damage = true;
+    bool show_chatting = true;
+    bool enable_push = true;
+    bool enable_night_push = true;
+    void Save() const;
+
+    // Position. While the player travels to an earlier chapter the "fake" counters run and the real ones
+    // wait.
+    bool isBoss = true;
+    bool isMoveChapter = false;
+    int real_round = 1;
+    int fake_round = 1;
+    int fake_stage = 1;
+    int start_chapter = 0;
+    int real_stage() const { return real_stage_; }
+    void set_real_stage(int stage);
+    // Both end the travel once it has caught up with the real stage.
+    int stage();
+    void set_stage(int stage);
+    int round() const { return isMoveChapter ? fake_round : real_round; }
+    void set_round(int round) { (isMoveChapter ? fake_round : real_round) = round; }
+    int stage_number() { return GetStageNumber(stage()); }
+    int real_stage_number() const { return GetStageNumber(real_stage_); }
+    int chapter() { return GetChapter(stage()); }
+    int real_chapter() const { return GetChapter(real_stage_); }
+    int world() { return GetWorld(chapter()); }
+    // Past the last chapter these give 0, 0 and the last chapter's world.
+    static int GetStageNumber(int stage);
+    static int GetChapter(int stage);
+    static int GetWorld(int chapter);
+
+    // Where a stage boss last beat the player.
+    bool first_failed_boss = false;
+    bool defeat_boss = false;
+    int defeat_world = 0;
+    int defeat_chapter = 0;
+    int defeat_stage = 0;
+    int defeat_rount = 0;
+
+    // Profile.
+    double exp() const { return exp_; }
+    void set_exp(double exp);  // stops at the last account level
+    int account_level() const;
+    int costume_id() const { return costume_id_; }
+    void set_costume_id(int id);
+    int rir_level() const { return rir_level_; }
+    void set_rir_level(int level);
+    int total_rir_level() const;  // with the extra levels of arts and weapons
+    int core_level() const { return core_level_; }
+    void set_core_level(int level);
+    int core_maxup_level() const { return core_maxup_level_; }
+    void set_core_maxup_level(int level);
+    double best_gain_gold() const { return best_gain_gold_; }
+    void set_best_gain_gold(double gain);
+    double best_gain_core() const { return best_gain_core_; }
+    void set_best_gain_core(double gain);
+    int64_t kill_monster_count() const { return kill_monster_count_; }
+    void set_kill_monster_count(int64_t count);
+    int64_t daily_kill_monster_count() const { return daily_kill_monster_count_; }
+    void set_daily_kill_monster_count(int64_t count);
+    Ticks first_login_ticks() const { return first_login_ticks_; }
+    void set_first_login_ticks(Ticks time);
+    bool review() const { return review_; }
+    void set_review(bool dealt_with);
+    Ticks acc_offline_bonus_ticks() const { return acc_offline_bonus_ticks_; }
+    void set_acc_offline_bonus_ticks(Ticks duration);
+
+    // Attendance bonuses, in loops of 30 days. A finished loop stays current until the next local day.
+    bool daily_bonus_opened = false;
+    int daily_bonus_count() const { return daily_bonus_count_; }
+    void set_daily_bonus_count(int count);
+    Ticks last_daily_bonus_ticks() const { return last_daily_bonus_ticks_; }
+    void set_last_daily_bonus_ticks(Ticks time);
+    int daily_bonus_loop_count() const;
+    int daily_bonus_count_in_month() const;
+    int weekly_bonus_count() const { return weekly_bonus_count_; }
+    void set_weekly_bonus_count(int count);
+    Ticks last_weekly_bonus_ticks() const { return last_weekly_bonus_ticks_; }
+    void set_last_weekly_bonus_ticks(Ticks time);
+
+    // Amounts. A write never goes below 0, queues the column, tells the counters and counts for the quests.
+    std::map<ItemID, double> inventory;
+    double operator[](ItemID id) { return inventory[id]; }
+    void Set(ItemID id, double amount);
+    void Add(ItemID id, double change) { Set(id, (*this)[id] + change); }
+    bool remove_ads();
+
+    // Weapons.
+    RecordMap<int, WeaponItem> weapon_inventory;
+    WeaponItem& operator[](int weapon_id);
+    int left_weapon_id() const { return left_weapon_id_; }
+    void set_left_weapon_id(int id);
+    int right_weapon_id() const { return right_weapon_id_; }
+    void set_right_weapon_id(int id);
+    int weapon_grade() const { return weapon_grade_; }
+    void set_weapon_grade(int grade);
+    int weapon_exp() const;
+
+    // Rings and pendants.
+    RecordMap<int, AccessoryItem> accessory_inventory;
+    AccessoryItem& GetAccessory(int id);
+    int ring_id() const { return ring_id_; }
+    void set_ring_id(int id);
+    int pendant_id() const { return pendant_id_; }
+    void set_pendant_id(int id);
+    int ring_grade() const { return ring_grade_; }
+    void set_ring_grade(int grade);
+    int pendant_grade() const { return pendant_grade_; }
+    void set_pendant_grade(int grade);
+    int ring_exp() const;
+    int pendant_exp() const;
+
+    // Growth.
+    RecordMap<ArtID, ArtItem> art_inventory;
+    RecordMap<SkillID, SkillItem> skill_inventory;
+    RecordMap<CostumeID, CostumeItem> costume_inventory;
+    RecordMap<WorkoutID, WorkoutItem> workout_inventory;
+    RecordMap<BuffID, BuffSchedule> buff_inventory;
+    ArtItem& operator[](ArtID id);
+    SkillItem& operator[](SkillID id);
+    CostumeItem& operator[](CostumeID id);
+    WorkoutItem& operator[](WorkoutID id);
+    BuffSchedule& operator[](BuffID id);
+    std::unique_ptr<TierupItem> tier;
+    RecordMap<int, TierupAbilityItem> tier_ability;
+    RecordMap<int, ContestItem> contests;
+
+    // The mech.
+    std::map<PartsID, bool> parts_inventory;
+    bool operator[](PartsID id) { return parts_inventory[id]; }
+    void Set(PartsID id, bool owned);
+    bool OwnsEveryPart() const;  // of those in `parts_inventory`, which loading fills
+    RecordMap<ZodOSkillID, ZodOSkillItem> zodo_skill_inventory;
+    RecordMap<ZodOCostumeID, ZodOCostumeItem> zodo_costume_inventory;
+    ZodOSkillItem& operator[](ZodOSkillID id);
+    ZodOCostumeItem& operator[](ZodOCostumeID id);
+    std::unique_ptr<ZodOMaxupItem> zodo_maxup_item;
+    int zodo_costume_id() const { return zodo_costume_id_; }
+    void set_zodo_costume_id(int id);
+
+    // Summon tracks; null until loaded.
+    std::unique_ptr<GachaItem> weapon_gacha_item;
+    std::unique_ptr<GachaItem> maxup_gacha_item;
+    std::unique_ptr<GachaItem> ring_gacha_item;
+    std::unique_ptr<GachaItem> pendant_gacha_item;
+
+    // Special modes and chapter rewards.
+    RecordMap<int, DefenceStatistic> defence_sessions;
+    std::unique_ptr<BrotherDungeonStatistic> brother_dungeon_statistic;
+    RecordMap<int, HugeBossStatistic> huge_boss_sessions;
+    RecordMap<int, DamageDungeonItem> damage_dungeon_items;
+    RecordMap<int, AgitStatistic> agit_sessions;
+    std::map<int, bool> chapter_reward;
+
+    // Quests.
+    Ticks last_reset_quest_tick = 0;
+    std::unique_ptr<NewbieItem> newbie_item;
+    RecordMap<QuestID, QuestItem> quest_inventory;
+    QuestItem& operator[](QuestID id);
+
+    // Passes.
+    std::map<PassType, bool> purchased_chapter_pass;
+    bool operator[](PassType type) { return purchased_chapter_pass[type]; }
+    void Set(PassType type, bool purchased) { purchased_chapter_pass[type] = purchased; }
+    RecordMap<int, StagePassItem> chapter_pass_inventory;
+    Ticks last_reset_play_time_pass_tick = 0;
+    RecordMap<int, PlayTimePassItem> playtime_pass_inventory;
+    Ticks last_reset_kill_count_pass_tick = 0;
+    RecordMap<int, KillCountPassItem> killcount_pass_inventory;
+    std::unique_ptr<AttendanceChallengePassItem> attendance_pass;
+    std::unique_ptr<ProficiencyChallengePassItem> proficiency_pass;
+    std::unique_ptr<TierupChallengePassItem> tierup_pass;
+    std::unique_ptr<AccountLevelChallengePassItem> account_level_pass;
+
+    // Shop and mail.
+    RecordMap<int, YoutubeItem> youtube_inventory;
+    RecordMap<int, ShopItem> shop_inventory;
+    Ticks last_reset_shop_tick = 0;
+    RecordMap<std::string, AdminMailItem> admin_mails;
+    std::vector<int> shop_mails;  // shop ids, newest first
+
+    // The columns that wait to be saved.
+    TableParam inventory_param;
+    TableParam profile_param;
+    TableParam weapon_param;
+    TableParam costume_param;
+    TableParam skill_param;
+    TableParam zodo_param;
+    TableParam tier_param;
+    TableParam accessory_param;
+    // Null for a table that has no pending set.
+    TableParam* PendingParam(PlayerTable table);
+    // Queues a column of "user_profile"; any other table is ignored.
+    void UpdateParam(std::string_view table, std::string key, TypedColumn value);
+
+    // Built afresh for every save. Building the quests' set marks them clean.
+    TableParam GetPeriodicallyWorkoutParam();
+    TableParam GetPeriodicallyBuffParam();
+    TableParam GetPeriodicallyQuestParam();
+
+    // A new player's rows.
+    static TableParam GetFirstProfileParam();
+    static TableParam GetFirstWeaponParam();
+    static TableParam GetFirstAccessoryParam();
+    static TableParam GetFirstCostume();
+    static TableParam GetFirstZodO();
+
+private:
+    static constexpr int kFirstLeftWeapon = 1101;
+    static constexpr int kFirstRightWeapon = 2101;
+    static constexpr int kFirstRing = 3001001;
+    static constexpr int kFirstPendant = 4001001;
+
+    int real_stage_ = 1;
+    double exp_ = 0;
+    int costume_id_ = 1;
+    int rir_level_ = 1;
+    int core_level_ = 0;
+    int core_maxup_level_ = 0;
+    double best_gain_gold_ = 1;
+    double best_gain_core_ = 1;
+    int64_t kill_monster_count_ = 0;
+    int64_t daily_kill_monster_count_ = 0;
+    Ticks first_login_ticks_ = 0;
+    bool review_ = false;
+    Ticks acc_offline_bonus_ticks_ = 0;
+    int daily_bonus_count_ = 0;
+    Ticks last_daily_bonus_ticks_ = 0;
+    int weekly_bonus_count_ = 0;
+    Ticks last_weekly_bonus_ticks_ = 0;
+    int left_weapon_id_ = kFirstLeftWeapon;
+    int right_weapon_id_ = kFirstRightWeapon;
+    int weapon_grade_ = 1;
+    int ring_id_ = kFirstRing;
+    int pendant_id_ = kFirstPendant;
+    int ring_grade_ = 1;
+    int pendant_grade_ = 1;
+    int zodo_costume_id_ = 1;
+};
+
+}  // namespace ember

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ember {
+
+// The player's records of one kind, by id and in the order in which they were made. A record never
+// moves, so pages may keep references, and a walk survives records being added meanwhile (it does
+// not visit them). `Record` may be incomplete where the map is only declared.
+template <typename Key, typename Record>
+class RecordMap {
+    using Records = std::vector<std::unique_ptr<Record>>;
+
+public:
+    class Iterator {
+    public:
+        using value_type = Record;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const Records* records, std::size_t index) : records_(records), index_(index) {}
+
+        Record& operator*() const { return *(*records_)[index_]; }
+        Record* operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(records_, index_++); }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Records* records_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    Iterator begin() const { return Iterator(&records_, 0); }
+    Iterator end() const { return Iterator(&records_, records_.size()); }
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+
+    bool Contains(const Key& key) const { return index_.contains(key); }
+
+    Record* Find(const Key& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+    // The record of `key`; a missing one is built from `args`.
+    template <typename... Args>
+    Record& GetOrCreate(const Key& key, Args&&... args) {
+        if (Record* record = Find(key)) return *record;
+        return Emplace(key, std::forward<Args>(args)...);
+    }
+
+    // Builds a record from `args`, dropping the one that `key` had.
+    template <typename... Args>
+    Record& Emplace(const Key& key, Args&&... args) {
+        auto record = std::make_unique<Record>(std::forward<Args>(args)...);
+        Erase(key);
+        index_.emplace(key, record.get());
+        return *records_.emplace_back(std::move(record));
+    }
+
+    // Not to be called during a walk. The key is a copy because it often lives in the record.
+    bool Erase(Key key) {
+        const Record* record = Find(key);
+        if (!record) return false;
+        index_.erase(key);
+        std::erase_if(records_, [record](const auto& held) { return held.get() == record; });
+        return true;
+    }
+
+    void Clear() {
+        index_.clear();
+        records_.clear();
+    }
+
+private:
+    Records records_;
+    std::unordered_map<Key, Record*> index_;
+};
+
+}  // namespace ember

@@ -1,0 +1,19 @@
+// One counter runs through the stages of all chapters, from 1. These functions place it on the map.
+#pragma once
+
+namespace ember {
+
+struct StageChapterDesign;
+
+// Both are 0 for a stage past the last chapter.
+struct StagePosition {
+    int chapter = 0;
+    int stage_number = 0;  // within the chapter, from 1
+};
+
+StagePosition LocateStage(int stage);
+
+// The chapter's row, or the last row for a chapter that has none. Throws when the table is empty.
+const StageChapterDesign& ChapterOrLast(int chapter);
+
+}  // namespace ember
