@@ -49,6 +49,7 @@ PlatformKind ConfiguredKind(const Settings& settings, PlatformKind fallback) {
 
 Platform::Platform(PlatformSetup setup, ServiceClient& service)
     : data_folder(setup.data_folder),
+      content_folder(setup.content_folder),
       server_folder(data_folder / "servers" / ServerFolderName(setup.server)),
       installation_id(InstallationID(server_folder)),
       service(service),

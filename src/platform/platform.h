@@ -47,6 +47,7 @@ struct Platform {
     std::string PushToken() const { return "sandbox:" + installation_id; }
 
     const std::filesystem::path data_folder;
+    const std::filesystem::path content_folder;
     // For what a device keeps apart per server, such as the table cache.
     const std::filesystem::path server_folder;
     // Tells this device's sessions from the player's other devices. It proves nothing.

@@ -1,6 +1,6 @@
 // The vocabulary of templates. Each word is declared at namespace scope in the .cpp file that implements it:
 //
-//     const ComponentClass<MessagePage> kClass{"MessagePage"};
+//     const ComponentClass<MessagePage> kClass;
 //     const TemplateElement kImage{"image", [](Object& object, const TemplateNode&) {
 //     object.GetOrAdd<Image>(); }};
 //
@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "base/type_name.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template_node.h"
 
@@ -41,7 +42,7 @@ struct TemplateClass {
 
 template <class T>
 struct ComponentClass : TemplateClass {
-    explicit ComponentClass(std::string name)
+    explicit ComponentClass(std::string name = TypeName(typeid(T)))
         : TemplateClass(std::move(name), [](Object& object, const TemplateNode&) { object.Add<T>(); }) {}
 };
 

@@ -1,0 +1,87 @@
+#include "game/core/localization_assistant.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template_registry.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<LocalizationAssistant> kClass;
+
+constexpr const char* kPreference = "Language";
+
+// The entries of the resource "Language/<name>"; anything but an array when it cannot be read.
+nlohmann::json LoadEntries(const std::string& name) {
+    const auto bytes = ReadFile(platform::Current().content_folder / "language" / (name + ".bson"));
+    auto document = nlohmann::json::from_bson(bytes.value_or(""), true, false);
+    return document.contains(name) ? std::move(document[name]) : nullptr;
+}
+
+std::string TextMember(const nlohmann::json& entry, const char* name) {
+    return entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>() : "";
+}
+
+std::optional<SystemLanguage> Offered(const std::string& name) {
+    for (const SystemLanguage language : LocalizationAssistant::languages) {
+        if (NameOf(language) == name) return language;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LocalizationAssistant::Phrases> LocalizationAssistant::Load(SystemLanguage language) {
+    const nlohmann::json entries = LoadEntries(NameOf(language));
+    if (!entries.is_array()) {
+        LogError("cannot read the phrases Language/{}", NameOf(language));
+        return std::nullopt;
+    }
+    Phrases phrases;
+    for (const auto& entry : entries) {
+        if (std::string key = TextMember(entry, "key"); !key.empty()) phrases[key] = TextMember(entry, "msg");
+    }
+    return phrases;
+}
+
+Routine LocalizationAssistant::SetupAsync() {
+    const auto& platform = platform::Current();
+    const auto stored = Offered(platform.preferences.GetString(kPreference));
+    LearnLanguage(stored.value_or(Offered(platform.device.system_language).value_or(SystemLanguage::Korean)));
+    LoadSlang();
+    co_return;
+}
+
+void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
+    current_language = language;
+    platform::Current().preferences.SetString(kPreference, NameOf(language));
+    auto phrases = Load(language);
+    if (!phrases && language != languages.front()) phrases = Load(languages.front());
+    phrases_ = std::move(phrases).value_or(Phrases());
+}
+
+void LocalizationAssistant::RequriedLocalizationKeys() {
+    for (ILocalized* localized : Scene::main().root().GetAllInChildren<ILocalized>()) {
+        Guarded("localising", [&] { localized->RequriedLocalizationKeys(); });
+    }
+    refresh.Raise();
+}
+
+const std::string& LocalizationAssistant::operator[](const std::string& key) {
+    const auto [phrase, missing] = phrases_.try_emplace(key, key);
+    if (missing) LogWarning("no phrase for \"{}\"", key);
+    return phrase->second;
+}
+
+void LocalizationAssistant::LoadSlang() {
+    slang.clear();
+    for (const auto& entry : LoadEntries("slang")) {
+        // An empty word would be found in every nickname.
+        if (std::string word = TextMember(entry, "msg"); !word.empty()) slang.push_back(std::move(word));
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/format.h"
+#include "base/signal.h"
+#include "game/core/assistant.h"
+#include "game/core/system_language.h"
+
+namespace ember {
+
+// A component whose texts depend on the language.
+class ILocalized {
+public:
+    virtual void RequriedLocalizationKeys() = 0;
+
+protected:
+    ~ILocalized() = default;
+};
+
+// Holds the phrases of the current language and the words that a nickname may not contain.
+class LocalizationAssistant final : public IAssistant<LocalizationAssistant>, public ISystemService {
+public:
+    using Phrases = std::unordered_map<std::string, std::string>;
+
+    // The first is the fallback.
+    static constexpr std::array languages = {SystemLanguage::English, SystemLanguage::Korean,
+                                             SystemLanguage::Japanese, SystemLanguage::ChineseTraditional};
+
+    // None when the language's resource is missing or unreadable.
+    static std::optional<Phrases> Load(SystemLanguage language);
+
+    Routine SetupAsync() override;
+    // Makes `language` current and remembers it. What is on screen stays as it is.
+    void LearnLanguage(SystemLanguage language);
+    // Has everything on screen read its texts again.
+    void RequriedLocalizationKeys();
+
+    // A key without a phrase shows as itself.
+    const std::string& operator[](const std::string& key);
+
+    SystemLanguage current_language = languages.front();
+    std::vector<std::string> slang;
+    Signal<> refresh;
+
+private:
+    void LoadSlang();
+
+    Phrases phrases_;
+};
+
+// The phrase for `key`, with its {0}, {1}... filled in when there are arguments.
+template <class... Args>
+std::string Phrase(const std::string& key, const Args&... arguments) {
+    const std::string& phrase = LocalizationAssistant::main()[key];
+    return sizeof...(arguments) == 0 ? phrase : Format(phrase, arguments...);
+}
+
+}  // namespace ember

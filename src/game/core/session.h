@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "base/signal.h"
+#include "engine/scene/field.h"
+#include "game/core/assistant.h"
+#include "game/core/content.h"
+
+namespace ember {
+
+class IRule;
+
+// The level being played.
+struct Session {
+    static Session& current();
+
+    // None between levels.
+    Ref<IRule> rule;
+    bool isPlaying = false;
+};
+
+// Starts a level by the name of its rule, and tears it down before the next.
+class SessionAssistant final : public IAssistant<SessionAssistant> {
+public:
+    // False when no level could be started.
+    Task<bool> StartLevel(std::string rule_name);
+    Routine Quit();
+
+    // The parent of the running rule and of the effects on the field.
+    Field<Object> contentsFolder{this, "contentsFolder"};
+    // Raised as a tear-down begins, while the level is still whole: the last chance to credit what it owes.
+    Signal<> onQuitting;
+    bool quitting = false;
+
+private:
+    friend struct Session;
+
+    Session session_;
+};
+
+inline Session& Session::current() {
+    return SessionAssistant::main().session_;
+}
+
+}  // namespace ember

@@ -1,0 +1,90 @@
+#include "game/core/true_time.h"
+
+#include "base/numbers.h"
+#include "engine/routine/future.h"
+#include "engine/scene/template_registry.h"
+#include "engine/scene/time.h"
+#include "game/server/current_user.h"
+#include "platform/platform.h"
+#include "platform/service/service_client.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<TrueTime> kClass;
+
+constexpr int kAttempts = 3;
+constexpr double kAnswerSeconds = 8;
+
+}  // namespace
+
+Routine TrueTime::SetupAsync() {
+    const Ticks zone = platform::Current().device.utc_offset();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Future<platform::ServerResponse> request;
+        platform::Current().service.Async(platform::calls::ServerTime(),
+                                          [request](const auto& answer) { request.Set(answer); });
+        const auto answer = co_await WithTimeout(request, kAnswerSeconds);
+        if (const auto utc = answer ? TryParseTime(answer->Text("utcTime"), zone) : std::nullopt) {
+            SetTime(*utc, zone);
+            co_return;
+        }
+        co_await RealSeconds(0.5);
+    }
+    throw std::runtime_error("the server's time is not to be had");
+}
+
+void TrueTime::SetTime(Ticks utc, Ticks zone) {
+    now_ = utc;
+    time_zone_ = zone;
+    for (ScheduledTask* waiting : std::exchange(tasks_, {})) {
+        if (waiting) Guarded("scheduled task", [&] { Schedule(*waiting); });
+    }
+}
+
+Ticks TrueTime::Now() {
+    if (!IsKnown()) throw std::runtime_error("Current time is unknow. NTP servers are not avaliable.");
+    return *main().now_;
+}
+
+void TrueTime::Schedule(ScheduledTask& task) {
+    auto& tasks = main().tasks_;
+    for (ScheduledTask*& other : tasks) {
+        if (other == &task || (other && task.uniqueID && other->uniqueID == task.uniqueID)) other = nullptr;
+    }
+    tasks.push_back(&task);
+    if (IsKnown()) task.nextCall = task.OnStart(Now());
+}
+
+void TrueTime::Unschedule(ScheduledTask& task) {
+    if (Exists()) std::ranges::replace(main().tasks_, &task, static_cast<ScheduledTask*>(nullptr));
+}
+
+void TrueTime::ReSchedule(const std::optional<std::string>& uniqueID, Ticks time) {
+    for (ScheduledTask* task : main().tasks_) {
+        if (!task || task->uniqueID != uniqueID) continue;
+        if (task->nextCall) task->nextCall->time = time;
+        return;
+    }
+}
+
+void TrueTime::set_daily_play_time(Ticks duration) {
+    daily_play_time_ = duration;
+    CurrentUser::main().UpdateParam("user_profile", "daily_play_time", duration);
+}
+
+void TrueTime::OnUpdate() {
+    if (!now_) return;
+    carried_milliseconds_ += Time::main().unscaled_delta * 1000;
+    const auto milliseconds = Saturate<int64_t>(std::max(std::round(carried_milliseconds_), 0.0));
+    carried_milliseconds_ -= static_cast<double>(milliseconds);
+    *now_ += milliseconds * kTicksPerMillisecond;
+    if (daily_play_time_) set_daily_play_time(*daily_play_time_ + milliseconds * kTicksPerMillisecond);
+
+    std::erase(tasks_, nullptr);
+    for (size_t i = 0, count = tasks_.size(); i < count && now_; ++i) {
+        if (tasks_[i]) Guarded("scheduled task", [&] { tasks_[i]->Update(*now_); });
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,30 @@
+// Weighted picks. Both give the chosen weight itself, not its position, and 0 when they pick nothing.
+#pragma once
+
+#include <vector>
+
+namespace ember {
+
+class RateCalculator {
+public:
+    // Rolls `chance` against `out_of` - `chance`. Chances in ten-thousandths are rolled out of 10001.
+    static bool Roll(int chance, int out_of = 10001);
+
+    void Set(std::vector<int> weights) { weights_ = std::move(weights); }
+    int Get() const;
+
+private:
+    std::vector<int> weights_;
+};
+
+// The first weight wins one draw more than its share, and the last one fewer. The balance counts on it.
+class WeightCalculator {
+public:
+    void Set(std::vector<int> weights) { weights_ = std::move(weights); }
+    int Get() const;
+
+private:
+    std::vector<int> weights_;
+};
+
+}  // namespace ember
