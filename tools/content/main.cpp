@@ -60,6 +60,7 @@ Step Copied(const std::string& folder) {
 }
 
 const Step kArt = Copied("art");
+const Step kCaptions = Copied("captions");
 const Step kTemplates = Copied("templates");
 
 }  // namespace

@@ -80,12 +80,12 @@ std::string StretchedSvg(const SpriteSource& sprite, int width, int height) {
                        std::string_view(svg).substr(first, svg.rfind("</svg>") - first));
 }
 
-int Pixels(double length) {
+}  // namespace
+
+int PixelLength(double length) {
     constexpr double kRoundingSlack = 1e-6;
     return static_cast<int>(std::clamp(std::ceil(length - kRoundingSlack), 1.0, kMaxSide));
 }
-
-}  // namespace
 
 std::vector<SpriteSource> LoadSpriteSheets(const std::filesystem::path& folder) {
     const auto library = std::make_shared<const sheet::Library>(folder);
@@ -103,7 +103,7 @@ std::vector<SpriteSource> LoadSpriteSheets(const std::filesystem::path& folder) 
 Bitmap Rasterise(const SpriteSource& sprite, double scale) {
     std::string svg;
     try {
-        svg = StretchedSvg(sprite, Pixels(sprite.width * scale), Pixels(sprite.height * scale));
+        svg = StretchedSvg(sprite, PixelLength(sprite.width * scale), PixelLength(sprite.height * scale));
     } catch (const std::exception& error) {
         LogError("{}", error.what());
         return {};

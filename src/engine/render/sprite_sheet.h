@@ -44,6 +44,9 @@ struct SpriteSource {
 // repeated name is logged as an error that names the file, and skipped.
 std::vector<SpriteSource> LoadSpriteSheets(const std::filesystem::path& folder);
 
+// The whole pixels that a side of this length is rasterised to.
+int PixelLength(double length);
+
 // Draws a sprite at `scale` pixels per drawing unit, each side rounded up to whole pixels and the
 // drawing stretched to fill them. Logs an error and gives an empty bitmap when it cannot be drawn.
 // Safe to call from several threads.

@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include "engine/render/pixels/software_rasteriser.h"
+#include "engine/render/screen.h"
+
+namespace ember {
+namespace {
+
+Engine* current_engine = nullptr;
+
+}  // namespace
+
+Engine::Engine(const Options& options) : audio_(options.content / "audio", options.sound) {
+    if (!options.content.empty()) {
+        // Templates first: captions may use their named colours.
+        templates_.LoadFolder(options.content / "templates");
+        sprites_.Load(options.content);
+    }
+    current_engine = this;
+}
+
+Engine::~Engine() {
+    scene_.Clear();
+    current_engine = nullptr;
+}
+
+Engine& Engine::main() {
+    if (!current_engine) throw std::logic_error("there is no engine");
+    return *current_engine;
+}
+
+void Engine::Step(double real_seconds, bool draw) {
+    if (paused_ || !running_) return;
+    scene_.Update(real_seconds + std::exchange(seconds_away_, 0));
+    if (draw) Draw();
+    scene_.EndFrame();
+    if (scene_.quit_requested()) Quit();
+}
+
+void Engine::Draw() {
+    Render(Renderer::Purpose::motion);
+}
+
+void Engine::Render(Renderer::Purpose purpose) {
+    scene_.BeforeDraw();
+    renderer_.Render(scene_.root(), purpose);
+}
+
+const Pixmap& Engine::Paint() {
+    PaintInSoftware(draw_list(), Screen::main().width(), Screen::main().height(), frame_);
+    return frame_;
+}
+
+const Pixmap& Engine::Screenshot() {
+    Render(Renderer::Purpose::still);
+    return Paint();
+}
+
+void Engine::Pause() {
+    if (running_ && !std::exchange(paused_, true)) scene_.Pause();
+}
+
+void Engine::Resume(double seconds_away) {
+    if (!running_ || !std::exchange(paused_, false)) return;
+    seconds_away_ += seconds_away;
+    scene_.Resume();
+}
+
+void Engine::Quit() {
+    if (std::exchange(running_, false)) scene_.Quit();
+}
+
+}  // namespace ember
