@@ -1,0 +1,63 @@
+// Questions, notices and fatal errors, all shown by the one MessagePage:
+//
+//     if (co_await ShowMessage(LogoutQuestionMessage()) == MessageResult::OK) ...
+#pragma once
+
+#include <string>
+
+#include "engine/routine/future.h"
+
+namespace ember {
+
+enum class MessageButtons { OK, CANCEL, BOTH };
+// NONE: the dialog was closed some other way.
+enum class MessageResult { NONE, OK, CANCEL };
+
+struct Message {
+    enum class Kind {
+        notice,
+        // It stays until one of its buttons is pressed, even across a change of scene.
+        insistent,
+        // Insistent, and OK quits the app.
+        quit,
+    };
+
+    std::string title;
+    std::string text;
+    MessageButtons type = MessageButtons::OK;
+    Kind kind = Kind::notice;
+    // Phrase keys.
+    std::string ok_caption = "ui/connect/check_btn";
+    std::string cancel_caption = "ui/connect/cancel_btn";
+
+    bool operator==(const Message&) const = default;
+};
+
+// Shows the message once those before it have closed, and gives its own result. A message that only has an OK
+// button merges with an equal one that is still showing or waiting.
+Future<MessageResult> ShowMessage(Message message);
+
+// Says that something the game needs has failed. Ends when the player wants to try again; the other choice
+// quits.
+Routine OfferRetryOrQuit(std::string text);
+
+Message QuitMessage(std::string title, std::string text);
+Message LoginFailedQuitMessage();
+Message BanUserQuitMessage();
+Message FederationQuitMessage();
+Message NetworkNotWorkMessage();
+Message NickNameLengthMessage();
+Message NickNameSlangMessage();
+Message NickNameDuplicationMessage();
+Message OpenCostumeMessage();
+Message InvalidateCouponMessage();
+Message FirstSignoutQuestionMessage();
+Message LastSignoutQuestionMessage();
+Message LogoutQuestionMessage();
+Message WeaponAutoEquipMessage(int weapon_id);
+Message AccessoryAutoEquipMessage(int accessory_id);
+Message StagePassInduceMessage();
+Message NotLoadedAdsMessage();
+Message MailRecieveFailedMessage();
+
+}  // namespace ember
