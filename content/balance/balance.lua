@@ -15,10 +15,10 @@ calendar = { first_year = 2026, last_year = 2040 }
 
 road = {
     worlds = 5, chapters_per_world = 20, stages = 10, rounds = 4,
-    hp = 20, hp_power = 3.6, hp_growth = 1.18,
+    hp = 210, hp_power = 2, hp_growth = 1.22, gentle_start = 0.8,
     gold = 5, gold_power = 1.5, gold_growth = 1.18,
-    cores = 1, core_power = 0.5, core_growth = 1.18,
-    boss_hp = 15, boss_seconds = 20, boss_reward = 10,
+    cores = 5, core_power = 0.5, core_growth = 1.18,
+    boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10,
 }
 road.chapters = road.worlds * road.chapters_per_world
 
@@ -27,9 +27,18 @@ local function by_chapter(first, power, growth, chapter)
     return first * chapter ^ power * growth ^ (chapter - 1)
 end
 
--- Hit points of a monster at the start of a chapter.
-function monster_hp(chapter) return by_chapter(road.hp, road.hp_power, road.hp_growth, chapter) end
-function boss_hp(chapter) return road.boss_hp * monster_hp(chapter + 1) end
+-- Hit points of a monster at the start of a chapter. The gentle start eases the first few.
+function monster_hp(chapter)
+    local ease = (1 - road.gentle_start / chapter) ^ road.hp_power
+    return ease * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
+end
+
+-- Bosses are the gates of the road: many times as tough as a monster, after the first chapters.
+function boss_multiple(chapter)
+    return round(road.boss_hp * math.min(1, chapter / road.boss_ramp_chapters))
+end
+function boss_hp(chapter) return boss_multiple(chapter) * monster_hp(chapter + 1) end
+
 function kill_gold(chapter)
     return by_chapter(road.gold, road.gold_power, road.gold_growth, chapter)
 end
