@@ -17,6 +17,7 @@ struct Call {
         write,
         grant,  // A write that hands out goods.
         open_grants,
+        version,
         sign_in,
         refresh,
         sign_out,
@@ -64,7 +65,7 @@ Call SandboxIdentity(FederationType type, std::string_view address, std::string_
 
 // The account.
 Call ChangeCustomToFederation(std::string_view token, FederationType type);  // "409"
-Call CheckFederatedUser(std::string_view token, FederationType type);  // "200" known, "204" not.
+Call CheckFederatedUser(std::string_view token, FederationType type);        // "200" known, "204" not.
 Call CheckAccessToken();
 Call RefreshToken();
 Call Logout();
@@ -73,7 +74,7 @@ Call Withdraw(std::string_view reason);
 Call GetUserInfo();
 Call CheckNickname(std::string_view nickname);  // "409" when another player has it.
 Call SetNickname(std::string_view nickname);    // Creates or changes it; "409".
-Call UpdateCountry(int country_number);  // See country.h.
+Call UpdateCountry(int country_number);         // See country.h.
 Call PutPushToken(std::string_view token);
 Call DeletePushToken();
 
@@ -85,14 +86,14 @@ Call Update(const RowUpdate& update);
 Call Transaction(const std::vector<RowUpdate>& updates, const Redemptions& redemptions = {});
 
 // Data tables and probability cards.
-Call GetChartContents(std::string_view id);  // "rows"
-Call GetProbabilityCards();  // "rows": "probabilityName", "selectedProbabilityFileId".
+Call GetChartContents(std::string_view id);      // "rows"
+Call GetProbabilityCards();                      // "rows": "probabilityName", "selectedProbabilityFileId".
 Call Draw(std::string_view file_id, int count);  // "elements": "link_kind_value", "count".
 
 // Rankings, by the ids in base/service_protocol.h. `param` holds the score column and "extra".
 Call UpdateScore(std::string_view ranking, std::string_view table, std::string_view inDate,
-                 const TableParam& param);           // "428" during a reset.
-Call GetMyRank(std::string_view ranking);            // "rows": none or one.
+                 const TableParam& param);              // "428" during a reset.
+Call GetMyRank(std::string_view ranking);               // "rows": none or one.
 Call GetRankList(std::string_view ranking, int limit);  // "rows": rank, score, nickname, extra.
 
 // Mail and coupons. What they hand out is read with ReadGrants (grant.h).
@@ -108,9 +109,19 @@ Call GetOpenGrants();
 Call ValidateReceipt(StoreKind store, std::string_view receipt, std::string_view description);
 
 // Chat. The connection itself is ChatClient's.
-Call GetChannelList(std::string_view group);  // "rows"
+Call GetChannelList(std::string_view group);                     // "rows"
 Call GetRecentChat(std::string_view channel_inDate, int limit);  // "rows", oldest first.
 Call ReportUser(std::string_view nickname, std::string_view text, std::string_view reason);
+
+// What ServiceClient::Initialize and ChatClient send.
+Call Start(std::string_view client_app_id, std::string_view signature_key);
+Call JoinChannel(std::string_view channel);
+Call LeaveChannel();
+Call PollChannel(std::string_view channel, std::int64_t after);
+Call SendChat(std::string_view channel, std::string_view text);
+Call GetBlockList();
+Call BlockUser(std::string_view nickname);
+Call UnblockUser(std::string_view nickname);
 
 }  // namespace calls
 }  // namespace ember::platform

@@ -66,6 +66,7 @@ public:
 private:
     // Answers hold it weakly, so those of a channel that was left are dropped.
     struct Connection {
+        std::string channel;
         std::string nickname;
         std::int64_t last_message = 0;
         std::chrono::milliseconds next_fetch{};

@@ -11,7 +11,10 @@
 
 namespace ember::platform {
 
+class ClientSession;
+class Outbox;
 class Transport;
+enum class Form;
 
 struct ClientSettings {
     std::string client_app_id;
@@ -45,7 +48,7 @@ public:
     const std::string& owner_inDate() const;
     std::chrono::milliseconds Now() const;
 
-    // Holds the caller until the answer. A write or a sign-out first sends all earlier calls.
+    // Holds the caller until the answer. Earlier calls that it must follow are sent first.
     ServerResponse Blocking(Call call);
     // Answers from PollQueue.
     void Enqueue(Call call, Callback callback = {});
@@ -63,8 +66,14 @@ public:
     void StopQueue();
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> impl_;
+    void Deliver(Form form);
+
+    std::unique_ptr<ClientSession> session_;
+    std::unique_ptr<Outbox> outbox_;
+    Clock clock_;
+    ExceptionHandler exception_handler_;
+    bool initialized_ = false;
+    bool started_ = false;
 };
 
 }  // namespace ember::platform

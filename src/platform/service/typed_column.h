@@ -33,8 +33,9 @@ public:
     template <class T>
     TypedColumn(const std::vector<T>& list) : kind_(Kind::list), list_(list.begin(), list.end()) {}
     template <class T, class Less>
-    TypedColumn(const std::map<std::string, T, Less>& map)
-        : kind_(Kind::map), map_(map.begin(), map.end()) {}
+    TypedColumn(const std::map<std::string, T, Less>& map) : kind_(Kind::map), map_(map.begin(), map.end()) {}
+    TypedColumn(std::vector<TypedColumn>&& list) : kind_(Kind::list), list_(std::move(list)) {}
+    TypedColumn(Row&& map) : kind_(Kind::map), map_(std::move(map)) {}
 
     static TypedColumn FromNumberText(std::string digits);
 

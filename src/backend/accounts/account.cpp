@@ -1,0 +1,92 @@
+#include "backend/accounts/account.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr std::size_t kLongestPushToken = 4096;
+
+// Digits, Latin letters, Hangul syllables, kana and CJK ideographs.
+bool IsNicknameCharacter(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {'0', '9'},       {'A', 'Z'},       {'a', 'z'},       {0xAC00, 0xD7A3}, {0x3040, 0x30FF},
+        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF66, 0xFF9F}};
+    return std::ranges::any_of(kRanges, [c](auto range) { return c >= range.first && c <= range.second; });
+}
+
+const std::string& AvailableNickname(Context& context) {
+    const std::string& nickname = context.arguments.Text("nickname");
+    const std::u32string characters = ToCodePoints(nickname);
+    if (characters.size() < 2 || characters.size() > 10 ||
+        !std::ranges::all_of(characters, IsNicknameCharacter)) {
+        throw BadRequest("a nickname is 2 to 10 letters or digits");
+    }
+    const auto holder = FindByNickname(context.db, nickname);
+    if (holder && holder != context.player.account) throw Conflict("this nickname is taken");
+    return nickname;
+}
+
+}  // namespace
+
+Reply GetAccount(Context& context) {
+    Query account = context.db.Select(
+        "SELECT a.in_date, a.gamer_id, a.nickname, a.country, i.address FROM accounts a "
+        "LEFT JOIN identities i ON i.id = a.identity WHERE a.id = ?",
+        context.player.account);
+    account.Next();
+    Json row;
+    int column = 0;
+    for (const char* name : {"inDate", "gamerId", "nickname", "countryCode", "federationId"}) {
+        row[name] = account.IsNull(column) ? Json() : Json(account.Text(column));
+        ++column;
+    }
+    return Answer({{"row", row}});
+}
+
+Reply CheckNickname(Context& context) {
+    AvailableNickname(context);
+    return Done();
+}
+
+Reply SetNickname(Context& context) {
+    context.db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", AvailableNickname(context),
+                   context.player.account);
+    return Done();
+}
+
+Reply SetCountry(Context& context) {
+    const std::string& code = context.arguments.Text("countryCode");
+    const bool is_code =
+        code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!is_code && !code.empty()) throw BadRequest("a country is two capital letters");
+    context.db.Run("UPDATE accounts SET country = NULLIF(?, '') WHERE id = ?", code, context.player.account);
+    return Done();
+}
+
+Reply SetPushToken(Context& context) {
+    const std::string& token = context.arguments.Text("token", kLongestPushToken);
+    if (token.empty()) {
+        context.db.Run("DELETE FROM push_tokens WHERE account = ?", context.player.account);
+    } else {
+        context.db.Run("INSERT OR REPLACE INTO push_tokens VALUES (?, ?)", context.player.account, token);
+    }
+    return Done();
+}
+
+Reply Withdraw(Context& context) {
+    const std::int64_t account = context.player.account;
+    const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
+    context.db.Run("DELETE FROM accounts WHERE id = ?", account);
+    if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
+    context.memory.chat.Leave(account);
+    return Done();
+}
+
+std::optional<std::int64_t> FindByNickname(Database& db, std::string_view nickname) {
+    return db.Int("SELECT id FROM accounts WHERE nickname = ?", nickname);
+}
+
+}  // namespace ember::backend

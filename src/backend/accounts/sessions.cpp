@@ -1,0 +1,85 @@
+#include "backend/accounts/sessions.h"
+
+#include "backend/accounts/secrets.h"
+#include "backend/accounts/sign_in.h"
+#include "backend/storage/settings.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr Ticks kAccessTokenLife = kTicksPerDay;
+constexpr int kSessionsPerAccount = 8;
+
+Refusal Banned() {
+    return Forbidden("this account is banned");
+}
+
+}  // namespace
+
+Reply OpenSession(Context& context, std::int64_t account, int status) {
+    Database& db = context.db;
+    RefuseIfBanned(db, account);
+    const std::string access = NewToken();
+    const std::string refresh = NewToken();
+    db.Run(
+        "INSERT OR REPLACE INTO sessions (account, device_digest, access_digest, access_expires, "
+        "refresh_digest) VALUES (?, ?, ?, ?, ?)",
+        account, Digest(context.arguments.Text("device")), Digest(access), context.now + kAccessTokenLife,
+        Digest(refresh));
+    db.Run(
+        "DELETE FROM sessions WHERE id IN "
+        "(SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        account, kSessionsPerAccount);
+    PutSetting(db, setting::kLastAccount, account);
+
+    const auto owner = db.Text("SELECT in_date FROM accounts WHERE id = ?", account);
+    return Answer(
+        {{"token", access}, {"refreshToken", refresh}, {"owner_inDate", owner.value()}, {"serverStatus", 0}},
+        status);
+}
+
+void Authenticate(Context& context) {
+    Query session = context.db.Select(
+        "SELECT a.id, s.id, a.in_date, a.banned FROM sessions s JOIN accounts a ON a.id = "
+        "s.account WHERE s.access_digest = ? AND s.access_expires > ?",
+        Digest(context.request.token), context.now);
+    if (!session.Next()) throw Refusal(401, "ExpiredTokenException", "bad accessToken");
+    if (session.Int(3)) throw Banned();
+    context.player = {session.Int(0), session.Int(1), session.Text(2)};
+}
+
+void AdmitWrite(Context& context) {
+    const std::int64_t sequence = context.request.sequence;
+    if (sequence <= 0) throw BadRequest("a write needs a sequence number");
+    const std::int64_t session = context.player.session;
+    const auto last = context.db.Int("SELECT last_sequence FROM sessions WHERE id = ?", session);
+    if (sequence < last) throw Refusal(412, "OvertakenException", "a later write came first");
+    context.is_repeat = sequence == last;
+    context.db.Run("UPDATE sessions SET last_sequence = ? WHERE id = ?", sequence, session);
+}
+
+void RefuseIfBanned(Database& db, std::int64_t account) {
+    if (db.Int("SELECT banned FROM accounts WHERE id = ?", account) == 1) throw Banned();
+}
+
+Reply CheckSession(Context&) {
+    return Done();
+}
+
+// The refresh token stays the same, so a refresh whose answer is lost can be asked for again.
+Reply RefreshSession(Context& context) {
+    const std::string access = NewToken();
+    const int changed =
+        context.db.Run("UPDATE sessions SET access_digest = ?, access_expires = ? WHERE refresh_digest = ?",
+                       Digest(access), context.now + kAccessTokenLife, Digest(context.request.token));
+    if (changed == 0) throw Refusal(410, "GoneSessionException", "bad refreshToken");
+    return Answer({{"token", access}});
+}
+
+Reply LogOut(Context& context) {
+    RetireLinkedGuest(context.db, context.player.account);
+    context.db.Run("DELETE FROM sessions WHERE id = ?", context.player.session);
+    return Done();
+}
+
+}  // namespace ember::backend

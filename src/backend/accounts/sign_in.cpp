@@ -1,0 +1,177 @@
+#include "backend/accounts/sign_in.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "backend/accounts/secrets.h"
+#include "backend/accounts/sessions.h"
+#include "backend/storage/settings.h"
+#include "base/text.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr std::size_t kShortestPassphrase = 8;
+constexpr Ticks kIdentityTokenLife = 365 * kTicksPerDay;
+constexpr int kTokensPerIdentity = 16;
+
+// Not "401", which the game reads as "the server is off".
+Refusal WrongCredentials() {
+    return {400, "BadCredentialsException", "wrong name or password"};
+}
+
+// The id that a player quotes to an operator. It is public, so it need not be random.
+std::string GamerId(const std::string& in_date) {
+    const std::string hex = Digest(in_date);
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
+                       hex.substr(16, 4), hex.substr(20, 12));
+}
+
+std::int64_t CreateAccount(Context& context) {
+    const std::string in_date = NewKey(context.db, context.now);
+    context.db.Run("INSERT INTO accounts (in_date, gamer_id) VALUES (?, ?)", in_date, GamerId(in_date));
+    return context.db.LastInsertId();
+}
+
+// A guest's id may be its password too, so only a digest of it is kept.
+std::string GuestDigest(const Context& context) {
+    const std::string& id = context.arguments.Text("id");
+    if (id.empty() || context.arguments.Text("password").empty()) throw WrongCredentials();
+    return Digest("guest:" + id);
+}
+
+std::optional<std::int64_t> FindGuest(Database& db, const std::string& digest) {
+    return db.Int("SELECT id FROM accounts WHERE guest_digest = ?", digest);
+}
+
+void CheckPassword(Context& context, const std::string& name, const std::string& hash,
+                   const std::string& password) {
+    if (PasswordMatches(hash, password)) return;
+    context.memory.failed_sign_ins.Count(name, context.now);
+    throw WrongCredentials();
+}
+
+const std::string& Provider(const Context& context) {
+    const std::string& provider = context.arguments.Text("federation");
+    if (provider != "google" && provider != "apple") throw BadRequest("no such federation");
+    return provider;
+}
+
+std::string NormalAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    const bool has_blank = std::ranges::any_of(address, [](unsigned char c) { return c <= ' '; });
+    if (has_blank || at == 0 || at == std::string::npos || at + 1 == address.size()) {
+        throw Unacceptable("that is not an e-mail address");
+    }
+    return AsciiLower(address);
+}
+
+std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& address) {
+    const std::string& provider = Provider(context);
+    const std::string& passphrase = context.arguments.Text("passphrase");
+    const std::string name = provider + ":" + address;
+    context.memory.failed_sign_ins.Check(name, context.now);
+    context.memory.passphrase_hashes.CheckAndCount("", context.now);
+
+    Query known = context.db.Select(
+        "SELECT id, passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
+    if (known.Next()) {
+        CheckPassword(context, name, known.Text(1), passphrase);
+        return known.Int(0);
+    }
+    if (passphrase.size() < kShortestPassphrase) throw Unacceptable("the passphrase is too short");
+    context.db.Run("INSERT INTO identities (provider, address, passphrase_hash) VALUES (?, ?, ?)", provider,
+                   address, HashPassword(passphrase, SecretKind::chosen));
+    return context.db.LastInsertId();
+}
+
+std::int64_t VerifiedIdentity(Context& context) {
+    const auto identity = context.db.Int(
+        "SELECT i.id FROM identity_tokens t JOIN identities i ON i.id = t.identity "
+        "WHERE t.digest = ? AND t.expires > ? AND i.provider = ?",
+        Digest(context.arguments.Text("token")), context.now, Provider(context));
+    if (!identity) throw WrongCredentials();
+    return *identity;
+}
+
+std::optional<std::int64_t> AccountOf(Database& db, std::int64_t identity) {
+    return db.Int("SELECT id FROM accounts WHERE identity = ?", identity);
+}
+
+bool AttachIdentity(Database& db, std::int64_t account, std::int64_t identity) {
+    return db.Run("UPDATE accounts SET identity = ? WHERE id = ? AND identity IS NULL", identity, account) ==
+           1;
+}
+
+}  // namespace
+
+Reply SignUpGuest(Context& context) {
+    const std::string digest = GuestDigest(context);
+    if (const auto existing = FindGuest(context.db, digest)) {
+        RefuseIfBanned(context.db, *existing);
+        throw Conflict("this account exists already");
+    }
+    const std::int64_t account = CreateAccount(context);
+    context.db.Run("UPDATE accounts SET guest_digest = ?, guest_password_hash = ? WHERE id = ?", digest,
+                   HashPassword(context.arguments.Text("password"), SecretKind::generated), account);
+    return OpenSession(context, account, 201);
+}
+
+Reply LogInGuest(Context& context) {
+    const std::string digest = GuestDigest(context);
+    context.memory.failed_sign_ins.Check(digest, context.now);
+    const auto account = FindGuest(context.db, digest);
+    if (!account) throw WrongCredentials();
+    const auto hash = context.db.Text("SELECT guest_password_hash FROM accounts WHERE id = ?", *account);
+    CheckPassword(context, digest, hash.value(), context.arguments.Text("password"));
+    return OpenSession(context, *account, 200);
+}
+
+Reply IssueIdentityToken(Context& context) {
+    const std::string address = NormalAddress(context.arguments.Text("address"));
+    const std::int64_t identity = CheckOrRegisterIdentity(context, address);
+    const std::string token = NewToken();
+    context.db.Run("INSERT INTO identity_tokens VALUES (?, ?, ?)", Digest(token), identity,
+                   context.now + kIdentityTokenLife);
+    context.db.Run(
+        "DELETE FROM identity_tokens WHERE rowid IN (SELECT rowid FROM identity_tokens "
+        "WHERE identity = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        identity, kTokensPerIdentity);
+    return Answer({{"token", token}, {"address", address}});
+}
+
+Reply LogInFederated(Context& context) {
+    const std::int64_t identity = VerifiedIdentity(context);
+    if (const auto account = AccountOf(context.db, identity)) {
+        RetireLinkedGuest(context.db, *account);
+        return OpenSession(context, *account, 200);
+    }
+    const std::int64_t account = CreateAccount(context);
+    AttachIdentity(context.db, account, identity);
+    return OpenSession(context, account, 201);
+}
+
+Reply CheckFederatedUser(Context& context) {
+    return AccountOf(context.db, VerifiedIdentity(context)) ? Answer(Json::object()) : Done();
+}
+
+Reply LinkFederation(Context& context) {
+    const std::int64_t identity = VerifiedIdentity(context);
+    const auto owner = AccountOf(context.db, identity);
+    if (owner == context.player.account) return Done();
+    if (owner) throw Conflict("this identity belongs to another account");
+    if (!AttachIdentity(context.db, context.player.account, identity)) {
+        throw Unacceptable("this account has an identity already");
+    }
+    return Done();
+}
+
+void RetireLinkedGuest(Database& db, std::int64_t account) {
+    db.Run(
+        "UPDATE accounts SET guest_digest = NULL, guest_password_hash = NULL "
+        "WHERE id = ? AND identity IS NOT NULL",
+        account);
+}
+
+}  // namespace ember::backend

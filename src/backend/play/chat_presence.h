@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "base/ticks.h"
+
+namespace ember::backend {
+
+// Who is in which chat channel. A member that stops polling stops counting after a while.
+class ChatPresence {
+public:
+    static constexpr int kCapacity = 200;
+
+    // Joins the channel, leaving any other, or stays in it. False when it is full.
+    bool Enter(std::int64_t account, const std::string& channel, Ticks now);
+    void Leave(std::int64_t account) { members_.erase(account); }
+    int Count(const std::string& channel, Ticks now);
+
+private:
+    struct Member {
+        std::string channel;
+        Ticks last_seen = 0;
+    };
+
+    std::unordered_map<std::int64_t, Member> members_;
+};
+
+}  // namespace ember::backend

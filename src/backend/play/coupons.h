@@ -1,0 +1,15 @@
+#pragma once
+
+#include "backend/play/gifts.h"
+#include "backend/requests/context.h"
+
+namespace ember::backend {
+
+enum class CouponSource { operator_command, content };
+
+// Adds a coupon or replaces the one of that code; the content never replaces an operator's.
+void PutCoupon(Database& db, const Coupon& coupon, CouponSource source);
+
+Reply UseCoupon(Context& context);
+
+}  // namespace ember::backend

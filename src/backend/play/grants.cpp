@@ -1,0 +1,49 @@
+#include "backend/play/grants.h"
+
+#include <set>
+
+namespace ember::backend {
+namespace {
+
+constexpr std::size_t kMaxKnownGrants = 10000;
+
+Json WithId(Json goods, std::int64_t id) {
+    goods["grantId"] = std::to_string(id);
+    return goods;
+}
+
+}  // namespace
+
+Reply OpenGrant(Context& context, Json goods) {
+    context.db.Run("INSERT INTO open_grants (account, session, sequence, goods) VALUES (?, ?, ?, ?)",
+                   context.player.account, context.player.session, context.request.sequence,
+                   Answer(goods).body);
+    return Answer(WithId(std::move(goods), context.db.LastInsertId()));
+}
+
+std::optional<Reply> RepeatedGrant(Context& context) {
+    Query grant = context.db.Select(
+        "SELECT goods, id FROM open_grants WHERE account = ? AND session = ? AND sequence = ?",
+        context.player.account, context.player.session, context.request.sequence);
+    if (!grant.Next()) return std::nullopt;
+    return Answer(WithId(Json::parse(grant.Text(0)), grant.Int(1)));
+}
+
+void RedeemGrant(Context& context, const std::string& id) {
+    context.db.Run("DELETE FROM open_grants WHERE account = ? AND id = ?", context.player.account, id);
+}
+
+Reply ListOpenGrants(Context& context) {
+    const auto except = context.arguments.Texts("except", kMaxKnownGrants);
+    const std::set<std::string> known(except.begin(), except.end());
+    Json rows = Json::array();
+    Query grants = context.db.Select("SELECT goods, id FROM open_grants WHERE account = ? ORDER BY id",
+                                     context.player.account);
+    while (grants.Next()) {
+        if (known.contains(grants.Text(1))) continue;
+        rows.push_back(WithId(Json::parse(grants.Text(0)), grants.Int(1)));
+    }
+    return Answer({{"rows", std::move(rows)}});
+}
+
+}  // namespace ember::backend

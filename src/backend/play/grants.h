@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/requests/context.h"
+
+namespace ember::backend {
+
+// A grant is what a mail or a coupon handed out. It stays open until the save that holds the goods
+// redeems it, so that neither a lost answer nor a killed game loses them.
+
+// Opens a grant for an answer's goods, and adds its "grantId" to the answer.
+Reply OpenGrant(Context& context, Json goods);
+// The answer that this request got when it was first applied, if it is a repeat.
+std::optional<Reply> RepeatedGrant(Context& context);
+void RedeemGrant(Context& context, const std::string& id);
+
+Reply ListOpenGrants(Context& context);
+
+}  // namespace ember::backend

@@ -1,0 +1,131 @@
+#include "backend/play/rankings.h"
+
+#include <fmt/format.h>
+
+#include "backend/content/publisher.h"
+#include "backend/play/mail.h"
+#include "backend/play/player_rows.h"
+#include "backend/storage/settings.h"
+#include "base/numbers.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr std::string_view kScoreTable = "user_ranking";
+constexpr int kMaxListed = 100;
+
+std::string_view RankingColumn(const Context& context) {
+    const std::string& id = context.arguments.Text("ranking");
+    for (const protocol::Ranking& ranking : protocol::kRankings) {
+        if (ranking.id == id) return ranking.column;
+    }
+    throw NotFound("no such ranking");
+}
+
+std::string ResetSetting(std::string_view column) {
+    return fmt::format("reset_ends:{}", column);
+}
+
+// `entry` starts with the score's text, the nickname and the extra text.
+Json RankRow(std::int64_t rank, const Query& entry) {
+    Json row;
+    row["rank"]["N"] = std::to_string(rank);
+    row["score"]["N"] = entry.Text(0);
+    row["nickname"]["S"] = entry.Text(1);
+    row["extra"]["S"] = entry.Text(2);
+    return row;
+}
+
+std::vector<std::int64_t> AccountsByRank(Database& db, std::string_view column) {
+    std::vector<std::int64_t> accounts;
+    Query scores = db.Select(
+        "SELECT account FROM scores WHERE ranking = ? AND score > 0 "
+        "ORDER BY score DESC, reached, account",
+        column);
+    while (scores.Next()) accounts.push_back(scores.Int(0));
+    return accounts;
+}
+
+int MailRewards(Database& db, const protocol::Ranking& ranking, const std::vector<std::int64_t>& accounts,
+                Ticks now) {
+    const bool is_damage = ranking.id == protocol::kDamageRanking.id;
+    const CsvTable bands = PublishedTable(db, is_damage ? "DG_tr_rank" : "rank_ui");
+    int sent = 0;
+    for (const auto& band : bands.rows) {
+        const auto number = [&](const char* name) { return Parse<int>(band[bands.ColumnIndex(name)]); };
+        const int last = std::min<int>(number("Rank_max"), accounts.size());
+        for (int rank = std::max(1, number("Rank_min")); rank <= last; ++rank) {
+            const Mail mail{.title = fmt::format("Ranking reward: {} #{}", ranking.column, rank),
+                            .content = "",
+                            .goods = {number("link_goods_id"), 1}};
+            DeliverMail(db, accounts[rank - 1], mail, now);
+            ++sent;
+        }
+    }
+    return sent;
+}
+
+}  // namespace
+
+Reply WriteScore(Context& context) {
+    const std::string column(RankingColumn(context));
+    if (context.now < IntSetting(context.db, ResetSetting(column))) {
+        throw Refusal(428, "PreconditionRequiredException", "this ranking is being reset");
+    }
+    if (context.arguments.Text("table") != kScoreTable) throw BadRequest("scores go elsewhere");
+    const Json& columns = context.arguments.Object("columns");
+    const std::string& score = Arguments(Arguments(columns).Object(column.c_str())).Text("N");
+    const std::string& extra = Arguments(Arguments(columns).Object("extra")).Text("S");
+
+    MergeColumns(context.db, context.player.account, kScoreTable, context.arguments.Text("inDate"), columns);
+    context.db.Run(
+        "INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE "
+        "SET score = ?3, score_text = ?4, reached = IIF(score = ?3, reached, ?5), extra = ?6",
+        context.player.account, column, TryParse<double>(score).value(), score, context.now, extra);
+    return Done();
+}
+
+Reply GetOwnRank(Context& context) {
+    const std::string_view column = RankingColumn(context);
+    Query own = context.db.Select(
+        "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached FROM scores s "
+        "JOIN accounts a ON a.id = s.account WHERE s.account = ? AND s.ranking = ?",
+        context.player.account, column);
+    Json rows = Json::array();
+    if (own.Next()) {
+        // Two counts, because each is then one run along the index.
+        const auto ahead = context.db.Int(
+            "SELECT (SELECT count(*) FROM scores WHERE ranking = ?1 AND score > ?2) + "
+            "(SELECT count(*) FROM scores WHERE ranking = ?1 AND score = ?2 AND "
+            "(reached, account) < (?3, ?4))",
+            column, own.Real(3), own.Int(4), context.player.account);
+        rows.push_back(RankRow(ahead.value() + 1, own));
+    }
+    return Answer({{"rows", std::move(rows)}});
+}
+
+Reply GetTopRanks(Context& context) {
+    Query top = context.db.Select(
+        "SELECT s.score_text, a.nickname, s.extra FROM scores s JOIN accounts a ON a.id = "
+        "s.account WHERE s.ranking = ? ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
+        RankingColumn(context), context.arguments.Int("limit", 1, kMaxListed));
+    Json body;
+    Json& rows = body["rows"] = Json::array();
+    while (top.Next()) rows.push_back(RankRow(rows.size() + 1, top));
+    return Answer(body);
+}
+
+int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Ticks pause) {
+    const std::vector<std::int64_t> accounts = AccountsByRank(db, ranking.column);
+    const int sent = MailRewards(db, ranking, accounts, now);
+    // The game loads its best scores from this row and would otherwise send the old one again.
+    for (const std::int64_t account : accounts) {
+        MergeColumns(db, account, kScoreTable, EnsureRow(db, account, kScoreTable, now).in_date,
+                     {{ranking.column, NumberColumn("0")}});
+    }
+    db.Run("DELETE FROM scores WHERE ranking = ?", ranking.column);
+    PutSetting(db, ResetSetting(ranking.column), now + pause);
+    return sent;
+}
+
+}  // namespace ember::backend

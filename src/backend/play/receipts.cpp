@@ -1,0 +1,54 @@
+#include "backend/play/receipts.h"
+
+#include <algorithm>
+
+namespace ember::backend {
+namespace {
+
+constexpr std::size_t kLongestReceipt = 16 << 10;
+
+Refusal Rejected() {
+    return Unacceptable("this receipt is not valid");
+}
+
+bool IsOrderCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+}
+
+std::string_view SandboxOrderId(std::string_view receipt) {
+    if (!receipt.starts_with(protocol::kSandboxReceiptPrefix)) throw Rejected();
+    if (receipt.size() > Arguments::kShortText) throw Rejected();
+    receipt.remove_prefix(protocol::kSandboxReceiptPrefix.size());
+    const std::size_t colon = receipt.rfind(':');
+    if (colon == 0 || colon == std::string_view::npos) throw Rejected();
+    const std::string_view order = receipt.substr(colon + 1);
+    if (order.empty() || !std::ranges::all_of(order, IsOrderCharacter)) throw Rejected();
+    return order;
+}
+
+}  // namespace
+
+Reply ValidateReceipt(Context& context) {
+    if (!context.options.accept_sandbox_receipts) {
+        throw Unacceptable("this server does not accept sandbox receipts");
+    }
+    const std::string& receipt = context.arguments.Text("receipt", kLongestReceipt);
+    const std::string_view order = SandboxOrderId(receipt);
+    context.db.Run("INSERT OR IGNORE INTO receipts (order_id, receipt, account) VALUES (?, ?, ?)", order,
+                   receipt, context.player.account);
+    const auto redeemed =
+        context.db.Int("SELECT redeemed FROM receipts WHERE order_id = ? AND receipt = ? AND account = ?",
+                       order, receipt, context.player.account);
+    if (!redeemed) throw Rejected();
+    if (*redeemed) throw Conflict("you have redeemed this receipt");
+    return Done();
+}
+
+void RedeemReceipt(Context& context, const std::string& receipt) {
+    const int changed =
+        context.db.Run("UPDATE receipts SET redeemed = 1 WHERE order_id = ? AND receipt = ? AND account = ?",
+                       SandboxOrderId(receipt), receipt, context.player.account);
+    if (changed == 0) throw Rejected();
+}
+
+}  // namespace ember::backend

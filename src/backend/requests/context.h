@@ -1,0 +1,75 @@
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "backend/content/card.h"
+#include "backend/play/chat_presence.h"
+#include "backend/requests/arguments.h"
+#include "backend/requests/rate_limiter.h"
+#include "backend/requests/refusal.h"
+#include "backend/service_options.h"
+#include "backend/storage/database.h"
+#include "base/random.h"
+#include "base/service_protocol.h"
+
+namespace ember::backend {
+
+using protocol::Reply;
+
+// What the service keeps outside the database and can afford to forget at a restart.
+struct Memory {
+    explicit Memory(std::uint64_t seed) : draws(seed) {}
+
+    Random draws;
+    // By file id; a published file never changes.
+    std::unordered_map<std::int64_t, std::string> chart_answers;
+    std::unordered_map<std::int64_t, Card> cards;
+
+    ChatPresence chat;
+    std::unordered_set<std::int64_t> sessions_told_of_maintenance;
+
+    RateLimiter failed_sign_ins{5, 30 * kTicksPerSecond};
+    // Shared by everyone, because each hash holds the service for some 20 ms.
+    RateLimiter passphrase_hashes{20, kTicksPerSecond / 5};
+    RateLimiter wrong_coupons{10, 10 * kTicksPerSecond};
+    RateLimiter chat_messages{5, kTicksPerSecond};
+};
+
+// The signed-in player, known from the request's token alone.
+struct Player {
+    std::int64_t account = 0;
+    std::int64_t session = 0;
+    std::string in_date;
+};
+
+// Everything an operation works with. It runs inside a transaction.
+struct Context {
+    Database& db;
+    Memory& memory;
+    const ServiceOptions& options;
+    Ticks now;
+    const protocol::Request& request;
+    Arguments arguments;
+    Player player{};
+    // This write has been applied before, and its answer was lost.
+    bool is_repeat = false;
+};
+
+inline Reply Answer(const Json& body, int status = 200) {
+    return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+inline Reply Done() {
+    return {204, ""};
+}
+
+inline Json TextColumn(std::string text) {
+    return {{"S", std::move(text)}};
+}
+
+inline Json NumberColumn(std::string digits) {
+    return {{"N", std::move(digits)}};
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,105 @@
+#include "backend/requests/operations.h"
+
+#include "backend/accounts/account.h"
+#include "backend/accounts/sessions.h"
+#include "backend/accounts/sign_in.h"
+#include "backend/content/downloads.h"
+#include "backend/play/chat.h"
+#include "backend/play/coupons.h"
+#include "backend/play/grants.h"
+#include "backend/play/mail.h"
+#include "backend/play/player_rows.h"
+#include "backend/play/rankings.h"
+#include "backend/play/receipts.h"
+#include "backend/storage/settings.h"
+
+namespace ember::backend {
+namespace {
+
+Reply Start(Context& context) {
+    const auto differs = [&](const std::string& expected, const char* member) {
+        return !expected.empty() && context.arguments.Text(member) != expected;
+    };
+    if (differs(context.options.client_app_id, "clientAppId") ||
+        differs(context.options.signature_key, "signatureKey")) {
+        throw BadRequest("this server is for another client");
+    }
+    return Done();
+}
+
+Reply GetStatus(Context&) {
+    return Answer({{"serverStatus", 0}});
+}
+
+Reply GetTime(Context& context) {
+    return Answer({{"utcTime", FormatIsoTime(context.now)}});
+}
+
+Reply GetLatestVersion(Context& context) {
+    const std::string latest = TextSetting(context.db, setting::kLatestVersion);
+    return Answer({{"version", latest.empty() ? context.arguments.Text("version") : latest}});
+}
+
+constexpr Operation kOperations[] = {
+    {"start", Access::always, Start},
+    {"time", Access::always, GetTime},
+    {"version", Access::always, GetLatestVersion},
+    {"status", Access::anyone, GetStatus},
+    {"chart", Access::always, GetChart},
+    {"cards", Access::always, ListCards},
+    {"draw", Access::read, Draw},
+
+    {"guest/sign-up", Access::anyone, SignUpGuest},
+    {"guest/login", Access::anyone, LogInGuest},
+    {"identity/token", Access::always, IssueIdentityToken},
+    {"federation/login", Access::anyone, LogInFederated},
+    {"federation/check", Access::anyone, CheckFederatedUser},
+    {"federation/link", Access::write, LinkFederation},
+    {"session/check", Access::read, CheckSession},
+    {"session/refresh", Access::always, RefreshSession},
+    {"session/logout", Access::read, LogOut},
+
+    {"account/get", Access::read, GetAccount},
+    {"account/check-nickname", Access::read, CheckNickname},
+    {"account/nickname", Access::write, SetNickname},
+    {"account/country", Access::write, SetCountry},
+    {"account/push-token", Access::write, SetPushToken},
+    {"account/withdraw", Access::read, Withdraw},
+
+    {"rows/get", Access::read, GetOwnRow},
+    {"rows/insert", Access::write, InsertOwnRow},
+    {"rows/write", Access::save, WriteOwnRows},
+
+    {"ranking/score", Access::write, WriteScore},
+    {"ranking/own", Access::read, GetOwnRank},
+    {"ranking/top", Access::read, GetTopRanks},
+
+    {"mail/list", Access::read, ListMail},
+    {"mail/receive", Access::write, ReceiveMail},
+    {"mail/receive-all", Access::write, ReceiveAllMail},
+    {"coupon/use", Access::write, UseCoupon},
+    {"grants/open", Access::read, ListOpenGrants},
+    {"receipt/validate", Access::read, ValidateReceipt},
+
+    {"chat/channels", Access::chat, ListChannels},
+    {"chat/join", Access::chat, JoinChannel},
+    {"chat/leave", Access::chat, LeaveChannel},
+    {"chat/poll", Access::chat, PollChannel},
+    {"chat/recent", Access::chat, GetRecentChat},
+    {"chat/blocks", Access::chat, ListBlocks},
+    {"chat/send", Access::write, SendChat},
+    {"chat/block", Access::write, BlockPlayer},
+    {"chat/unblock", Access::write, UnblockPlayer},
+    {"chat/report", Access::write, ReportPlayer},
+};
+
+}  // namespace
+
+const Operation* FindOperation(std::string_view name) {
+    for (const Operation& operation : kOperations) {
+        if (operation.name == name) return &operation;
+    }
+    return nullptr;
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/ticks.h"
+
+namespace ember::backend {
+
+struct ServiceOptions {
+    std::filesystem::path folder;
+    std::function<Ticks()> clock = SystemUtcNow;
+    // Decides the draws, and nothing that is secret.
+    std::uint64_t seed = 0;
+    bool accept_sandbox_receipts = false;
+    // When set, a client that starts with others is turned away. They say nothing about a player.
+    std::string client_app_id{};
+    std::string signature_key{};
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,19 @@
+#include "platform/service/receipt.h"
+
+#include <fmt/format.h>
+
+namespace ember::platform {
+
+ReceiptVerdict ReadReceiptVerdict(const ServerResponse& response) {
+    if (response.IsSuccess()) return ReceiptVerdict::valid;
+    const std::string& status = response.status_code();
+    if (status == "409") return ReceiptVerdict::already_redeemed;
+    if (status == "400" || status == "413" || status == "422") return ReceiptVerdict::rejected;
+    return ReceiptVerdict::unanswered;
+}
+
+std::string MakeSandboxReceipt(std::string_view product_id, std::string_view order_id) {
+    return fmt::format("{}{}:{}", protocol::kSandboxReceiptPrefix, product_id, order_id);
+}
+
+}  // namespace ember::platform

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <limits>
+#include <list>
+#include <optional>
+
+#include "platform/service/service_client.h"
+#include "platform/service/transport.h"
+
+namespace ember {
+
+// Stands between the client and a transport without a thread, and spoils chosen requests.
+class FaultTransport : public platform::Transport {
+public:
+    enum class Fault {
+        none,
+        drop_request,  // The service never sees it.
+        drop_answer,   // The service applies it, but the answer is lost.
+        delay,         // It reaches the service kDelay late.
+        error,         // It is answered "500" without being applied.
+        offline,       // It fails at once.
+    };
+
+    static constexpr int kAll = std::numeric_limits<int>::max();
+    static constexpr std::chrono::seconds kDelay{5};
+
+    // By the name that a script uses.
+    static std::optional<Fault> FindFault(std::string_view name) {
+        if (name == "none") return Fault::none;
+        if (name == "drop-request") return Fault::drop_request;
+        if (name == "drop-answer") return Fault::drop_answer;
+        if (name == "delay") return Fault::delay;
+        if (name == "error") return Fault::error;
+        if (name == "offline") return Fault::offline;
+        return std::nullopt;
+    }
+
+    FaultTransport(platform::Transport& inner, platform::ServiceClient::Clock clock)
+        : inner_(inner), clock_(std::move(clock)) {}
+
+    // After `skip` more requests, `count` of them meet the fault. The client's repeats count too.
+    void Inject(Fault fault, int skip = 0, int count = kAll) {
+        fault_ = fault;
+        skip_ = skip;
+        count_ = count;
+    }
+
+    // Whether the next request would find no network.
+    bool IsOffline() const { return fault_ == Fault::offline && skip_ == 0 && count_ > 0; }
+
+    std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
+        switch (NextFault()) {
+            case Fault::none:
+                return inner_.Send(std::move(request), limit);
+            case Fault::drop_answer:
+                inner_.Send(std::move(request), limit);
+                [[fallthrough]];
+            case Fault::drop_request:
+                return lost_.emplace_back().get_future();
+            case Fault::delay:
+                delayed_.push_back({std::move(request), limit, clock_() + kDelay, {}});
+                return delayed_.back().reply.get_future();
+            case Fault::error:
+                return Ready({500, R"({"errorCode": "ServerErrorException", "message": "injected fault"})"});
+            case Fault::offline:
+                break;
+        }
+        return Ready({protocol::kUnreachable, ""});
+    }
+
+    void Poll() override { ReleaseUntil(clock_()); }
+
+    // The simulated clock stands still during a wait, so whatever would arrive meanwhile arrives now.
+    bool Wait(const std::future<protocol::Reply>& reply, std::chrono::milliseconds limit) override {
+        ReleaseUntil(clock_() + limit);
+        return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+private:
+    struct Delayed {
+        protocol::Request request;
+        std::chrono::milliseconds limit;
+        std::chrono::milliseconds due;
+        std::promise<protocol::Reply> reply;
+    };
+
+    static std::future<protocol::Reply> Ready(protocol::Reply reply) {
+        std::promise<protocol::Reply> promise;
+        promise.set_value(std::move(reply));
+        return promise.get_future();
+    }
+
+    Fault NextFault() {
+        if (skip_ > 0) {
+            --skip_;
+            return Fault::none;
+        }
+        if (count_ <= 0) return Fault::none;
+        --count_;
+        return fault_;
+    }
+
+    void ReleaseUntil(std::chrono::milliseconds time) {
+        for (; !delayed_.empty() && delayed_.front().due <= time; delayed_.pop_front()) {
+            Delayed& late = delayed_.front();
+            late.reply.set_value(inner_.Send(std::move(late.request), late.limit).get());
+        }
+    }
+
+    platform::Transport& inner_;
+    platform::ServiceClient::Clock clock_;
+    Fault fault_ = Fault::none;
+    int skip_ = 0;
+    int count_ = 0;
+    std::list<Delayed> delayed_;
+    // Kept, because a dropped promise would make its reply ready.
+    std::list<std::promise<protocol::Reply>> lost_;
+};
+
+}  // namespace ember
