@@ -1,10 +1,12 @@
-// Merges each language's phrase files, and the list of forbidden words, into the BSON that the game loads.
+// Merges each language's phrase files and row names, and the list of forbidden words, into the BSON that the
+// game loads.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "tools/content/steps.h"
+#include "tools/content/tables.h"
 
 namespace ember::content {
 namespace {
@@ -26,9 +28,13 @@ void WriteResource(const fs::path& built, const std::string& name, json entries)
     WriteFile(built / "language" / (name + ".bson"), bytes);
 }
 
-json MergePhrases(const fs::path& folder) {
+json MergePhrases(const std::map<std::string, std::string>& row_names, const fs::path& folder) {
     std::map<std::string, std::string> defined_in;
     json entries = json::array();
+    for (const auto& [key, text] : row_names) {
+        defined_in[key] = "content/names";
+        entries.push_back({{"key", key}, {"msg", text}});
+    }
     for (const fs::path& file : ListFiles(folder, ".json")) {
         const json phrases = LoadJson(file);
         for (const auto& [key, text] : phrases.items()) {
@@ -43,17 +49,17 @@ json MergePhrases(const fs::path& folder) {
     return entries;
 }
 
-const Step kLanguage{"language", [](const fs::path& source, const fs::path& built) {
-                         fs::remove_all(built / "language");
-                         for (const auto& language : fs::directory_iterator(source / "language")) {
-                             if (language.is_directory())
-                                 WriteResource(built, language.path().filename(), MergePhrases(language));
-                         }
-                         json slang = json::array();
-                         for (const json& word : LoadJson(source / "language" / "slang.json"))
-                             slang.push_back({{"msg", word}});
-                         WriteResource(built, "slang", std::move(slang));
-                     }};
+void BuildLanguages(const fs::path& source, const fs::path& built) {
+    fs::remove_all(built / "language");
+    for (const auto& [language, row_names] : TablePhrases(source)) {
+        WriteResource(built, language, MergePhrases(row_names, source / "language" / language));
+    }
+    json slang = json::array();
+    for (const json& word : LoadJson(source / "language" / "slang.json")) slang.push_back({{"msg", word}});
+    WriteResource(built, "slang", std::move(slang));
+}
+
+const Step kLanguage{"language", BuildLanguages, kSheetFolders};
 
 }  // namespace
 }  // namespace ember::content
