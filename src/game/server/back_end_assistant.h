@@ -28,6 +28,9 @@ class BackEndAssistant : public IAssistant<BackEndAssistant>, public ISystemServ
 public:
     static constexpr std::chrono::seconds kAnswerLimit{20};
 
+    // What the player is shown when a call that is repeated has failed a few times.
+    enum class LastResort { offer_retry, exit_dialog };
+
     Routine SetupAsync() override;
 
     // Sends any call. An answer always comes: a time-out after kAnswerLimit at the latest. Only a call that
@@ -36,8 +39,9 @@ public:
     // For a call whose failure its caller explains. An expired token is renewed, so that the next try can
     // work.
     Task<ServerResponse> RequestQuietly(platform::Call call);
-    // Repeats a call that the game cannot go on without, offering to quit after a few failures.
-    Task<ServerResponse> RequestUntilAnswered(platform::Call call);
+    // Repeats a call that the game cannot go on without.
+    Task<ServerResponse> RequestUntilAnswered(platform::Call call,
+                                              LastResort last_resort = LastResort::offer_retry);
 
     // Both end within a bounded time once the player has answered the identity provider, and give
     // `connector->connected`. A failure has been shown by then; unless `connector->quit_reason` is set, offer
@@ -93,8 +97,9 @@ private:
 
     // The failed tries of something that the game cannot go on without.
     struct Attempts {
-        Attempts();
+        explicit Attempts(LastResort last_resort);
 
+        LastResort last_resort;
         std::chrono::milliseconds began;
         int failures = 0;
     };

@@ -32,6 +32,8 @@ public:
     static inline Signal<> refresh_zodo_indicator;
     static inline Signal<> refresh_zodo_skill_up;
     static inline Signal<> refresh_admin_mail_box;
+    // Something that a menu marks with a red dot may have come or gone.
+    static inline Signal<> refresh_red_dot;
 
     // The player's amount, or a given one, as text.
     static std::string Count(ItemID id);

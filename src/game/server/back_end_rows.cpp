@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "base/log.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/failure.h"
+#include "game/ui/message/messages.h"
+
+namespace ember {
+namespace {
+
+namespace calls = platform::calls;
+
+constexpr double kResendSeconds = 10;
+constexpr int kMaxRefusedWrites = 3;
+
+platform::TableParam ToService(const TableParam& param) {
+    return {param.begin(), param.end()};
+}
+
+// The columns of an update, which no longer wait in the player's pending set.
+TableParam TakeColumns(RowUpdate update) {
+    TableParam* pending = CurrentUser::main().PendingParam(update.table);
+    if (!update.param) return pending ? std::exchange(*pending, {}) : TableParam{};
+    if (pending) {
+        for (const auto& column : *update.param) pending->Remove(column.first);
+    }
+    return std::move(*update.param);
+}
+
+}  // namespace
+
+Task<Row> BackEndAssistant::GetMyData(PlayerTable table, TableParam first_row) {
+    const std::string name = NameOf(table);
+    Attempts attempts(LastResort::exit_dialog);
+    bool just_inserted = false;
+    while (true) {
+        // The reader will put the row over the live state, so the row must not be the older of the two.
+        if (unconfirmed_.Holds(table)) SendUnconfirmed(true);
+
+        ServerResponse response = co_await Request(calls::GetMyData(name));
+        const std::vector<platform::Row> rows = response.Rows();
+        if (response.IsSuccess() && !rows.empty() && !unconfirmed_.Holds(table)) {
+            Row row = rows.front();
+            if (row.Read("inDate", [&](const TypedColumn&) { indates[table] = row.Keys(); })) co_return row;
+        }
+        if (response.IsSuccess() && rows.empty() && !just_inserted) {
+            response = co_await Request(calls::Insert(name, ToService(first_row)));
+            just_inserted = response.IsSuccess();
+            if (just_inserted) continue;
+        }
+        just_inserted = false;
+        co_await BeforeRetry(attempts, response);
+    }
+}
+
+Future<bool> BackEndAssistant::Transaction(std::vector<RowUpdate> updates,
+                                           const platform::Redemptions& paid) {
+    for (const RowUpdate& update : updates) {
+        if (indates.contains(update.table)) continue;
+        LogWarning("Nothing was saved: {} has not been read", NameOf(update.table));
+        return Future<bool>::Ready(false);
+    }
+    for (RowUpdate& update : updates) {
+        const PlayerTable table = update.table;
+        unconfirmed_.Add(table, TakeColumns(std::move(update)));
+    }
+    unconfirmed_.Add(paid);
+    return unconfirmed_.empty() ? Future<bool>::Ready(true) : SendUnconfirmed(false);
+}
+
+Future<bool> BackEndAssistant::SendUnconfirmed(bool is_retry) {
+    const UnconfirmedWrites::Write write = unconfirmed_.NextWrite();
+    std::vector<platform::RowUpdate> rows;
+    for (const auto& [table, param] : write.tables) {
+        const InDate& keys = indates.at(table);
+        rows.push_back({NameOf(table), keys.inDate, keys.owner_inDate, ToService(param)});
+    }
+    const bool single =
+        rows.size() == 1 && write.redemptions.receipts.empty() && write.redemptions.grants.empty();
+
+    const Future<bool> confirmed;
+    ++writes_on_their_way_;
+    Request(single ? calls::Update(rows.front()) : calls::Transaction(rows, write.redemptions))
+        .Then([self = Ref(this), number = write.number, is_retry, confirmed](const ServerResponse& response) {
+            if (self) self->OnWriteAnswered(number, response, is_retry);
+            confirmed.Set(response.IsSuccess());
+        });
+    return confirmed;
+}
+
+void BackEndAssistant::OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry) {
+    --writes_on_their_way_;
+    if (response.IsSuccess()) {
+        unconfirmed_.Confirm(number);
+        writes_refused_in_a_row_ = 0;
+        return;
+    }
+
+    const Failure failure = FailureOf(response);
+    // The player has been told of the network once; the retries stay quiet.
+    if (!is_retry || failure != Failure::network) error.Raise(response);
+
+    // Every later write would carry what is being refused, so nothing would ever be saved again.
+    if (failure != Failure::other || ++writes_refused_in_a_row_ < kMaxRefusedWrites || !StopPlay()) return;
+    if (response.status_code() == "403") {
+        ShowMessage(BanUserQuitMessage());
+    } else {
+        ShowMessage(QuitMessage(response.error_code(), response.message()));
+    }
+}
+
+Routine BackEndAssistant::RetryFailedWrites() {
+    while (true) {
+        co_await WaitWithDelay([this] { return HasUnconfirmedChanges() && writes_on_their_way_ == 0; },
+                               kResendSeconds);
+        SendUnconfirmed(true);
+    }
+}
+
+}  // namespace ember

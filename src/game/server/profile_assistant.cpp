@@ -1,0 +1,158 @@
+#include "game/server/profile_assistant.h"
+
+#include "base/log.h"
+#include "engine/engine.h"
+#include "engine/scene/template_registry.h"
+#include "game/core/config.h"
+#include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/item_readers.h"
+#include "game/server/profile_readers.h"
+#include "game/server/progress_readers.h"
+#include "game/server/save.h"
+#include "game/server/user_utils.h"
+#include "platform/service/country.h"
+
+namespace ember {
+namespace {
+
+using enum PlayerTable;
+
+const ComponentClass<ProfileAssistant> kClass;
+
+constexpr int kLowFrameRate = 30;
+constexpr int kFullFrameRate = 60;
+constexpr double kSaveSeconds = 180;
+constexpr Ticks kTokenRenewalAge = 10 * kTicksPerHour;
+
+struct LoadingStep {
+    PlayerTable table;
+    void (*read)(CurrentUser&, const Row&);
+    TableParam (*first_row)() = nullptr;
+};
+
+// Later readers rely on earlier ones: the daily passes reset values of the profile, and the quests discard
+// the progress that loading the inventory has counted.
+constexpr LoadingStep kLoadingSteps[] = {
+    {user_profile, ReadProfile, CurrentUser::GetFirstProfileParam},
+    {user_inventory, ReadInventory},
+    {user_weapon, ReadWeapons, CurrentUser::GetFirstWeaponParam},
+    {user_accessory, ReadAccessories, CurrentUser::GetFirstAccessoryParam},
+    {user_art, ReadArts},
+    {user_skill, ReadSkills},
+    {user_costume, ReadCostumes, CurrentUser::GetFirstCostume},
+    {user_zodo, ReadZodO, CurrentUser::GetFirstZodO},
+    {user_workout, ReadWorkouts},
+    {user_buff, ReadBuffs},
+    {user_quest, ReadQuests},
+    {user_stagepass, ReadChapterPass},
+    {user_playtimepass, ReadPlayTimePass},
+    {user_killcountpass, ReadKillCountPass},
+    {user_brother, ReadBrotherDungeon},
+    {user_ranking, ReadRankings},
+    {user_mail, ReadMail},
+    {user_gacha, ReadGacha},
+    {user_shop, ReadShop},
+    {user_defence, ReadDefence},
+    {user_tier, ReadTier},
+    {user_contest, ReadContests},
+    {user_challengepass, ReadChallengePasses},
+};
+
+Routine LoadAccount() {
+    const ServerResponse response =
+        co_await BackEndAssistant::main().RequestUntilAnswered(platform::calls::GetUserInfo());
+    const platform::Row& account = response.Record("row");
+    CurrentUser& user = CurrentUser::main();
+    user.name = platform::TextOf(account, "nickname");
+    user.indate = platform::TextOf(account, "inDate");
+    user.gamer_id = platform::TextOf(account, "gamerId");
+    user.country = CountryID{platform::CountryNumber(platform::TextOf(account, "countryCode"))};
+    user.federation_id = platform::TextOf(account, "federationId", "Guest");
+    if (!account.contains("federationId")) user.user_id = "Guest";
+}
+
+Routine SetupProbabilityCards() {
+    const ServerResponse response = co_await BackEndAssistant::main().RequestUntilAnswered(
+        platform::calls::GetProbabilityCards(), BackEndAssistant::LastResort::exit_dialog);
+    for (const platform::Row& card : response.Rows()) {
+        if (!card.contains("probabilityName")) continue;
+        ChartAssistant::main().probability_cards[platform::TextOf(card, "probabilityName")] =
+            platform::TextOf(card, "selectedProbabilityFileId");
+    }
+}
+
+}  // namespace
+
+Routine ProfileAssistant::SetupAsync() {
+    initialized = false;
+    CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
+    Engine::main().target_frame_rate = CurrentUser::main().low_quality_mode ? kLowFrameRate : kFullFrameRate;
+    Restart(periodic_save_, PeriodicallyUpdate());
+    co_return;
+}
+
+Routine ProfileAssistant::LoadMyData() {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    CurrentUser::main().login_ticks = TrueTime::NowLocal();
+    co_await LoadAccount();
+    for (const LoadingStep& step : kLoadingSteps) {
+        const Row row =
+            co_await gateway.GetMyData(step.table, step.first_row ? step.first_row() : TableParam{});
+        step.read(CurrentUser::main(), row);
+    }
+    co_await SetupProbabilityCards();
+    gateway.ReceiveAdminMail();
+    initialized = true;
+}
+
+Routine ProfileAssistant::SetupPowerRanking() {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    const std::string ranking = Config::power_ranking_uuid();
+    if (!co_await gateway.UpdateMyRanking(ranking, "power", AbilityAssistant::main().RANKING_POWER()))
+        co_return;
+
+    const std::optional<Row> entry = co_await gateway.GetMyRanking(ranking);
+    if (!entry) co_return;
+    RankingItem& own = CurrentUser::main().power_ranking;
+    entry->Read("score", [&](const TypedColumn& score) { own.score = score.Double(); });
+    entry->Read("rank", [&](const TypedColumn& rank) { own.ranking = rank.Int(); });
+}
+
+Future<bool> ProfileAssistant::BackEndTableUpdate() {
+    if (!initialized) return Future<bool>::Ready(true);
+
+    CurrentUser& user = CurrentUser::main();
+    if (TrueTime::IsKnown()) {
+        user.lastSave = TrueTime::NowLocal();
+        user.profile_param.Set("last_save", *user.lastSave);
+    }
+    return Save({{user_workout, user.GetPeriodicallyWorkoutParam()},
+                 {user_buff, user.GetPeriodicallyBuffParam()},
+                 {user_quest, user.GetPeriodicallyQuestParam()},
+                 user_profile,
+                 user_inventory,
+                 user_weapon,
+                 user_costume,
+                 user_skill,
+                 user_zodo});
+}
+
+Routine ProfileAssistant::PeriodicallyUpdate() {
+    co_await Until([this] { return initialized; });
+    while (true) {
+        co_await Seconds(kSaveSeconds);
+        BackEndTableUpdate();
+        if (TrueTime::IsKnown() && TrueTime::NowLocal() - refresh_token_time >= kTokenRenewalAge) {
+            refresh_token_time = TrueTime::NowLocal();
+            const bool renewed = co_await BackEndAssistant::main().RenewToken();
+            LogInfo("PeriodicallyUpdate {} : {}", renewed ? "Success" : "Failed",
+                    FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
+        }
+    }
+}
+
+}  // namespace ember
