@@ -1,10 +1,15 @@
 // The standard and third-party headers that nearly every file needs. None of our own belongs here.
 #pragma once
 
+// Clang warns about a deprecated function that libstdc++ 12 itself calls in std::stable_sort.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>

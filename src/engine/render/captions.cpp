@@ -35,7 +35,8 @@ struct Composition {
 
 void RejectUnread(const TemplateNode& node) {
     for (const auto& attribute : node.attributes) {
-        if (!attribute.read) node.Fail("has no use for the attribute " + attribute.name);
+        if (!attribute.read && attribute.name != "name")
+            node.Fail("has no use for the attribute " + attribute.name);
     }
 }
 
