@@ -60,7 +60,7 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     platform::Current().preferences.SetString(kPreference, NameOf(language));
     auto phrases = Load(language);
     if (!phrases && language != languages.front()) phrases = Load(languages.front());
-    phrases_ = std::move(phrases).value_or(Phrases());
+    Use(std::move(phrases).value_or(Phrases()));
 }
 
 void LocalizationAssistant::RequriedLocalizationKeys() {

@@ -36,6 +36,7 @@ public:
     Routine SetupAsync() override;
     // Makes `language` current and remembers it. What is on screen stays as it is.
     void LearnLanguage(SystemLanguage language);
+    void Use(Phrases phrases) { phrases_ = std::move(phrases); }
     // Has everything on screen read its texts again.
     void RequriedLocalizationKeys();
 

@@ -171,12 +171,11 @@ public:
 private:
     void AnnouncePower();
     Routine RefreshRankingPower(int power);
-    Routine EndMoveSpeedBuff(int attack);
     double SkillFactor(double rate) const;
     double MonsterHPCurve() const;
 
     int ranking_power_ = 0;
-    int mech_attacks_ = 0;
+    RoutineHandle move_speed_reset_;
 };
 
 }  // namespace ember

@@ -16,7 +16,6 @@ class CurrentUser;
 class BonusSums {
 public:
     double operator[](ParameterID type) const;
-    bool Contains(ParameterID type) const;
     void Add(ParameterID type, double bonus);
     // For the sources of which only the first item of a parameter counts.
     void AddIfFirst(ParameterID type, double bonus);

@@ -1,10 +1,12 @@
 // How a parameter row becomes a bonus, and how a bonus is shown.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "game/data/ids/parameter_id.h"
 #include "game/data/rows/parameter_rows.h"
 
@@ -20,6 +22,11 @@ constexpr double RateUp(double rate) {
 
 constexpr double RateDown(double decrease) {
     return (kRateUnit - decrease) / kRateUnit;
+}
+
+// A base value plus the whole part of a bonus.
+inline int AddWhole(int base, double bonus) {
+    return Saturate(base + std::trunc(bonus));
 }
 
 // A parameter row's `value_kind`.

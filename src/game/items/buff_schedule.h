@@ -35,7 +35,7 @@ public:
     // The buff's factor while it plays, otherwise 1.
     double factor() const;
 
-    NextCall OnStart(Ticks time) override;
+    std::optional<NextCall> OnStart(Ticks time) override;
     void Stop();
 
     // kNotRunning unless it is running down right now.

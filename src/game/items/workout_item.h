@@ -27,7 +27,7 @@ public:
     float GetProgression() const;
     float GetRemainSecond() const;
 
-    NextCall OnStart(Ticks time) override;
+    std::optional<NextCall> OnStart(Ticks time) override;
     void Update(Ticks now) override;
 
 private:

@@ -53,7 +53,6 @@ public:
     RankingItem level_ranking;
     RankingItem brother_ranking;
     RankingItem damage_ranking;
-    static std::string hardwareID();
 
     // Kept on the device, like the rounds, the shown stage and the two position flags.
     LoginType login_type = LoginType::None;

@@ -1,0 +1,181 @@
+// The ability engine's values for stages, rewards, prices and the special modes.
+#include "game/items/ability_assistant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "base/numbers.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/buff_schedule.h"
+#include "game/items/chance.h"
+#include "game/items/mode_statistics.h"
+#include "game/items/row_lookup.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+constexpr double kJackpotMultiple = 10;
+
+const StageSettingDesign& Stage() {
+    if (!StageSettingDesign::selected) throw std::logic_error("No stage is selected");
+    return *StageSettingDesign::selected;
+}
+
+const SpecialStageDesign& DefenceStage() {
+    if (!DefenceStatistic::selected) throw std::logic_error("No defence stage is selected");
+    return DefenceStatistic::selected->design();
+}
+
+double WithJackpotAndBuff(double amount, double jackpot_rate, BuffID buff) {
+    // Always drawn, so even a rate of 10000 can miss.
+    if (RateCalculator::Roll(Saturate(jackpot_rate))) amount *= kJackpotMultiple;
+    return amount * CurrentUser::main()[buff].factor();
+}
+
+double SpecialRoundCores(double rate, float multiple) {
+    const int passed = CurrentUser::main().stage_number() - 1;
+    const double min = Stage().normal_reward_core_min;
+    const double max = Stage().normal_reward_core_max;
+    return (min + passed + passed) * ((max - min) / 100) * (rate + kRateUnit) / kRateUnit * multiple;
+}
+
+}  // namespace
+
+int AbilityAssistant::MAX_ROUND_IN_STAGE() const {
+    return Stage().normal_count - parameter_round_in_stage + 1;
+}
+
+double AbilityAssistant::MonsterHPCurve() const {
+    CurrentUser& user = CurrentUser::main();
+    const StageSettingDesign& stage = Stage();
+    // First, because reading the stage may end a travel and with it change the round.
+    const int stage_number = user.stage_number();
+    const double step =
+        (stage.normal_max_hp - stage.normal_min_hp) / stage.stage_count / MAX_ROUND_IN_STAGE();
+    return stage.normal_min_hp + step * stage_number * user.round();
+}
+
+double AbilityAssistant::monster_hp() const {
+    return std::trunc(MonsterHPCurve() * (kRateUnit - monster_hp_parameter()) / kRateUnit);
+}
+
+double AbilityAssistant::boss_hp() const {
+    return std::trunc(MonsterHPCurve() * Stage().boss_hp_multiple * (kRateUnit - boss_hp_parameter()) /
+                      kRateUnit);
+}
+
+double AbilityAssistant::mimic_hp() const {
+    return std::trunc(MonsterHPCurve() * Stage().bonus_hp_multiple);
+}
+
+float AbilityAssistant::BOSS_TIME() const {
+    return Stage().boss_limit_time;
+}
+
+int AbilityAssistant::mimic_appear_rate() const {
+    return AddWhole(Stage().bonus_probability, parameter_mimic_appear_rate);
+}
+
+bool AbilityAssistant::IS_APPEAR_MIMIC() const {
+    return RollChance(mimic_appear_rate());
+}
+
+bool AbilityAssistant::IS_APPEAR_UFO() const {
+    return RollChance(RowOrBlank(ChartAssistant::main().special_reward, 1).proability_create);
+}
+
+bool AbilityAssistant::IS_UFO_JACKPOT() const {
+    return RollChance(Saturate(ufo_jackpot_rate));
+}
+
+double AbilityAssistant::GetNormalRoundGameMoney(double value) const {
+    CurrentUser& user = CurrentUser::main();
+    const double gold = normal_round_game_money_rate() * value;
+    if (user.best_gain_gold() < gold) user.set_best_gain_gold(gold);
+    return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
+}
+
+double AbilityAssistant::GetBossRoundGameMoney(double value) const {
+    const double gold = boss_round_game_money_rate() * value * Stage().boss_reward_multiple;
+    return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
+}
+
+double AbilityAssistant::GetMimicRoundGameMoney(double value) const {
+    const double gold = mimic_game_money_rate() * value * Stage().bonus_reward_multiple;
+    return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
+}
+
+double AbilityAssistant::GetNormalRoundCore(int stage, double min, double max) const {
+    CurrentUser& user = CurrentUser::main();
+    const int passed = stage - 1;
+    const double cores = (max - min) / 100 * (passed + min + passed) *
+                         (parameter_normal_round_core_rate + kRateUnit) / kRateUnit;
+    if (user.best_gain_core() < cores) user.set_best_gain_core(cores);
+    return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
+}
+
+double AbilityAssistant::GetBossRoundCore() const {
+    const double cores = SpecialRoundCores(parameter_boss_round_core_rate, Stage().boss_reward_multiple);
+    return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
+}
+
+double AbilityAssistant::GetMimicRoundCore() const {
+    const double cores = SpecialRoundCores(parameter_mimic_core_rate, Stage().bonus_reward_multiple);
+    return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
+}
+
+int AbilityAssistant::max_level() const {
+    return Saturate(ChartAssistant::main().character_setting_design.max_level + parameter_max_level);
+}
+
+double AbilityAssistant::GetLevelupPrice(int current_level, int next_level) const {
+    const auto& curve = ChartAssistant::main().default_ct;
+    if (std::cmp_greater_equal(std::max(current_level, next_level), curve.size())) return kUnaffordable;
+    const CharacterSettingDesign& hero = ChartAssistant::main().character_setting_design;
+    const auto current = CurveFactor(curve, current_level, hero.correction_coin_ct);
+    const auto next = CurveFactor(curve, next_level, hero.correction_coin_ct);
+    if (!current || !next) return kUnaffordable;
+    const double price = hero.max_level_coin * *next - hero.max_level_coin * *current;
+    return price * (kRateUnit - parameter_rir_levelup_price_decrease_rate) / kRateUnit;
+}
+
+int AbilityAssistant::DECREASE_WORKOUT_TIME() const {
+    return Saturate(parameter_decrease_workout_time);
+}
+
+int AbilityAssistant::DEFENCE_TIME() const {
+    return AddWhole(RowOrBlank(ChartAssistant::main().special_setting, 1).battle_time,
+                    parameter_defence_time);
+}
+
+double AbilityAssistant::GetRewardDefenceKill(double count) const {
+    return special_dungeon_01_gain_rate() * (count * DefenceStage().reward_count_01);
+}
+
+double AbilityAssistant::GetRewardDefenceWave(double count) const {
+    return special_dungeon_02_gain_rate() * (count * DefenceStage().reward_count_02);
+}
+
+int AbilityAssistant::BROTHER_DUNGEON_TIME() const {
+    return AddWhole(ChartAssistant::main().brother_dungeon.battle_time, parameter_brother_dungeon_time);
+}
+
+int AbilityAssistant::BROTHER_APPEAR_PROBABILITY() const {
+    return AddWhole(ChartAssistant::main().brother_dungeon.brother_prob,
+                    parameter_brother_appear_probability);
+}
+
+// This roll wins one draw fewer than the other chances do.
+bool AbilityAssistant::IS_BROTHER_APPEAR() const {
+    const int chance = BROTHER_APPEAR_PROBABILITY();
+    if (IsCertain(chance)) return true;
+    if (chance <= 0) return false;
+    WeightCalculator calculator;
+    calculator.Set({10001 - chance, chance});
+    return calculator.Get() == chance;
+}
+
+}  // namespace ember

@@ -1,0 +1,107 @@
+#include "game/items/workout_item.h"
+
+#include <algorithm>
+
+#include "game/core/localization_assistant.h"
+#include "game/core/true_time.h"
+#include "game/core/util/timer_text.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/row_lookup.h"
+#include "game/server/current_user.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+
+WorkoutSchedule::WorkoutSchedule(WorkoutItem& item) : item_(item) {
+    uniqueID = item.key();
+}
+
+Ticks WorkoutSchedule::cooldownTime() const {
+    return item_.workout_time() * kTicksPerSecond;
+}
+
+std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
+    last_workout_time_ = item_.workout_time();
+    nextTime = time + cooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
+    next_check_ = time + kTicksPerSecond;
+    return NextCall::At([this] { EndCycle(); }, *nextTime);
+}
+
+void WorkoutSchedule::Update(Ticks now) {
+    ScheduledTask::Update(now);
+    if (next_check_ <= now) CheckWorkoutTime(now);
+}
+
+void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
+    ++elapsed_time;
+    next_check_ = now + kTicksPerSecond;
+    // A bonus has changed the cycle's length: start again from the seconds counted so far.
+    if (item_.workout_time() != last_workout_time_) item_.PlaySchedule();
+}
+
+// However late this runs, it pays one cycle.
+void WorkoutSchedule::EndCycle() {
+    if (!item_.retention()) return TrueTime::Unschedule(*this);
+    elapsed_time = 0;
+    nextCall = OnStart(TrueTime::Now());
+    CurrentUser::main().Add(ItemID::game_money, item_.GetProfit());
+    ItemCounter::refresh.Raise();
+}
+
+Ticks WorkoutSchedule::Remaining() const {
+    return nextTime ? std::max<Ticks>(0, *nextTime - TrueTime::Now()) : 0;
+}
+
+std::string WorkoutSchedule::GetTimer() const {
+    if (!TrueTime::IsKnown() || !nextTime) return "...";
+    return TimerText(std::max(Remaining(), kTicksPerSecond));
+}
+
+float WorkoutSchedule::GetProgression() const {
+    if (!TrueTime::IsKnown()) return 0;
+    return static_cast<float>(std::max(0.0, 1 - TicksToSeconds(Remaining()) / item_.workout_time()));
+}
+
+float WorkoutSchedule::GetRemainSecond() const {
+    return TrueTime::IsKnown() ? static_cast<float>(TicksToSeconds(Remaining())) : 0;
+}
+
+const WorkoutDesign& WorkoutItem::design() const {
+    return RowOrBlank(ChartAssistant::main().workout, id);
+}
+
+std::string WorkoutItem::name() const {
+    return Phrase(Format("workout/{0}/name", id));
+}
+
+std::string WorkoutItem::key() const {
+    return NameOf(WorkoutID{id});
+}
+
+TableParam WorkoutItem::param() const {
+    return {{key(), level_}, {time_key(), elapsed_time()}};
+}
+
+int WorkoutItem::workout_time() const {
+    return std::max(1, design().reward_time - AbilityAssistant::main().DECREASE_WORKOUT_TIME());
+}
+
+void WorkoutItem::PlaySchedule() {
+    if (retention()) TrueTime::Schedule(schedule);
+}
+
+double WorkoutItem::GetPrice(int start_level, int last_level) const {
+    const double price = CurvePrice(ChartAssistant::main().workout_ct, design().link_coin_ct,
+                                    design().lvup_coin_max, start_level, last_level);
+    return price == kUnaffordable ? price : price * AbilityAssistant::main().WORKOUT_UPGRADE_PRICE_RATE();
+}
+
+double WorkoutItem::GetProfit(int level) const {
+    if (level <= 0) level = level_;
+    if (level <= 0) return 0;
+    const auto factor = CurveFactor(ChartAssistant::main().workout_ct, level, design().link_get_coin_ct);
+    return factor.value_or(0) * design().get_coin_max * AbilityAssistant::main().WORKOUT_REWARD_RATE();
+}
+
+}  // namespace ember

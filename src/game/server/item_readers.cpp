@@ -1,0 +1,194 @@
+#include "game/server/item_readers.h"
+
+#include "base/format.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/accessory_item.h"
+#include "game/items/art_item.h"
+#include "game/items/buff_schedule.h"
+#include "game/items/contest_item.h"
+#include "game/items/costume_item.h"
+#include "game/items/skill_item.h"
+#include "game/items/tier_items.h"
+#include "game/items/weapon_item.h"
+#include "game/items/workout_item.h"
+#include "game/items/zodo_items.h"
+#include "game/server/current_user.h"
+#include "game/server/row.h"
+
+namespace ember {
+namespace {
+
+// Gives `id` back, or throws so that its column is skipped.
+template <class Id>
+Id Known(Id id, const auto& table) {
+    if (!table.Contains(id)) throw BadColumn(Format("{0} has no row {1}", table.name(), id));
+    return id;
+}
+
+template <class Id>
+Id Named(const std::string& name) {
+    const std::optional<Id> id = EnumFromName<Id>(name);
+    if (!id) throw BadColumn("unknown name");
+    return *id;
+}
+
+// The columns that are named after a member of `Id` and hold its level.
+template <class Id>
+void ReadLevels(CurrentUser& user, const Row& row, std::string_view part, const auto& table) {
+    row.ForEach(part, [&](const std::string& name, const TypedColumn& column) {
+        const int level = column.Int();
+        user[Known(Named<Id>(name), table)].set_level(level);
+    });
+}
+
+}  // namespace
+
+void ReadWeapons(CurrentUser& user, const Row& row) {
+    const auto& weapons = ChartAssistant::main().weapon;
+    user.weapon_inventory.Clear();
+    for (const WeaponDesign& design : weapons) user.weapon_inventory.Emplace(design.id, design.id);
+
+    row.Read("l_weapon", [&](auto& column) { user.set_left_weapon_id(Known(column.Int(), weapons)); });
+    row.Read("r_weapon", [&](auto& column) { user.set_right_weapon_id(Known(column.Int(), weapons)); });
+    row.Read("grade", [&](auto& column) { user.set_weapon_grade(column.Int()); });
+    row.ForEachId("wp_", [&](int id, const TypedColumn& column) {
+        const auto fields = column.Split(3);
+        const int level = fields[0].Int();
+        const int count = fields[1].Int();
+        const int maxup = fields[2].Int();
+        WeaponItem& weapon = user[Known(id, weapons)];
+        weapon.set_level(level);
+        weapon.set_real_count(count);
+        weapon.set_maxup(maxup);
+    });
+    user.weapon_param.Clear();
+}
+
+void ReadAccessories(CurrentUser& user, const Row& row) {
+    const auto& accessories = ChartAssistant::main().accessory;
+    user.accessory_inventory.Clear();
+    for (const AccessoryDesign& design : accessories) user.accessory_inventory.Emplace(design.id, design.id);
+
+    row.Read("ring", [&](auto& column) { user.set_ring_id(Known(column.Int(), accessories)); });
+    row.Read("pendant", [&](auto& column) { user.set_pendant_id(Known(column.Int(), accessories)); });
+    row.Read("r_grade", [&](auto& column) { user.set_ring_grade(column.Int()); });
+    row.Read("p_grade", [&](auto& column) { user.set_pendant_grade(column.Int()); });
+    for (const char* prefix : {"r_", "p_"}) {
+        row.ForEachId(prefix, [&](int id, const TypedColumn& column) {
+            const auto fields = column.Split(2);
+            const int level = fields[0].Int();
+            const int count = fields[1].Int();
+            AccessoryItem& accessory = user.GetAccessory(Known(id, accessories));
+            accessory.set_level(level);
+            accessory.set_real_count(count);
+        });
+    }
+    user.accessory_param.Clear();
+}
+
+void ReadArts(CurrentUser& user, const Row& row) {
+    const auto& arts = ChartAssistant::main().art;
+    user.art_inventory.Clear();
+    for (const ArtDesign& design : arts) user.art_inventory.Emplace(ArtID{design.id}, ArtID{design.id});
+    row.ForEachId("art_",
+                  [&](int id, auto& column) { user[ArtID{Known(id, arts)}].set_level(column.Int()); });
+}
+
+void ReadSkills(CurrentUser& user, const Row& row) {
+    user.skill_inventory.Clear();
+    ReadLevels<SkillID>(user, row, "skill_", ChartAssistant::main().skill);
+    user.skill_param.Clear();
+}
+
+void ReadCostumes(CurrentUser& user, const Row& row) {
+    user.costume_inventory.Clear();
+    ReadLevels<CostumeID>(user, row, "cs_", ChartAssistant::main().costume);
+    user.costume_param.Clear();
+}
+
+void ReadZodO(CurrentUser& user, const Row& row) {
+    const Charts& charts = ChartAssistant::main();
+    user.parts_inventory.clear();
+    user.zodo_skill_inventory.Clear();
+    user.zodo_costume_inventory.Clear();
+
+    row.Read("costume",
+             [&](auto& column) { user.set_zodo_costume_id(Known(column.Int(), charts.zodo_costume)); });
+    row.Read("maxup_level", [&](auto& column) { user.zodo_maxup_item->set_level(column.Int()); });
+    ReadLevels<ZodOSkillID>(user, row, "skill_", charts.zodo_stat);
+    ReadLevels<ZodOCostumeID>(user, row, "cs_", charts.zodo_costume);
+    for (const auto& part : EnumNames(PartsID{})) user.Set(part.value, false);
+    row.ForEach("parts_",
+                [&](auto& name, auto& column) { user.Set(Named<PartsID>(name), column.Int() != 0); });
+    user.zodo_param.Clear();
+}
+
+void ReadWorkouts(CurrentUser& user, const Row& row) {
+    user.workout_inventory.Clear();
+    row.ForEach("wo_", [&](const std::string& name, const TypedColumn& column) {
+        if (name.ends_with("_t")) return;
+        const int level = column.Int();
+        WorkoutItem& workout = user[Known(Named<WorkoutID>(name), ChartAssistant::main().workout)];
+        workout.set_level(level);
+        row.Read(workout.time_key(), [&](auto& elapsed) { workout.schedule.elapsed_time = elapsed.Int(); });
+        workout.PlaySchedule();
+    });
+}
+
+void ReadBuffs(CurrentUser& user, const Row& row) {
+    user.buff_inventory.Clear();
+    row.ForEach("buff_", [&](const std::string& name, const TypedColumn& column) {
+        if (name.ends_with("_fc")) return;
+        BuffSchedule& buff = user[Named<BuffID>(name)];
+        buff.unreadable = true;
+        buff.elapsed_time = column.Int();
+        buff.unreadable = false;
+    });
+    // A free start is saved at once, so its count can be there before the buff's own column is.
+    for (const auto& [id, name] : EnumNames(BuffID{})) {
+        row.Read(Format("{0}_fc", name), [&](auto& column) { user[id].free_count = column.Int(); });
+    }
+}
+
+void ReadRankings(CurrentUser& user, const Row& row) {
+    const std::pair<const char*, RankingItem*> rankings[] = {
+        {"power", &user.power_ranking},     {"stage", &user.stage_ranking},
+        {"account", &user.account_ranking}, {"level", &user.level_ranking},
+        {"brother", &user.brother_ranking}, {"damage", &user.damage_ranking},
+    };
+    for (const auto& [name, ranking] : rankings) {
+        row.Read(name, [&](auto& column) { ranking->score = column.Double(); });
+    }
+}
+
+void ReadMail(CurrentUser& user, const Row& row) {
+    user.shop_mails.clear();
+    row.Read("shop", [&](const TypedColumn& column) {
+        std::vector<int> shop_ids;
+        for (const TypedColumn& id : column.List()) shop_ids.push_back(id.Int());
+        user.shop_mails = std::move(shop_ids);
+    });
+}
+
+void ReadTier(CurrentUser& user, const Row& row) {
+    const auto& abilities = ChartAssistant::main().tierup_ability;
+    user.tier->Reset();
+    user.tier_ability.Clear();
+    for (const TierupAbilityDesign& design : abilities) user.tier_ability.Emplace(design.id, design.id);
+
+    row.Read("grade", [&](auto& column) { user.tier->set_grade(column.Int()); });
+    row.ForEachId("a_", [&](int id, auto& column) {
+        user.tier_ability.Find(Known(id, abilities))->set_level(column.Int());
+    });
+    user.tier_param.Clear();
+}
+
+void ReadContests(CurrentUser& user, const Row& row) {
+    const auto& contests = ChartAssistant::main().contest;
+    user.contests.Clear();
+    for (const ContestDesign& design : contests) user.contests.Emplace(design.id, design.id);
+    row.ForEachId(
+        "c_", [&](int id, auto& column) { user.contests.Find(Known(id, contests))->Deserialize(column); });
+}
+
+}  // namespace ember
