@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/layout.h"
 #include "engine/render/pixels/software_rasteriser.h"
 #include "engine/render/screen.h"
 
@@ -21,6 +23,7 @@ Engine::Engine(const Options& options) : audio_(options.content / "audio", optio
 
 Engine::~Engine() {
     scene_.Clear();
+    Input::main() = {};
     current_engine = nullptr;
 }
 
@@ -31,9 +34,12 @@ Engine& Engine::main() {
 
 void Engine::Step(double real_seconds, bool draw) {
     if (paused_ || !running_) return;
+    EventSystem::main().Update();
     scene_.Update(real_seconds + std::exchange(seconds_away_, 0));
+    UpdateLayouts();
     if (draw) Draw();
     scene_.EndFrame();
+    Input::main().EndFrame();
     if (scene_.quit_requested()) Quit();
 }
 
@@ -42,6 +48,7 @@ void Engine::Draw() {
 }
 
 void Engine::Render(Renderer::Purpose purpose) {
+    UpdateLayouts();
     scene_.BeforeDraw();
     renderer_.Render(scene_.root(), purpose);
 }

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/engine.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/pixels/sdl_handle.h"
 #include "engine/render/screen.h"
 #include "engine/window/frame_clock.h"
@@ -103,6 +104,7 @@ void Window::Run(Engine& engine) {
         FollowSize();
         const bool is_seen = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
         engine.Step(tick.seconds, is_seen);
+        SyncTextInput();
         if (is_seen) presenter_->Present(engine.draw_list());
     }
 }
@@ -111,6 +113,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
     // SDL turns SIGINT and SIGTERM into this event too.
     if (event.type == SDL_QUIT) engine.Quit();
     if (event.type == SDL_RENDER_DEVICE_RESET) presenter_->OnDeviceReset();
+    FeedInput(event);
 }
 
 void Window::FollowSize() {

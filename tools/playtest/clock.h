@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+
+#include "base/ticks.h"
+
+namespace ember::playtest {
+
+// The time that both the device and the embedded service read. It moves only when the driver moves it,
+// and is kept in the data folder between runs.
+class SimulatedClock {
+public:
+    // Starts at `start`, else where the folder's last run ended, else on a fixed morning.
+    SimulatedClock(const std::filesystem::path& data_folder, std::optional<Ticks> start);
+
+    Ticks UtcNow() const { return now_; }
+    void Advance(double seconds) { now_ += SecondsToTicks(seconds); }
+    void Save() const;
+
+private:
+    std::filesystem::path file_;
+    std::atomic<Ticks> now_;
+};
+
+}  // namespace ember::playtest
