@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
+
+#include "apps/server/commands.h"
+#include "apps/server/http/http_server.h"
+#include "base/files.h"
+
+namespace ember::backend {
+namespace {
+
+struct ServeOptions {
+    ServiceOptions service;
+    HttpOptions http;
+    std::filesystem::path content = BuiltContentFolder();
+};
+
+// Every player holds a connection, and the usual soft limit is 1,024 descriptors.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void Serve(ServeOptions options) {
+    RaiseDescriptorLimit();
+    // A file size limit should fail a write like a full disk, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::random_device entropy;
+    options.service.seed = std::uint64_t{entropy()} << 32 | entropy();
+
+    Service service(options.service);
+    service.Publish(options.content);
+    HttpServer server(service, options.http);
+    server.StopOnTerminationSignals();
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+    server.Run();
+}
+
+}  // namespace
+
+void AddServeCommand(CLI::App& app) {
+    const auto options = std::make_shared<ServeOptions>();
+    CLI::App& serve = *app.add_subcommand("serve", "Serve the game over HTTP");
+    serve.add_option("--data", options->service.folder, "The folder of the database")->required();
+    serve.add_option("--listen", options->http.listen, "IP address and port")->capture_default_str();
+    serve.add_option("--content", options->content, "The content to publish, in place of the built one");
+    serve.add_flag("--accept-sandbox-receipts", options->service.accept_sandbox_receipts,
+                   "Deliver purchases from the sandbox store, which cost nothing");
+    serve.add_option("--client-app-id", options->service.client_app_id, "Turn away games with another")
+        ->envname("EMBERSTRIDE_CLIENT_APP_ID");
+    serve.add_option("--signature-key", options->service.signature_key, "Turn away games with another")
+        ->envname("EMBERSTRIDE_SIGNATURE_KEY");
+    serve.callback([options] { Serve(*options); });
+}
+
+}  // namespace ember::backend

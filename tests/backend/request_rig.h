@@ -1,0 +1,62 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "backend/operator.h"
+#include "backend/service.h"
+#include "base/text.h"
+#include "tests/backend/small_content.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ember::backend {
+
+// A service with two named players, a row, a mail and a coupon, for requests written by hand or
+// by the fuzzer. Its clock stands still, so the keys are always the same:
+// the player is 2030-01-01T00:00:00.001Z, its "user_ranking" row .002Z and its mail .003Z.
+class RequestRig {
+public:
+    RequestRig() : service_({.folder = folder_.path(), .clock = Clock, .accept_sandbox_receipts = true}) {
+        WriteSmallContent(folder_.path());
+        service_.Publish(folder_.path());
+        SignUp("Other");
+        SignUp("Hero");
+        Send("rows/insert", R"({"table": "user_ranking", "columns": {}})");
+        Operator(folder_.path(), Clock).SendMail("Hero", {.title = "Gift", .goods = {1, 5}});
+    }
+
+    protocol::Reply Send(std::string operation, std::string body) {
+        return service_.Handle({std::move(operation), token_, ++sequence_, std::move(body)});
+    }
+
+    // A case is an operation's name, a line break and a body. Returns what is wrong with the
+    // answer, or nothing: no request may make the service fail or mislead the game's error handler.
+    std::string Try(std::string_view input) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        const auto reply = Send(std::string(input.substr(0, end)), std::string(input.substr(end)));
+        if (reply.status == 401) SignUp("P" + std::to_string(sequence_));
+        if (reply.status >= 500) return "a server fault: " + reply.body;
+        if (reply.status != 204 && !nlohmann::json::accept(reply.body)) return "not JSON: " + reply.body;
+        if (reply.status < 400 || reply.status == 401) return "";
+        for (const char* word :
+             {"serverstatus", "accesstoken", "client_date", "gateway", "time", "httprequest"}) {
+            if (Contains(AsciiLower(reply.body), word)) return "a misleading error: " + reply.body;
+        }
+        return "";
+    }
+
+private:
+    static Ticks Clock() { return ToTicks({.year = 2030}); }
+
+    void SignUp(const std::string& name) {
+        const nlohmann::json guest = {{"id", name}, {"password", name}, {"device", ""}};
+        token_ = nlohmann::json::parse(Send("guest/sign-up", guest.dump()).body).value("token", "");
+        Send("account/nickname", nlohmann::json{{"nickname", name}}.dump());
+    }
+
+    TemporaryFolder folder_;
+    Service service_;
+    std::string token_;
+    std::int64_t sequence_ = 0;
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,101 @@
+#include "platform/service/grant.h"
+#include "platform/service/receipt.h"
+#include "tests/service/service_fixture.h"
+
+namespace ember {
+namespace {
+
+using platform::ReadGrants;
+using platform::ReceiptVerdict;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<Row> Mailbox(TestPlayer& player) {
+    return player.Ask(calls::GetPostList(50)).Rows("fromAdmin");
+}
+
+ReceiptVerdict Validate(TestPlayer& player, const std::string& receipt) {
+    return ReadReceiptVerdict(player.Ask(calls::ValidateReceipt(platform::StoreKind::Google, receipt, "")));
+}
+
+TEST_P(ServiceTest, MailIsReceivedOnceByItsOwnerUntilItExpires) {
+    TestPlayer& ann = Guest("Ann");
+    TestPlayer& bob = Guest("Bob");
+    desk_->SendMail("Ann", {"Sorry", "For the wait", {1, 300}, kTicksPerDay});
+    const Row post = Mailbox(ann).at(0);
+    EXPECT_EQ(post.at("title"), "Sorry");
+    EXPECT_EQ(post.at("expirationDate"), "2030-01-02T00:00:00.000Z");
+    EXPECT_EQ(post.at("itemCount"), 300);
+    EXPECT_EQ(post.at("item").map().at("goods_id"), "1");
+
+    const auto receive = calls::ReceivePost(post.at("inDate").text());
+    EXPECT_EQ(bob.Status(receive), "404");
+    EXPECT_EQ(ReadGrants(ann.Ask(receive)).at(0).items.at(0).count, 300);
+    EXPECT_EQ(ann.Status(receive), "404");
+
+    for (const Ticks life : {kTicksPerMinute, kTicksPerDay, kTicksPerDay})
+        desk_->SendMailToAll({"", "", {2, 1}, life});
+    now_ += kTicksPerHour;
+    EXPECT_THAT(ReadGrants(ann.Ask(calls::ReceiveAllPosts())).at(0).items, SizeIs(2));
+    EXPECT_THAT(ReadGrants(ann.Ask(calls::ReceiveAllPosts())), IsEmpty());
+    EXPECT_THAT(Mailbox(bob), SizeIs(2));
+}
+
+TEST_P(ServiceTest, ACouponPaysEachPlayerOnceEvenWhenItsAnswerIsLost) {
+    TestPlayer& ann = Guest("Ann");
+    ann.faults.Inject(Fault::drop_answer, 0, 2);
+    const auto items = ReadGrants(ann.Ask(calls::UseCoupon("WELCOME"))).at(0).items;
+    ASSERT_THAT(items, SizeIs(2));
+    EXPECT_EQ(items[1].goods_id, 2);
+    EXPECT_EQ(items[1].count, 1.5);
+    EXPECT_EQ(ann.Status(calls::UseCoupon("WELCOME")), "409");
+    EXPECT_THAT(ReadGrants(ann.Ask(calls::GetOpenGrants())), IsEmpty());
+    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), "200");
+    for (const char* code : {"OLD", " WELCOME", "nope"})
+        EXPECT_EQ(ann.Status(calls::UseCoupon(code)), "404") << code;
+}
+
+TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {
+    TestPlayer& first_run = Guest("Ann");
+    desk_->SendMail("Ann", {.goods = {1, 300}});
+    first_run.faults.Inject(Fault::drop_answer);
+    EXPECT_TRUE(first_run.Ask(calls::ReceiveAllPosts()).IsUnanswered());
+
+    TestPlayer& second_run = Guest("Ann");
+    const auto owed = ReadGrants(second_run.Ask(calls::GetOpenGrants()));
+    ASSERT_THAT(owed, SizeIs(1));
+    EXPECT_EQ(owed[0].items.at(0).count, 300);
+    Guest("Bob").Ask(calls::Transaction({}, {.grants = {owed[0].id}}));
+
+    TestPlayer& third_run = Guest("Ann");
+    EXPECT_THAT(ReadGrants(third_run.Ask(calls::GetOpenGrants())), SizeIs(1));
+    third_run.Ask(
+        calls::Transaction({third_run.Change("user_inventory", {{"i_1", 300}})}, {.grants = {owed[0].id}}));
+    EXPECT_THAT(ReadGrants(Guest("Ann").Ask(calls::GetOpenGrants())), IsEmpty());
+}
+
+TEST_P(ServiceTest, AReceiptIsValidUntilTheSaveThatDeliversIt) {
+    TestPlayer& ann = Guest("Ann");
+    TestPlayer& bob = Guest("Bob");
+    const std::string receipt = platform::MakeSandboxReceipt("gems.small", "order-1");
+    EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::valid);
+    EXPECT_EQ(Validate(bob, receipt), ReceiptVerdict::rejected);
+    EXPECT_EQ(Validate(ann, platform::MakeSandboxReceipt("gems.large", "order-1")), ReceiptVerdict::rejected);
+    EXPECT_EQ(Validate(ann, "junk"), ReceiptVerdict::rejected);
+    EXPECT_EQ(bob.Status(calls::Transaction({}, {.receipts = {receipt}})), "422");
+
+    const auto delivery = ann.Change("user_mail", {{"shop", std::vector{5}}});
+    EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt, "junk"}})), "422");
+    EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::valid);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), "204");
+    EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::already_redeemed);
+
+    ann.Ask(calls::Withdraw(""));
+    EXPECT_EQ(Validate(Guest("Ann"), receipt), ReceiptVerdict::rejected);
+    bob.faults.Inject(Fault::offline);
+    EXPECT_EQ(Validate(bob, receipt), ReceiptVerdict::unanswered);
+}
+
+}  // namespace
+}  // namespace ember

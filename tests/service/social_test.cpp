@@ -1,0 +1,131 @@
+#include "tests/service/service_fixture.h"
+
+namespace ember {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::ChatCode;
+using platform::TextOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kPower = protocol::kPowerRanking.id;
+
+std::string SendScore(TestPlayer& player, double score) {
+    const auto row = player.Change("user_ranking", {{"power", score}, {"extra", "3,150,0,2,82"}});
+    return player.Status(calls::UpdateScore(kPower, row.table, row.inDate, row.param));
+}
+
+std::vector<std::string> Standings(const ServerResponse& response) {
+    std::vector<std::string> lines;
+    for (const Row& row : response.Rows()) {
+        lines.push_back(TextOf(row, "rank") + " " + TextOf(row, "nickname") + " " + TextOf(row, "score"));
+    }
+    return lines;
+}
+
+// A player in a channel, and what it has heard there.
+struct Listener {
+    Listener(TestPlayer& player, const char* channel) {
+        player.chat.on_chat = [this](const platform::ChatEvent& event) {
+            if (!event.error.IsSuccess()) return errors.push_back(event.error.detail);
+            heard.push_back((event.is_remote ? event.nickname : "me") + ": " + event.message);
+        };
+        platform::ChatError error;
+        EXPECT_TRUE(player.chat.JoinChannel(channel, error));
+    }
+
+    std::vector<std::string> heard;
+    std::vector<ChatCode> errors;
+};
+
+TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
+    TestPlayer& ann = Guest("Ann");
+    TestPlayer& bob = Guest("Bob");
+    EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), IsEmpty());
+    for (TestPlayer* player : {&bob, &ann, &bob}) {
+        now_ += kTicksPerSecond;
+        SendScore(*player, 90);
+    }
+    SendScore(Guest("Cat"), 1.5e30);
+    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))),
+                ElementsAre("1 Cat 1.5e+30", "2 Bob 90", "3 Ann 90"));
+    EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("3 Ann 90"));
+    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(protocol::kStageRanking.id, 100))), IsEmpty());
+    EXPECT_EQ(desk_->ReadRow("Ann", "user_ranking"), R"({"extra":"3,150,0,2,82","power":90})");
+}
+
+TEST_P(ServiceTest, AResetMailsRewardsAndRefusesScoresForAWhile) {
+    TestPlayer& ann = Guest("Ann");
+    SendScore(ann, 10);
+    SendScore(Guest("Bob"), 20);
+    EXPECT_EQ(desk_->ResetRanking("power", kTicksPerMinute), 2);
+    EXPECT_EQ(ann.Ask(calls::GetPostList(50)).Rows("fromAdmin").at(0).at("item").map().at("goods_id"), "502");
+    EXPECT_EQ(SendScore(ann, 11), "428");
+    EXPECT_EQ(ann.Stored("user_ranking").at("power"), 0);
+    now_ += kTicksPerMinute;
+    EXPECT_EQ(SendScore(ann, 12), "204");
+    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))), ElementsAre("1 Ann 12"));
+}
+
+TEST_P(ServiceTest, ChatReachesTheChannelOnceUnderTheSendersName) {
+    TestPlayer &ann = Guest("Ann"), &bob = Guest("Bob"), &cat = Guest("Cat");
+    Listener by_ann(ann, "English 1"), by_bob(bob, "English 1"), by_cat(cat, "Korean 1");
+    bob.chat.SetFilter({"darn"});
+    ann.faults.Inject(Fault::drop_answer, 0, 1);
+    ann.chat.Send("darn it");
+    for (TestPlayer* player : {&ann, &bob, &cat}) player->Step(15s);
+    EXPECT_THAT(by_ann.heard, ElementsAre("me: darn it"));
+    EXPECT_THAT(by_bob.heard, ElementsAre("Ann: **** it"));
+    EXPECT_THAT(by_cat.heard, IsEmpty());
+    EXPECT_EQ(TextOf(cat.Ask(calls::GetRecentChat("English 1", 50)).Rows().at(0), "nickname"), "Ann");
+
+    const auto members = [&] {
+        return TextOf(cat.Ask(calls::GetChannelList("basic")).Rows().at(0), "joinedUserCount");
+    };
+    EXPECT_EQ(members(), "2");
+    bob.chat.LeaveChannel();
+    EXPECT_EQ(members(), "1");
+    now_ += 2 * kTicksPerMinute;
+    EXPECT_EQ(members(), "0");
+}
+
+TEST_P(ServiceTest, ChatBoundsLengthAndRateAndKnowsBans) {
+    TestPlayer& ann = Guest("Ann");
+    Listener listener(ann, "English 1");
+    ann.chat.Send(std::string(600, 'a'));
+    for (int i = 0; i < 6; ++i) ann.chat.Send("hi");
+    desk_->SetChatBanned("Ann", true);
+    ann.chat.Send("hi");
+    ann.Step(2s);
+    EXPECT_EQ(listener.heard.size(), 5u);
+    EXPECT_THAT(listener.errors, ElementsAre(ChatCode::Refused, ChatCode::TooFast, ChatCode::BannedChat));
+
+    int lost = 0;
+    const Subscription watch = ann.chat.on_exception.Subscribe([&](const std::string&) { ++lost; });
+    ann.faults.Inject(Fault::offline);
+    ann.Step(2s);
+    EXPECT_TRUE(ann.chat.IsConnected());
+    ann.Step(10s);
+    EXPECT_FALSE(ann.chat.IsConnected());
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_P(ServiceTest, ABlockLastsAndFollowsARename) {
+    TestPlayer& bob = Guest("Bob");
+    const Listener in_channel(bob, "English 1");
+    bob.chat.Send("spam");
+    Guest("Ann").chat.BlockUser("Bob", {});
+    bob.Ask(calls::SetNickname("Rob"));
+
+    TestPlayer& ann = Guest("Ann");
+    EXPECT_THAT(ann.chat.GetBlockList(), ElementsAre("Rob"));
+    EXPECT_THAT(ann.Ask(calls::GetRecentChat("English 1", 50)).Rows(), IsEmpty());
+    EXPECT_TRUE(ann.chat.UnblockUser("Rob"));
+    EXPECT_EQ(ann.Ask(calls::GetRecentChat("English 1", 50)).Rows().size(), 1u);
+    ann.Ask(calls::ReportUser("Rob", "spam", "."));
+    EXPECT_EQ(desk_->ChatReports().at(0).reported, "Rob");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,245 @@
+// Links: ember_wiring
+// Loads the real server over loopback with 1,000 connected players, and times a crowded ranking.
+// The database lies in the system's temporary folder; set TMPDIR to measure another disk.
+#include <sys/resource.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fstream>
+
+#include "backend/storage/schema.h"
+#include "base/numbers.h"
+#include "base/random.h"
+#include "platform/service/client_session.h"
+#include "tests/support/server_process.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ember {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using namespace platform;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 1000;
+constexpr int kRankedPlayers = 100'000;
+constexpr int kInventoryColumns = 60;
+constexpr int kPlaySeconds = 20;
+constexpr auto kSaveTime = 4s;
+constexpr std::string_view kRanking = protocol::kPowerRanking.id;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Tally {
+    std::vector<double> latencies;
+    int errors = 0;
+
+    double Percentile(double share) {
+        std::ranges::sort(latencies);
+        return latencies[static_cast<std::size_t>(share * (latencies.size() - 1))];
+    }
+};
+
+// A player with a connection of its own. One thread drives all of them.
+class Player {
+public:
+    Player(asio::io_context& io, const asio::ip::tcp::endpoint& server, int number)
+        : socket_(io), timer_(io), number_(number) {
+        const char* languages[] = {"English", "Korean", "Japanese", "Taiwan"};
+        channel_ = fmt::format("{} {}", languages[number % 4], number / 4 % 2 + 1);
+        socket_.connect(server);
+        socket_.set_option(asio::ip::tcp::no_delay(true));
+        const std::string name = fmt::format("player{}", number);
+        TableParam inventory;
+        for (int i = 0; i < kInventoryColumns; ++i) inventory[fmt::format("i_{}", i)] = 1234567.5;
+        Now(calls::GuestSignUp(name, name, ""));
+        Now(calls::SetNickname(name));
+        inventory_ = Now(calls::Insert("user_inventory", inventory)).Text("inDate");
+        profile_ = Now(calls::Insert("user_profile")).Text("inDate");
+        ranking_ = Now(calls::Insert("user_ranking")).Text("inDate");
+        Now(Score(number));
+        Now(calls::JoinChannel(channel_));
+    }
+
+    ServerResponse Now(const Call& call) {
+        Prepare(call);
+        http::write(socket_, request_);
+        http::read(socket_, buffer_, response_);
+        const ServerResponse response({static_cast<int>(response_.result_int()), response_.body()});
+        if (!response.IsSuccess()) throw std::runtime_error(call.operation + ": " + response.message());
+        session_.Learn(call.kind, response);
+        return response;
+    }
+
+    Call Score(double score) const {
+        return calls::UpdateScore(kRanking, "user_ranking", ranking_,
+                                  {{"power", score}, {"extra", "1,1,0,1,21"}});
+    }
+
+    // Polls chat every second, saves every third, and opens the ranking and speaks every twentieth.
+    void Play(Clock::time_point start, Tally& tally, int second = 0) {
+        if (second == kPlaySeconds) return;
+        const int turn = second + number_;
+        plan_.push_back(calls::PollChannel(channel_, last_message_));
+        if (turn % 3 == 0) plan_.push_back(Save());
+        if (turn % 20 == 0) {
+            plan_.insert(plan_.end(),
+                         {Score(turn), calls::GetMyRank(kRanking), calls::GetRankList(kRanking, 100)});
+        }
+        if (turn % 20 == 10) plan_.push_back(calls::SendChat(channel_, "3,152,,PM 09:05,4,17#hello"));
+        timer_.expires_at(start + second * 1s + number_ * 1000ms / kPlayers);
+        timer_.async_wait([=, this, &tally](auto) {
+            RunPlan(tally, [=, this, &tally] { Play(start, tally, second + 1); });
+        });
+    }
+
+    void SaveUntil(Clock::time_point end, Tally& tally) {
+        if (Clock::now() >= end) return;
+        plan_.push_back(Save());
+        RunPlan(tally, [=, this, &tally] { SaveUntil(end, tally); });
+    }
+
+private:
+    Call Save() {
+        ++saves_;
+        return calls::Transaction({{"user_inventory", inventory_, session_.owner_inDate(), {{"i_2", saves_}}},
+                                   {"user_profile", profile_, session_.owner_inDate(), {{"exp", saves_}}}});
+    }
+
+    void Prepare(const Call& call) {
+        protocol::Request request = session_.MakeRequest(call);
+        request_ = {http::verb::post, "/v1/" + request.operation, 11, std::move(request.body)};
+        request_.set(http::field::authorization, "Bearer " + request.token);
+        request_.set("Sequence", std::to_string(request.sequence));
+        request_.prepare_payload();
+        response_ = {};
+    }
+
+    void RunPlan(Tally& tally, std::function<void()> done) {
+        if (plan_.empty()) return done();
+        Prepare(plan_.front());
+        const auto start = Clock::now();
+        http::async_write(socket_, request_, [=, this, &tally](auto, auto) {
+            http::async_read(socket_, buffer_, response_, [=, this, &tally](auto error, auto) {
+                tally.latencies.push_back(MillisecondsSince(start));
+                if (error || response_.result_int() >= 300) ++tally.errors;
+                if (plan_.front().operation == "chat/poll") {
+                    for (const Row& row : ServerResponse({200, response_.body()}).Rows()) {
+                        last_message_ = LongOf(row, "id");
+                    }
+                }
+                plan_.pop_front();
+                RunPlan(tally, done);
+            });
+        });
+    }
+
+    asio::ip::tcp::socket socket_;
+    asio::steady_timer timer_;
+    boost::beast::flat_buffer buffer_;
+    http::request<http::string_body> request_;
+    http::response<http::string_body> response_;
+    ClientSession session_;
+    std::deque<Call> plan_;
+    int number_;
+    std::string channel_, inventory_, profile_, ranking_;
+    std::int64_t last_message_ = 0;
+    int saves_ = 0;
+};
+
+// One small row a commit, as durable as the service's.
+double BareCommitsPerSecond(const std::filesystem::path& folder) {
+    backend::Database db(folder / "bare.db", backend::Database::Mode::create);
+    db.RunScript(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (id INTEGER PRIMARY KEY, v)");
+    const auto start = Clock::now();
+    int commits = 0;
+    for (; Clock::now() < start + kSaveTime; ++commits) {
+        db.Run("INSERT OR REPLACE INTO t VALUES (?, ?)", commits % kPlayers, commits);
+    }
+    return commits * 1000 / MillisecondsSince(start);
+}
+
+void FillRanking(const std::filesystem::path& folder) {
+    backend::Database db = backend::OpenDatabase(folder);
+    backend::Transaction transaction(db);
+    Random random;
+    for (int i = kPlayers; i < kRankedPlayers; ++i) {
+        db.Run("INSERT INTO accounts (in_date, gamer_id, nickname) VALUES (?1, ?1, ?1)",
+               fmt::format("r{}", i));
+        db.Run("INSERT INTO scores VALUES (?1, 'power', ?2, ?2, 0, '1,1,0,1,21')", db.LastInsertId(),
+               random.Integer(1, 1'000'000));
+    }
+    transaction.Commit();
+}
+
+double PeakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return Parse<double>(Words(line)[1]) / 1024;
+    }
+    throw std::runtime_error("the server has ended");
+}
+
+int Run() {
+    const TemporaryFolder folder;
+    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
+    const asio::ip::tcp::endpoint address(asio::ip::address_v4::loopback(),
+                                          Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const double bare = BareCommitsPerSecond(folder.path());
+
+    asio::io_context io;
+    std::deque<Player> players;
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back(io, address, i);
+
+    Tally play;
+    auto start = Clock::now();
+    for (Player& player : players) player.Play(start, play);
+    io.run();
+
+    Tally saves;
+    start = Clock::now();
+    for (Player& player : players) player.SaveUntil(start + kSaveTime, saves);
+    io.restart();
+    io.run();
+    const double saves_per_second = saves.latencies.size() * 1000 / MillisecondsSince(start);
+
+    // Last place is the dearest to find.
+    FillRanking(folder.path());
+    players[0].Now(players[0].Score(0));
+    Tally ranking;
+    for (int i = 0; i < 100; ++i) {
+        start = Clock::now();
+        players[0].Now(calls::GetMyRank(kRanking));
+        players[0].Now(calls::GetRankList(kRanking, 100));
+        ranking.latencies.push_back(MillisecondsSince(start));
+    }
+
+    const int errors = play.errors + saves.errors;
+    fmt::print("{} players, {} requests in {} s\n", kPlayers, play.latencies.size(), kPlaySeconds);
+    fmt::print("errors: {} (goal: 0)\n", errors);
+    fmt::print("99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)\n", play.Percentile(0.99),
+               play.Percentile(0.5));
+    fmt::print("server's peak memory: {:.0f} MB (goal: under 200)\n", PeakMegabytes(server.id()));
+    fmt::print("saves a second: {:.0f} (goal: {:.0f}, half of bare SQLite's commits)\n", saves_per_second,
+               bare / 2);
+    fmt::print("top 100 and last place among {}: median {:.1f} ms (goal: under 10)\n", kRankedPlayers,
+               ranking.Percentile(0.5));
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    return ember::Run();
+}
