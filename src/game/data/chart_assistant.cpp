@@ -1,10 +1,64 @@
 #include "game/data/chart_assistant.h"
 
+#include "game/core/config.h"
+#include "game/core/localization_assistant.h"
+#include "game/data/chart_loader.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/failure.h"
+#include "game/server/online.h"
+#include "game/ui/message/messages.h"
+#include "platform/platform.h"
+
 namespace ember {
+namespace {
+
+// File ids mean something only on the server that gave them, so each server has a cache and a record of its
+// own.
+std::string VersionKey(const std::filesystem::path& server_folder) {
+    const std::string server = server_folder.filename();
+    return server == "embedded" ? "chartVersion" : "chartVersion@" + server;
+}
+
+Future<ServerResponse> Fetch(const std::string& id) {
+    return BackEndAssistant::main().Request(platform::calls::GetChartContents(id));
+}
+
+void LogEvent(const std::string& name) {
+    Online::AFLog(name);
+    Online::FALog(name);
+}
+
+Routine OfferRetry(ChartFailure failure) {
+    // The gateway's reaction to any other failure would be a second dialog that says less than ours.
+    const Failure kind = FailureOf(failure.answer);
+    if (kind == Failure::expired_token || kind == Failure::maintenance) {
+        BackEndAssistant::main().error.Raise(failure.answer);
+    }
+    co_await OfferRetryOrQuit(failure.chart.empty() ? Phrase("UI/download_index_failed_msg")
+                                                    : Phrase("UI/download_table_failed_msg", failure.chart));
+}
+
+}  // namespace
 
 ChartAssistant& ChartAssistant::main() {
     static ChartAssistant assistant;
     return assistant;
+}
+
+Routine ChartAssistant::SetupAsync() {
+    platform::Platform& platform = platform::Current();
+    ChartLoader loader({
+        .fetch = Fetch,
+        .pointer_chart_id = Config::chart_id(),
+        .cache_folder = platform.server_folder / "tables",
+        .preferences = platform.preferences,
+        .version_key = VersionKey(platform.server_folder),
+        .on_progress = [this](const ChartProgress& progress) { on_progress.Raise(progress); },
+        .on_analytics_event = LogEvent,
+    });
+    StageSettingDesign::selected = nullptr;
+    while (const std::optional<ChartFailure> failure = co_await loader.Run(*this))
+        co_await OfferRetry(*failure);
 }
 
 }  // namespace ember

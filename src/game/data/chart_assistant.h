@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include "base/signal.h"
+#include "engine/routine/routine.h"
+#include "game/data/chart_progress.h"
 #include "game/data/charts.h"
 
 namespace ember {
@@ -12,6 +15,11 @@ namespace ember {
 class ChartAssistant : public Charts {
 public:
     static ChartAssistant& main();
+
+    // Downloads the charts that have changed and loads them all. It ends only with every table in place:
+    // after a failure the player chooses between trying again and quitting.
+    Routine SetupAsync();
+    Signal<const ChartProgress&> on_progress;
 
     // The selected file id of each probability card, by the card's name.
     std::map<std::string, std::string, std::less<>> probability_cards;

@@ -8,7 +8,6 @@
 #include "game/data/chart_catalogue.h"
 #include "game/data/charts.h"
 #include "platform/preferences.h"
-#include "platform/service/service_client.h"
 
 namespace ember {
 namespace {
@@ -68,7 +67,7 @@ Task<std::optional<ChartFailure>> ChartLoader::Run(Charts& charts) {
 
 // The pointer chart or the index; either must have rows.
 Task<ServerResponse> ChartLoader::FetchIndexChart(std::string id) {
-    const ServerResponse answer = co_await Request(id);
+    const ServerResponse answer = co_await setup_.fetch(id);
     if (!answer.IsSuccess() || answer.Rows().empty()) throw ChartFailure{.answer = answer};
     co_return answer;
 }
@@ -113,7 +112,7 @@ Routine ChartLoader::Download(std::vector<ChartFile> files, std::function<void()
         std::vector<ChartFile> failed;
         std::deque<Future<ServerResponse>> answers;
         for (std::size_t asked = 0, answered = 0; answered < files.size();) {
-            if (asked < files.size()) answers.push_back(Request(std::to_string(files[asked++].file_id)));
+            if (asked < files.size()) answers.push_back(setup_.fetch(std::to_string(files[asked++].file_id)));
             co_await NextFrame();
             for (; !answers.empty() && answers.front().ready(); answers.pop_front()) {
                 const ChartFile& file = files[answered++];
@@ -133,13 +132,6 @@ Routine ChartLoader::Download(std::vector<ChartFile> files, std::function<void()
         }
         files = std::move(failed);
     }
-}
-
-Future<ServerResponse> ChartLoader::Request(const std::string& id) {
-    const Future<ServerResponse> answer;
-    setup_.service.Enqueue(platform::calls::GetChartContents(id),
-                           [answer](const ServerResponse& response) { answer.Set(response); });
-    return answer;
 }
 
 // The old cache file stays until the new one is complete.

@@ -15,7 +15,6 @@ namespace ember {
 
 namespace platform {
 class Preferences;
-class ServiceClient;
 }  // namespace platform
 
 struct Charts;
@@ -33,7 +32,8 @@ struct ChartFailure {
 class ChartLoader {
 public:
     struct Setup {
-        platform::ServiceClient& service;
+        // Asks the service for a chart's rows. An answer must always come.
+        std::function<Future<platform::ServerResponse>(const std::string& id)> fetch;
         // The chart whose first row names the current chart index.
         std::string pointer_chart_id;
         std::filesystem::path cache_folder;
@@ -64,7 +64,6 @@ private:
     Routine LoadChart(Charts& charts, ChartFile file);
 
     void CheckChartVersion(const FileIds& index);
-    Future<platform::ServerResponse> Request(const std::string& id);
     bool SaveChart(const ChartFile& file, const platform::ServerResponse& answer);
     bool ReadCacheFile(Charts& charts, const std::string& name) const;
     std::filesystem::path CacheFile(const std::string& name) const;

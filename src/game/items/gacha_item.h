@@ -29,6 +29,8 @@ struct GachaAdsSchedule {
 // the summon pages send to user_gacha.
 class GachaItem {
 public:
+    virtual ~GachaItem() = default;
+
     GachaAdsSchedule schedule;
     TableParam param;
 

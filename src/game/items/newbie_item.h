@@ -33,9 +33,6 @@ public:
     std::string Serialize() const;
     // Throws BadColumn, changing nothing, for a malformed text.
     void Deserialize(const TypedColumn& column);
-
-private:
-    void SetValidateCount(NewbieType type, double amount, int target_id);
 };
 
 }  // namespace ember

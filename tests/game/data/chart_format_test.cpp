@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/format.h"
+#include <set>
+
 #include "base/text.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/chart_catalogue.h"
@@ -73,6 +74,21 @@ TEST_F(ChartFormat, WritesExactBytesAndReadsThemBack) {
         FindChart(chart)->decode(decoded, Bytes(hex));
         EXPECT_EQ(FindChart(chart)->encode(decoded), Bytes(hex));
     }
+}
+
+TEST_F(ChartFormat, EveryShippedChartReadsBackUnchanged) {
+    tables.UseBuiltContent();
+    Charts decoded;
+    std::set<std::string_view> names;
+    for (const ChartEntry& chart : ChartCatalogue()) {
+        names.insert(chart.name);
+        const std::string file = chart.encode(charts);
+        chart.decode(decoded, file);
+        EXPECT_TRUE(chart.encode(decoded) == file) << chart.name;
+    }
+    EXPECT_EQ(names.size(), 99u);
+    // The one field that is not in its row's bytes.
+    EXPECT_EQ(decoded.default_ct.back().level, charts.default_ct.back().level);
 }
 
 TEST_F(ChartFormat, ToleratesRowsOfAnotherLength) {

@@ -1,0 +1,89 @@
+#include "game/items/newbie_item.h"
+
+#include "base/format.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/collection_counts.h"
+#include "game/items/tier_items.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/server/typed_column.h"
+
+namespace ember {
+namespace {
+
+// The step's count after an event of its own type. Some types measure the player's state instead of adding
+// up.
+double CountAfter(const NewbieDesign& step, double count, double amount, int target_id) {
+    CurrentUser& user = CurrentUser::main();
+    switch (static_cast<NewbieType>(step.newbie_type)) {
+        case NewbieType::rir_level_up:
+            return user.total_rir_level();
+        case NewbieType::arrived_chapter:
+            return user.real_chapter() - 1;
+        case NewbieType::purchased_art:
+            return OwnedArtCount(user);
+        case NewbieType::levelup_core:
+            return user.core_level();
+        case NewbieType::proficiency_weapon:
+            return user.weapon_grade();
+        case NewbieType::tierup:
+            return user.tier->grade();
+        case NewbieType::specific_levelup_weapon:
+            return user[step.link_id].level();
+        case NewbieType::maxup_weapon:
+            return user[step.link_id].maxup();
+        case NewbieType::ads_buff:
+            return user.remove_ads() ? step.need_count : count + amount;
+        case NewbieType::equip_weapon: {
+            const bool equipped =
+                user.left_weapon_id() == step.link_id || user.right_weapon_id() == step.link_id;
+            return equipped ? count + step.need_count : count;
+        }
+        case NewbieType::levelup_costume:
+        case NewbieType::defence_kill_count:
+        case NewbieType::complete_hugeboss:
+            return target_id == step.link_id ? count + amount : count;
+        default:
+            return count + amount;
+    }
+}
+
+}  // namespace
+
+bool NewbieItem::complete() const {
+    return std::ssize(ChartAssistant::main().newbie) < id;
+}
+
+const NewbieDesign& NewbieItem::design() const {
+    return ChartAssistant::main().newbie.At(id);
+}
+
+void NewbieItem::Reset() {
+    count = 0;
+    Setup();
+}
+
+void NewbieItem::Setup() {
+    if (!complete()) count = CountAfter(design(), count, 0, design().link_id);
+}
+
+void NewbieItem::Validate(NewbieType type, double amount, int target_id) {
+    if (complete()) return;
+    const NewbieDesign& step = design();
+    if (static_cast<int>(type) != step.newbie_type) return;
+    if (target_id <= 0 || target_id == step.link_id) count = CountAfter(step, count, amount, target_id);
+}
+
+std::string NewbieItem::Serialize() const {
+    return Format("{0},{1}", id, count);
+}
+
+void NewbieItem::Deserialize(const TypedColumn& column) {
+    const std::vector<TypedColumn> fields = column.Split(2);
+    const int step = fields[0].Int();
+    if (step < 1) throw BadColumn("no such step");
+    count = fields[1].Double();
+    id = step;
+}
+
+}  // namespace ember

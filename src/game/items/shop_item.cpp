@@ -1,0 +1,85 @@
+#include "game/items/shop_item.h"
+
+#include "base/format.h"
+#include "game/core/true_time.h"
+#include "game/core/util/timer_text.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/shop_product_type.h"
+#include "game/server/online.h"
+
+namespace ember {
+namespace {
+
+constexpr int kCashCategory = 1;
+constexpr int kLimitedTimeCategory = 6;
+constexpr int kEventCategory = 7;
+
+const platform::StoreProduct* FindInStore(const ShopDesign& design) {
+    for (const platform::StoreProduct& product : Online::main().products) {
+        if (product.id == design.id_apple || product.id == design.id_google) return &product;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const ShopDesign& ShopItem::design() const {
+    return ChartAssistant::main().shop.At(id);
+}
+
+const ShopPackageDateDesign* ShopItem::date_package_design() const {
+    if (design().category != kLimitedTimeCategory && design().category != kEventCategory) return nullptr;
+    return ChartAssistant::main().shop_package_date.FindIf(
+        [this](const ShopPackageDateDesign& offer) { return offer.index == date_package_index; });
+}
+
+bool ShopItem::isLimit() const {
+    const auto type = static_cast<ShopProductType>(design().product_type);
+    return type == ShopProductType::day_limit || type == ShopProductType::limit ||
+           type == ShopProductType::ads;
+}
+
+bool ShopItem::first_purchase_cash() const {
+    return design().category == kCashCategory && !first_purchase;
+}
+
+const std::string& ShopItem::product_id() const {
+    return Online::ProductID(design().id_google, design().id_apple);
+}
+
+platform::Price ShopItem::iap_price() const {
+    const platform::StoreProduct* product = FindInStore(design());
+    return product ? product->price : platform::Price{};
+}
+
+std::string ShopItem::iap_price_code() const {
+    const platform::StoreProduct* product = FindInStore(design());
+    return product ? product->currency_code : "";
+}
+
+std::string ShopItem::GetTimer() {
+    if (!TrueTime::IsKnown() || !nextTime) return "";
+    if (*nextTime > TrueTime::Now()) span_ = *nextTime - TrueTime::Now();
+    return TimerText(span_);
+}
+
+std::string ShopItem::Serialize() const {
+    return Format("{0},{1},{2},{3}", purchased_count, nextTime.value_or(0), date_package_index,
+                  first_purchase);
+}
+
+void ShopItem::Deserialize(const TypedColumn& column) {
+    const std::vector<TypedColumn> fields = column.Split(2);
+    ShopItem stored(id);
+    stored.purchased_count = fields[0].Int();
+    if (fields[1].Long() > 0) stored.nextTime = fields[1].Long();
+    if (fields.size() > 2) stored.date_package_index = fields[2].Int();
+    if (fields.size() > 3) stored.first_purchase = fields[3].Flag();
+    *this = stored;
+}
+
+TableParam ShopItem::param() const {
+    return {{Format("s_{0}", id), Serialize()}};
+}
+
+}  // namespace ember

@@ -1,0 +1,65 @@
+#include "game/server/daily_resets.h"
+
+#include "game/core/true_time.h"
+#include "game/data/ids/shop_product_type.h"
+#include "game/items/pass_item.h"
+#include "game/items/shop_item.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+
+namespace ember {
+namespace {
+
+// Moves the reset time to now, and starts the change set that says so.
+TableParam StartDay(Ticks& last_reset) {
+    last_reset = TrueTime::NowLocal();
+    return {{"reset_time", last_reset}};
+}
+
+// The day's progress is a profile column, so the profile is saved in the same transaction.
+template <class Step>
+void ResetPass(PlayerTable table, Ticks& last_reset, RecordMap<int, Step>& steps) {
+    TableParam changes = StartDay(last_reset);
+    for (Step& step : steps) {
+        step = Step(step.id);
+        changes.Merge(step.param());
+    }
+    Save({PlayerTable::user_profile, {table, std::move(changes)}});
+}
+
+}  // namespace
+
+void DailyShopReset(CurrentUser& user) {
+    if (!TrueTime::IsNextDay(user.last_reset_shop_tick)) return;
+    TableParam changes = StartDay(user.last_reset_shop_tick);
+    for (ShopItem& product : user.shop_inventory) {
+        const auto type = static_cast<ShopProductType>(product.design().product_type);
+        if (type != ShopProductType::day_limit && type != ShopProductType::ads) continue;
+        if (product.purchased_count <= 0 && !product.nextTime) continue;
+        product.purchased_count = 0;
+        product.nextTime.reset();
+        changes.Merge(product.param());
+    }
+    Save(PlayerTable::user_shop, std::move(changes));
+}
+
+void DailyPlayTimePassReset(CurrentUser& user) {
+    if (!TrueTime::IsNextDay(user.last_reset_play_time_pass_tick)) return;
+    TrueTime::main().set_daily_play_time(0);
+    ResetPass(PlayerTable::user_playtimepass, user.last_reset_play_time_pass_tick,
+              user.playtime_pass_inventory);
+}
+
+void DailyKillCountPassReset(CurrentUser& user) {
+    if (!TrueTime::IsNextDay(user.last_reset_kill_count_pass_tick)) return;
+    user.set_daily_kill_monster_count(0);
+    ResetPass(PlayerTable::user_killcountpass, user.last_reset_kill_count_pass_tick,
+              user.killcount_pass_inventory);
+}
+
+void DailyPassReset(CurrentUser& user) {
+    DailyPlayTimePassReset(user);
+    DailyKillCountPassReset(user);
+}
+
+}  // namespace ember

@@ -1,0 +1,189 @@
+#include "game/server/progress_readers.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/pass_type.h"
+#include "game/items/challenge_pass_item.h"
+#include "game/items/gacha_item.h"
+#include "game/items/mode_statistics.h"
+#include "game/items/newbie_item.h"
+#include "game/items/pass_item.h"
+#include "game/items/quest_item.h"
+#include "game/items/shop_item.h"
+#include "game/server/current_user.h"
+#include "game/server/daily_resets.h"
+#include "game/server/row.h"
+#include "game/server/save.h"
+
+namespace ember {
+namespace {
+
+// Records exist only for the rows of a data table; a column never makes one.
+template <class Key, class Record>
+Record& Known(const RecordMap<Key, Record>& records, int id) {
+    Record* record = records.Find(static_cast<Key>(id));
+    if (!record) throw BadColumn("no data table has this id");
+    return *record;
+}
+
+// A table that has never been reset counts as reset yesterday.
+Ticks ResetTime(const Row& row) {
+    Ticks time = TrueTime::NowLocal() - kTicksPerDay;
+    row.Read("reset_time", [&](const TypedColumn& value) { time = value.Long(); });
+    return time;
+}
+
+bool IsPass(int shop_id) {
+    return std::ranges::count(EnumNames(PassType{}), PassType{shop_id}, &EnumName<PassType>::value) > 0;
+}
+
+template <class Step>
+void AddSteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable<PassDesign>& table) {
+    const PassListDesign* product = ChartAssistant::main().pass_list.Find(pass);
+    if (!product) return LogError("Table pass has no row for {}", NameOf(pass));
+    for (const PassDesign& design : table) {
+        if (design.group == product->stage_pass_group) steps.GetOrCreate(design.id, design.id);
+    }
+}
+
+template <class Step>
+void ReadDailySteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable<PassDesign>& table,
+                    const Row& row) {
+    steps.Clear();
+    AddSteps(steps, pass, table);
+    row.ForEachId("p_", [&](int id, const TypedColumn& value) {
+        const std::vector<TypedColumn> flags = value.Split(3);
+        Step stored(id);
+        stored.free_rewarded = flags[0].Flag();
+        stored.cash_rewarded = flags[1].Flag();
+        stored.ads_rewarded = flags[2].Flag();
+        Known(steps, id) = stored;
+    });
+}
+
+bool ReadChallenge(ChallengePassItem& challenge, const Row& row) {
+    challenge.Reset();
+    return row.Read(NameOf(challenge.type),
+                    [&](const TypedColumn& states) { challenge.Deserialize(states); });
+}
+
+// The ladder starts over after a missed day, and on the day after its last step.
+void ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
+    const bool has_states = ReadChallenge(attendance, row);
+    row.Read("last_attendance_ticks",
+             [&](const TypedColumn& value) { attendance.last_attendance_ticks = value.Long(); });
+    if (!has_states) return;
+    if (attendance.DayCount() > 1 || (attendance.IsNextDay() && attendance.IsAllComplete())) {
+        attendance.Reset();
+        Save(PlayerTable::user_challengepass, *attendance.Serialize());
+    }
+}
+
+template <class Track>
+std::unique_ptr<GachaItem> ReadTrack(const Row& row) {
+    auto track = std::make_unique<Track>();
+    track->Deserialize(row);
+    return track;
+}
+
+}  // namespace
+
+void ReadQuests(CurrentUser& user, const Row& row) {
+    row.Read("newbie", [&](const TypedColumn& value) { user.newbie_item->Deserialize(value); });
+    user.last_reset_quest_tick = ResetTime(row);
+
+    user.quest_inventory.Clear();
+    const auto& missions = ChartAssistant::main().mission;
+    for (const MissionDesign& design : missions) {
+        if (design.kind == MissionDesign::kDaily) user[QuestID{design.type}];
+    }
+    for (const MissionDesign& design : missions) {
+        if (design.kind == MissionDesign::kAchievement && design.level == 1) user[QuestID{design.type}];
+    }
+    row.ForEachId(
+        "q_", [&](int id, const TypedColumn& value) { Known(user.quest_inventory, id).Deserialize(value); });
+}
+
+void ReadChapterPass(CurrentUser& user, const Row& row) {
+    user.chapter_pass_inventory.Clear();
+    for (const auto& [pass, name] : EnumNames(PassType{})) {
+        AddSteps(user.chapter_pass_inventory, pass, ChartAssistant::main().stage_pass);
+    }
+    row.ForEachId("c_", [&](int id, const TypedColumn& value) {
+        const std::vector<TypedColumn> flags = value.Split(2);
+        StagePassItem stored(id);
+        stored.free_rewarded = flags[0].Flag();
+        stored.cash_rewarded = flags[1].Flag();
+        Known(user.chapter_pass_inventory, id) = stored;
+    });
+}
+
+void ReadPlayTimePass(CurrentUser& user, const Row& row) {
+    ReadDailySteps(user.playtime_pass_inventory, PassType::play_time, ChartAssistant::main().playtime_pass,
+                   row);
+    user.last_reset_play_time_pass_tick = ResetTime(row);
+    DailyPlayTimePassReset(user);
+}
+
+void ReadKillCountPass(CurrentUser& user, const Row& row) {
+    ReadDailySteps(user.killcount_pass_inventory, PassType::kill_count, ChartAssistant::main().killcount_pass,
+                   row);
+    user.last_reset_kill_count_pass_tick = ResetTime(row);
+    DailyKillCountPassReset(user);
+}
+
+void ReadShop(CurrentUser& user, const Row& row) {
+    user.shop_inventory.Clear();
+    for (const ShopDesign& design : ChartAssistant::main().shop)
+        user.shop_inventory.Emplace(design.id, design.id);
+    row.ForEachId("s_", [&](int id, const TypedColumn& value) {
+        if (IsPass(id)) {
+            user.Set(PassType{id}, value.Split()[0].Int() > 0);
+        } else {
+            Known(user.shop_inventory, id).Deserialize(value);
+        }
+    });
+    user.last_reset_shop_tick = ResetTime(row);
+    DailyShopReset(user);
+}
+
+void ReadChallengePasses(CurrentUser& user, const Row& row) {
+    ReadAttendance(*user.attendance_pass, row);
+    ReadChallenge(*user.proficiency_pass, row);
+    ReadChallenge(*user.tierup_pass, row);
+    ReadChallenge(*user.account_level_pass, row);
+}
+
+void ReadGacha(CurrentUser& user, const Row& row) {
+    user.weapon_gacha_item = ReadTrack<WeaponGachaItem>(row);
+    user.maxup_gacha_item = ReadTrack<MaxupGachaItem>(row);
+    user.ring_gacha_item = ReadTrack<RingGachaItem>(row);
+    user.pendant_gacha_item = ReadTrack<PendantGachaItem>(row);
+}
+
+void ReadBrotherDungeon(CurrentUser& user, const Row& row) {
+    BrotherDungeonStatistic& runs = *user.brother_dungeon_statistic;
+    runs.Reset();
+    row.Read("best_boss", [&](const TypedColumn& value) { runs.best_boss_kill = value.Int(); });
+    row.Read("best_brother", [&](const TypedColumn& value) { runs.best_brother_kill = value.Int(); });
+}
+
+void ReadDefence(CurrentUser& user, const Row& row) {
+    user.defence_sessions.Clear();
+    for (const SpecialStageDesign& design : ChartAssistant::main().special_stage) {
+        user.defence_sessions.Emplace(design.id, design.id);
+    }
+    row.ForEachId("st_", [&](int id, const TypedColumn& value) {
+        const std::vector<TypedColumn> fields = value.Split();
+        const int kills = fields[0].Int();
+        const int wave = fields.size() > 1 ? fields[1].Int() : 0;
+        DefenceStatistic& stage = Known(user.defence_sessions, id);
+        stage.best_kill = kills;
+        stage.best_wave = wave;
+    });
+}
+
+}  // namespace ember
