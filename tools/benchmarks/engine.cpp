@@ -18,15 +18,20 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-double ProcessorMilliseconds() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+// In milliseconds. The processor time is that of all threads together.
+struct Cost {
+    double elapsed = 0;
+    double processor = 0;
+};
 
 template <class Work>
-double MillisecondsEach(int times, Work work) {
-    const double start = ProcessorMilliseconds();
+Cost CostOfEach(int times, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processor_start = std::clock();
     for (int i = 0; i < times; ++i) work();
-    return (ProcessorMilliseconds() - start) / times;
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return {elapsed.count() / times,
+            1000.0 * static_cast<double>(std::clock() - processor_start) / CLOCKS_PER_SEC / times};
 }
 
 const Sprite& AddDrawing(const std::string& name, Vec2 size, const std::string& body, double border = 0) {
@@ -74,10 +79,10 @@ void MeasureIdleScene() {
         if (i < 1000) component.Start(i % 2 ? WaitForAnHour() : WaitForNothing());
     }
     fmt::print("1,000 waiting routines and 2,000 idle objects: {:.4f} ms a frame (goal: 0.1)\n",
-               MillisecondsEach(10000, [&] { engine.Step(kFrame); }));
+               CostOfEach(10000, [&] { engine.Step(kFrame); }).processor);
     FrameClock clock;
     fmt::print("frame limiter: {:.3f} ms of processor time in a frame of 16.7 (goal: it sleeps)\n",
-               MillisecondsEach(60, [&] { clock.WaitForFrame(60); }));
+               CostOfEach(60, [&] { clock.WaitForFrame(60); }).processor);
 }
 
 void MeasureSprites() {
@@ -143,11 +148,11 @@ void MeasureCrowdedScreen(const char* picture_file) {
         engine.Paint();
     };
     fmt::print("crowded screen at 540x960: first frame {:.1f} ms (goal: well under 500)\n",
-               MillisecondsEach(1, frame));
+               CostOfEach(1, frame).elapsed);
     if (picture_file) engine.Screenshot().SavePng(picture_file);
-    const double whole = MillisecondsEach(300, frame);
-    fmt::print("  then {:.2f} ms a frame in software (goal: 16.7), {:.2f} of them to build the draw list\n",
-               whole, MillisecondsEach(300, [&] { engine.Draw(); }));
+    const Cost cost = CostOfEach(300, frame);
+    fmt::print("  then {:.2f} ms a frame in software (goal: 16.7), for {:.2f} ms of processor time\n",
+               cost.elapsed, cost.processor);
     fmt::print("  {} polygons in {} draw calls (goal: 60), {} MB of textures\n",
                engine.draw_list().polygons().size(), engine.draw_calls(),
                engine.renderer().atlas().bytes() >> 20);

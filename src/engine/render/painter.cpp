@@ -86,7 +86,10 @@ bool Painter::IsTexelForPixel() const {
 }
 
 Vec2 Painter::Snapped(Vec2 point) const {
-    if (!placement_.snaps || !IsTexelForPixel()) return point;
+    return placement_.snaps && IsTexelForPixel() ? OnWholePixel(point) : point;
+}
+
+Vec2 Painter::OnWholePixel(Vec2 point) const {
     // Layouts often land on half pixels, where rounding noise must not decide.
     const auto correction = [](double pixel) { return std::floor(pixel + 0.501) - pixel; };
     const PixelPoint pixel = ToPixels(point);
@@ -164,11 +167,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     const bool fits = IsTexelForPixel() && PixelLength(covered.x) == region.box.width &&
                       PixelLength(covered.y) == region.box.height;
     Rect place = Snapped(rect);
-    // The picture was rounded up to whole pixels. Rather than resample it, let it overhang or cut it.
-    if (fits && placement_.snaps) {
+    if (fits) {
+        // The picture was rounded up to whole pixels. Rather than resample it, let it overhang.
+        place.min = OnWholePixel(rect.min);
         place.max = place.min + Vec2(texels.width, texels.height) / placement_.resolution;
-    } else if (fits) {
-        texels = {(texels.width - covered.x) / 2, (texels.height - covered.y) / 2, covered.x, covered.y};
+    }
+    if (fits && !placement_.snaps) {
+        // Scenery still glides sideways, and is cut to its true width so that tiles meet exactly.
+        place.min.x = rect.min.x;
+        place.max.x = rect.max.x;
+        texels = {(texels.width - covered.x) / 2, 0, covered.x, texels.height};
     }
     DrawPatch(region, texels, place, TintOf(paint));
 }

@@ -73,6 +73,7 @@ private:
     bool IsHidden(const Rect& rect, const Paint& paint) const;
     bool IsTexelForPixel() const;
     Vec2 Snapped(Vec2 point) const;
+    Vec2 OnWholePixel(Vec2 point) const;
     Rect Snapped(const Rect& rect) const;
     std::uint32_t TintOf(const Paint& paint) const;
     const AtlasRegion& RegionOf(const Sprite& sprite, double scale, bool grey) const;

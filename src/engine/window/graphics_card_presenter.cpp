@@ -18,6 +18,13 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Asked first, because merely loading the emulator takes long and much memory.
+bool HasGraphicsDevice() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 bool IsEmulated() {
     constexpr unsigned kGlRenderer = 0x1f01;
     const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
@@ -112,7 +119,7 @@ private:
 std::unique_ptr<Presenter> MakeGraphicsCardPresenter(SDL_Window* window) {
     // SDL_RENDER_DRIVER in the environment settles the choice: "software", or a driver such as "opengl".
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && std::string_view(wanted) == "software") return nullptr;
+    if (wanted ? std::string_view(wanted) == "software" : !HasGraphicsDevice()) return nullptr;
     SdlHandle<SDL_Renderer> renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) return nullptr;

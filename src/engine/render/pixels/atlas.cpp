@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <utility>
+
+#include "engine/render/pixels/parallel.h"
 
 namespace ember {
 namespace {
 
 constexpr int kPadding = 1;
 constexpr int kShelfStep = 8;
+constexpr int kMostThreads = 8;
 constexpr std::size_t kLargePictureBudget = 32 << 20;
 
 std::uint64_t NextTextureId() {
@@ -78,16 +80,8 @@ void Atlas::FinishFrame() {
     if (jobs_.empty()) return;
     std::ranges::sort(jobs_, std::greater{},
                       [](const Job& job) { return job.region.box.width * job.region.box.height; });
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs_.size(); i = next++) jobs_[i].result = jobs_[i].make();
-    };
-    {
-        const std::size_t workers = std::min<std::size_t>(jobs_.size(), std::thread::hardware_concurrency());
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-        work();
-    }
+    ForEachInParallel(static_cast<int>(jobs_.size()), kMostThreads,
+                      [this](int i) { jobs_[i].result = jobs_[i].make(); });
     for (const Job& job : jobs_) {
         const PixelBox& box = job.region.box;
         if (job.result.width == box.width && job.result.height == box.height)

@@ -30,7 +30,9 @@ SdlHandle<SDL_Surface> DecodeSurface(std::string_view bytes) {
 }  // namespace
 
 Pixmap::Pixmap(int width, int height, std::uint32_t fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {
+    if (fill != 0) std::ranges::fill(pixels, fill);
+}
 
 Pixmap Pixmap::FromRgba(int width, int height, std::span<const std::uint8_t> bytes) {
     Pixmap result(width, height);

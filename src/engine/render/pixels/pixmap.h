@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/pixels/zeroed_allocator.h"
+
 namespace ember {
 
 // A box of whole pixels, measured from the top left.
@@ -40,7 +42,7 @@ struct Pixmap {
 
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>> pixels;
 };
 
 constexpr std::uint32_t PackPixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue,

@@ -5,12 +5,15 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/pixels/parallel.h"
+
 namespace ember {
 namespace {
 
 // Four pixels at a time, in vector types that the compiler maps to whatever the processor has.
 constexpr int kLanes = 4;
 using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Pair = std::uint32_t __attribute__((vector_size(8)));
 using Channels = std::uint16_t __attribute__((vector_size(16)));
 
 // Blue and red in one vector, green and alpha in the other, each with room for a product.
@@ -34,6 +37,10 @@ Pixels Load(const std::uint32_t* source) {
     return pixels;
 }
 
+bool IsZero(Pixels pixels) {
+    return __builtin_reduce_or(pixels) == 0;
+}
+
 // One weight for both channels of each pixel.
 Channels Spread(Pixels weights) {
     return reinterpret_cast<Channels>(weights | weights << 16);
@@ -44,6 +51,24 @@ Split Mix(Split from, Split to, Channels weight) {
     const Channels rest = 256 - weight;
     return {(from.blue_red * rest + to.blue_red * weight) >> 8,
             (from.green_alpha * rest + to.green_alpha * weight) >> 8};
+}
+
+// The four texels around each of four sampling points.
+struct Neighbours {
+    Pixels top_left;
+    Pixels top_right;
+    Pixels bottom_left;
+    Pixels bottom_right;
+};
+
+// `across` and `down` are the sampling points' fractions, from 0 to 255.
+Pixels Interpolate(const Neighbours& texels, Pixels across, Pixels down) {
+    const auto& [top_left, top_right, bottom_left, bottom_right] = texels;
+    // Most of a cartoon is flat colour or nothing at all.
+    if (IsZero((top_left ^ top_right) | (top_left ^ bottom_left) | (top_left ^ bottom_right)))
+        return top_left;
+    return Pack(Mix(Mix(Unpack(top_left), Unpack(top_right), Spread(across)),
+                    Mix(Unpack(bottom_left), Unpack(bottom_right), Spread(across)), Spread(down)));
 }
 
 // Multiplies two numbers for which 255 stands for one.
@@ -66,8 +91,8 @@ void BlendRun(std::uint32_t* target, int count, std::uint32_t tint, Sampler samp
     const bool is_tinted = tint != 0xffffffff;
     for (int i = 0; i < count; i += kLanes) {
         Pixels source = sample(i);
-        if (__builtin_reduce_or(source) == 0) continue;
-        if (is_tinted || AlphaOf(__builtin_reduce_and(source)) != 0xff) {
+        if (IsZero(source)) continue;
+        if (is_tinted || !IsZero(~source >> 24)) {
             Split split = Unpack(source);
             if (is_tinted) {
                 split = {Scale(split.blue_red, tints.blue_red), Scale(split.green_alpha, tints.green_alpha)};
@@ -88,45 +113,37 @@ struct Walk {
 
 constexpr int kOne = 1 << 16;
 
-// Both ends are held inside the fill's box, and with them every sample between.
-Walk WalkAlong(const PolygonFill& fill, int x, int y, int count) {
-    const auto position = [&](int column) {
-        const PixelPoint texel = fill.map({column + 0.5, y + 0.5});
-        const auto fixed = [](double value, int start, int length) {
-            return static_cast<int>(
-                std::clamp<double>(value - 0.5, start - 0.5, start + length - 0.5) * kOne + 0.5);
-        };
-        return std::pair(fixed(texel.x, fill.box.x, fill.box.width),
-                         fixed(texel.y, fill.box.y, fill.box.height));
-    };
-    const auto [first_u, first_v] = position(x);
-    const auto [last_u, last_v] = position(x + count - 1);
-    const int steps = std::max(1, count - 1);
-    return {first_u, first_v, (last_u - first_u) / steps, (last_v - first_v) / steps};
+// Never more than half a texel outside the picture, where its repeated edge lies.
+int FixedPosition(double texel, int start, int length) {
+    return static_cast<int>(std::clamp<double>(texel - 0.5, start - 0.5, start + length - 0.5) * kOne + 0.5);
 }
 
-// Any scale and rotation. Lanes past `last` repeat it, so that a short tail reads nothing outside.
-Pixels SampleAnywhere(const Pixmap& texture, const Walk& walk, int first, int last) {
-    Pixels top_left, top_right, bottom_left, bottom_right, across, down;
-    for (int lane = 0; lane < kLanes; ++lane) {
-        const int step = std::min(first + lane, last);
-        const int u = walk.u + walk.du * step;
-        const int v = walk.v + walk.dv * step;
-        const std::uint32_t* texel = texture.Row(v >> 16) + (u >> 16);
-        top_left[lane] = texel[0];
-        top_right[lane] = texel[1];
-        bottom_left[lane] = texel[texture.width];
-        bottom_right[lane] = texel[texture.width + 1];
-        across[lane] = u;
-        down[lane] = v;
-    }
-    if (__builtin_reduce_or((top_left ^ top_right) | (top_left ^ bottom_left) | (top_left ^ bottom_right)) ==
-        0) {
-        return top_left;
-    }
-    const Channels right_weight = Spread(across >> 8 & 0xff);
-    return Pack(Mix(Mix(Unpack(top_left), Unpack(top_right), right_weight),
-                    Mix(Unpack(bottom_left), Unpack(bottom_right), right_weight), Spread(down >> 8 & 0xff)));
+// Both ends are held inside the fill's box, and with them every sample between.
+Walk WalkAlong(const PolygonFill& fill, int x, int y, int count) {
+    const PixelPoint first = fill.map({x + 0.5, y + 0.5});
+    const PixelPoint last = fill.map({x + count - 0.5, y + 0.5});
+    const int u = FixedPosition(first.x, fill.box.x, fill.box.width);
+    const int v = FixedPosition(first.y, fill.box.y, fill.box.height);
+    const int steps = std::max(1, count - 1);
+    return {u, v, (FixedPosition(last.x, fill.box.x, fill.box.width) - u) / steps,
+            (FixedPosition(last.y, fill.box.y, fill.box.height) - v) / steps};
+}
+
+// Any scale and rotation: the samples that are `steps` along a walk.
+Pixels SampleAt(const std::uint32_t* texture, std::uint32_t width, Walk walk, Pixels steps) {
+    const Pixels u = static_cast<std::uint32_t>(walk.u) + static_cast<std::uint32_t>(walk.du) * steps;
+    const Pixels v = static_cast<std::uint32_t>(walk.v) + static_cast<std::uint32_t>(walk.dv) * steps;
+    const Pixels index = (v >> 16) * width + (u >> 16);
+    const auto pairs_from = [&](const std::uint32_t* texels) {
+        Pair pairs[kLanes];
+        for (int lane = 0; lane < kLanes; ++lane)
+            std::memcpy(&pairs[lane], texels + index[lane], sizeof(Pair));
+        return std::pair(Pixels{pairs[0][0], pairs[1][0], pairs[2][0], pairs[3][0]},
+                         Pixels{pairs[0][1], pairs[1][1], pairs[2][1], pairs[3][1]});
+    };
+    const auto [top_left, top_right] = pairs_from(texture);
+    const auto [bottom_left, bottom_right] = pairs_from(texture + width);
+    return Interpolate({top_left, top_right, bottom_left, bottom_right}, u >> 8 & 0xff, v >> 8 & 0xff);
 }
 
 // Whether a level run crosses texels of one colour only, as the middle of a stretched frame does.
@@ -140,10 +157,15 @@ bool IsFlat(const Pixmap& texture, const Walk& walk, int count) {
     return row_is_flat(walk.v >> 16) && row_is_flat((walk.v >> 16) + 1);
 }
 
-void PaintRun(const PolygonFill& fill, const Walk& walk, std::uint32_t* target, int count) {
+[[gnu::flatten]] void PaintRun(const PolygonFill& fill, const Walk& walk, std::uint32_t* target, int count) {
     const Pixmap& texture = fill.texture->pixmap;
     const int whole = count / kLanes * kLanes;
-    const auto anywhere = [&](int i) { return SampleAnywhere(texture, walk, i, count - 1); };
+    const auto steps_from = [](int i) { return Pixels{0, 1, 2, 3} + static_cast<std::uint32_t>(i); };
+    // Copies, since the compiler must assume that writing a pixel could change the originals.
+    const auto sample_at = [texels = texture.Row(0), width = texture.width, walk](Pixels steps) {
+        return SampleAt(texels, width, walk, steps);
+    };
+    const auto anywhere = [=](int i) { return sample_at(steps_from(i)); };
 
     if (walk.dv == 0 && std::abs(walk.du - kOne) <= 1) {
         // One texel for each pixel: the common case, since sprites are rasterised at screen size.
@@ -156,53 +178,92 @@ void PaintRun(const PolygonFill& fill, const Walk& walk, std::uint32_t* target, 
             BlendRun(target, whole, fill.tint, anywhere);
         } else if (across == 0 && down == 0) {
             BlendRun(target, whole, fill.tint, [top](int i) { return Load(top + i); });
-        } else {
-            const Channels right_weight = Spread(Pixels{} + across);
-            const Channels bottom_weight = Spread(Pixels{} + down);
+        } else if (down == 0) {
             BlendRun(target, whole, fill.tint, [=](int i) {
-                return Pack(Mix(Mix(Unpack(Load(top + i)), Unpack(Load(top + i + 1)), right_weight),
-                                Mix(Unpack(Load(bottom + i)), Unpack(Load(bottom + i + 1)), right_weight),
-                                bottom_weight));
+                const Pixels left = Load(top + i);
+                const Pixels right = Load(top + i + 1);
+                return IsZero(left ^ right)
+                           ? left
+                           : Pack(Mix(Unpack(left), Unpack(right), Spread(Pixels{} + across)));
+            });
+        } else {
+            BlendRun(target, whole, fill.tint, [=](int i) {
+                return Interpolate({Load(top + i), Load(top + i + 1), Load(bottom + i), Load(bottom + i + 1)},
+                                   Pixels{} + across, Pixels{} + down);
             });
         }
-    } else if (IsFlat(texture, walk, count)) {
+    } else if (whole > 0 && IsFlat(texture, walk, count)) {
         BlendRun(target, whole, fill.tint, [flat = anywhere(0)](int) { return flat; });
     } else {
         BlendRun(target, whole, fill.tint, anywhere);
     }
 
     if (whole == count) return;
-    std::uint32_t tail[kLanes] = {};
-    std::copy(target + whole, target + count, tail);
-    BlendRun(tail, kLanes, fill.tint, [&](int) { return anywhere(whole); });
-    std::copy_n(tail, count - whole, target + whole);
+    // The spare lanes of the last few pixels repeat the final sample, so that they read nothing outside.
+    const Pixels steps =
+        __builtin_elementwise_min(steps_from(whole), Pixels{} + static_cast<std::uint32_t>(count - 1));
+    std::uint32_t tail[kLanes];
+    for (int lane = 0; lane < kLanes; ++lane) tail[lane] = target[steps[lane]];
+    BlendRun(tail, kLanes, fill.tint, [&](int) { return sample_at(steps); });
+    for (int lane = 0; lane < kLanes; ++lane) target[steps[lane]] = tail[lane];
 }
 
 // A pixel belongs to a polygon when its centre does, so neighbours neither overlap nor leave gaps.
-int FirstPixelFrom(double edge, int limit) {
-    return static_cast<int>(std::clamp<double>(std::ceil(edge - 0.5), 0, limit));
+int FirstPixelFrom(double edge, int least, int most) {
+    const double position = std::clamp<double>(edge - 0.5, least, most);
+    const int below = static_cast<int>(position);
+    return below + (below < position);
 }
 
-void PaintPolygon(std::span<const PixelPoint> outline, const PolygonFill& fill, Pixmap& target) {
-    const auto [highest, lowest] = std::ranges::minmax(outline, {}, &PixelPoint::y);
-    const int end_y = FirstPixelFrom(lowest.y, target.height);
-    for (int y = FirstPixelFrom(highest.y, target.height); y < end_y; ++y) {
-        const double centre = y + 0.5;
-        double left = std::numeric_limits<double>::max();
-        double right = std::numeric_limits<double>::lowest();
-        PixelPoint previous = outline.back();
-        for (const PixelPoint& point : outline) {
-            if ((previous.y <= centre) != (point.y <= centre)) {
-                const auto [upper, lower] =
-                    previous.y < point.y ? std::pair(previous, point) : std::pair(point, previous);
-                const double x = upper.x + (lower.x - upper.x) * (centre - upper.y) / (lower.y - upper.y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-            previous = point;
+// The first pixel and the number of pixels of row `y` that an outline covers.
+std::pair<int, int> RunOf(std::span<const PixelPoint> outline, int y, int width) {
+    const double centre = y + 0.5;
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    PixelPoint previous = outline.back();
+    for (const PixelPoint& point : outline) {
+        if ((previous.y <= centre) != (point.y <= centre)) {
+            const auto [upper, lower] =
+                previous.y < point.y ? std::pair(previous, point) : std::pair(point, previous);
+            const double x = upper.x + (lower.x - upper.x) * (centre - upper.y) / (lower.y - upper.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
-        const int x = FirstPixelFrom(left, target.width);
-        const int count = FirstPixelFrom(right, target.width) - x;
+        previous = point;
+    }
+    const int x = FirstPixelFrom(left, 0, width);
+    return {x, FirstPixelFrom(right, 0, width) - x};
+}
+
+// Whether all rows of a polygon cover the same columns, of the picture and of the texture.
+bool IsUprightBox(std::span<const PixelPoint> outline, const TexelMap& map) {
+    PixelPoint previous = outline.back();
+    for (const PixelPoint& point : outline) {
+        if (point.x != previous.x && point.y != previous.y) return false;
+        previous = point;
+    }
+    return map.per_x.y == 0 && map.per_y.x == 0;
+}
+
+// Paints the part of a polygon in the rows [top, bottom).
+void PaintPolygon(std::span<const PixelPoint> outline, const PolygonFill& fill, Pixmap& target, int top,
+                  int bottom) {
+    const auto [highest, lowest] = std::ranges::minmax(outline, {}, &PixelPoint::y);
+    const int first_y = FirstPixelFrom(highest.y, top, bottom);
+    const int end_y = FirstPixelFrom(lowest.y, top, bottom);
+    if (first_y == end_y) return;
+    if (IsUprightBox(outline, fill.map)) {
+        const auto [x, count] = RunOf(outline, first_y, target.width);
+        if (count <= 0) return;
+        Walk walk = WalkAlong(fill, x, first_y, count);
+        for (int y = first_y; y < end_y; ++y) {
+            walk.v = FixedPosition(fill.map({0, y + 0.5}).y, fill.box.y, fill.box.height);
+            PaintRun(fill, walk, target.Row(y) + x, count);
+        }
+        return;
+    }
+    for (int y = first_y; y < end_y; ++y) {
+        const auto [x, count] = RunOf(outline, y, target.width);
         if (count > 0) PaintRun(fill, WalkAlong(fill, x, y, count), target.Row(y) + x, count);
     }
 }
@@ -210,9 +271,16 @@ void PaintPolygon(std::span<const PixelPoint> outline, const PolygonFill& fill, 
 }  // namespace
 
 void PaintInSoftware(const DrawList& list, Pixmap& target) {
-    for (const DrawList::Polygon& polygon : list.polygons()) {
-        PaintPolygon(list.OutlineOf(polygon), polygon.fill, target);
-    }
+    // A band stays in the processor's cache while it is painted, and bands do not depend on one another.
+    constexpr int kBandHeight = 96;
+    constexpr int kPixelsForEachThread = 150'000;
+    const int bands = (target.height + kBandHeight - 1) / kBandHeight;
+    ForEachInParallel(bands, target.width * target.height / kPixelsForEachThread, [&](int band) {
+        const int bottom = std::min(target.height, (band + 1) * kBandHeight);
+        for (const DrawList::Polygon& polygon : list.polygons()) {
+            PaintPolygon(list.OutlineOf(polygon), polygon.fill, target, band * kBandHeight, bottom);
+        }
+    });
 }
 
 void PaintInSoftware(const DrawList& list, int width, int height, Pixmap& frame) {
