@@ -1,5 +1,9 @@
 #include "game/data/chart_loader.h"
 
+#include <fmt/ranges.h>
+#include <sodium.h>
+
+#include <array>
 #include <deque>
 
 #include "base/files.h"
@@ -21,6 +25,14 @@ constexpr double kSecondsAfterLoading = 0.5;
 
 // The index lists itself under this name.
 constexpr std::string_view kIndexName = "VersionTable";
+
+// Damage inside a number still decodes, and would change prices unnoticed. The file format has no room for a
+// digest, so each file's is kept in the preferences.
+std::string Digest(std::string_view bytes) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return fmt::format("{:02x}", fmt::join(std::span(hash).first<8>(), ""));
+}
 
 ChartRows RowsOfService(const std::vector<platform::Row>& rows) {
     return {rows.size(), [&rows](std::size_t row, std::string_view name) -> std::optional<std::string_view> {
@@ -142,7 +154,9 @@ bool ChartLoader::SaveChart(const ChartFile& file, const ServerResponse& answer)
         const std::vector<platform::Row> rows = answer.Rows();
         Charts scratch;
         chart.read_rows(scratch, RowsOfService(rows));
-        WriteFileAtomically(CacheFile(file.name), chart.encode(scratch));
+        const std::string bytes = chart.encode(scratch);
+        WriteFileAtomically(CacheFile(file.name), bytes);
+        setup_.preferences.SetString(DigestKey(file.name), Digest(bytes));
     } catch (const std::runtime_error& problem) {
         LogWarning("Table {} was not downloaded: {}", file.name, problem.what());
         return false;
@@ -174,6 +188,7 @@ Routine ChartLoader::LoadChart(Charts& charts, ChartFile file) {
     // Until its file is good again, the record must not vouch for it.
     record_.version[file.name] = 0;
     co_await Download({file}, [] {});
+    StoreRecord();
     if (!ReadCacheFile(charts, file.name)) throw ChartFailure{.chart = file.name};
 }
 
@@ -181,6 +196,8 @@ bool ChartLoader::ReadCacheFile(Charts& charts, const std::string& name) const {
     try {
         const std::optional<std::string> bytes = ReadFile(CacheFile(name));
         if (!bytes) throw ChartError("it is missing");
+        const std::string expected = setup_.preferences.GetString(DigestKey(name));
+        if (!expected.empty() && expected != Digest(*bytes)) throw ChartError("it is not what was written");
         FindChart(name)->decode(charts, *bytes);
         return true;
     } catch (const ChartError& problem) {
@@ -191,6 +208,10 @@ bool ChartLoader::ReadCacheFile(Charts& charts, const std::string& name) const {
 
 std::filesystem::path ChartLoader::CacheFile(const std::string& name) const {
     return setup_.cache_folder / (name + ".byte");
+}
+
+std::string ChartLoader::DigestKey(const std::string& name) const {
+    return setup_.version_key + "/" + name;
 }
 
 // Should this fail, the next start merely downloads again.

@@ -67,6 +67,7 @@ private:
     bool SaveChart(const ChartFile& file, const platform::ServerResponse& answer);
     bool ReadCacheFile(Charts& charts, const std::string& name) const;
     std::filesystem::path CacheFile(const std::string& name) const;
+    std::string DigestKey(const std::string& name) const;
     void StoreRecord();
 
     Setup setup_;

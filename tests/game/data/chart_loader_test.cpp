@@ -129,7 +129,7 @@ TEST_F(ChartLoading, DownloadsOnlyWhatIsNewer) {
 TEST_F(ChartLoading, FetchesADamagedCacheFileAgain) {
     ASSERT_EQ(Start(), std::nullopt);
     const std::optional<std::string> damages[] = {std::nullopt, "", "\x91\x81\x01\x92",
-                                                  "\x02\x92\x01\x81\x91\x01"};
+                                                  "\x02\x92\x01\x81\x91\x01", "\x91\x81\x01\x92\x01\x7f"};
     for (const auto& bytes : damages) {
         std::filesystem::remove(cache / "goods.byte");
         if (bytes) WriteFile(cache / "goods.byte", *bytes);
@@ -138,6 +138,19 @@ TEST_F(ChartLoading, FetchesADamagedCacheFileAgain) {
         EXPECT_THAT(log, ElementsAre("load 1/2", "load 2/2"));
         EXPECT_EQ(charts.goods.At(1).ui_grade, 2);
     }
+}
+
+TEST_F(ChartLoading, AFileWithoutADigestIsTrustedIfItDecodes) {
+    platform::Preferences preferences(folder.path() / "preferences");
+    preferences.SetString("chartVersion",
+                          R"(<c tfi="57"><v><e k="goods" v="12"/><e k="buff" v="31"/></v></c>)");
+    preferences.Flush();
+    WriteFile(cache / "goods.byte", "\x91\x81\x01\x92\x01\x07");
+    WriteFile(cache / "buff.byte", "\x91\xc0");
+
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_THAT(downloads, ElementsAre(kBuffFile));
+    EXPECT_EQ(charts.goods.At(1).ui_grade, 7);
 }
 
 TEST_F(ChartLoading, GoesByTheIndexWhenTheRecordedFileIsGone) {
