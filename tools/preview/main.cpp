@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "contact_sheet.h"
+#include "film_strip.h"
 
 namespace ember {
 namespace {
@@ -16,6 +17,7 @@ struct Options {
     std::string background = "6f7fa8";
     double scale = 1;
     int width = 1600;
+    FilmStripOptions film;
 };
 
 std::vector<Tile> SpriteTiles(const Options& options) {
@@ -31,9 +33,13 @@ std::vector<Tile> SpriteTiles(const Options& options) {
 }
 
 void Run(const Options& options) {
-    const std::vector<Tile> tiles = SpriteTiles(options);
-    if (tiles.empty()) throw std::runtime_error("nothing matches");
     const auto background = static_cast<unsigned>(std::stoul(options.background, nullptr, 16));
+    const std::filesystem::path content = std::filesystem::canonical(options.art).parent_path();
+    const std::vector<Tile> tiles =
+        options.film.clips.empty()
+            ? SpriteTiles(options)
+            : FilmStrips(content, options.patterns, options.film, options.scale, background);
+    if (tiles.empty()) throw std::runtime_error("nothing matches");
     SaveContactSheet(tiles, {options.width, background}, options.out);
     fmt::print("{} pictures in {}\n", tiles.size(), options.out);
 }
@@ -43,7 +49,7 @@ void Run(const Options& options) {
 
 int main(int argc, char** argv) {
     ember::Options options;
-    CLI::App app("Draws sprites on a labelled contact sheet.");
+    CLI::App app("Draws sprites, or the clips of templates, on a labelled contact sheet.");
     app.option_defaults()->always_capture_default();
     app.add_option("patterns", options.patterns, "Sprite names with * and ?, or a sheet's file name")
         ->required();
@@ -52,6 +58,10 @@ int main(int argc, char** argv) {
     app.add_option("--scale", options.scale, "Pixels per drawing unit")->check(CLI::PositiveNumber);
     app.add_option("--width", options.width, "Pixels at which a row wraps");
     app.add_option("--background", options.background, "Colour as rrggbb");
+    app.add_option("--clips", options.film.clips, "Film these clips; the patterns then name templates");
+    app.add_option("--frames", options.film.frames, "Pictures of each clip")->check(CLI::PositiveNumber);
+    app.add_option("--view", options.film.view, "What is filmed: left, bottom, right and top in world units");
+    app.add_option("--show", options.film.shown, "An object's name and the sprite to give it");
     CLI11_PARSE(app, argc, argv);
     try {
         ember::Run(options);
