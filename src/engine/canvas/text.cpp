@@ -9,12 +9,24 @@ namespace ember {
 namespace {
 
 constexpr double kLeastShrunk = 0.4;
+constexpr Vec2 kWorldTextBox{640, 200};
 constexpr Color kDefaultColor = Color::Rgb(0xfff6e5);
 
 const TemplateElement kElement{"text", [](Object& object, const TemplateNode& node) {
                                    ReadRect(object, node);
                                    object.GetOrAdd<Text>();
                                }};
+
+// The same text beside sprites: its position is in world units, its size and font in drawing units.
+const TemplateElement kWorldElement{"world-text", [](Object& object, const TemplateNode& node) {
+                                        const Vec2 position = object.position;
+                                        RectTransform& rect = RectOf(object);
+                                        rect.SetAnchors({0.5, 0.5}, {0.5, 0.5});
+                                        rect.SetSize(node.Vector("size", kWorldTextBox));
+                                        rect.set_anchored_position(position);
+                                        object.scale = object.scale / kDrawingUnitsPerWorldUnit;
+                                        object.GetOrAdd<Text>();
+                                    }};
 
 }  // namespace
 

@@ -120,6 +120,15 @@ TEST_F(RendererTest, RasterisesOnlyWhatShowsAndNotOnEveryFrameOfAnAnimation) {
     EXPECT_THAT(scales, testing::ElementsAre(1, 0.5));
 }
 
+TEST_F(RendererTest, WorldTextIsSizedInDrawingUnitsAndSortsAmongSprites) {
+    camera.orthographic_size = 0.8;
+    Make(R"(<object position="0 0.3">
+        <world-text text="H" font-size="40" color="#ff0000" position="0.2 0" order="1"/><sprite src="white"/>
+      </object>)");
+    EXPECT_EQ(At(0.2, 0.305), kRed);
+    EXPECT_THAT(Count(kRed), testing::AllOf(testing::Gt(150), testing::Lt(600)));
+}
+
 TEST_F(RendererTest, AnUnknownSpriteNamesItsFile) {
     EXPECT_THAT([&] { Make("<sprite src='nothing'/>"); },
                 testing::ThrowsMessage<std::runtime_error>(
