@@ -3,23 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include "base/files.h"
-#include "base/numbers.h"
-#include "base/text.h"
 #include "tools/playtest/command.h"
 
 namespace ember::playtest {
 namespace {
 
-constexpr int kLargestSide = 8192;
-
 void ReadSize(const std::string& text, Options& options) {
-    const auto sides = Split(text, 'x');
-    options.width = TryParse<int>(sides.front()).value_or(0);
-    options.height = TryParse<int>(sides.back()).value_or(0);
-    const auto [shorter, longer] = std::minmax(options.width, options.height);
-    if (sides.size() != 2 || shorter < 1 || longer > kLargestSide) {
-        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 540x960");
-    }
+    const auto size = PixelSize::Parse(text);
+    if (!size) throw CLI::ValidationError("--size", "write it like 540x960");
+    options.size = *size;
 }
 
 void ReadTime(const std::string& text, Options& options) {

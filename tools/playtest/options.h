@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "base/ticks.h"
+#include "engine/window/window.h"
 
 namespace ember::playtest {
 
@@ -22,8 +23,7 @@ struct Options {
     uint64_t seed = 1;
     std::optional<Ticks> time;
     int utc_offset_minutes = 0;
-    int width = 540;
-    int height = 960;
+    PixelSize size{540, 960};
 };
 
 // The options, or the exit code when the program has nothing more to do (help, or a reported mistake).

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kSinkDepth = 8;
 constexpr double kPressedScale = 0.94;
-constexpr double kDisabledOpacity = 0.6;
+constexpr double kDisabledOpacity = 0.8;
 
 const WidgetElement<Button> kElement{"button"};
 

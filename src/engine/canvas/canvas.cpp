@@ -44,7 +44,7 @@ void Canvas::FitScreen() {
 }
 
 Rect RectMask::ClipRect() const {
-    return RectOf(*this).rect();
+    return insets.Shrink(RectOf(*this).rect());
 }
 
 Vec2 ScreenToCanvas(Vec2 screen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signal.h"
+#include "engine/canvas/axis.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 
@@ -29,6 +30,8 @@ private:
 class RectMask : public Clipper {
 public:
     Rect ClipRect() const override;
+
+    Insets insets;
 };
 
 // Between the screen's pixels and the canvas's world.

@@ -21,6 +21,8 @@ constexpr double kTopSpeed = 9000;
 constexpr double kFarthestPull = 240;
 // A finger that has rested this long before lifting flings nothing.
 constexpr double kRestSeconds = 0.1;
+// The content passes under the edge of a background frame, not over it.
+constexpr Insets kFrameRim{2, 7, 2, 5};
 
 const WidgetElement<ScrollArea> kElement{"scroll"};
 
@@ -98,7 +100,7 @@ void Scroller::OnFling(double speed) {
 void Scroller::OnLoad(const TemplateNode& node) {
     Control::OnLoad(node);
     axis_ = ReadAxis(node, axis_);
-    object().GetOrAdd<RectMask>();
+    object().GetOrAdd<RectMask>().insets = node.Has("sprite") ? kFrameRim : Insets();
     subscriptions_ += RectOf(*this).resized.Subscribe([this] { LengthsChanged(); });
     for (const Object* child : object().children()) {
         if (child->name == "scrollbar") scrollbar_ = child->Get<Scrollbar>();

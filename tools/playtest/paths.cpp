@@ -1,0 +1,124 @@
+#include "tools/playtest/paths.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/widgets.h"
+#include "engine/scene/scene.h"
+#include "tools/playtest/command.h"
+
+namespace ember::playtest {
+namespace {
+
+void AddShownNamed(const Object& root, std::string_view name, std::vector<Object*>& found) {
+    std::vector<const Object*> waiting{&root};
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        for (Object* child : waiting[i]->children()) {
+            if (!child->active()) continue;
+            if (child->name == name && std::ranges::count(found, child) == 0) found.push_back(child);
+            waiting.push_back(child);
+        }
+    }
+}
+
+std::vector<Object*> FindLevel(const std::vector<Object*>& roots, std::string_view level) {
+    const size_t bracket = level.find('[');
+    std::vector<Object*> found;
+    for (const Object* root : roots) AddShownNamed(*root, level.substr(0, bracket), found);
+    if (bracket == level.npos) return found;
+    const int number = TryParse<int>(level.substr(bracket + 1, level.size() - bracket - 2)).value_or(0);
+    if (number < 1 || !level.ends_with(']')) Fail("{} needs a number from 1 in its brackets", level);
+    if (number > std::ssize(found)) return {};
+    return {found[number - 1]};
+}
+
+// Controls and the cells of lists tell a reader which of many equal names is meant.
+bool IsLandmark(const Object& object) {
+    const Object* above = object.parent()->parent();
+    const bool is_cell = above && above->Get<ListView>() && object.parent()->name == "cells";
+    return is_cell || (object.Get<Control>() && !object.Get<Scroller>());
+}
+
+Object* TopHit(Vec2 point) {
+    const std::vector<Object*> hits = HitsAt(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool Reaches(const Object& object, const Object* hit, Gesture gesture) {
+    if (!hit) return false;
+    if (gesture == Gesture::tap && object.Get<PointerHandler>()) return hit == &object;
+    return IsWithin(*hit, object) || IsWithin(object, *hit);
+}
+
+}  // namespace
+
+std::vector<Object*> FindShown(std::string_view path) {
+    std::vector<Object*> found{&Scene::main().root()};
+    for (const std::string& level : Split(path, '/')) found = FindLevel(found, level);
+    return found;
+}
+
+Object& RequireShown(std::string_view path) {
+    const std::vector<Object*> found = FindShown(path);
+    if (found.empty()) Fail("{} is not shown", path);
+    return *found.front();
+}
+
+std::string PathTo(const Object& object, const Object* page) {
+    const Object* landmark = object.parent();
+    while (landmark->parent() && landmark != page && !IsLandmark(*landmark)) landmark = landmark->parent();
+    if (&object == page) landmark = &Scene::main().root();
+
+    std::vector<Object*> namesakes;
+    AddShownNamed(*landmark, object.name, namesakes);
+    std::string path = landmark->parent() ? PathTo(*landmark, page) + "/" + object.name : object.name;
+    if (namesakes.size() > 1)
+        path += fmt::format("[{}]", std::ranges::find(namesakes, &object) - namesakes.begin() + 1);
+    return path;
+}
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    return &object == &ancestor || (object.parent() && IsWithin(*object.parent(), ancestor));
+}
+
+std::string TextOf(const Object& object) {
+    if (const auto* field = object.Get<TextField>()) return field->text();
+    if (const auto* text = object.Get<Text>()) return text->PlainText();
+    std::vector<std::string> lines;
+    for (const Text* text : object.GetAllInChildren<Text>()) {
+        if (!text->text().empty()) lines.push_back(text->PlainText());
+    }
+    return Join(lines, "\n");
+}
+
+bool IsEnabled(const Object& object) {
+    const auto* control = object.Get<Control>();
+    return !control || control->IsInteractable();
+}
+
+std::optional<Vec2> TouchPoint(const Object& object, Gesture gesture) {
+    static constexpr double kFractions[] = {0.5, 0.25, 0.75, 0.02, 0.98};
+    const Rect area = VisibleRect(object);
+    if (area.empty()) return std::nullopt;
+    for (const double y : kFractions) {
+        for (const double x : kFractions) {
+            const Vec2 point = CanvasToScreen(area.min + area.size() * Vec2(x, y));
+            if (Reaches(object, TopHit(point), gesture)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 RequireTouchPoint(std::string_view path, Gesture gesture) {
+    UpdateLayouts();
+    const Object& object = RequireShown(path);
+    if (const auto point = TouchPoint(object, gesture)) return *point;
+    const Rect area = VisibleRect(object);
+    if (area.empty()) Fail("{} is off screen", path);
+    const Object* cover = TopHit(CanvasToScreen(area.centre()));
+    if (cover) Fail("{} is covered by {}", path, cover->Path());
+    Fail("{} takes no touches", path);
+}
+
+}  // namespace ember::playtest

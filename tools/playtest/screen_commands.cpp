@@ -1,0 +1,126 @@
+// Commands that look at the screen.
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/widgets.h"
+#include "engine/engine.h"
+#include "engine/render/screen.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/paths.h"
+
+namespace ember::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void Print(Driver& driver, const Json& json) {
+    driver.Print(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// Empty for what is only decoration.
+std::string KindOf(const Object& object) {
+    if (object.Get<Button>()) return "button";
+    if (object.Get<Toggle>()) return "toggle";
+    if (object.Get<TextField>()) return "field";
+    if (object.Get<ListView>()) return "list";
+    if (object.Get<Scroller>()) return "scroll";
+    if (const auto* slider = object.Get<Slider>()) return slider->draggable ? "slider" : "gauge";
+    if (const auto* text = object.Get<Text>()) return text->text().empty() ? "" : "text";
+    const auto* image = object.Get<Image>();
+    return image && image->sprite() && !image->sprite()->HasBorder() ? "image" : "";
+}
+
+Json PixelsOf(const Rect& area) {
+    const Rect pixels{CanvasToScreen(area.min), CanvasToScreen(area.max)};
+    const auto whole = [](double length) { return Saturate(std::round(length)); };
+    return {whole(pixels.min.x), whole(Screen::main().height() - pixels.max.y), whole(pixels.width()),
+            whole(pixels.height())};
+}
+
+Json Describe(const Object& object, const std::string& kind, const Object* page) {
+    Json widget{{"path", PathTo(object, page)},
+                {"kind", kind},
+                {"text", object.Get<Scroller>() ? "" : TextOf(object)},
+                {"rect", PixelsOf(VisibleRect(object))},
+                {"enabled", IsEnabled(object)}};
+    if (const auto* toggle = object.Get<Toggle>()) widget["on"] = toggle->is_on();
+    if (const auto* slider = object.Get<Slider>()) widget["value"] = slider->value();
+    if (const auto* list = object.Get<ListView>()) widget["count"] = list->count();
+    if (const auto* text = object.Get<Text>(); text && text->Layout().overflows) widget["overflows"] = true;
+    if (kind == "image") widget["sprite"] = object.Get<Image>()->sprite()->name;
+    return widget;
+}
+
+void Dump(Driver& driver, const Arguments& args) {
+    UpdateLayouts();
+    const std::vector<Game::ShownPage> pages = driver.game().ShownPages();
+    const Object& root = args.Has(0) ? RequireShown(args[0]) : Scene::main().root();
+    Json widgets = Json::array();
+    for (const RectTransform* rect : root.GetAllInChildren<RectTransform>()) {
+        const Object& object = rect->object();
+        const std::string kind = KindOf(object);
+        if (kind.empty() || object.EffectiveLayer() != Layer::ui || VisibleRect(object).empty()) continue;
+        const auto page =
+            std::ranges::find_if(pages, [&](const auto& shown) { return IsWithin(object, *shown.object); });
+        widgets.push_back(Describe(object, kind, page == pages.end() ? nullptr : page->object));
+    }
+    Print(driver, {{"pages", driver.PageNames()}, {"widgets", widgets}});
+}
+
+long ResidentKilobytes() {
+    long total_pages = 0;
+    long resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+    return resident_pages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+void Stats(Driver& driver, const Arguments&) {
+    Scene& scene = Scene::main();
+    Print(driver, {{"frames", scene.time().frame},
+                   {"objects", scene.object_count()},
+                   {"routines", scene.scheduler().count()},
+                   {"errors", LoggedErrorCount()},
+                   {"draw_calls", Engine::main().draw_calls()},
+                   {"rss_kb", ResidentKilobytes()}});
+}
+
+void Draw(Driver& driver, const Arguments& args) {
+    if (args[0] != "on" && args[0] != "off") Fail("say on or off");
+    driver.drawing = args[0] == "on";
+}
+
+template <bool kWanted>
+void ExpectText(Driver&, const Arguments& args) {
+    const std::string text = TextOf(RequireShown(args[0]));
+    if (Contains(text, args[1]) != kWanted) Fail("it reads \"{}\"", text);
+}
+
+template <bool kWanted>
+void ExpectEnabled(Driver&, const Arguments& args) {
+    if (IsEnabled(RequireShown(args[0])) != kWanted) Fail("it is {}", kWanted ? "disabled" : "enabled");
+}
+
+void ExpectHidden(Driver&, const Arguments& args) {
+    if (!FindShown(args[0]).empty()) Fail("it is shown");
+}
+
+const Commands kCommands{
+    {"dump [PATH]", Dump},
+    {"stats", Stats},
+    {"shot FILE", [](Driver&, const Arguments& args) { Engine::main().Screenshot().SavePng(args[0]); }},
+    {"draw on|off", Draw},
+    {"expect PATH TEXT", ExpectText<true>},
+    {"expect-not PATH TEXT", ExpectText<false>},
+    {"expect-shown PATH", [](Driver&, const Arguments& args) { RequireShown(args[0]); }},
+    {"expect-hidden PATH", ExpectHidden},
+    {"expect-enabled PATH", ExpectEnabled<true>},
+    {"expect-disabled PATH", ExpectEnabled<false>},
+};
+
+}  // namespace
+}  // namespace ember::playtest

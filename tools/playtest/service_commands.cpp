@@ -1,0 +1,62 @@
+// Commands that reach behind the game, to its service.
+#include <nlohmann/json.hpp>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "tools/playtest/driver.h"
+
+namespace ember::playtest {
+namespace {
+
+using Json = nlohmann::json;
+
+// A save is on its way for some frames, so an expectation of the stored row waits for it.
+constexpr double kSaveSeconds = 5;
+
+Json ParseJson(const std::string& text) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) Fail("{} is not JSON", text);
+    return json;
+}
+
+// Null when the row has no such column.
+Json ColumnOf(Driver& driver, const Arguments& args) {
+    return ParseJson(driver.game().Row(args[0])).value(args[1], Json());
+}
+
+void AwaitColumn(Driver& driver, const Arguments& args, const std::function<bool(const Json&)>& accepts) {
+    if (driver.WaitUntil([&] { return accepts(ColumnOf(driver, args)); }, kSaveSeconds)) return;
+    Fail("the column holds {}", ColumnOf(driver, args).dump());
+}
+
+template <bool kEqual>
+void ExpectRow(Driver& driver, const Arguments& args) {
+    const Json value = ParseJson(args[2]);
+    AwaitColumn(driver, args, [&](const Json& column) { return (column == value) == kEqual; });
+}
+
+void ExpectRowHas(Driver& driver, const Arguments& args) {
+    AwaitColumn(driver, args, [&](const Json& column) { return Contains(column.dump(), args[2]); });
+}
+
+void Set(Driver& driver, const Arguments& args) {
+    ParseJson(args[2]);
+    driver.game().SetColumn(args[0], args[1], args[2]);
+}
+
+void Fault(Driver& driver, const Arguments& args) {
+    const auto count = args.Has(2) ? std::optional(Saturate(args.Number(2))) : std::nullopt;
+    driver.game().SetFault(args[0], Saturate(args.NumberOr(1, 0)), count);
+}
+
+const Commands kCommands{
+    {"row TABLE", [](Driver& driver, const Arguments& args) { driver.Print(driver.game().Row(args[0])); }},
+    {"set TABLE COLUMN JSON", Set},
+    {"expect-row TABLE COLUMN JSON", ExpectRow<true>},
+    {"expect-row-not TABLE COLUMN JSON", ExpectRow<false>},
+    {"expect-row-has TABLE COLUMN TEXT", ExpectRowHas},
+    {"fault KIND [SKIP [COUNT]]", Fault},
+};
+
+}  // namespace
+}  // namespace ember::playtest
