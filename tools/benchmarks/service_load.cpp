@@ -52,8 +52,7 @@ public:
         : socket_(io), timer_(io), number_(number) {
         const char* languages[] = {"English", "Korean", "Japanese", "Taiwan"};
         channel_ = fmt::format("{} {}", languages[number % 4], number / 4 % 2 + 1);
-        socket_.connect(server);
-        socket_.set_option(asio::ip::tcp::no_delay(true));
+        Connect(server);
         const std::string name = fmt::format("player{}", number);
         TableParam inventory;
         for (int i = 0; i < kInventoryColumns; ++i) inventory[fmt::format("i_{}", i)] = 1234567.5;
@@ -64,6 +63,12 @@ public:
         ranking_ = Now(calls::Insert("user_ranking")).Text("inDate");
         Now(Score(number));
         Now(calls::JoinChannel(channel_));
+    }
+
+    void Connect(const asio::ip::tcp::endpoint& server) {
+        socket_.close();
+        socket_.connect(server);
+        socket_.set_option(asio::ip::tcp::no_delay(true));
     }
 
     ServerResponse Now(const Call& call) {
@@ -127,7 +132,8 @@ private:
         http::async_write(socket_, request_, [=, this, &tally](auto, auto) {
             http::async_read(socket_, buffer_, response_, [=, this, &tally](auto error, auto) {
                 tally.latencies.push_back(MillisecondsSince(start));
-                if (error || response_.result_int() >= 300) ++tally.errors;
+                if (error) throw std::runtime_error("a connection broke: " + error.message());
+                if (response_.result_int() >= 300) ++tally.errors;
                 if (plan_.front().operation == "chat/poll") {
                     for (const Row& row : ServerResponse({200, response_.body()}).Rows()) {
                         last_message_ = LongOf(row, "id");
@@ -196,6 +202,8 @@ int Run() {
     asio::io_context io;
     std::deque<Player> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(io, address, i);
+    // On a slow disk the first ones have been idle for too long by now.
+    for (Player& player : players) player.Connect(address);
 
     Tally play;
     auto start = Clock::now();

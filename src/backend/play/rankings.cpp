@@ -120,8 +120,12 @@ int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Tick
     const int sent = MailRewards(db, ranking, accounts, now);
     // The game loads its best scores from this row and would otherwise send the old one again.
     for (const std::int64_t account : accounts) {
-        MergeColumns(db, account, kScoreTable, EnsureRow(db, account, kScoreTable, now).in_date,
-                     {{ranking.column, NumberColumn("0")}});
+        try {
+            MergeColumns(db, account, kScoreTable, EnsureRow(db, account, kScoreTable, now).in_date,
+                         {{ranking.column, NumberColumn("0")}});
+        } catch (const Refusal&) {
+            // A row stuffed to its limit must not hold up the reset for everyone.
+        }
     }
     db.Run("DELETE FROM scores WHERE ranking = ?", ranking.column);
     PutSetting(db, ResetSetting(ranking.column), now + pause);
