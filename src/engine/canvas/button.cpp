@@ -15,7 +15,9 @@ const WidgetElement<Button> kElement{"button"};
 }  // namespace
 
 void Button::Click() {
-    if (visible() && IsInteractable()) clicked.Raise();
+    if (!visible() || !IsInteractable()) return;
+    used.Raise();
+    clicked.Raise();
 }
 
 void Button::ShowPressed(bool pressed) {

@@ -8,6 +8,9 @@ namespace ember {
 // Base of the widgets that answer touches and can be switched off.
 class Control : public Component, public PointerHandler {
 public:
+    // The player clicked some button, or switched some toggle on.
+    static inline Signal<> used;
+
     bool interactable() const { return interactable_; }
     void set_interactable(bool interactable);
     // Interactable itself, and no canvas group above says otherwise.

@@ -38,6 +38,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     const ToggleGroup* owner = group();
     const bool wanted = !on_ || (owner && !owner->allow_switch_off);
+    if (wanted) used.Raise();
     clicked.Raise();
     SetOn(wanted);
 }

@@ -1,6 +1,7 @@
 #include "game/core/audio_assistant.h"
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/control.h"
 #include "engine/scene/template_registry.h"
 #include "engine/scene/time.h"
 #include "game/core/project.h"
@@ -28,6 +29,7 @@ bool EffectsAreOn() {
 Routine AudioAssistant::SetupAsync() {
     ChangeMusicVolume();
     ChangeSFXVolume();
+    click_sound_ = Control::used.Subscribe([this] { Shot("btn_click"); });
     co_return;
 }
 

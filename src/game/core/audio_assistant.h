@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "base/signal.h"
 #include "game/core/assistant.h"
 
 namespace ember {
@@ -26,6 +27,7 @@ public:
 private:
     void OnUpdate() override;
 
+    Subscription click_sound_;
     std::set<std::string> mix_buffer_;
     double mix_buffer_age_ = 0;
     // Its own, so that turning the sound off does not change the game's luck.

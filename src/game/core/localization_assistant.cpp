@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_registry.h"
+#include "game/core/util/utility.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -61,6 +64,15 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     auto phrases = Load(language);
     if (!phrases && language != languages.front()) phrases = Load(languages.front());
     Use(std::move(phrases).value_or(Phrases()));
+
+    Fonts::main().SetHanForms(language == SystemLanguage::Korean               ? HanForms::korean
+                              : language == SystemLanguage::ChineseTraditional ? HanForms::traditional_chinese
+                                                                               : HanForms::japanese);
+    SpriteLibrary::main().SetPhraseSource([self = Ref(this)](const std::string& key, const std::string& name) {
+        const auto other = Offered(name);
+        if (!other || *other == self->current_language) return (*self)[key];
+        return Utility::Get(Load(*other).value_or(Phrases()), key);
+    });
 }
 
 void LocalizationAssistant::RequriedLocalizationKeys() {

@@ -76,6 +76,8 @@ public:
     StateMachine<SceneState> stateMachine{*this};
     // The id of a content that opened, or 0 when progress changed and every gate should look again.
     Signal<int> onContentUnlock;
+    // The app is about to pause or quit. What listeners change is in the save that follows.
+    Signal<> onLeaving;
     float music_volume_max = 0.4f;
     bool IsLoaded = false;
     // The bottom menu's bubble is open, so the back key closes it instead of asking to quit.

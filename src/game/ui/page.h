@@ -62,7 +62,7 @@ private:
 
     State state_ = State::None;
     int closings_ = 0;
-    RoutineHandle transition_;
+    RoutineHandle closing_;
     std::vector<std::function<void()>> on_closed_;
     Subscriptions close_buttons_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,6 @@
 #include "game/ui/page.h"
 
 namespace ember {
-
-class Camera;
 
 // The layers that pages open on. From back to front they are drawn: none, hud, back, middle, front, then main
 // and loading.
@@ -40,7 +40,6 @@ public:
         bool rebind = false;
     };
 
-    // Opens the title page.
     Routine SetupAsync() override;
 
     // The page of that class, made now if need be. None, with an error logged, when it cannot be made.
@@ -71,7 +70,12 @@ public:
     const std::vector<Ref<Page>>& History() const { return history_; }
     Object& LayerOf(SafeAreaType layer) const;
 
-    Ref<Camera> camera;
+    // The contents that opened during play and wait for their tutorial, each at most once.
+    std::deque<int> UnlockContents;
+    bool run_tutorial = true;
+    // Opens a content's tutorial, by the content's id. A content without one is passed over.
+    std::map<int, std::function<Ref<Page>()>> tutorials;
+
     Field<Object> mainCanvas{this, "mainCanvas"};
     // The device's safe area; not a layer.
     Field<Object> safeArea{this, "safeArea"};
@@ -79,10 +83,15 @@ public:
 private:
     friend class Page;
 
-    void OnLoad(const TemplateNode& node) override;
+    Routine ShowTutorial();
     Page* Find(const std::string& class_name);
     Page* FindOpen(const std::string& class_name) const;
 
+    Field<Object> none_safeArea{this, "none_safeArea"};
+    Field<Object> hud_safeArea{this, "hud_safeArea"};
+    Field<Object> back_safeArea{this, "back_safeArea"};
+    Field<Object> middle_safeArea{this, "middle_safeArea"};
+    Field<Object> front_safeArea{this, "front_safeArea"};
     OrderedMap<std::string, Ref<Page>> pages_;
     std::vector<Ref<Page>> history_;
 };

@@ -1,0 +1,69 @@
+#include "engine/input/input.h"
+#include "game/core/flow/play_states.h"
+#include "game/core/flow/project_setting_state.h"
+#include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/profile_assistant.h"
+#include "game/ui/message/quit_message_page.h"
+#include "game/ui/widgets/item_counter.h"
+#include "platform/platform.h"
+#include "platform/service/service_client.h"
+
+namespace ember {
+namespace {
+
+// Sets the game going, reads the back key, and saves when the app pauses or quits.
+class AppFlow final : public Component {
+    void OnStart() override {
+        using enum Project::SceneState;
+        auto& states = Project::main().stateMachine;
+        states.Register(ProjectSetting, std::make_unique<ProjectSettingState>());
+        states.Register(Infinity, std::make_unique<InfinityState>());
+        states.Register(Boss, std::make_unique<BossState>());
+        states.Register(DailyBonus, std::make_unique<DailyBonusState>());
+        states.Run(ProjectSetting);
+        Start(WatchBackKey());
+    }
+
+    // Pausing and stopping the queue send what is outstanding, and wait a few seconds at most.
+    void OnPause() override {
+        SaveEverything();
+        platform::Current().service.PauseQueue();
+    }
+
+    void OnResume() override { platform::Current().service.ResumeQueue(); }
+
+    void OnQuit() override {
+        SaveEverything();
+        platform::Current().service.StopQueue();
+    }
+
+    void OnDestroy() override { StageSettingDesign::selected = nullptr; }
+
+    static void SaveEverything() {
+        Project::main().onLeaving.Raise();
+        if (CurrentUser::Exists()) Guarded("saving the device profile", [] { CurrentUser::main().Save(); });
+        // Without the clock the player has logged out, or has not been loaded yet.
+        if (TrueTime::IsKnown()) Guarded("saving", [] { ProfileAssistant::main().BackEndTableUpdate(); });
+        platform::Current().preferences.Flush();
+    }
+
+    static Routine WatchBackKey() {
+        while (true) {
+            co_await Until([] { return Input::main().back_held() && UIAssistant::main().History().empty(); });
+            if (Project::main().open_bubble) {
+                ItemCounter::onfold.Raise(nullptr);
+                co_await Seconds(0.1);
+            } else {
+                co_await UntilClosed(OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area));
+            }
+            co_await NextFrame();
+        }
+    }
+};
+
+const ComponentClass<AppFlow> kClass;
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,64 @@
+#include "game/core/flow/play_states.h"
+
+#include "game/battle/rule/rule.h"
+#include "game/core/localization_assistant.h"
+#include "game/core/project.h"
+#include "game/core/session.h"
+#include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+#include "game/social/entry.h"
+#include "game/ui/message/messages.h"
+
+namespace ember {
+namespace {
+
+constexpr int kFirstStageForReview = 21;
+
+// A chapter without a row keeps the row before; on the first level of a run that is the table's last.
+bool SelectStageRow() {
+    const auto& stages = ChartAssistant::main().stage_setting;
+    if (const StageSettingDesign* row = stages.Find(CurrentUser::main().chapter())) {
+        StageSettingDesign::selected = row;
+    } else if (!StageSettingDesign::selected && stages.size() > 0) {
+        StageSettingDesign::selected = &stages.back();
+    }
+    return StageSettingDesign::selected != nullptr;
+}
+
+// The moment of a fresh success: the boss level of a chapter that was reached in this run has just begun.
+bool IsReviewDue() {
+    const CurrentUser& user = CurrentUser::main();
+    const Ref<IRule> rule = Session::current().rule;
+    return rule && rule->object().name == "BossRule" && !user.review() && !user.isMoveChapter &&
+           user.real_stage() >= kFirstStageForReview && user.real_chapter() != user.start_chapter &&
+           user.real_round == 1;
+}
+
+}  // namespace
+
+void Project::RunMainStage() {
+    main().stateMachine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
+}
+
+Routine MainStageState::OnEnter() {
+    co_await SessionAssistant::main().Quit();
+    co_await EndOfFrame();
+    if (SelectStageRow() && co_await SessionAssistant::main().StartLevel(rule_name_)) {
+        Project::main().stateMachine.Run(Project::SceneState::DailyBonus);
+        co_return;
+    }
+    LogError("the level {} cannot be started", rule_name_);
+    ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
+}
+
+Routine DailyBonusState::OnEnter() {
+    co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
+    const Ticks now = TrueTime::NowLocal();
+    CurrentUser::main().lastSave = now;
+    Save(PlayerTable::user_profile, {{"last_save", now}});
+    if (IsReviewDue()) co_await AskForReview();
+}
+
+}  // namespace ember

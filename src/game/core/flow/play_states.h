@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/state_machine.h"
+
+namespace ember {
+
+// Ends the session before, and starts a level of the main stage under the given rule.
+class MainStageState : public State {
+protected:
+    explicit MainStageState(std::string rule_name) : rule_name_(std::move(rule_name)) {}
+
+private:
+    Routine OnEnter() override;
+
+    std::string rule_name_;
+};
+
+struct InfinityState final : MainStageState {
+    InfinityState() : MainStageState("InfinityRule") {}
+};
+
+struct BossState final : MainStageState {
+    BossState() : MainStageState("BossRule") {}
+};
+
+// Current while a level of the main stage plays. It makes the offers that are due once play is under way.
+class DailyBonusState final : public State {
+public:
+    // It may be waiting for a page that only the next tear-down closes.
+    bool HoldsTransitions() const override { return false; }
+
+private:
+    Routine OnEnter() override;
+};
+
+}  // namespace ember

@@ -1,0 +1,42 @@
+#include "game/core/project.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/template_registry.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<Project> kClass;
+
+void ClearAll(auto&... signals) {
+    (signals.Clear(), ...);
+}
+
+}  // namespace
+
+void Project::ClearDelegates() {
+    ClearAll(onRefreshAccountLevel, onRefreshNickName, onFieldBGChange, onAppearBoss, onHitRir, onHitBoss,
+             onPrepareToMonsterDestroy, onPostToMonsterDestroy, onChangeWeapon, onPurchasedParts,
+             onRirStateChanged, onRirAttackStarted, onSwapZodo, onCompleteTutorial);
+}
+
+void Project::OpenURL(const std::string& url) {
+    platform::Current().links.Open(url);
+}
+
+std::string Project::internalAppLink() {
+    const auto& settings = platform::Current().settings;
+    const std::string fallback = settings.Get("app_link", "https://example.org/emberstride");
+    switch (platform::Current().device.kind) {
+        case platform::PlatformKind::android: return settings.Get("android_store_link", fallback);
+        case platform::PlatformKind::iphone: return settings.Get("iphone_store_link", fallback);
+        default: return fallback;
+    }
+}
+
+void Project::Quit() {
+    Scene::main().RequestQuit();
+}
+
+}  // namespace ember

@@ -1,0 +1,98 @@
+#include "game/ui/ui_assistant.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/template_registry.h"
+#include "game/core/pool_assistant.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<UIAssistant> kClass;
+
+constexpr double kTutorialGapSeconds = 0.5;
+constexpr double kTutorialLeadSeconds = 0.05;
+
+}  // namespace
+
+Routine UIAssistant::SetupAsync() {
+    Start(ShowTutorial());
+    co_await NextFrame();
+}
+
+Page* UIAssistant::Find(const std::string& class_name) {
+    if (const auto known = pages_.find(class_name); known != pages_.end()) return known->second.get();
+    Page* page = PoolAssistant::main().Emit<Page>(class_name, *mainCanvas);
+    if (page) pages_.emplace(class_name, page);
+    return page;
+}
+
+Page* UIAssistant::FindOpen(const std::string& class_name) const {
+    const auto known = pages_.find(class_name);
+    return known != pages_.end() && known->second && known->second->IsOpen() ? known->second.get() : nullptr;
+}
+
+Page* UIAssistant::Open(const std::string& class_name, OpenOptions options) {
+    Page* page = Find(class_name);
+    if (!page) {
+        LogError("{} Not Found!!", class_name);
+        return nullptr;
+    }
+    page->FinishClosing();
+    if (page->IsOpen() && !options.rebind) return page;
+
+    Object& object = page->object();
+    object.SetParent(LayerOf(options.layer));
+    if (page->firstSibling) object.SetSiblingIndex(0);
+    object.ResetTransform();
+    RectOf(object).StretchToParent();
+
+    try {
+        if (page->IsBound()) page->Unbind();
+        if (options.before_open) options.before_open(*page);
+        if (!page->IsBound()) page->SetupBindings();
+    } catch (const std::exception& error) {
+        LogError("{} cannot open: {}", class_name, error.what());
+        page->Close();
+        page->Unbind();
+        return nullptr;
+    }
+    if (options.on_closed) page->on_closed_.push_back(std::move(options.on_closed));
+    page->Open();
+    return page;
+}
+
+void UIAssistant::Close(Page& page) {
+    if (!page.closeLock) page.Close();
+}
+
+void UIAssistant::CloseAll() {
+    // A copy, because what runs after a closing may make further pages.
+    for (const auto& [name, page] : OrderedMap<std::string, Ref<Page>>(pages_)) {
+        if (page && page->IsOpen() && !dynamic_cast<INotRestore*>(page.get())) Guarded(name, [&] { page->Close(); });
+    }
+}
+
+Object& UIAssistant::LayerOf(SafeAreaType layer) const {
+    switch (layer) {
+        case SafeAreaType::none_safe_area: return *none_safeArea;
+        case SafeAreaType::hud_safe_area: return *hud_safeArea;
+        case SafeAreaType::back_safe_area: return *back_safeArea;
+        case SafeAreaType::middle_safe_area: return *middle_safeArea;
+        case SafeAreaType::front_safe_area: return *front_safeArea;
+        default: return *mainCanvas;
+    }
+}
+
+Routine UIAssistant::ShowTutorial() {
+    while (run_tutorial) {
+        if (!UnlockContents.empty()) {
+            const int content = UnlockContents.front();
+            UnlockContents.pop_front();
+            co_await Seconds(kTutorialLeadSeconds);
+            if (tutorials.contains(content)) co_await UntilClosed(tutorials.at(content)());
+        }
+        co_await Seconds(kTutorialGapSeconds);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,46 @@
+#include "game/ui/widgets/item_counter.h"
+
+#include "base/numbers.h"
+#include "game/core/util/coin_converter.h"
+#include "game/server/current_user.h"
+#include "game/ui/controls.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<ItemCounter> kClass;
+
+}  // namespace
+
+std::string ItemCounter::Count(ItemID id) {
+    const double amount = CurrentUser::main()[id];
+    return Condition(id) ? CoinConverter::Convert(amount) : ToText(amount);
+}
+
+std::string ItemCounter::Count(ItemID id, double count) {
+    return Condition(id) ? CoinConverter::Convert(count) : ToText(Saturate<int64_t>(count));
+}
+
+bool ItemCounter::Condition(ItemID id) {
+    using enum ItemID;
+    constexpr ItemID kWithUnits[] = {game_money, weapon_upgrade, special_dungeon_01, special_dungeon_02,
+                                     core,       medal,          feather,            cube};
+    return std::ranges::count(kWithUnits, id) > 0;
+}
+
+void ItemCounter::Refresh() {
+    if (Text* label = object().Get<Text>()) label->set_text(CurrentUser::Exists() ? Count(itemID) : "0");
+}
+
+void ItemCounter::OnLoad(const TemplateNode& node) {
+    const auto item = EnumFromName<ItemID>(node.Require("item"));
+    if (!item) node.Fail("names no item");
+    itemID = *item;
+}
+
+void ItemCounter::OnEnable() {
+    on_refresh_ = refresh.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+}  // namespace ember

@@ -1,0 +1,86 @@
+#include "engine/scene/template_registry.h"
+#include "game/core/localization_assistant.h"
+#include "game/core/pool_assistant.h"
+#include "game/core/session.h"
+#include "game/core/true_time.h"
+#include "platform/platform.h"
+#include "tests/game/support/test_app.h"
+#include "tests/support/expect_errors.h"
+
+namespace ember {
+namespace {
+
+using Services = AppTest;
+
+// Runs `action` once a second.
+struct Ticker : ScheduledTask {
+    explicit Ticker(std::function<void()> action) : action(std::move(action)) {}
+
+    std::optional<NextCall> OnStart(Ticks) override { return Next(); }
+    NextCall Next() {
+        return NextCall::InSeconds([this] { nextCall = Next(), action(); }, 1);
+    }
+
+    std::function<void()> action;
+};
+
+TEST_F(Services, TheClockDoesNotDriftAndCountsASuspend) {
+    const Ticks start = TrueTime::Now();
+    for (int frame = 0; frame < 600; ++frame) Step();
+    Step(3600);
+    EXPECT_NEAR(TrueTime::Now() - start, 3610 * kTicksPerSecond, kTicksPerMillisecond);
+    EXPECT_TRUE(TrueTime::IsNextDay(StartOfDay(start) - 1));
+    EXPECT_FALSE(TrueTime::IsNextDay(StartOfDay(start)));
+}
+
+TEST_F(Services, TasksMayReplaceAndDestroyOneAnotherDuringTheTick) {
+    std::string calls;
+    auto doomed = std::make_unique<Ticker>([&] { calls += "doomed "; });
+    Ticker successor([&] { calls += "successor "; });
+    Ticker first([&] {
+        calls += "first ";
+        doomed.reset();
+        TrueTime::Schedule(successor);
+    });
+    first.uniqueID = successor.uniqueID = "timer";
+    TrueTime::Schedule(first);
+    TrueTime::Schedule(*doomed);
+    Wait(3.5);
+    EXPECT_EQ(calls, "first successor successor ");
+}
+
+TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
+    PoolAssistant& pool = PoolAssistant::main();
+    const auto emit = [&] { return pool.Emit<IContent>("TouchEffect", *SessionAssistant::main().contentsFolder); };
+    std::vector<IContent*> ripples;
+    while (IContent* ripple = emit()) ripples.emplace_back(ripple)->SetVisible(true);
+    ASSERT_EQ(ripples.size(), 5u);
+
+    const Lease<IContent> earlier_use = ripples[0];
+    pool.Restore(*ripples[0]);
+    EXPECT_EQ(emit(), ripples[0]);
+    EXPECT_FALSE(earlier_use);
+
+    const Ref<IContent> idle = ripples[0], busy = ripples[1];
+    pool.Restore(*idle);
+    Step(61);
+    Step();
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(busy);
+
+    const ExpectErrors errors("Nothing Is Null!!");
+    EXPECT_FALSE(pool.Emit<IContent>("Nothing"));
+}
+
+TEST_F(Services, AStoredLanguageWinsUnlessItNamesNone) {
+    const std::pair<const char*, const char*> cases[] = {{"Japanese", "はい"}, {"Klingon", "Yes"}};
+    for (const auto& [stored, yes] : cases) {
+        platform::Current().preferences.SetString("Language", stored);
+        Scene::main().Start(LocalizationAssistant::main().SetupAsync());
+        EXPECT_EQ(Phrase("UI/yes_btn"), yes);
+    }
+    EXPECT_EQ(Phrase("no/such/key"), "no/such/key");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,90 @@
+#include "game/core/util/utility.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/game_container.h"
+#include "game/core/util/calculators.h"
+#include "game/core/util/coin_converter.h"
+#include "game/core/util/event_helpers.h"
+#include "game/core/util/u_random.h"
+
+namespace ember {
+namespace {
+
+TEST(CoinConverter, PicksTheUnitBeforeRounding) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},         {0.125, "0.13"},       {999.996, "1000"}, {1000, "1.00a"},     {2675, "2.68a"},
+        {1e6, "1.00b"},   {999999, "1,000.00a"}, {1.5e63, "1.50u"}, {1e66, "1,000.00u"}, {-1234567.5, "-1234567.5"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(CoinConverter::Convert(value), text);
+}
+
+TEST(URandom, FollowsItsFixedArithmetic) {
+    URandom random(12);
+    EXPECT_EQ(URandom::GetCode("abc"), 557691012);
+    EXPECT_EQ(random.Seed("abc"), 1286448079);
+    EXPECT_EQ(random.ValueByProbability<int>({{7, 0.5f}}), 7);
+    EXPECT_EQ(random.last, 12);
+    for (const int expected : {1, 2, 1, 1, 2}) EXPECT_EQ(random.Range(3, 1), expected);
+}
+
+TEST(URandom, StaysInRangeWhenTheValueIsExactlyOne) {
+    // The state whose next raw value is 2^32 - 1.
+    constexpr int64_t kState = 653637408;
+    ASSERT_EQ(URandom(kState).Value(), 1);
+    EXPECT_EQ(URandom(kState).Range(1, 3), 3);
+}
+
+TEST(Calculators, ReturnTheWeightWithTheirOwnBias) {
+    WeightCalculator biased;
+    biased.Set({3, 1});
+    int wins = 0;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(biased.Get(), 3);
+        EXPECT_FALSE(RateCalculator::Roll(0));
+        EXPECT_TRUE(RateCalculator::Roll(20000));
+        wins += RateCalculator::Roll(2500);
+    }
+    EXPECT_NEAR(wins, 500, 100);
+}
+
+TEST(Ranges, ParseAnywhereAndEndAtTheLargestInteger) {
+    EXPECT_EQ(IntRange::Parse("range (7,3) end").Lerp(0.25f), 6);
+    EXPECT_EQ(IntRange(0, 5).Lerp(0.5f), 2);
+    EXPECT_EQ(FloatRange::Parse("(.5,1)").ToString(), "(0.5,1)");
+    EXPECT_THROW(IntRange::Parse("(-1,5)"), std::invalid_argument);
+    EXPECT_EQ(std::ranges::distance(IntRange(INT32_MAX, INT32_MAX - 1).Values()), 2);
+}
+
+TEST(Utility, ChecksumsNamesAndColours) {
+    EXPECT_EQ(Utility::CheckSum("abc"), 49202);
+    EXPECT_EQ(Utility::CheckSum("가나"), -313547469);
+    EXPECT_EQ(Utility::NameFormat("HugeBossPage", "", "Page"), "Huge Boss");
+    EXPECT_EQ(Utility::ColorToHex(Utility::HexToColor("0xFF800080")), "FF800080");
+    EXPECT_THAT(Utility::Unsort<int>({1, 2}), testing::ElementsAre(2, 1));
+    EXPECT_THAT(Utility::ShuffleList<int>({1, 2, 3}), testing::UnorderedElementsAre(1, 2, 3));
+}
+
+TEST(GameContainer, KeepsOneInstanceForEachTypeAndName) {
+    GameContainer container;
+    EXPECT_FALSE(container.Find<int>());
+    container.Resolve<int>() = 1;
+    container.Resolve<int>("") = 2;
+    container.Register(std::make_shared<int>(3), "named");
+    EXPECT_EQ(container.Resolve<int>(), 1);
+    EXPECT_THAT(container.ResolveAll<int>(), testing::ElementsAre(testing::Pointee(3)));
+}
+
+TEST(EventHelpers, FilterByTypeAndReportEveryWrite) {
+    std::vector<int> heard;
+    const auto hear = [&](int value) { heard.push_back(value); };
+    EventAggregator hub;
+    Property<int> property(5);
+    const Subscription subscriptions[] = {hub.GetEvent<int>(hear), property.PropertyChanged.Subscribe(hear)};
+    hub.Publish("text");
+    hub.Publish(1);
+    property.Set(5);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 5));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,37 @@
+#include "tests/game/support/test_app.h"
+
+#include "apps/common/service_link.h"
+#include "base/files.h"
+#include "game/core/project.h"
+
+namespace ember {
+
+AppTest::AppTest() {
+    const auto clock = [this] { return now_; };
+    transport_ = OpenService({.threading = platform::Threading::none,
+                              .data = folder_.path(),
+                              .content = BuiltContentFolder(),
+                              .utc_clock = clock});
+    const platform::Device device{clock, [] { return Ticks{0}; }, [] { return true; }};
+    app_ = std::make_unique<GameApp>(
+        GameApp::Setup{.platform = {folder_.path(), BuiltContentFolder(), "", device, [](auto) { return true; }},
+                       .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
+        *transport_);
+    EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
+}
+
+void AppTest::Step(double real_seconds) {
+    now_ += SecondsToTicks(real_seconds);
+    app_->engine().Step(real_seconds);
+}
+
+void AppTest::Wait(double seconds) {
+    for (double waited = 0; waited < seconds; waited += kFrame) Step();
+}
+
+bool AppTest::WaitUntil(const std::function<bool()>& condition) {
+    for (double waited = 0; waited < 60 && !condition(); waited += kFrame) Step();
+    return condition();
+}
+
+}  // namespace ember

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "apps/common/game_app.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ember {
+
+// The real game on an embedded service and a simulated clock, with its services set up.
+class AppTest : public testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    AppTest();
+
+    void Step(double real_seconds = kFrame);
+    void Wait(double seconds);
+    // False when it still does not hold after a minute.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+
+private:
+    TemporaryFolder folder_;
+    Ticks now_ = ToTicks({2030, 1, 1, 9});
+    std::unique_ptr<platform::Transport> transport_;
+    std::unique_ptr<GameApp> app_;
+};
+
+}  // namespace ember

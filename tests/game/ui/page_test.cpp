@@ -1,0 +1,122 @@
+#include "game/ui/controls.h"
+#include "game/ui/message/message_page.h"
+#include "game/ui/widgets/amount_selector.h"
+#include "tests/game/support/test_app.h"
+
+namespace ember {
+namespace {
+
+struct CountingController : Controller {
+    void Bind(View&) override { ++bindings; }
+    int bindings = 0;
+};
+
+struct ProbePage : PageOf<CountingController> {
+    void OpenComplete() override { ++completions; }
+    Routine CloseSoon() {
+        co_await Seconds(0.5);
+        Close();
+        co_await Seconds(5);
+        ADD_FAILURE() << "the routine outlived its page";
+    }
+    int completions = 0;
+};
+
+const ComponentClass<ProbePage> kClass;
+
+class Pages : public AppTest {
+protected:
+    Pages() {
+        Templates::main().LoadText(R"(<templates><template name="ProbePage"><box class="ProbePage">
+            <clip name="Open" length="0.2"/> <clip name="Close" length="0.2"/>
+            <box name="Layout"><button name="btn_close"/></box>
+            <box name="selector" class="AmountSelector">
+              <button name="btn_min"/> <button name="btn_max"/> <text name="txt_amount"/>
+              <button name="btn_decrease" class="HoldButton"/> <button name="btn_increase" class="HoldButton"/>
+            </box></box></template></templates>)",
+                                   "probe.xml");
+    }
+
+    Ref<ProbePage> Open(bool rebind = false) {
+        return OpenWith<ProbePage, CountingController>(SafeAreaType::middle_safe_area, {}, [this] { ++closings; }, rebind);
+    }
+    static size_t HistorySize() { return UIAssistant::main().History().size(); }
+    static Button& ButtonOf(const Page& page, const char* name) { return *page.object().Find(name)->Get<Button>(); }
+
+    int closings = 0;
+};
+
+TEST_F(Pages, TheHistoryStaysExactWhenOpeningAndClosingOverlap) {
+    const auto page = Open();
+    Open();
+    EXPECT_EQ(page->controller().bindings, 1);
+    page->Close();
+    Step();
+    EXPECT_EQ(HistorySize(), 0u);
+
+    Open();
+    EXPECT_EQ(closings, 1);
+    Wait(1);
+    EXPECT_EQ(page->state(), Page::State::Opened);
+    EXPECT_EQ(page->completions, 1);
+
+    Open(true);
+    EXPECT_EQ(page->controller().bindings, 3);
+    EXPECT_EQ(HistorySize(), 1u);
+    page->btn_close->Click();
+    Wait(1);
+    EXPECT_EQ(page->state(), Page::State::Closed);
+    EXPECT_EQ(HistorySize(), 0u);
+}
+
+TEST_F(Pages, APageMayCloseItselfFromItsOwnRoutine) {
+    const auto page = Open();
+    page->Start(page->CloseSoon());
+    Wait(7);
+    EXPECT_FALSE(page->visible());
+    EXPECT_FALSE(page->IsBound());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Pages, EachCallerGetsItsOwnDialogAndAFatalOneIsNeverLost) {
+    const auto notice = ShowMessage(NetworkNotWorkMessage());
+    const auto repeat = ShowMessage(NetworkNotWorkMessage());
+    const auto question = ShowMessage(LogoutQuestionMessage());
+    ShowMessage(BanUserQuitMessage());
+    const auto press = [this](const char* button) {
+        Wait(1);
+        ButtonOf(*UIAssistant::main().Find<MessagePage>(), button).Click();
+        Wait(1);
+    };
+
+    press("btn_ok");
+    EXPECT_EQ(notice.value(), MessageResult::OK);
+    EXPECT_TRUE(repeat.ready());
+    EXPECT_FALSE(question.ready());
+    press("btn_cancel");
+    EXPECT_EQ(question.value(), MessageResult::CANCEL);
+
+    UIAssistant::main().Find<MessagePage>()->Close();
+    EXPECT_FALSE(Scene::main().quit_requested());
+    press("btn_ok");
+    EXPECT_TRUE(Scene::main().quit_requested());
+}
+
+TEST_F(Pages, AHoldAfterAQuickTapRepeatsAtTheSingleRate) {
+    const auto page = Open();
+    AmountSelector& selector = *page->object().Find("selector")->Get<AmountSelector>();
+    selector.Setup(100, 1);
+    ButtonOf(*page, "btn_min").Click();
+    Button& increase = ButtonOf(*page, "btn_increase");
+    increase.OnPointerDown({});
+    increase.OnPointerUp({});
+    increase.OnPointerClick({});
+    increase.OnPointerDown({});
+    Wait(0.95);
+    increase.OnPointerExit({});
+    Wait(1);
+    EXPECT_EQ(selector.current(), 8);
+}
+
+}  // namespace
+}  // namespace ember
