@@ -1,0 +1,116 @@
+// emberstride-playtest: the game without a window, driven by a script.
+#include "apps/common/game_app.h"
+#include "apps/common/service_link.h"
+#include "backend/operator.h"
+#include "base/numbers.h"
+#include "game/ui/message/message_queue.h"
+#include "game/ui/ui_assistant.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/fault_transport.h"
+
+namespace ember::playtest {
+namespace {
+
+class PlayedGame final : public Game {
+public:
+    PlayedGame(const Options& options, const SimulatedClock& clock)
+        : options_(options),
+          utc_now_([&clock] { return clock.UtcNow(); }),
+          service_(OpenService({options.server, platform::Threading::none, options.data, options.content, utc_now_,
+                                options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
+          faults_(*service_, Milliseconds()),
+          app_({.platform = PlatformSetup(), .clock = Milliseconds(), .seed = options.seed}, faults_) {}
+
+    std::vector<ShownPage> ShownPages() const override {
+        std::vector<ShownPage> shown;
+        for (const Page* page : UIAssistant::main().mainCanvas->GetAllInChildren<Page>()) {
+            shown.push_back({&page->object(), page->state() == Page::State::Opened});
+        }
+        return shown;
+    }
+
+    bool ConfirmsQuit(const Object& control) const override {
+        const Page* page = control.GetInParents<Page>();
+        const std::string name = page ? page->object().name : "";
+        if (name == "QuitMessagePage" || name == "ServerStatePage") return control.name == "btn_ok";
+        if (name == "VersionCheckPage") return true;
+        const auto& messages = MessageQueue::main().waiting();
+        if (name != "MessagePage" || messages.empty()) return false;
+        const Message::Kind kind = messages.front().message.kind;
+        return kind == Message::Kind::quit || (kind == Message::Kind::insistent && control.name == "btn_cancel");
+    }
+
+    std::string Row(const std::string& table) override { return Operator().ReadRow(Player(), table); }
+
+    void SetColumn(const std::string& table, const std::string& column, const std::string& json) override {
+        Operator().SetColumn(Player(), table, column, json);
+    }
+
+    void SetFault(const std::string& kind, int skip, std::optional<int> count) override {
+        const auto fault = FaultTransport::FindFault(kind);
+        if (!fault) Fail("there is no fault {}", kind);
+        faults_.Inject(*fault, skip, count.value_or(FaultTransport::kAll));
+    }
+
+    backend::Operator& Operator() {
+        if (!options_.server.empty()) Fail("this needs the embedded service");
+        if (!operator_) operator_.emplace(options_.data, utc_now_);
+        return *operator_;
+    }
+    std::string Player() { return Operator().LastPlayer(); }
+
+private:
+    platform::ServiceClient::Clock Milliseconds() const {
+        return [now = utc_now_] { return std::chrono::milliseconds(now() / kTicksPerMillisecond); };
+    }
+
+    platform::PlatformSetup PlatformSetup() {
+        const Ticks offset = options_.utc_offset_minutes * kTicksPerMinute;
+        const platform::Device device{.utc_now = utc_now_,
+                                      .utc_offset = [offset] { return offset; },
+                                      .reachable = [this] { return !faults_.IsOffline(); },
+                                      .system_language = options_.language,
+                                      .model = "Playtest"};
+        const auto log_link = [](const std::string& url) {
+            LogInfo("opening {}", url);
+            return true;
+        };
+        return {options_.data, options_.content, options_.server, device, log_link};
+    }
+
+    const Options& options_;
+    std::function<Ticks()> utc_now_;
+    std::unique_ptr<platform::Transport> service_;
+    FaultTransport faults_;
+    GameApp app_;
+    std::optional<backend::Operator> operator_;
+};
+
+PlayedGame& GameOf(Driver& driver) {
+    return static_cast<PlayedGame&>(driver.game());
+}
+
+// What the operator of the embedded service can do.
+const Commands kOperatorCommands{
+    {"mail GOODS_ID COUNT TEXT",
+     [](Driver& driver, const Arguments& args) {
+         GameOf(driver).Operator().SendMail(GameOf(driver).Player(),
+                                            {args[2], args[2], {Saturate(args.Number(0)), args.Number(1)}});
+     }},
+    {"maintenance ON_OR_OFF",
+     [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetMaintenance(args[0] == "on"); }},
+    {"ban", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().SetBanned(GameOf(driver).Player(), true); }},
+    {"latest-version VERSION",
+     [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetLatestVersion(args[0]); }},
+    {"expire-tokens", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().ExpireTokens(); }},
+};
+
+}  // namespace
+}  // namespace ember::playtest
+
+int main(int argc, char** argv) {
+    using namespace ember::playtest;
+    return Main(argc, argv, [](const Options& options, const SimulatedClock& clock) {
+        return std::make_unique<PlayedGame>(options, clock);
+    });
+}
