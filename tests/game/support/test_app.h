@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "apps/common/game_app.h"
+#include "platform/service/transport.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ember {
