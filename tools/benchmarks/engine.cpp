@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "base/random.h"
+#include "engine/canvas/widgets.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
@@ -93,6 +94,26 @@ void MeasureSprites() {
     fmt::print("500 sprites: {} draw call (goal: 1)\n", engine.draw_calls());
 }
 
+void MeasureLongList() {
+    Engine engine({});
+    Templates::main().LoadText(R"(<templates>
+        <template name="Page"><canvas><list name="list" cell="Row" cell-height="150"/></canvas></template>
+        <template name="Row"><row><image color="#47b5ff" size="120"/><text name="label"/></row></template>
+      </templates>)",
+                               "benchmark");
+    auto& list = *Templates::main().Instantiate("Page", engine.scene().root()).Find("list")->Get<ListView>();
+    list.SetCount(10000, [](Object& cell, int index) {
+        cell.Find("label")->Get<Text>()->set_text(fmt::format("Row {}", index));
+    });
+    const Cost cost = CostOfEach(10000, [&] {
+        list.ScrollToOffset(list.offset() + 149);
+        engine.Step(kFrame);
+    });
+    fmt::print(
+        "a list of 10,000 rows, scrolled through: {} cells (goal: the 14 in view), {:.4f} ms a frame\n",
+        list.object().GetAllInChildren<Text>(true).size(), cost.processor);
+}
+
 // A panel of cells with outlined text in four scripts, over a dimmed background.
 class Dialog : public Drawable {
 public:
@@ -164,5 +185,6 @@ void MeasureCrowdedScreen(const char* picture_file) {
 int main(int argc, char** argv) {
     ember::MeasureIdleScene();
     ember::MeasureSprites();
+    ember::MeasureLongList();
     ember::MeasureCrowdedScreen(argc > 1 ? argv[1] : nullptr);
 }

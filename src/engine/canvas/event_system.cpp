@@ -76,7 +76,11 @@ void EventSystem::Press(PointerEvent event) {
     press_path_.clear();
     for (Object* object = pressed_.get(); object; object = object->parent()) press_path_.push_back(object);
     Select(pressed_.get());
-    for (const Ref<Object>& object : press_path_) Send(object, &PointerHandler::OnPotentialDrag, event);
+    for (const Ref<Object>& object : press_path_) {
+        Send(object, [&](PointerHandler& handler) {
+            if (handler.OnPotentialDrag(event)) pressed_ = object;
+        });
+    }
     Send(pressed_, &PointerHandler::OnPointerDown, event);
 }
 

@@ -9,6 +9,11 @@ const ComponentClass<EventTrigger> kClass{"EventTrigger"};
 
 }  // namespace
 
+bool EventTrigger::OnPotentialDrag(const PointerEvent& event) {
+    On(potential_drag).Raise(event);
+    return false;
+}
+
 bool EventTrigger::WantsDrag(Vec2) const {
     return Heard(begin_drag) || Heard(drag) || Heard(end_drag);
 }

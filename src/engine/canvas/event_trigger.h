@@ -41,7 +41,6 @@ private:
     void OnPointerDown(const PointerEvent& event) override { On(pointer_down).Raise(event); }
     void OnPointerUp(const PointerEvent& event) override { On(pointer_up).Raise(event); }
     void OnPointerClick(const PointerEvent& event) override { On(pointer_click).Raise(event); }
-    void OnPotentialDrag(const PointerEvent& event) override { On(potential_drag).Raise(event); }
     void OnBeginDrag(const PointerEvent& event) override { On(begin_drag).Raise(event); }
     void OnDrag(const PointerEvent& event) override { On(drag).Raise(event); }
     void OnEndDrag(const PointerEvent& event) override { On(end_drag).Raise(event); }
@@ -49,6 +48,7 @@ private:
     void OnSelect() override { On(select).Raise({}); }
     void OnDeselect() override { On(deselect).Raise({}); }
     void OnUpdateSelected() override { On(update_selected).Raise({}); }
+    bool OnPotentialDrag(const PointerEvent& event) override;
     bool WantsDrag(Vec2 direction) const override;
     bool OnScroll(const PointerEvent& event) override;
     void OnKey(Key key) override;

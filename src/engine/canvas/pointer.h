@@ -31,8 +31,8 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
 
-    // The pointer went down on this object or below it.
-    virtual void OnPotentialDrag(const PointerEvent&) {}
+    // The pointer went down on this object or below it. True keeps the press from what lies below.
+    virtual bool OnPotentialDrag(const PointerEvent&) { return false; }
     virtual bool WantsDrag(Vec2 /*direction*/) const { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}

@@ -17,6 +17,7 @@ constexpr double kFriction = 2.6;
 constexpr double kFrictionPastEnd = 28;
 constexpr double kSpringRate = 12;
 constexpr double kRestSpeed = 12;
+constexpr double kBlurSpeed = 300;
 constexpr double kTopSpeed = 9000;
 constexpr double kFarthestPull = 240;
 // A finger that has rested this long before lifting flings nothing.
@@ -54,8 +55,11 @@ bool Scroller::WantsDrag(Vec2 direction) const {
 }
 
 // A touch stops the coasting; what springs back or glides to a place goes on until it is dragged.
-void Scroller::OnPotentialDrag(const PointerEvent&) {
-    if (!target_ && offset_ == Clamped(offset_)) motion_.Stop();
+bool Scroller::OnPotentialDrag(const PointerEvent&) {
+    if (target_ || offset_ != Clamped(offset_) || !motion_.running()) return false;
+    motion_.Stop();
+    // The player cannot have aimed at a button that was flying past.
+    return std::abs(speed_) > kBlurSpeed;
 }
 
 void Scroller::OnBeginDrag(const PointerEvent&) {
@@ -94,7 +98,8 @@ bool Scroller::OnScroll(const PointerEvent& event) {
 }
 
 void Scroller::OnFling(double speed) {
-    Restart(motion_, Coast(speed));
+    speed_ = speed;
+    Restart(motion_, Coast());
 }
 
 void Scroller::OnLoad(const TemplateNode& node) {
@@ -120,13 +125,13 @@ void Scroller::LengthsChanged() {
     SetOffset(dragging_ || motion_.running() ? offset_ : Clamped(offset_));
 }
 
-Routine Scroller::Coast(double speed) {
-    while (std::abs(speed) > kRestSpeed || std::abs(offset_ - Clamped(offset_)) > 0.5) {
+Routine Scroller::Coast() {
+    while (std::abs(speed_) > kRestSpeed || std::abs(offset_ - Clamped(offset_)) > 0.5) {
         co_await NextFrame();
         const double seconds = FrameSeconds();
         const double excess = offset_ - Clamped(offset_);
-        speed *= std::exp(-(excess == 0 ? kFriction : kFrictionPastEnd) * seconds);
-        SetOffset(Clamped(offset_) + excess * std::exp(-kSpringRate * seconds) + speed * seconds);
+        speed_ *= std::exp(-(excess == 0 ? kFriction : kFrictionPastEnd) * seconds);
+        SetOffset(Clamped(offset_) + excess * std::exp(-kSpringRate * seconds) + speed_ * seconds);
     }
     SetOffset(Clamped(offset_));
 }

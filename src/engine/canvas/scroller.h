@@ -21,7 +21,7 @@ public:
 
     double TouchReach() const override { return 0; }
     bool WantsDrag(Vec2 direction) const override;
-    void OnPotentialDrag(const PointerEvent& event) override;
+    bool OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -45,7 +45,7 @@ protected:
     Subscriptions subscriptions_;
 
 private:
-    Routine Coast(double speed);
+    Routine Coast();
     Routine Glide(double seconds);
     void SetOffset(double offset);
     double Clamped(double offset) const { return std::clamp(offset, 0.0, MaxOffset()); }
