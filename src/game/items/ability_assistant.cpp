@@ -287,13 +287,14 @@ void AbilityAssistant::AnnouncePower() {
     if (power == ranking_power_) return;
     PowerToast::Show(ranking_power_, power);
     ranking_power_ = power;
-    Start(RefreshRankingPower(power));
+    Start(RefreshRankingPower(++power_changes_));
 }
 
-// A burst of changes writes the ranking once: every routine but the last finds its power outdated.
-Routine AbilityAssistant::RefreshRankingPower(int power) {
+// A burst of changes writes the ranking once: only the routine of the last change goes on.
+Routine AbilityAssistant::RefreshRankingPower(int change) {
     co_await Seconds(kPowerSettleSeconds);
-    if (power != ranking_power_) co_return;
+    if (change != power_changes_) co_return;
+    const int power = ranking_power_;
     co_await ProfileAssistant::main().SetupPowerRanking();
     power_ranked.Raise(CurrentUser::main().power_ranking.ranking, power);
 }

@@ -170,11 +170,12 @@ public:
 
 private:
     void AnnouncePower();
-    Routine RefreshRankingPower(int power);
+    Routine RefreshRankingPower(int change);
     double SkillFactor(double rate) const;
     double MonsterHPCurve() const;
 
     int ranking_power_ = 0;
+    int power_changes_ = 0;
     RoutineHandle move_speed_reset_;
 };
 

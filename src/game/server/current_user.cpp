@@ -1,9 +1,11 @@
 #include "game/server/current_user.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
@@ -146,6 +148,8 @@ int CurrentUser::daily_bonus_count_in_month() const {
 }
 
 void CurrentUser::Set(ItemID id, double amount) {
+    // Clamping would turn it into 0 and so empty the purse.
+    if (std::isnan(amount)) return LogError("The new amount of {} is not a number", NameOf(id));
     double& held = inventory[id];
     const double change = amount - held;
     if (change != 0) {

@@ -1,0 +1,86 @@
+#include "game/server/item_readers.h"
+
+#include "game/items/art_item.h"
+#include "game/items/buff_schedule.h"
+#include "game/items/contest_item.h"
+#include "game/items/tier_items.h"
+#include "game/items/weapon_item.h"
+#include "game/items/zodo_items.h"
+#include "tests/game/items/small_game.h"
+
+namespace ember {
+namespace {
+
+class ItemReaders : public SmallGame {
+protected:
+    void ExpectNothingQueued() {
+        for (const TableParam* pending : {&user.weapon_param, &user.accessory_param, &user.skill_param,
+                                          &user.costume_param, &user.zodo_param, &user.tier_param}) {
+            EXPECT_TRUE(pending->empty());
+        }
+    }
+};
+
+TEST_F(ItemReaders, LoadingQueuesNothing) {
+    LoadEquippedHero();
+    EXPECT_EQ(user.weapon_inventory.size(), 3u) << "also the weapon that was never owned";
+    EXPECT_EQ(user.accessory_inventory.size(), 2u);
+    EXPECT_EQ(user[1101].serialize(), "3,1,1");
+    ExpectNothingQueued();
+}
+
+TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
+    ReadWeapons(user, RowOf({{"l_weapon", 9999},
+                             {"wp_1101", "5,x,0"},
+                             {"wp_2101", "5,2"},
+                             {"wp_2102", "4,2,0"},
+                             {"wp_77", "1,1,0"}}));
+    EXPECT_EQ(user.left_weapon_id(), 1101);
+    EXPECT_EQ(user[1101].serialize(), "1,0,0");
+    EXPECT_EQ(user[2101].serialize(), "1,0,0");
+    EXPECT_EQ(user[2102].serialize(), "4,2,0");
+    EXPECT_FALSE(user.weapon_inventory.Contains(77));
+
+    ReadArts(user, RowOf({{"art_01", 1.5}, {"art_08", 2}, {"art_20", 1}}));
+    EXPECT_EQ(user[ArtID::art_01].level(), 0);
+    EXPECT_EQ(user[ArtID::art_08].level(), 2);
+    EXPECT_FALSE(user.art_inventory.Contains(ArtID::art_20));
+
+    ReadSkills(user, RowOf({{"skill_caffeine", 1}, {"skill_damage", "many"}, {"skill_flying", 1}}));
+    EXPECT_TRUE(user.skill_inventory.empty());
+
+    ReadZodO(user, RowOf({{"parts_head", 2}, {"parts_tail", 1}}));
+    EXPECT_EQ(user.zodo_costume_id(), 1);
+    EXPECT_EQ(user.zodo_maxup_item->level(), 1);
+    EXPECT_FALSE(ability.zodo_unlock());
+    EXPECT_TRUE(user[PartsID::parts_head]);
+
+    ReadTier(user, RowOf({{"a_1", 3}, {"a_9", 3}}));
+    EXPECT_EQ(user.tier_ability.size(), 1u);
+    ReadContests(user, RowOf({{"c_1", "7,8,7"}, {"c_2", "7,7"}, {"c_3", "7,7,7"}}));
+    EXPECT_EQ(ability.GetContestAbility(ParameterID::super_critical_damage_rate), 0);
+    ExpectNothingQueued();
+
+    ReadWorkouts(user,
+                 RowOf({{"wo_01", "x"}, {"wo_01_t", 9}, {"wo_02", 1}, {"wo_02_t", 45.5}, {"wo_03", 1}}));
+    EXPECT_EQ(user.GetPeriodicallyWorkoutParam(), (TableParam{{"wo_02_t", 0}}));
+    ReadBuffs(user, RowOf({{"buff_01", "x"}, {"buff_02", 40}, {"buff_09", 1}}));
+    EXPECT_EQ(user.GetPeriodicallyBuffParam(),
+              (TableParam{{"buff_02", 40}, {"buff_03", -1}, {"buff_04", -1}}));
+}
+
+TEST_F(ItemReaders, FreeBuffStartsAreRememberedBeforeTheFirstBatchedSave) {
+    ReadBuffs(user, RowOf({{"buff_03_fc", 2}}));
+    EXPECT_EQ(user[BuffID::buff_03].free_count, 2);
+}
+
+TEST_F(ItemReaders, RankingScoresAndPurchaseMail) {
+    ReadRankings(user, RowOf({{"power", 1122}, {"damage", 1.5e20}}));
+    ReadMail(user, RowOf({{"shop", std::vector{300, 12}}}));
+    EXPECT_EQ(user.power_ranking.score, 1122);
+    EXPECT_EQ(user.damage_ranking.score, 1.5e20);
+    EXPECT_EQ(user.shop_mails, (std::vector{300, 12}));
+}
+
+}  // namespace
+}  // namespace ember
