@@ -18,6 +18,7 @@ public:
         drop_answer,   // The service applies it, but the answer is lost.
         delay,         // It reaches the service kDelay late.
         error,         // It is answered "500" without being applied.
+        refuse,        // It is answered "413" without being applied.
         offline,       // It fails at once.
     };
 
@@ -31,6 +32,7 @@ public:
         if (name == "drop-answer") return Fault::drop_answer;
         if (name == "delay") return Fault::delay;
         if (name == "error") return Fault::error;
+        if (name == "refuse") return Fault::refuse;
         if (name == "offline") return Fault::offline;
         return std::nullopt;
     }
@@ -62,6 +64,8 @@ public:
                 return delayed_.back().reply.get_future();
             case Fault::error:
                 return Ready({500, R"({"errorCode": "ServerErrorException", "message": "injected fault"})"});
+            case Fault::refuse:
+                return Ready({413, R"({"errorCode": "TooLargeException", "message": "refused"})"});
             case Fault::offline:
                 break;
         }
