@@ -1,0 +1,41 @@
+#include "game/ui/economy/price_label.h"
+
+#include "game/items/row_lookup.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<PriceLabel> kClass;
+
+constexpr Color kPayable = Color::Rgb(0xfff6e5);
+constexpr Color kShort = Color::Rgb(0xff4d5e);
+
+}  // namespace
+
+void PriceLabel::Show(ItemID item, double amount) {
+    if (amount >= kUnaffordable) return ShowText("-");
+    price_ = {item, amount};
+    img_goods->set_sprite(AtlasAssistant::GetIcon(NameOf(item)));
+    img_goods->SetVisible(true);
+    txt_price->set_text(ItemCounter::Count(item, amount));
+    Recolor();
+}
+
+void PriceLabel::ShowText(const std::string& text) {
+    price_.reset();
+    img_goods->SetVisible(false);
+    txt_price->set_text(text);
+    Recolor();
+}
+
+void PriceLabel::OnEnable() {
+    on_refresh_ = ItemCounter::refresh.Subscribe([this] { Recolor(); });
+    Recolor();
+}
+
+void PriceLabel::Recolor() {
+    txt_price->color = !price_ || price_->CanBePaid() ? kPayable : kShort;
+}
+
+}  // namespace ember

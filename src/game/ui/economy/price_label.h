@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "game/ui/controls.h"
+#include "game/ui/economy/spending.h"
+
+namespace ember {
+
+// Shows a price in the "img_goods" and "txt_price" below its object, in red while it cannot be paid:
+// <PriceButton class="PriceLabel"/>.
+class PriceLabel final : public Component {
+public:
+    void Show(ItemID item, double amount);
+    // A text with no currency: a store's price, "MAX", "-".
+    void ShowText(const std::string& text);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { on_refresh_.Reset(); }
+    void Recolor();
+
+    Field<Image> img_goods{this, "img_goods"};
+    Field<Text> txt_price{this, "txt_price"};
+    std::optional<Price> price_;
+    Subscription on_refresh_;
+};
+
+}  // namespace ember

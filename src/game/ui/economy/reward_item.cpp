@@ -1,0 +1,134 @@
+#include "game/ui/economy/reward_item.h"
+
+#include "base/numbers.h"
+#include "game/core/localization_assistant.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/accessory_item.h"
+#include "game/items/costume_item.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+struct Description {
+    std::string icon;
+    std::string name_key;
+    int grade = 0;
+    // Where it is stored; none for what cannot be granted.
+    std::optional<PlayerTable> table;
+};
+
+Description Describe(const RewardItem& line) {
+    const ChartAssistant& charts = ChartAssistant::main();
+    const int id = line.id;
+    if (const auto* goods = charts.goods.Find(id); goods && line.IsGoods()) {
+        return {NameOf(ItemID{id}), Format("item/{0}/name", id), goods->ui_grade,
+                PlayerTable::user_inventory};
+    }
+    if (const auto* weapon = charts.weapon.Find(id); weapon && line.type == RewardType::weapon) {
+        return {Format("wp_{0}", id), Format("weapon/{0}/name", id), weapon->grade, PlayerTable::user_weapon};
+    }
+    if (const auto* accessory = charts.accessory.Find(id);
+        accessory && (line.type == RewardType::ring || line.type == RewardType::pendant)) {
+        return {Format("acc_{0}", id), Format("acc/{0}/name", id), accessory->grade,
+                PlayerTable::user_accessory};
+    }
+    if (const auto* costume = charts.costume.Find(id); costume && line.type == RewardType::costume) {
+        return {Format("CS_{0:00}", id), Format("costume/{0}/name", id), costume->costume_grade,
+                PlayerTable::user_costume};
+    }
+    return {.icon = line.type == RewardType::buff ? "stage_pass" : ""};
+}
+
+void AddCopies(EquipmentItem& item, double copies) {
+    item.set_real_count(Saturate(item.real_count() + copies));
+}
+
+void Credit(const RewardItem& line, PlayerTable table) {
+    CurrentUser& user = CurrentUser::main();
+    switch (table) {
+        case PlayerTable::user_weapon:
+            return AddCopies(user[line.id], line.count);
+        case PlayerTable::user_accessory:
+            return AddCopies(user.GetAccessory(line.id), line.count);
+        case PlayerTable::user_costume: {
+            CostumeItem& costume = user[CostumeID{line.id}];
+            return costume.set_level(std::max(costume.level(), 1));
+        }
+        default:
+            return user.Add(ItemID{line.id}, line.count);
+    }
+}
+
+}  // namespace
+
+RewardItem RewardItem::Of(int id, double count) {
+    const ChartAssistant& charts = ChartAssistant::main();
+    if (const AccessoryDesign* accessory = charts.accessory.Find(id)) {
+        return {id, count, accessory->type == AccessoryType::ring ? RewardType::ring : RewardType::pendant};
+    }
+    return {id, count, charts.goods.Contains(id) ? RewardType::goods : RewardType::weapon};
+}
+
+// Costumes are numbered from 1 like the first goods, so only their type tells them apart.
+bool RewardItem::IsGoods() const {
+    return type != RewardType::costume && type != RewardType::buff &&
+           ChartAssistant::main().goods.Contains(id);
+}
+
+std::string RewardItem::IconName() const {
+    return Describe(*this).icon;
+}
+
+std::string RewardItem::Name() const {
+    const std::string key = Describe(*this).name_key;
+    return key.empty() ? "" : Phrase(key);
+}
+
+std::string RewardItem::CountText() const {
+    if (!Describe(*this).table) return "";
+    return Format("x{0}", IsGoods() ? ItemCounter::Count(ItemID{id}, count) : ToText(count));
+}
+
+int RewardItem::Grade() const {
+    return Describe(*this).grade;
+}
+
+void AddReward(Rewards& rewards, const RewardItem& line) {
+    const auto same = std::ranges::find_if(
+        rewards, [&](const RewardItem& other) { return other.id == line.id && other.type == line.type; });
+    if (same == rewards.end()) {
+        rewards.push_back(line);
+    } else {
+        same->count += line.count;
+    }
+}
+
+std::vector<RowUpdate> Grant(const Rewards& rewards) {
+    std::vector<RowUpdate> changed;
+    for (const RewardItem& line : rewards) {
+        const std::optional<PlayerTable> table = Describe(line).table;
+        if (!table) {
+            LogWarning("the reward {} of type {} cannot be granted", line.id, static_cast<int>(line.type));
+            continue;
+        }
+        Credit(line, *table);
+        if (std::ranges::count(changed, *table, &RowUpdate::table) == 0) changed.emplace_back(*table);
+    }
+    return changed;
+}
+
+Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records,
+                          const platform::Redemptions& paid) {
+    std::vector<RowUpdate> updates = Grant(rewards);
+    std::ranges::move(records, std::back_inserter(updates));
+    const Future<bool> saved = Save(std::move(updates), paid);
+    AbilityAssistant::main().Refresh();
+    ItemCounter::refresh.Raise();
+    return saved;
+}
+
+}  // namespace ember

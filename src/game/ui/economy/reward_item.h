@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/routine/future.h"
+#include "game/data/ids/item_id.h"
+#include "game/data/ids/reward_type.h"
+#include "game/server/save.h"
+
+namespace ember {
+
+// One line of a reward: so many of an item, a weapon, an accessory or a costume.
+struct RewardItem {
+    // For an id that may be goods, a weapon or an accessory, as the service's draws give them.
+    static RewardItem Of(int id, double count);
+    static RewardItem Goods(ItemID id, double count) { return {static_cast<int>(id), count}; }
+
+    // A row of the goods table is goods even when the line calls it equipment.
+    bool IsGoods() const;
+    // How it is shown. A line that names nothing known has no icon, no name and grade 0.
+    std::string IconName() const;
+    std::string Name() const;
+    std::string CountText() const;
+    int Grade() const;
+
+    int id = 0;
+    double count = 0;
+    RewardType type = RewardType::goods;
+};
+
+using Rewards = std::vector<RewardItem>;
+
+// Adds `line` to an earlier one of the same thing, or else to the end.
+void AddReward(Rewards& rewards, const RewardItem& line);
+
+// Credits the lines to the live state and names the tables that this changed. A costume that is owned already
+// keeps its level; a line that names nothing known is logged and skipped.
+std::vector<RowUpdate> Grant(const Rewards& rewards);
+
+// Grants, and saves that in one transaction with `records`, the rows that say why: a claimed quest, a removed
+// mail. Then the abilities and the counters are refreshed.
+Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records = {},
+                          const platform::Redemptions& paid = {});
+
+}  // namespace ember
