@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <unistd.h>
 #include <cstdlib>
+#include <thread>
 
 #include "base/files.h"
 #include "platform/device.h"
@@ -90,6 +93,40 @@ TEST_F(DeviceFiles, APictureAddressCannotReadALocalFile) {
         answered = true;
     });
     while (!answered) downloads.Poll();
+}
+
+// Downloads from a server that gives this answer to its one request.
+PictureDownloads::Picture DownloadFromServer(const std::string& answer) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::jthread server([&] {
+        const int connection = accept(listener, nullptr, nullptr);
+        char request[1024];
+        recv(connection, request, sizeof request, 0);
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(connection);
+        close(listener);
+    });
+
+    setenv("no_proxy", "127.0.0.1", 1);
+    PictureDownloads downloads;
+    std::optional<PictureDownloads::Picture> result;
+    downloads.Download("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)),
+                       [&](PictureDownloads::Picture picture) { result.emplace(std::move(picture)); });
+    while (!result) downloads.Poll();
+    return *result;
+}
+
+TEST(Pictures, OnlyASuccessfulAnswerOfAReasonableSizeIsAPicture) {
+    EXPECT_EQ(DownloadFromServer("HTTP/1.0 200 OK\r\n\r\npicture"), "picture");
+    EXPECT_FALSE(DownloadFromServer("HTTP/1.0 404 Not Found\r\n\r\nsorry"));
+    EXPECT_FALSE(DownloadFromServer("HTTP/1.0 200 OK\r\n\r\n" + std::string(9 << 20, 'x')));
 }
 
 TEST(Links, OnlyWebAndMailLinksOpen) {

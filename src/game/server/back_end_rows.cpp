@@ -37,8 +37,10 @@ Task<Row> BackEndAssistant::GetMyData(PlayerTable table, TableParam first_row) {
     while (true) {
         // The reader will put the row over the live state, so the row must not be the older of the two.
         if (unconfirmed_.Holds(table)) SendUnconfirmed(true);
+        const int revision = unconfirmed_.Revision(table);
 
         ServerResponse response = co_await Request(calls::GetMyData(name));
+        if (response.IsSuccess() && unconfirmed_.Revision(table) != revision) continue;
         const std::vector<platform::Row> rows = response.Rows();
         if (response.IsSuccess() && !rows.empty() && !unconfirmed_.Holds(table)) {
             Row row = rows.front();

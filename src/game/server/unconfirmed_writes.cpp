@@ -6,6 +6,7 @@ namespace ember {
 
 void UnconfirmedWrites::Add(PlayerTable table, const TableParam& param) {
     if (param.empty()) return;
+    ++revisions_[table];
     auto held = std::ranges::find(tables_, table, &Table::name);
     if (held == tables_.end()) held = tables_.insert(held, {table, {}});
     for (const auto& [name, value] : param) {
@@ -46,6 +47,11 @@ void UnconfirmedWrites::Confirm(std::int64_t write_number) {
 
 bool UnconfirmedWrites::Holds(PlayerTable table) const {
     return std::ranges::find(tables_, table, &Table::name) != tables_.end();
+}
+
+int UnconfirmedWrites::Revision(PlayerTable table) const {
+    const auto found = revisions_.find(table);
+    return found == revisions_.end() ? 0 : found->second;
 }
 
 }  // namespace ember

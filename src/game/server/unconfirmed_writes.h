@@ -36,6 +36,8 @@ public:
 
     bool empty() const { return tables_.empty() && receipts_.empty() && grants_.empty(); }
     bool Holds(PlayerTable table) const;
+    // Rises whenever a change to the table is added.
+    int Revision(PlayerTable table) const;
 
 private:
     struct Column {
@@ -50,6 +52,7 @@ private:
     using Ids = std::map<std::string, std::int64_t>;
 
     std::vector<Table> tables_;
+    std::map<PlayerTable, int> revisions_;
     Ids receipts_;
     Ids grants_;
     std::int64_t next_write_ = 1;

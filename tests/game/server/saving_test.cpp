@@ -106,6 +106,17 @@ TEST_F(Saving, ARowIsNeverReadWithoutTheChangesSavedBefore) {
     EXPECT_EQ(row.At("shop").List().at(0).Int(), 101);
 }
 
+Task<Row> ReadMailWhileItChanges() {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    gateway.Start(After(EndOfFrame(), [] { Save(user_mail, {{"shop", std::vector{102}}}); }));
+    co_return co_await gateway.GetMyData(user_mail);
+}
+
+TEST_F(Saving, ARowThatChangesWhileItIsReadIsReadAgain) {
+    device.Fail(Fault::delay, "rows/get", 0, 1);
+    EXPECT_TRUE(device.Await(ReadMailWhileItChanges()).Has("shop"));
+}
+
 TEST_F(Saving, ATableThatWasNeverReadHoldsBackTheWholeTransaction) {
     user().Set(ItemID::cash, 5);
     EXPECT_FALSE(Confirmed(Save({user_inventory, {user_agit, {{"st_1", 1}}}})));
@@ -128,6 +139,18 @@ TEST_F(Saving, ATokenThatCannotBeRenewedEndsPlayWithOneMessage) {
     device.Wait(60);
     EXPECT_THAT(device.Messages(), ElementsAre(LoginFailedQuitMessage()));
     EXPECT_EQ(std::ranges::count(device.requests, "session/refresh", &protocol::Request::operation), 1);
+}
+
+TEST_F(Saving, TheNetworkNoticeReturnsForAsLongAsTheDeviceIsOffline) {
+    device.reachable = false;
+    for (const bool comes_back : {false, true}) {
+        device.Wait(2);
+        EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
+        device.reachable = comes_back;
+        device.CloseMessages();
+    }
+    device.Wait(2);
+    EXPECT_THAT(device.Messages(), ElementsAre());
 }
 
 TEST_F(Saving, ThePlayerHearsOfTheNetworkOnceButIsStoppedWhenNothingCanBeSaved) {
