@@ -1,0 +1,31 @@
+// What the shop and the mailbox offer the other features.
+#pragma once
+
+#include <cstdint>
+
+namespace ember {
+
+// The tabs of the shop, in their order.
+enum class ShopCategory : int32_t { cash, weapon_upgrade, item, package };
+enum class MailCategory : int32_t { admin, purchased };
+
+// Applies the daily reset first.
+void OpenShop(ShopCategory tab);
+// Whether an advertisement product can be taken now.
+bool HasFreeShopProduct();
+
+// The answer to a price in cash that cannot be paid, fit for Price::when_short: it offers an advertisement
+// and the shop.
+void OpenShortOfCash();
+
+// Without a tab, the one that was shown last.
+void OpenMailBox();
+void OpenMailBox(MailCategory tab);
+// Whether an operator's mail or a purchase waits. ItemCounter::refresh_red_dot announces a change.
+bool HasMail();
+
+// Call it when the player's tables have been loaded, before Online::SetupIAP: paid purchases are delivered
+// from then on, and goods that the service still owes for mail or coupons are credited.
+void StartShop();
+
+}  // namespace ember
