@@ -3,11 +3,9 @@
 #include <functional>
 
 #include "engine/animation/tween.h"
-#include "engine/scene/field.h"
+#include "engine/canvas/slider.h"
 
 namespace ember {
-
-class Slider;
 
 // A health bar that drops at once, over a paler one that follows it.
 class TrailingBar final : public Component {
