@@ -2,28 +2,16 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/nickname.h"
 
 namespace ember::backend {
 namespace {
 
 constexpr std::size_t kLongestPushToken = 4096;
 
-// Digits, Latin letters, Hangul syllables, kana and CJK ideographs.
-bool IsNicknameCharacter(char32_t c) {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {'0', '9'},       {'A', 'Z'},       {'a', 'z'},       {0xAC00, 0xD7A3}, {0x3040, 0x30FF},
-        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF66, 0xFF9F}};
-    return std::ranges::any_of(kRanges, [c](auto range) { return c >= range.first && c <= range.second; });
-}
-
 const std::string& AvailableNickname(Context& context) {
     const std::string& nickname = context.arguments.Text("nickname");
-    const std::u32string characters = ToCodePoints(nickname);
-    if (characters.size() < 2 || characters.size() > 10 ||
-        !std::ranges::all_of(characters, IsNicknameCharacter)) {
-        throw BadRequest("a nickname is 2 to 10 letters or digits");
-    }
+    if (!IsWellFormedNickname(nickname)) throw BadRequest("a nickname is 2 to 10 letters or digits");
     const auto holder = FindByNickname(context.db, nickname);
     if (holder && holder != context.player.account) throw Conflict("this nickname is taken");
     return nickname;

@@ -23,11 +23,6 @@ Future<ServerResponse> Fetch(const std::string& id) {
     return BackEndAssistant::main().Request(platform::calls::GetChartContents(id));
 }
 
-void LogEvent(const std::string& name) {
-    Online::AFLog(name);
-    Online::FALog(name);
-}
-
 Routine OfferRetry(ChartFailure failure) {
     // The gateway's reaction to any other failure would be a second dialog that says less than ours.
     const Failure kind = FailureOf(failure.answer);
@@ -54,7 +49,7 @@ Routine ChartAssistant::SetupAsync() {
         .preferences = platform.preferences,
         .version_key = VersionKey(platform.server_folder),
         .on_progress = [this](const ChartProgress& progress) { on_progress.Raise(progress); },
-        .on_analytics_event = LogEvent,
+        .on_analytics_event = Online::LogMilestone,
     });
     StageSettingDesign::selected = nullptr;
     while (const std::optional<ChartFailure> failure = co_await loader.Run(*this))

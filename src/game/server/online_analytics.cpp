@@ -29,6 +29,11 @@ void Online::FALog(const std::string& eventName, const std::vector<AnalyticsPara
     platform::Current().analytics->LogEvent(eventName, parameters);
 }
 
+void Online::LogMilestone(const std::string& eventName) {
+    AFLog(eventName);
+    FALog(eventName);
+}
+
 void Online::BigQueryLog(const std::string& eventName, std::vector<AnalyticsParameter> parameters) {
     parameters.emplace_back("date", FormatTime(TrueTime::Now(), "yyyy/MM/dd HH:mm:ss"));
     FALog(eventName, parameters);

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/pool_assistant.h"
+#include "game/ui/title/title_page.h"
 
 namespace ember {
 namespace {
@@ -15,6 +16,7 @@ constexpr double kTutorialLeadSeconds = 0.05;
 }  // namespace
 
 Routine UIAssistant::SetupAsync() {
+    TitlePage::Show();
     Start(ShowTutorial());
     co_await NextFrame();
 }
@@ -68,18 +70,25 @@ void UIAssistant::Close(Page& page) {
 void UIAssistant::CloseAll() {
     // A copy, because what runs after a closing may make further pages.
     for (const auto& [name, page] : OrderedMap<std::string, Ref<Page>>(pages_)) {
-        if (page && page->IsOpen() && !dynamic_cast<INotRestore*>(page.get())) Guarded(name, [&] { page->Close(); });
+        if (page && page->IsOpen() && !dynamic_cast<INotRestore*>(page.get()))
+            Guarded(name, [&] { page->Close(); });
     }
 }
 
 Object& UIAssistant::LayerOf(SafeAreaType layer) const {
     switch (layer) {
-        case SafeAreaType::none_safe_area: return *none_safeArea;
-        case SafeAreaType::hud_safe_area: return *hud_safeArea;
-        case SafeAreaType::back_safe_area: return *back_safeArea;
-        case SafeAreaType::middle_safe_area: return *middle_safeArea;
-        case SafeAreaType::front_safe_area: return *front_safeArea;
-        default: return *mainCanvas;
+        case SafeAreaType::none_safe_area:
+            return *none_safeArea;
+        case SafeAreaType::hud_safe_area:
+            return *hud_safeArea;
+        case SafeAreaType::back_safe_area:
+            return *back_safeArea;
+        case SafeAreaType::middle_safe_area:
+            return *middle_safeArea;
+        case SafeAreaType::front_safe_area:
+            return *front_safeArea;
+        default:
+            return *mainCanvas;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "apps/common/service_link.h"
 #include "base/files.h"
 #include "game/core/project.h"
+#include "game/ui/ui_assistant.h"
 
 namespace ember {
 
@@ -14,10 +15,13 @@ AppTest::AppTest() {
                               .utc_clock = clock});
     const platform::Device device{clock, [] { return Ticks{0}; }, [] { return true; }};
     app_ = std::make_unique<GameApp>(
-        GameApp::Setup{.platform = {folder_.path(), BuiltContentFolder(), "", device, [](auto) { return true; }},
-                       .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
+        GameApp::Setup{
+            .platform = {folder_.path(), BuiltContentFolder(), "", device, [](auto) { return true; }},
+            .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
         *transport_);
     EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
+    Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
+    UIAssistant::main().CloseAll();
 }
 
 void AppTest::Step(double real_seconds) {

@@ -10,7 +10,8 @@
 
 namespace ember {
 
-// The real game on an embedded service and a simulated clock, with its services set up.
+// The real game on an embedded service and a simulated clock, with its services set up. It goes no
+// further: no page is open, and nobody signs in.
 class AppTest : public testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;

@@ -1,10 +1,14 @@
 #include "engine/input/input.h"
+#include "game/core/flow/intro_state.h"
+#include "game/core/flow/loading_state.h"
+#include "game/core/flow/login_state.h"
 #include "game/core/flow/play_states.h"
 #include "game/core/flow/project_setting_state.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
+#include "game/social/entry.h"
 #include "game/ui/message/quit_message_page.h"
 #include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
@@ -19,9 +23,13 @@ class AppFlow final : public Component {
         using enum Project::SceneState;
         auto& states = Project::main().stateMachine;
         states.Register(ProjectSetting, std::make_unique<ProjectSettingState>());
+        states.Register(Login, std::make_unique<LoginState>());
+        states.Register(Loading, std::make_unique<LoadingState>());
+        states.Register(Intro, std::make_unique<IntroState>());
         states.Register(Infinity, std::make_unique<InfinityState>());
         states.Register(Boss, std::make_unique<BossState>());
         states.Register(DailyBonus, std::make_unique<DailyBonusState>());
+        InstallSandboxPrompts();
         states.Run(ProjectSetting);
         Start(WatchBackKey());
     }

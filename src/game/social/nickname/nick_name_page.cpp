@@ -1,0 +1,69 @@
+#include "game/social/nickname/nick_name_page.h"
+
+#include "base/nickname.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/failure.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<NickNamePage> kClass;
+
+}  // namespace
+
+void NickNamePage::PreBind() {
+    result = false;
+    if_nickname->character_limit = kLongestNickname;
+    controller().Setup(*this);
+}
+
+void NickNamePage::Bind() {
+    const auto submit = [this] { controller().Submit(*this); };
+    disposer += OnClick(btn_create, submit);
+    disposer += OnClick(btn_change, submit);
+    // A paid change is made only by its button, which shows the price.
+    disposer += if_nickname->submitted.Subscribe([this](const std::string&) { btn_create->Click(); });
+}
+
+bool NickNameController::CheckSlangNickname(const std::string& name) {
+    return std::ranges::none_of(LocalizationAssistant::main().slang, [&](const std::string& word) {
+        return name.find(word) != std::string::npos;
+    });
+}
+
+// On the service, because a name that was stored must be paid for whatever becomes of the page.
+void NickNameController::Submit(NickNamePage& page) {
+    if (!attempt_.running()) attempt_ = UIAssistant::main().Start(RoutineSubmit(&page));
+}
+
+Task<std::optional<Message>> NickNameController::Store(std::string name) {
+    if (!IsWellFormedNickname(name)) co_return NickNameLengthMessage();
+    if (!CheckSlangNickname(name)) co_return NickNameSlangMessage();
+
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    ServerResponse response = co_await gateway.RequestQuietly(platform::calls::CheckNickname(name));
+    if (response.IsSuccess()) response = co_await gateway.RequestQuietly(platform::calls::SetNickname(name));
+    if (response.IsSuccess()) co_return std::nullopt;
+    if (FailureOf(response) == Failure::maintenance) gateway.error.Raise(response);
+    co_return NickNameDuplicationMessage();
+}
+
+Routine NickNameController::RoutineSubmit(Ref<NickNamePage> page) {
+    const std::string name = page->if_nickname->text();
+    page->canvasGroup->interactable = false;
+    const std::optional<Message> refusal = co_await Store(name);
+    page->Close();
+    if (!refusal) {
+        page->result = true;
+        OnRenamed(std::exchange(CurrentUser::main().name, name));
+        co_return;
+    }
+
+    co_await ShowMessage(*refusal);
+    page->if_nickname->set_text("");
+    OpenPage<NickNamePage>(SafeAreaType::front_safe_area,
+                           [this](NickNamePage& again) { again.SetController(this); });
+}
+
+}  // namespace ember
