@@ -72,6 +72,14 @@ const MissionDesign* QuestItem::design() const {
     return design_;
 }
 
+bool QuestItem::active() const {
+    return design() && design()->active;
+}
+
+bool QuestItem::daily() const {
+    return design() && design()->kind == MissionDesign::kDaily;
+}
+
 bool QuestItem::complete() const {
     return design() && count() >= design()->max;
 }
@@ -96,6 +104,10 @@ void QuestItem::Reset() {
 
 std::string QuestItem::serialize() const {
     return Format("{0},{1},{2},{3}", level_, std::max(0.0, count()), rewarded_, extra_rewarded());
+}
+
+TableParam QuestItem::param() const {
+    return {{Format("q_{0}", static_cast<int>(id)), serialize()}};
 }
 
 void QuestItem::Deserialize(const TypedColumn& column) {

@@ -4,10 +4,9 @@
 
 #include "game/data/ids/quest_id.h"
 #include "game/data/rows/mission_rows.h"
+#include "game/server/table_param.h"
 
 namespace ember {
-
-class TypedColumn;
 
 // The progress of one daily quest or achievement. Every setter marks the record for the next save.
 class QuestItem {
@@ -30,7 +29,12 @@ public:
 
     // The row of the current level; null when there is none.
     const MissionDesign* design() const;
+    // Whether the row exists and is shown to the player.
+    bool active() const;
+    bool daily() const;
     bool complete() const;
+    // Complete and not yet rewarded.
+    bool collectable() const { return complete() && !rewarded_; }
     int achievement_last_level() const;
 
     // Back to the start of level 1, without marking the record.
@@ -38,6 +42,7 @@ public:
 
     // The text of the column "q_{id}".
     std::string serialize() const;
+    TableParam param() const;
     // Throws BadColumn, changing nothing, for a malformed text or a level without a row.
     void Deserialize(const TypedColumn& column);
 

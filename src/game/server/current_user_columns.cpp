@@ -194,7 +194,7 @@ TableParam CurrentUser::GetPeriodicallyQuestParam() {
     TableParam param;
     for (QuestItem& quest : quest_inventory) {
         if (!quest.dirty) continue;
-        param.Set(Format("q_{0}", static_cast<int>(quest.id)), quest.serialize());
+        param.Merge(quest.param());
         quest.dirty = false;
     }
     if (!newbie_item->complete()) param.Set("newbie", newbie_item->Serialize());

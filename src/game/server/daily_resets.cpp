@@ -3,6 +3,7 @@
 #include "game/core/true_time.h"
 #include "game/data/ids/shop_product_type.h"
 #include "game/items/pass_item.h"
+#include "game/items/quest_item.h"
 #include "game/items/shop_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -41,6 +42,17 @@ void DailyShopReset(CurrentUser& user) {
         changes.Merge(product.param());
     }
     Save(PlayerTable::user_shop, std::move(changes));
+}
+
+void DailyQuestReset(CurrentUser& user, DailyQuests which) {
+    if (!TrueTime::IsNextDay(user.last_reset_quest_tick)) return;
+    TableParam changes = StartDay(user.last_reset_quest_tick);
+    for (QuestItem& quest : user.quest_inventory) {
+        if (!quest.daily() || (which == DailyQuests::active && !quest.active())) continue;
+        quest.Reset();
+        changes.Merge(quest.param());
+    }
+    Save(PlayerTable::user_quest, std::move(changes));
 }
 
 void DailyPlayTimePassReset(CurrentUser& user) {

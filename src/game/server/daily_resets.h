@@ -1,13 +1,17 @@
 #pragma once
 
 // What starts over on a new local day. Each does nothing on the day of its last reset, and otherwise resets
-// the player's records and saves them. Loading applies them, and so does opening the shop or the pass page.
+// the player's records and saves them. Loading applies them, and so does opening the feature's page.
 namespace ember {
 
 class CurrentUser;
 
 // Daily and advertisement products can be bought again.
 void DailyShopReset(CurrentUser& user);
+
+// The daily quests count from their start again and can be claimed anew.
+enum class DailyQuests { active, all };
+void DailyQuestReset(CurrentUser& user, DailyQuests which);
 
 // Every step of the pass is unclaimed again, and the day's play time or kills count from zero.
 void DailyPlayTimePassReset(CurrentUser& user);

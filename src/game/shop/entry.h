@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
+#include "engine/scene/ref.h"
+#include "game/data/rows/reward_rows.h"
+
 namespace ember {
+
+class Page;
+class Row;
 
 // The tabs of the shop, in their order.
 enum class ShopCategory : int32_t { cash, weapon_upgrade, item, package };
@@ -27,5 +33,11 @@ bool HasMail();
 // Call it when the player's tables have been loaded, before Online::SetupIAP: paid purchases are delivered
 // from then on, and goods that the service still owes for mail or coupons are credited.
 void StartShop();
+
+// Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a
+// malformed one. The first shows it in a pop-up; the second, for the automatic saucer, returns it for the
+// notice.
+Ref<Page> OpenSpecialReward(const Row& drawn);
+StageProbabilityDesign CollectSpecialReward(const Row& drawn);
 
 }  // namespace ember

@@ -1,16 +1,68 @@
 #include "game/hud/quests/quest_assistant.h"
 
+#include "engine/scene/template_registry.h"
+#include "game/core/true_time.h"
+#include "game/hud/quests/quest_indicator.h"
+#include "game/items/newbie_item.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
+#include "game/server/daily_resets.h"
 
 namespace ember {
+namespace {
+
+const ComponentClass<QuestAssistant> kClass;
+
+bool IsCounting() {
+    return QuestAssistant::Exists() && QuestAssistant::main().initialize;
+}
+
+// The quests that "complete the daily quests" is about.
+bool IsDailyTask(QuestID id) {
+    return (id >= QuestID::play_time && id <= QuestID::use_defence_ticket) ||
+           (id >= QuestID::daily_weapon_decompose && id <= QuestID::daily_ads_weapon_upgrade);
+}
+
+void RecountDailyTasks(CurrentUser& user) {
+    int done = 0;
+    for (const QuestItem& quest : user.quest_inventory) {
+        if (IsDailyTask(quest.id) && quest.active() && (quest.complete() || quest.rewarded())) ++done;
+    }
+    QuestItem* const total = user.quest_inventory.Find(QuestID::complete_daily_quest);
+    if (!total) return;
+    total->set_count(done);
+    QuestAssistant::main().refresh.Raise(total->id);
+}
+
+}  // namespace
+
+Routine QuestAssistant::SetupAsync() {
+    DailyQuestReset(CurrentUser::main(), DailyQuests::active);
+    TrueTime::Schedule(schedule);
+    initialize = true;
+    co_await NextFrame();
+}
 
 void QuestAssistant::Refresh(int count, std::initializer_list<QuestID> ids) {
-    if (!Exists() || !main().initialized) return;
+    if (!IsCounting()) return;
+    CurrentUser& user = CurrentUser::main();
     for (const QuestID id : ids) {
-        QuestItem& quest = CurrentUser::main()[id];
-        quest.set_count(quest.count() + count);
+        // Loading makes a record for every quest that has a row.
+        QuestItem* const quest = user.quest_inventory.Find(id);
+        if (!quest || !quest->design()) continue;
+        quest->set_count(quest->count() + count);
+        if (quest->collectable() && !QuestIndicator::enable_red_dot) QuestIndicator::refresh_red_dot.Raise();
+        main().refresh.Raise(id);
+        if (IsDailyTask(id)) RecountDailyTasks(user);
     }
+}
+
+void QuestAssistant::Refresh(int count, NewbieType type, int target_id) {
+    if (!IsCounting()) return;
+    NewbieItem& chain = *CurrentUser::main().newbie_item;
+    if (chain.complete()) return;
+    chain.Validate(type, count, target_id);
+    main().refresh_newbie_indicator.Raise();
 }
 
 }  // namespace ember

@@ -1,0 +1,66 @@
+#include "game/hud/quests/play_time_schedule.h"
+
+#include "base/numbers.h"
+#include "game/core/true_time.h"
+#include "game/core/util/timer_text.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/quest_item.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+QuestItem& Quest() {
+    return CurrentUser::main()[QuestID::play_time];
+}
+
+Ticks WholeSeconds(double seconds) {
+    return Saturate(seconds) * kTicksPerSecond;
+}
+
+}  // namespace
+
+std::optional<ScheduledTask::NextCall> PlayTimeSchedule::OnStart(Ticks time) {
+    if (!Quest().design()) return std::nullopt;
+    nextTime = time + cooldownTime() - WholeSeconds(Quest().count());
+    return NextCall::InSeconds([this] { Tick(); }, 1);
+}
+
+void PlayTimeSchedule::Stop() {
+    nextTime.reset();
+    TrueTime::Unschedule(*this);
+}
+
+Ticks PlayTimeSchedule::cooldownTime() {
+    return Quest().design() ? WholeSeconds(Quest().design()->max) : 0;
+}
+
+std::string PlayTimeSchedule::GetTimer() const {
+    if (!TrueTime::IsKnown() || !nextTime) return "...";
+    return TimerText(IsAhead() ? WholeSeconds(Quest().count()) : 0);
+}
+
+double PlayTimeSchedule::GetProgression() const {
+    if (!TrueTime::IsKnown()) return 0;
+    if (!IsAhead()) return 1;
+    return 1 - static_cast<double>(*nextTime - TrueTime::Now()) / static_cast<double>(cooldownTime());
+}
+
+void PlayTimeSchedule::Tick() {
+    QuestItem& quest = Quest();
+    if (IsAhead()) {
+        quest.set_count(quest.count() + 1);
+        SetNextCall([this] { Tick(); }, 1);
+    } else {
+        quest.set_count(quest.design()->max);
+        Stop();
+        QuestAssistant::Refresh(0, {QuestID::play_time});
+    }
+    QuestAssistant::main().refresh_timer.Raise();
+}
+
+bool PlayTimeSchedule::IsAhead() const {
+    return nextTime && *nextTime > TrueTime::Now();
+}
+
+}  // namespace ember
