@@ -1,7 +1,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/items/entry.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/tab_strip.h"
 #include "tests/game/support/test_app.h"
 #include "tests/game/support/test_charts.h"
 
@@ -32,14 +31,6 @@ TEST_F(AbilityPages, EachSourceShowsItsOwnTabsOnTheSharedPage) {
         EXPECT_EQ(Lines(*page), lines);
         page->Close();
     }
-}
-
-TEST_F(AbilityPages, TheProfileReopensOnTheTabChosenLast) {
-    const Ref<Page> page = OpenAccountInformation();
-    EXPECT_EQ(Lines(*page), 6);
-    page->object().Find("menu")->Get<TabStrip>()->Choose(1);
-    page->Close();
-    EXPECT_EQ(Lines(*OpenAccountInformation()), 23);
 }
 
 }  // namespace

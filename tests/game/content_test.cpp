@@ -1,0 +1,64 @@
+// The game's own loaders are the check of its templates and phrases.
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "engine/audio/audio.h"
+#include "game/core/content_sound.h"
+#include "game/ui/controls.h"
+#include "game/ui/widgets/label.h"
+#include "tests/game/support/test_app.h"
+
+namespace ember {
+namespace {
+
+using Content = AppTest;
+using Phrases = LocalizationAssistant::Phrases;
+
+Phrases PhrasesOf(SystemLanguage language) {
+    return LocalizationAssistant::Load(language).value_or(Phrases());
+}
+
+std::set<std::string> Placeholders(const std::string& phrase) {
+    static const std::regex kPlaceholder(R"(\{[^}]*\})");
+    return {std::sregex_token_iterator(phrase.begin(), phrase.end(), kPlaceholder), {}};
+}
+
+// Loading follows the classes, fields, styles, sprites and clip targets; this adds phrases and sounds.
+TEST_F(Content, EveryTemplateLoadsAndItsLinksLeadSomewhere) {
+    const Phrases phrases = PhrasesOf(SystemLanguage::English);
+    Object& shelf = Scene::main().root().AddChild("shelf", false);
+    for (const std::string& name : Templates::main().StandaloneNames()) {
+        if (name == "App") continue;
+        SCOPED_TRACE(name);
+        Object* object = nullptr;
+        if (!Guarded(name, [&] { object = &Templates::main().Instantiate(name, shelf); })) continue;
+        for (const Label* label : object->GetAllInChildren<Label>(true)) {
+            EXPECT_TRUE(label->key.empty() || phrases.contains(label->key)) << label->key;
+        }
+        for (const ContentSound* sounds : object->GetAllInChildren<ContentSound>(true)) {
+            for (const auto& [clip, sound] : sounds->clips)
+                EXPECT_GT(Audio::main().VariantCount(sound), 0) << sound;
+        }
+        if (const Page* page = object->Get<Page>()) EXPECT_EQ(TypeName(typeid(*page)), name);
+        object->Destroy();
+    }
+}
+
+TEST_F(Content, EveryLanguageHasEveryPhraseWithTheSamePlaceholders) {
+    const Phrases english = PhrasesOf(SystemLanguage::English);
+    for (const SystemLanguage language : LocalizationAssistant::languages) {
+        SCOPED_TRACE(NameOf(language));
+        const Phrases phrases = PhrasesOf(language);
+        EXPECT_EQ(phrases.size(), english.size());
+        for (const auto& [key, text] : english) {
+            const auto translation = phrases.find(key);
+            ASSERT_NE(translation, phrases.end()) << key;
+            EXPECT_NE(translation->second, "") << key;
+            EXPECT_EQ(Placeholders(translation->second), Placeholders(text)) << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ember
