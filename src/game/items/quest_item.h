@@ -35,6 +35,8 @@ public:
     bool complete() const;
     // Complete and not yet rewarded.
     bool collectable() const { return complete() && !rewarded_; }
+    // A rewarded daily quest whose second reward has not been taken.
+    bool extra_collectable() const { return daily() && complete() && rewarded_ && !extra_rewarded_; }
     int achievement_last_level() const;
 
     // Back to the start of level 1, without marking the record.

@@ -1,6 +1,7 @@
 #include "game/core/flow/loading_state.h"
 
 #include "game/data/chart_assistant.h"
+#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -29,6 +30,7 @@ Routine LoadPlayer() {
     Online::main().SetupIAP();
     co_await ProfileAssistant::main().LoadMyData();
     co_await AbilityAssistant::main().SetupAsync();
+    co_await QuestAssistant::main().SetupAsync();
     co_await ProfileAssistant::main().SetupPowerRanking();
     co_await BackEndAssistant::main().RegistNotification();
 }

@@ -1,16 +1,27 @@
 #pragma once
 
-#include "game/core/view.h"
+#include "game/ui/controls.h"
+#include "game/ui/unlock_gate.h"
 
 namespace ember {
 
-// The HUD's quest button.
+// The HUD's quest button, with a red dot while something can be collected. A game that runs past midnight
+// gets its daily reset here, before the page opens.
 class QuestIndicator final : public GameComponent {
 public:
-    // Asks the buttons on screen to look for something to collect.
+    // Asks the button to look for something to collect.
     static inline Signal<> refresh_red_dot;
     // Once on, the dot stays on until the quest page has been closed.
     static inline bool enable_red_dot = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { disposer.Clear(); }
+    void RefreshRedDot();
+
+    Field<Button> btn_quest{this, "btn_quest"};
+    Field<Object> dot_quest{this, "dot_quest"};
+    UnlockGate gate_;
 };
 
 }  // namespace ember

@@ -1,0 +1,92 @@
+#include "game/hud/quests/quest_page.h"
+
+#include <algorithm>
+
+#include "game/hud/quests/quest_claims.h"
+#include "game/hud/quests/quest_indicator.h"
+#include "game/items/quest_item.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+using Category = QuestPage::Category;
+
+const ComponentClass<QuestPage> kClass;
+
+constexpr double kRedDotSeconds = 1;
+
+std::vector<const QuestItem*> QuestsOf(Category category) {
+    const int kind = category == Category::daily_quest ? MissionDesign::kDaily : MissionDesign::kAchievement;
+    std::vector<const QuestItem*> quests;
+    for (const QuestItem& quest : CurrentUser::main().quest_inventory) {
+        if (quest.active() && quest.design()->kind == kind) quests.push_back(&quest);
+    }
+    return quests;
+}
+
+// What can be collected comes first, and daily quests with nothing more to give come last.
+std::pair<int, int> PlaceInList(const QuestItem* quest) {
+    const int order = -quest->design()->order;
+    if (quest->collectable() || quest->extra_collectable()) return {0, order};
+    return {quest->rewarded() && quest->extra_rewarded() ? 2 : 1, order};
+}
+
+bool CanLevelUp(const QuestItem* achievement) {
+    return achievement->complete() && achievement->level() < achievement->achievement_last_level();
+}
+
+}  // namespace
+
+void QuestPage::Bind() {
+    disposer += menu->chosen.Subscribe([this](int) { SetupScroll(); });
+}
+
+void QuestPage::AfterBind() {
+    menu->Choose(static_cast<int>(catetory));
+}
+
+void QuestPage::Open() {
+    Page::Open();
+    Start(RefreshRedDots());
+}
+
+void QuestPage::Unbind() {
+    const bool was_bound = IsBound();
+    Page::Unbind();
+    if (!was_bound) return;
+    QuestIndicator::enable_red_dot = false;
+    QuestIndicator::refresh_red_dot.Raise();
+}
+
+void QuestPage::OnRewardClicked(QuestID id, double y) {
+    if (ClaimQuest(id, y)) SetupScroll();
+}
+
+void QuestPage::OnExtraRewardClicked(QuestID id, double y) {
+    ClaimQuestExtra(id, y, [page = Ref(this)] {
+        if (page && page->IsOpen()) page->SetupScroll();
+    });
+}
+
+void QuestPage::SetupScroll() {
+    std::vector<const QuestItem*> quests = QuestsOf(static_cast<Category>(menu->current()));
+    std::ranges::stable_sort(quests, {}, PlaceInList);
+    scroll->SetItems(std::move(quests));
+    scroll->JumpTo(0);
+    ShowRedDots();
+}
+
+void QuestPage::ShowRedDots() {
+    dot_quest->SetActive(std::ranges::any_of(QuestsOf(Category::daily_quest), &QuestItem::collectable));
+    dot_achievement->SetActive(std::ranges::any_of(QuestsOf(Category::achievement), CanLevelUp));
+}
+
+Routine QuestPage::RefreshRedDots() {
+    while (IsOpen()) {
+        ShowRedDots();
+        co_await Seconds(kRedDotSeconds);
+    }
+}
+
+}  // namespace ember
