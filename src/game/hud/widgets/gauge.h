@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/core/content.h"
+#include "game/hud/widgets/trailing_bar.h"
 
 namespace ember {
-
-class TrailingBar;
 
 // The health bar over a character, pooled as "MonsterGauge" and "RirGauge". It goes back to the pool by
 // itself once it is empty, so its owner holds a Lease.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/battle/actors/character.h"
+#include "game/battle/actors/monster_controller.h"
+
+namespace ember {
+
+class Gauge;
+
+// The numbers of one enemy. It starts at full health.
+struct MonsterAbility {
+    double MAX_HP = 0;
+    double HP = MAX_HP;
+    double ATTACK = 0;
+    float ATTACK_SPEED = 0;
+    float MOVE_SPEED = 0;
+    float ATTACK_TERM = 0;
+    // Out of 101, tried every KNOCK_BACK_TIME seconds.
+    int KNOCK_BACK_PROBABILITY = 0;
+    float KNOCK_BACK_TIME = 0;
+};
+
+// An enemy of any kind, pooled under the name that the tables give it.
+class Monster final : public Character<MonsterController> {
+public:
+    // Shows it and starts its life.
+    void Playing();
+    // Nothing while it is dying or hidden.
+    void OnHit(AttackType attack, AttackSubjectType subject);
+    // From the hero; infinite when either is dying or absent.
+    double distance() const;
+
+    MonsterAbility ability;
+    // It goes back to the pool with the enemy.
+    Lease<Gauge> hp_gauge;
+    // Winding up a blow, which hits do not interrupt.
+    bool attacking = false;
+
+private:
+    void PreBind() override;
+    void OnRestore() override;
+    void OnAttack() override { controller().OnAttack(*this); }
+};
+
+}  // namespace ember

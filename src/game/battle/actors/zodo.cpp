@@ -1,0 +1,43 @@
+#include "game/battle/actors/zodo.h"
+
+#include "engine/scene/template_registry.h"
+#include "engine/scene/time.h"
+#include "game/battle/actors/trailing.h"
+#include "game/core/project.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<ZodO> kClass;
+
+constexpr double kDistance = 1.35;
+constexpr double kSmoothing = 3;
+
+}  // namespace
+
+void ZodO::PreBind() {
+    destroying = false;
+    attacking = false;
+    controller().Setup(*this);
+    TrailHero(object(), kDistance, height, 1);
+}
+
+void ZodO::Bind() {
+    disposer += Project::onRirAttackStarted.Subscribe([this] { controller().OnRirAttackStarted(*this); });
+}
+
+void ZodO::Playing() {
+    SetVisible(true);
+    Start(controller().Playing(*this));
+}
+
+Routine ZodO::Destroying() {
+    destroying = true;
+    co_await controller().Destroying(*this);
+}
+
+void ZodO::OnLateUpdate() {
+    if (IsBound()) TrailHero(object(), kDistance, height, kSmoothing * Time::main().delta);
+}
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+#include "game/battle/effects/loot.h"
+
+#include <utility>
+
+#include "game/server/current_user.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+
+Loot& Loot::operator=(Loot&& other) noexcept {
+    item_ = other.item_;
+    amount_ = std::exchange(other.amount_, 0);
+    return *this;
+}
+
+void Loot::Credit() {
+    if (amount_ == 0 || !CurrentUser::Exists()) return;
+    CurrentUser::main().Add(item_, std::exchange(amount_, 0));
+    ItemCounter::refresh.Raise();
+}
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/ids/item_id.h"
+
+namespace ember {
+
+// An amount that the player is owed while its icon is on its way. It can be handed on or credited, but never
+// copied, so it is paid only once.
+class Loot {
+public:
+    Loot() = default;
+    Loot(ItemID item, double amount) : item_(item), amount_(amount) {}
+    Loot(Loot&& other) noexcept { *this = std::move(other); }
+    Loot& operator=(Loot&& other) noexcept;
+
+    ItemID item() const { return item_; }
+    double amount() const { return amount_; }
+    // Adds what is still owed to the inventory, and refreshes the counters.
+    void Credit();
+
+private:
+    ItemID item_{};
+    double amount_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,45 @@
+#include "game/battle/field/battle_field.h"
+
+#include "engine/scene/template_registry.h"
+#include "game/core/project.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<BattleField> kClass;
+
+constexpr int kStagesPerBlock = 10;
+constexpr double kFadeSeconds = 0.35;
+
+}  // namespace
+
+BattleField::BG_TYPE BattleField::GetBGType(int stage) {
+    return std::max(stage - 1, 0) / kStagesPerBlock % 2 == 1 ? BG_TYPE::night : BG_TYPE::day;
+}
+
+void BattleField::Setup(const Pictures& pictures) {
+    far_->Setup(pictures.day_sky, pictures.night_sky);
+    hills_->Setup(pictures.day_sky + "_hills", pictures.night_sky + "_hills");
+    way->Setup(pictures.day_floor, pictures.night_floor);
+    type_ = GetBGType(CurrentUser::main().stage());
+    SetDarkness(type_ == BG_TYPE::night ? 1 : 0);
+    SetVisible(true);
+}
+
+void BattleField::OnEnable() {
+    on_change_ = Project::onFieldBGChange.Subscribe([this] { BGChange(); });
+}
+
+void BattleField::BGChange() {
+    type_ = type_ == BG_TYPE::day ? BG_TYPE::night : BG_TYPE::day;
+    fade_.Stop();
+    fade_ = TweenValue(*this, darkness_, type_ == BG_TYPE::night ? 1.0 : 0.0, {kFadeSeconds, Ease::linear},
+                       [this](double darkness) { SetDarkness(darkness); });
+}
+
+void BattleField::SetDarkness(double darkness) {
+    darkness_ = far_->darkness = hills_->darkness = way->darkness = darkness;
+}
+
+}  // namespace ember

@@ -1,0 +1,129 @@
+#include "base/format.h"
+#include "engine/scene/template_registry.h"
+#include "game/battle/actors/boss_controller.h"
+#include "game/battle/effects/boss_alarm_effect.h"
+#include "game/battle/rule/infinity_rule.h"
+#include "game/core/project.h"
+#include "game/core/util/utility.h"
+#include "game/data/rows/stage_rows.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/server/save.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+constexpr int kStagesPerDaylight = 5;
+constexpr double kSecondsBeforeNextChapter = 1;
+
+int BossRound() {
+    return AbilityAssistant::main().MAX_ROUND_IN_STAGE();
+}
+
+// Moves on to the next stage's first round, and says whether that left the chapter behind. The very last
+// stage is played again, since nothing could be loaded beyond it.
+bool AdvanceStage() {
+    CurrentUser& user = CurrentUser::main();
+    user.set_round(1);
+    if (CurrentUser::GetChapter(user.stage() + 1) == 0) return false;
+    const bool chapter_cleared = user.stage_number() >= StageSettingDesign::selected->stage_count;
+    user.set_stage(user.stage() + 1);
+    Save(PlayerTable::user_profile);
+    Project::main().onContentUnlock.Raise(0);
+    if (!chapter_cleared && user.stage() % kStagesPerDaylight == 0 && user.round() == 1) {
+        Project::onFieldBGChange.Raise();
+    }
+    return chapter_cleared;
+}
+
+void LogChapterClear() {
+    const int cleared = CurrentUser::main().real_chapter() - 1;
+    Online::FALog("chapter", {{ToText(cleared), 1}});
+    Online::AFLog(Format("af_chapter_clear_{0:000}", cleared));
+}
+
+void RecordDefeat() {
+    CurrentUser& user = CurrentUser::main();
+    user.defeat_boss = true;
+    user.defeat_chapter = user.chapter();
+    user.defeat_world = CurrentUser::GetWorld(user.defeat_chapter);
+    user.defeat_stage = user.stage_number();
+    user.defeat_rount = user.round();
+    if (!std::exchange(user.first_failed_boss, true))
+        Save(PlayerTable::user_profile, {{"first_failed_boss", 1}});
+    Online::FALog("mosnter_boss_fail", {{ToText(user.real_stage()), 1}});
+}
+
+// The progression of the main stage: rounds lead to a boss, bosses to the next stage, and the last stage to
+// the next chapter. A lost boss leads back to farming.
+class BossRule final : public InfinityRule {
+    Task<RuleMode> SessionModes(RuleMode mode) override {
+        if (mode == RuleMode::wait) co_return co_await PlayRound();
+        Session::current().isPlaying = false;
+        Start(mode == RuleMode::win ? Win() : Lose());
+        co_return RuleMode::NA;
+    }
+
+    Task<RuleMode> PlayRound() {
+        co_await Until([this] { return IsComplete() || lose_requested_; });
+        if (!IsComplete()) co_return RuleMode::lose;
+        lose_requested_ = false;
+
+        CurrentUser& user = CurrentUser::main();
+        const bool travelling = user.isMoveChapter;
+        if (all_target_count > 0) {
+            if (user.round() < BossRound()) {
+                user.set_round(user.round() + 1);
+            } else if (AdvanceStage()) {
+                if (!travelling) LogChapterClear();
+                co_return RuleMode::win;
+            }
+        }
+        co_await CreateMonster();
+        ItemCounter::refresh.Raise();
+        co_return RuleMode::wait;
+    }
+
+    Routine Win() {
+        co_await Seconds(kSecondsBeforeNextChapter);
+        Project::main().stateMachine.Run(Project::SceneState::Boss);
+    }
+
+    Routine Lose() {
+        RecordDefeat();
+        if (rir) co_await rir->Start(rir->Destroying());
+        CurrentUser::main().isBoss = false;
+        Project::RunMainStage();
+    }
+
+    int ChooseGroup() const override {
+        if (CurrentUser::main().round() < BossRound()) return InfinityRule::ChooseGroup();
+        return Utility::GetRandom(StageSettingDesign::selected->boss_group);
+    }
+
+    Monster* SpawnMember(const std::string& name, Vec2 position, bool last) override {
+        if (!last || CurrentUser::main().round() != BossRound()) {
+            return InfinityRule::SpawnMember(name, position, last);
+        }
+        const StageSettingDesign& stage = *StageSettingDesign::selected;
+        const MonsterAbility ability{.MAX_HP = AbilityAssistant::main().boss_hp(),
+                                     .KNOCK_BACK_PROBABILITY = stage.boss_knockback_prob,
+                                     .KNOCK_BACK_TIME = stage.boss_knockback_time};
+        boss = SpawnMonster(name, position, ability, Resolve<BossController>());
+        if (boss) Start(Announce(boss));
+        return boss.get();
+    }
+
+    // A level that begins at the boss round keeps the warning, and so the timer, until it can be seen.
+    Routine Announce(Lease<Monster> coming) {
+        co_await Until([this] { return mode() != RuleMode::load; });
+        if (coming) BossAlarmEffect::Show(*coming);
+    }
+};
+
+const ComponentClass<BossRule> kClass;
+
+}  // namespace
+}  // namespace ember

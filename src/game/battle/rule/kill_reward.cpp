@@ -1,0 +1,68 @@
+#include "game/battle/rule/kill_reward.h"
+
+#include "game/battle/effects/drop_item_effect.h"
+#include "game/battle/effects/saving_man.h"
+#include "game/core/audio_assistant.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/stage_drop.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+constexpr int kLastItemWithDrop = 10100;
+
+double ScaledReward(double amount, MonsterType type) {
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    if (type == MonsterType::mimic) return ability.GetMimicRoundGameMoney(amount);
+    if (type == MonsterType::boss) return ability.GetBossRoundGameMoney(amount);
+    return ability.GetNormalRoundGameMoney(amount);
+}
+
+double CoreReward(const StageSettingDesign& stage, MonsterType type) {
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    if (type == MonsterType::mimic) return ability.GetMimicRoundCore();
+    if (type == MonsterType::boss) return ability.GetBossRoundCore();
+    return ability.GetNormalRoundCore(CurrentUser::main().stage_number(), stage.normal_reward_core_min,
+                                      stage.normal_reward_core_max);
+}
+
+void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
+    CurrentUser& user = CurrentUser::main();
+    if (drop.reward_kind == RewardKind::weapon) {
+        WeaponItem& weapon = user[drop.link_goods_id];
+        weapon.set_real_count(weapon.real_count() + drop.count);
+        AbilityAssistant::main().Refresh();
+    } else {
+        const ItemID item{drop.link_goods_id};
+        user.Add(item, drop.count);
+        if (drop.link_goods_id <= kLastItemWithDrop) DropItemEffect::Show(top, feet, item, drop.count, false);
+    }
+    ItemCounter::get_item.Raise(drop);
+    PlaySound("random_reward");
+}
+
+}  // namespace
+
+void PayKillReward(const Monster& monster, MonsterType type) {
+    const StageSettingDesign& stage = *StageSettingDesign::selected;
+    const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
+    if (!reward) return;
+    if (reward->exp > 0) ItemCounter::refresh_exp.Raise(reward->exp);
+
+    const Vec2 top = monster.top->WorldPosition();
+    const Vec2 feet = monster.object().WorldPosition();
+    const double saucer_bonus = CurrentUser::main()[ItemID::auto_ufo] > 0 ? 2 : 1;
+    for (const auto& [item, amount] : reward->GetReward()) {
+        const double bonus = item == ItemID::game_money ? saucer_bonus : 1;
+        DropItemEffect::Show(top, feet, item, ScaledReward(amount, type) * bonus, true);
+    }
+    DropItemEffect::Show(top, feet, ItemID::core, CoreReward(stage, type) * saucer_bonus, true);
+    SavingMan::Show(feet);
+    if (const StageProbabilityDesign* drop = GetStageProbability()) PayStageDrop(*drop, top, feet);
+}
+
+}  // namespace ember
