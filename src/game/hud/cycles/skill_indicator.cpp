@@ -1,0 +1,44 @@
+#include "game/battle/rule/rule.h"
+#include "game/data/ids/content_id.h"
+#include "game/hud/cycles/cycle_indicator.h"
+#include "game/items/ability_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+// The active skills, which work by themselves once one has been learnt.
+class SkillIndicator final : public CycleIndicator {
+public:
+    SkillIndicator() : CycleIndicator("skill", ContentID::skill_indicator) {}
+
+private:
+    void OnEnable() override {
+        while_shown += ItemCounter::refresh_skill_time.Subscribe([this] { Refresh(); });
+        CycleIndicator::OnEnable();
+    }
+
+    bool IsOwned() const override { return !AbilityAssistant::main().is_lock_skill(); }
+    bool IsActive() const override { return !AbilityAssistant::main().is_skill_cooltime; }
+    std::string ActiveText() const override { return Phrase("play/skill/on"); }
+
+    Observable<float>& DurationOf(bool active_phase) const override {
+        AbilityAssistant& ability = AbilityAssistant::main();
+        return active_phase ? ability.skill_durationtime_observer : ability.skill_cooltime_observer;
+    }
+
+    void SwitchPhase() override {
+        AbilityAssistant::main().is_skill_cooltime = IsActive();
+        AfterPhaseGap([] { ItemCounter::refresh_skill_time.Raise(); });
+    }
+
+    void OnPhaseShown() override {
+        const IRule* rule = IRule::Current();
+        if (rule && rule->rir) rule->rir->ShowSkillAura(IsActive());
+    }
+};
+
+const ComponentClass<SkillIndicator> kClass;
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,52 @@
+#include "game/battle/rule/rule.h"
+#include "game/data/ids/content_id.h"
+#include "game/hud/cycles/cycle_indicator.h"
+#include "game/items/ability_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+// The mech, whose parts combine for a while and fall apart again once the player owns them all.
+class ZodOIndicator final : public CycleIndicator {
+public:
+    ZodOIndicator() : CycleIndicator("zodo", ContentID::zodo_indicator) {}
+
+private:
+    void OnEnable() override {
+        while_shown += ItemCounter::refresh_zodo_indicator.Subscribe([this] { Refresh(); });
+        while_shown += ItemCounter::refresh_zodo_skill_up.Subscribe([this] { Refresh(); });
+        CycleIndicator::OnEnable();
+    }
+
+    bool IsOwned() const override { return AbilityAssistant::main().zodo_unlock(); }
+    bool IsActive() const override { return AbilityAssistant::main().is_zodo_combine; }
+
+    std::string ActiveText() const override {
+        return Phrase("play/zodo/on",
+                      static_cast<float>(AbilityAssistant::main().RIR_Z_ATTACK_PROBABILITY()) / 100);
+    }
+
+    Observable<float>& DurationOf(bool active_phase) const override {
+        AbilityAssistant& ability = AbilityAssistant::main();
+        return active_phase ? ability.zodo_combinetime_observer : ability.zodo_cooltime_observer;
+    }
+
+    void SwitchPhase() override {
+        AbilityAssistant::main().is_zodo_combine = !IsActive();
+        AfterPhaseGap([] {
+            ItemCounter::refresh_zodo_indicator.Raise();
+            Project::onSwapZodo.Raise(false);
+        });
+    }
+
+    void OnCountdown(Ticks remaining) override {
+        IRule* rule = IRule::Current();
+        if (rule && remaining <= kTicksPerSecond) rule->swapping_zodo = true;
+    }
+};
+
+const ComponentClass<ZodOIndicator> kClass;
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,24 @@
+#include "game/hud/entry.h"
+
+#include "game/hud/hud.h"
+#include "game/hud/menus/main_menu.h"
+
+namespace ember {
+namespace {
+
+Wait UntilOpened(Ref<Page> page) {
+    return Until([page] { return !page || page->state() != Page::State::OpenStarted; });
+}
+
+}  // namespace
+
+Routine OpenMainScreen() {
+    co_await UntilOpened(OpenPage<Hud>(SafeAreaType::hud_safe_area));
+    co_await UntilOpened(OpenPage<MainMenu>(SafeAreaType::middle_safe_area));
+}
+
+void SelectMainTab(MainTab tab) {
+    if (auto* menu = UIAssistant::main().FindOpen<MainMenu>()) menu->Select(tab);
+}
+
+}  // namespace ember

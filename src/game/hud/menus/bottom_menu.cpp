@@ -1,0 +1,61 @@
+#include "game/data/ids/content_id.h"
+#include "game/hud/widgets/hud_widget.h"
+#include "game/shop/entry.h"
+#include "game/ui/unlock_gate.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+// The menu button at the foot of the field, and the bubble of shortcuts that it folds out.
+class BottomMenu final : public HudWidget {
+    void OnCreate() override {
+        gate_.Watch(
+            {.content = ContentID::content_menu, .show = [this](bool open) { btn_menu->SetVisible(open); }});
+    }
+
+    void OnEnable() override {
+        while_shown += ItemCounter::onfold.Subscribe([this](Object*) { ShowBubble(false); });
+        while_shown += ItemCounter::refresh_red_dot.Subscribe([this] { RefreshMenuRedDot(); });
+        while_shown += OnClick(btn_menu, [this] {
+            ShowBubble(!Project::main().open_bubble);
+            Project::onCompleteTutorial.Raise();
+        });
+        while_shown += OnClick(btn_mail, [this] {
+            OpenMailBox();
+            Project::onCompleteTutorial.Raise();
+            ShowBubble(false);
+        });
+        ShowBubble(false);
+        gate_.UnLock();
+    }
+
+    void OnDisable() override {
+        HudWidget::OnDisable();
+        // Or the back key would go on closing a bubble that nobody sees.
+        if (Project::Exists()) Project::main().open_bubble = false;
+    }
+
+    void ShowBubble(bool open) {
+        Project::main().open_bubble = open;
+        bubble->SetActive(open);
+        RefreshMenuRedDot();
+    }
+
+    void RefreshMenuRedDot() {
+        dot_mail->SetActive(HasMail());
+        dot_menu->SetActive(HasMail());
+    }
+
+    Field<Button> btn_menu{this, "btn_menu"};
+    Field<Object> dot_menu{this, "dot_menu"};
+    Field<Object> bubble{this, "bubble"};
+    Field<Button> btn_mail{this, "btn_mail"};
+    Field<Object> dot_mail{this, "dot_mail"};
+    UnlockGate gate_;
+};
+
+const ComponentClass<BottomMenu> kClass;
+
+}  // namespace
+}  // namespace ember

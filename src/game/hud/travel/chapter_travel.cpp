@@ -1,0 +1,66 @@
+#include "game/hud/travel/chapter_travel.h"
+
+#include "game/core/util/utility.h"
+#include "game/data/chart_assistant.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+#include "game/ui/economy/display_reward_page.h"
+
+namespace ember {
+namespace {
+
+int FirstStageOf(int chapter_id) {
+    int stage = 1;
+    int chapters_before = chapter_id - 1;
+    for (const StageSettingDesign& row : ChartAssistant::main().stage_setting) {
+        if (chapters_before-- <= 0) break;
+        stage += row.stage_count;
+    }
+    return stage;
+}
+
+}  // namespace
+
+Routine LoadChapterRewards() {
+    if (!CurrentUser::main().chapter_reward.empty()) co_return;
+    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_chapter);
+    auto& claimed = CurrentUser::main().chapter_reward;
+    for (const StageChapterDesign& chapter : ChartAssistant::main().stage_chapter)
+        claimed[chapter.id] = false;
+    row.ForEachId("cr_", [&claimed](int chapter_id, const TypedColumn& column) {
+        if (!claimed.contains(chapter_id)) throw BadColumn("there is no such chapter");
+        claimed[chapter_id] = column.Flag();
+    });
+}
+
+bool IsChapterRewardClaimed(int chapter_id) {
+    return Utility::Get(CurrentUser::main().chapter_reward, chapter_id);
+}
+
+bool CanClaimChapterReward(int chapter_id) {
+    return chapter_id < CurrentUser::main().real_chapter() && !IsChapterRewardClaimed(chapter_id);
+}
+
+void ClaimChapterReward(const StageChapterDesign& chapter) {
+    if (!CanClaimChapterReward(chapter.id)) return;
+    CurrentUser::main().chapter_reward[chapter.id] = true;
+    const Rewards rewards = {RewardItem::Goods(chapter.reward_id, chapter.reward_count)};
+    GrantAndSave(rewards, {{PlayerTable::user_chapter, {{Format("cr_{0}", chapter.id), 1}}}});
+    DisplayRewardPage::Show(rewards);
+}
+
+void MoveToChapter(int chapter_id) {
+    CurrentUser& user = CurrentUser::main();
+    if (!ChartAssistant::main().stage_chapter.Contains(chapter_id) || chapter_id > user.real_chapter())
+        return;
+    user.isMoveChapter = chapter_id != user.real_chapter();
+    if (user.isMoveChapter) {
+        user.fake_round = 1;
+        user.fake_stage = FirstStageOf(chapter_id);
+    }
+    user.isBoss = true;
+    // The state selects the chapter's row, once the running fight has been paid by its own.
+    Project::RunMainStage();
+}
+
+}  // namespace ember

@@ -1,0 +1,99 @@
+#include "engine/animation/tween.h"
+#include "game/core/audio_assistant.h"
+#include "game/core/content_animator.h"
+#include "game/data/chart_assistant.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/hud/widgets/hud_widget.h"
+#include "game/items/entry.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/ui/widgets/item_counter.h"
+#include "platform/service/country.h"
+
+namespace ember {
+namespace {
+
+// How much of that level the experience fills.
+double Share(int level, double exp) {
+    const AccountLevelDesign& row = ChartAssistant::main().account_level.At(level);
+    return exp >= row.max ? 1 : (exp - row.min) / (row.max - row.min);
+}
+
+// The player's badge in the corner. It is also where the experience of a kill is credited.
+class ProfileIndicator final : public HudWidget {
+    void OnEnable() override {
+        while_shown += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+        while_shown += Project::onRefreshNickName.Subscribe([this] { Refresh(); });
+        while_shown += ItemCounter::refresh_exp.Subscribe([this](double amount) { RefreshExp(amount); });
+        while_shown += OnClick(btn_profile, [] { OpenAccountInformation(); });
+        Refresh();
+        const CurrentUser& user = CurrentUser::main();
+        slr_exp->set_value(Share(user.account_level(), user.exp()));
+    }
+
+    void Refresh() {
+        const CurrentUser& user = CurrentUser::main();
+        if (const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", user.costume_id()))) {
+            img_thumbnail->set_sprite(portrait);
+        }
+        img_flag->set_sprite(
+            SpriteLibrary::main().FindFlag(platform::CountryCode(static_cast<int>(user.country))));
+        img_flag->SetVisible(img_flag->sprite() != nullptr);
+        txt_level->set_text(Format("Lv.{0}", user.account_level()));
+        txt_nickname->set_text(user.name);
+    }
+
+    void RefreshExp(double amount) {
+        CurrentUser& user = CurrentUser::main();
+        const double next = user.exp() + amount;
+        if (next >= ChartAssistant::main().account_level.back().max) return;
+        const int level_before = user.account_level();
+        user.set_exp(next);
+        const int level = user.account_level();
+
+        tweener_.Stop();
+        Restart(filling_, Fill(level_before, level, next));
+        // Not at the end of the filling, which the next kill or the end of the fight may cut short.
+        if (level > level_before) LevelUp(level - level_before);
+    }
+
+    // The bar moves by its full length in a second, and starts over at each new level.
+    Routine Fill(int first_level, int last_level, double exp) {
+        for (int level = first_level; level <= last_level; ++level) {
+            const double target = Share(level, exp);
+            tweener_ = TweenValue(*this, slr_exp->value(), target, {target - slr_exp->value(), Ease::linear},
+                                  [this](double value) { slr_exp->set_value(value); });
+            co_await tweener_;
+            if (target >= 1) slr_exp->set_value(0);
+        }
+    }
+
+    void LevelUp(int levels) {
+        const CurrentUser& user = CurrentUser::main();
+        QuestAssistant::Refresh(levels, {QuestID::account_level_up});
+        Online::FALog("account_lv", {{ToText(user.account_level()), 1}});
+        Online::BigQueryLog("log_account_levelup", {{"char_lv", user.total_rir_level()},
+                                                    {"account_lv", user.account_level()},
+                                                    {"chapter", user.real_chapter()},
+                                                    {"stage", user.real_stage_number()}});
+        PlaySound("account_levelup");
+        animator->Play("level_up");
+        Refresh();
+        Project::onRefreshAccountLevel.Raise();
+    }
+
+    Field<Button> btn_profile{this, "btn_profile"};
+    Field<Image> img_thumbnail{this, "img_thumbnail"};
+    Field<Image> img_flag{this, "img_flag"};
+    Field<Text> txt_level{this, "txt_level"};
+    Field<Text> txt_nickname{this, "txt_nickname"};
+    Field<Slider> slr_exp{this, "slr_exp"};
+    Field<ContentAnimator> animator{this, ""};
+    RoutineHandle filling_;
+    Tween tweener_;
+};
+
+const ComponentClass<ProfileIndicator> kClass;
+
+}  // namespace
+}  // namespace ember
