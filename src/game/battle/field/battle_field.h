@@ -9,7 +9,7 @@
 
 namespace ember {
 
-// The endless landscape behind the fight, by day or by night. It is pooled as "Field".
+// The endless landscape behind the fight, by day or by night.
 class BattleField : public IContent {
 public:
     enum class BG_TYPE { day, night };

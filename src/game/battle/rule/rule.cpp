@@ -84,7 +84,7 @@ void IRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType) {
 }
 
 void IRule::CreateField(const BattleField::Pictures& pictures) {
-    field = EmitOnField<BattleField>("Field");
+    field = EmitOnField<BattleField>("BattleField");
     field->Setup(pictures);
 }
 
