@@ -29,9 +29,10 @@ void HoldButton::OnPointerExit(const PointerEvent& event) {
 }
 
 Routine HoldButton::Repeat() {
+    repeats_ = true;
     Click();
     co_await Seconds(kFirstDelay);
-    while (IsInteractable()) {
+    while (repeats_ && IsInteractable()) {
         Click();
         ShowPressed(true);
         co_await Seconds(kDelay);

@@ -13,10 +13,14 @@ public:
     // The press has clicked already.
     void OnPointerClick(const PointerEvent&) override {}
 
+    // Until the next press. A click's handler may call it.
+    void StopRepeating() { repeats_ = false; }
+
 private:
     Routine Repeat();
 
     RoutineHandle repeating_;
+    bool repeats_ = false;
 };
 
 }  // namespace ember

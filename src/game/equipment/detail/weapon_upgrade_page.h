@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/equipment/detail/weapon_ability_controller.h"
+#include "game/equipment/gear_icon.h"
+#include "game/ui/page.h"
+
+namespace ember {
+
+// The detail page of one weapon, ring or pendant. It lies over the equipment page, so the fight stays in
+// view.
+class WeaponUpgradePage final : public Page {
+public:
+    static void Show(const Gear& gear);
+
+private:
+    void Bind() override;
+    void AfterBind() override { Refresh(); }
+    void Refresh();
+
+    Field<GearIcon> icon{this, "icon"};
+    Field<Text> txt_name{this, "txt_name"};
+    Field<Text> txt_kind{this, "txt_kind"};
+    Field<ListView> bonuses{this, "bonuses"};
+    Field<Button> btn_equip{this, "btn_equip"};
+    Field<Text> txt_equip{this, "txt_equip"};
+    Field<WeaponAbilityController> weapon_steps{this, ""};
+
+    Gear gear_;
+};
+
+}  // namespace ember

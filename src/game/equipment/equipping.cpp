@@ -1,0 +1,52 @@
+#include "game/equipment/equipping.h"
+
+#include "game/core/audio_assistant.h"
+#include "game/core/project.h"
+#include "game/equipment/entry.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+#include "game/ui/message/messages.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+void PutInSlot(const Gear& gear) {
+    CurrentUser& user = CurrentUser::main();
+    switch (gear.slot) {
+        case GearSlot::left_weapon:
+            return user.set_left_weapon_id(gear.id);
+        case GearSlot::right_weapon:
+            return user.set_right_weapon_id(gear.id);
+        case GearSlot::ring:
+            return user.set_ring_id(gear.id);
+        case GearSlot::pendant:
+            return user.set_pendant_id(gear.id);
+    }
+}
+
+}  // namespace
+
+void Equip(const Gear& gear) {
+    if (!gear.CanBeEquipped()) return;
+    PutInSlot(gear);
+    Save(gear.IsWeapon() ? PlayerTable::user_weapon : PlayerTable::user_accessory);
+    if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);
+
+    AbilityAssistant::main().Refresh();
+    if (gear.IsWeapon()) Project::onChangeWeapon.Raise();
+    EquipmentChanged().Raise();
+    ItemCounter::refresh.Raise();
+    PlaySound("equip");
+}
+
+void AutoEquip(GearSlot slot) {
+    const std::optional<Gear> best = Gear::BetterFor(slot);
+    if (!best) return;
+    Equip(*best);
+    ShowMessage(best->IsWeapon() ? WeaponAutoEquipMessage(best->id) : AccessoryAutoEquipMessage(best->id));
+}
+
+}  // namespace ember

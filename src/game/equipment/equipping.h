@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/equipment/gear.h"
+
+namespace ember {
+
+// Puts a piece into its slot and saves that. It costs nothing. A piece that is not owned, or is worn already,
+// changes nothing.
+void Equip(const Gear& gear);
+
+// Equips the slot's best piece, if it is not worn yet, and tells the player which.
+void AutoEquip(GearSlot slot);
+
+}  // namespace ember

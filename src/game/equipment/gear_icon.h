@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/canvas/widgets.h"
+#include "game/equipment/gear.h"
+
+namespace ember {
+
+// A piece of gear in its grade's frame, with its stars, level, copies and the mark of what is worn. One that
+// is not owned is a silhouette.
+class GearIcon final : public Component {
+public:
+    void Show(const Gear& gear);
+
+private:
+    Field<Image> bg{this, "bg"};
+    Field<Image> img_icon{this, "img_icon"};
+    Field<Object> stars{this, "stars"};
+    Field<Object> img_equip{this, "img_equip"};
+    Field<Text> txt_level{this, "txt_level"};
+    Field<Text> txt_count{this, "txt_count"};
+};
+
+}  // namespace ember

@@ -1,0 +1,118 @@
+#include "game/equipment/weapon_upgrades.h"
+
+#include "game/core/audio_assistant.h"
+#include "game/core/project.h"
+#include "game/equipment/entry.h"
+#include "game/equipment/gear.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/row_lookup.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/shop/entry.h"
+#include "game/ui/economy/not_enough_page.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+// The tables choose the currencies, so a shortage is answered by what is short and not by its place.
+Price PriceIn(ItemID item, double amount) {
+    Price price{item, amount};
+    if (item == ItemID::cash) {
+        price.when_short = OpenShortOfCash;
+    } else if (item == ItemID::weapon_upgrade) {
+        price.when_short = [item] { NotEnoughPage::Show(NotEnoughPage::kWeaponUpgrade, item); };
+    } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
+        price.when_short = [item] { NotEnoughPage::Show(NotEnoughPage::kWeaponMaxup, item); };
+    }
+    return price;
+}
+
+bool AreKnown(const WeaponPrices& prices) {
+    return prices[0].amount < kUnaffordable && prices[1].amount < kUnaffordable;
+}
+
+bool Buy(const WeaponPrices& prices, const std::function<void()>& apply) {
+    std::vector<Price> due(prices.begin(), prices.end());
+    std::erase_if(due, [](const Price& price) { return price.amount <= 0; });
+    if (!Spend(due, apply, {PlayerTable::user_weapon})) return false;
+    EquipmentChanged().Raise();
+    return true;
+}
+
+void Report(const std::string& event, const std::string& log_event, const WeaponItem& weapon,
+            const AnalyticsParameter& step, const WeaponPrices& paid) {
+    CurrentUser& user = CurrentUser::main();
+    Online::FALog(event, {{std::to_string(weapon.id), 1}});
+    Online::BigQueryLog(log_event, {{"char_lv", user.total_rir_level()},
+                                    {"account_lv", user.account_level()},
+                                    {"weapon_id", weapon.id},
+                                    step,
+                                    {"keep_upgrade", user[paid[0].item]},
+                                    {"keep_superalloy", user[paid[1].item]},
+                                    {"use_upgrade", paid[0].amount},
+                                    {"use_superalloy", paid[1].amount}});
+}
+
+// A weapon may lend the hero extra levels, which the mission for a hero level must notice.
+void RecountHeroLevel() {
+    QuestAssistant::Refresh(0, NewbieType::rir_level_up);
+}
+
+}  // namespace
+
+WeaponPrices LevelupPrices(const WeaponItem& weapon) {
+    const WeaponLevelDesign& row = weapon.levelup_design();
+    return {PriceIn(row.price_itemid_01, weapon.levelup_price_01()),
+            PriceIn(row.price_itemid_02, weapon.levelup_price_02())};
+}
+
+WeaponPrices MaxupPrices(const WeaponItem& weapon) {
+    const WeaponMaxUpDesign& row = weapon.maxup_design();
+    return {PriceIn(static_cast<ItemID>(row.link_upgrade_goods01), weapon.maxup_price_01()),
+            PriceIn(static_cast<ItemID>(row.link_upgrade_goods02), weapon.maxup_price_02())};
+}
+
+bool CanLevelUp(const WeaponItem& weapon) {
+    return weapon.retention() && weapon.level() < weapon.limit_level() && AreKnown(LevelupPrices(weapon));
+}
+
+bool CanMaxUp(const WeaponItem& weapon) {
+    return weapon.retention() && weapon.MaxupAble() && AreKnown(MaxupPrices(weapon));
+}
+
+bool LevelUp(WeaponItem& weapon) {
+    if (!CanLevelUp(weapon)) return false;
+    const WeaponPrices prices = LevelupPrices(weapon);
+    if (!Buy(prices, [&] { weapon.set_level(weapon.level() + 1); })) return false;
+
+    PlaySound("weapon_levelup");
+    PlaySound("voice_weapon_levelup");
+    const bool is_main = Gear::Of(weapon).slot == GearSlot::left_weapon;
+    QuestAssistant::Refresh(1, NewbieType::specific_levelup_weapon, weapon.id);
+    QuestAssistant::Refresh(1, {QuestID::daily_upgrade_weapon,
+                                is_main ? QuestID::upgrade_main_weapon : QuestID::upgrade_sub_weapon});
+    QuestAssistant::Refresh(1, NewbieType::levelup_weapon);
+    RecountHeroLevel();
+    Report("weapon_lvup", "log_weapon_levelup", weapon, {"weapon_lv", weapon.level()}, prices);
+    Project::onCompleteTutorial.Raise();
+    return true;
+}
+
+bool MaxUp(WeaponItem& weapon) {
+    if (!CanMaxUp(weapon)) return false;
+    const WeaponPrices prices = MaxupPrices(weapon);
+    const int stage = weapon.maxup();
+    if (!Buy(prices, [&] { weapon.set_maxup(stage + 1); })) return false;
+
+    Report("weapon_maxup", "log_weapon_maxup", weapon, {"maxup_lv", stage}, prices);
+    QuestAssistant::Refresh(1, {QuestID::maxup_weapon});
+    RecountHeroLevel();
+    QuestAssistant::Refresh(1, NewbieType::maxup_weapon, weapon.id);
+    PlaySound("weapon_maxup");
+    PlaySound("voice_weapon_maxup");
+    return true;
+}
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+// The two paid steps of a weapon: a level, and the limit-break that lifts its level cap.
+#pragma once
+
+#include <array>
+
+#include "game/ui/economy/spending.h"
+
+namespace ember {
+
+class WeaponItem;
+
+// In the order in which they are checked. A level's second price may be 0.
+using WeaponPrices = std::array<Price, 2>;
+WeaponPrices LevelupPrices(const WeaponItem& weapon);
+WeaponPrices MaxupPrices(const WeaponItem& weapon);
+
+// Whether the step is on offer, however much the player holds. It is not when a table lacks its price.
+bool CanLevelUp(const WeaponItem& weapon);
+bool CanMaxUp(const WeaponItem& weapon);
+
+// When these give false nothing has changed, and a shortage has been explained.
+bool LevelUp(WeaponItem& weapon);
+bool MaxUp(WeaponItem& weapon);
+
+}  // namespace ember
