@@ -70,7 +70,9 @@ IContent* PoolAssistant::Instantiate(const std::string& name) {
 
 void PoolAssistant::Restore(IContent& content) {
     Object& object = content.object();
-    if (!shelf_ || content.destroyed() || content.StaysOutOfPool() || object.parent() == shelf_.get()) return;
+    // The pool is hidden only while the whole game is being taken down.
+    if (!visible() || content.destroyed() || content.StaysOutOfPool() || object.parent() == shelf_.get())
+        return;
     ++content.life_;
     Guarded(object.name, [&] { content.OnRestore(); });
     object.SetActive(false);

@@ -12,6 +12,8 @@ namespace {
 const ComponentClass<DamageScore> kClass;
 
 constexpr double kPlainScale = 0.8;
+// Numbers in quick succession fan out, so that each can be read.
+constexpr double kFanDegrees[] = {0, -22, 12, -11, 22};
 
 }  // namespace
 
@@ -24,6 +26,9 @@ void DamageScore::Show(Vec2 point, double damage, AttackType type) {
     score->txt_critical->set_text(look.phrase ? Phrase(look.phrase) : "");
     score->txt_damage->color = score->txt_critical->color = look.color;
     if (!look.phrase) score->object().scale = {kPlainScale, kPlainScale};
+    static size_t shown = 0;
+    score->object().rotation = kFanDegrees[shown++ % std::size(kFanDegrees)];
+    score->upright_->rotation = -score->object().rotation;
     score->Play();
 }
 

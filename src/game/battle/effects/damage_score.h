@@ -21,6 +21,7 @@ private:
     void OnLoad(const TemplateNode& node) override;
     Look LookOf(AttackType type) const;
 
+    Field<Object> upright_{this, "upright"};
     Field<Text> txt_critical{this, "txt_critical"};
     Field<Text> txt_damage{this, "txt_damage"};
     Color normal_color_;
