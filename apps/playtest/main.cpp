@@ -16,8 +16,8 @@ public:
     PlayedGame(const Options& options, const SimulatedClock& clock)
         : options_(options),
           utc_now_([&clock] { return clock.UtcNow(); }),
-          service_(OpenService({options.server, platform::Threading::none, options.data, options.content, utc_now_,
-                                options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
+          service_(OpenService({options.server, platform::Threading::none, options.data, options.content,
+                                utc_now_, options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
           faults_(*service_, Milliseconds()),
           app_({.platform = PlatformSetup(), .clock = Milliseconds(), .seed = options.seed}, faults_) {}
 
@@ -37,13 +37,18 @@ public:
         const auto& messages = MessageQueue::main().waiting();
         if (name != "MessagePage" || messages.empty()) return false;
         const Message::Kind kind = messages.front().message.kind;
-        return kind == Message::Kind::quit || (kind == Message::Kind::insistent && control.name == "btn_cancel");
+        return kind == Message::Kind::quit ||
+               (kind == Message::Kind::insistent && control.name == "btn_cancel");
     }
 
     std::string Row(const std::string& table) override { return Operator().ReadRow(Player(), table); }
 
     void SetColumn(const std::string& table, const std::string& column, const std::string& json) override {
         Operator().SetColumn(Player(), table, column, json);
+    }
+
+    void SendMail(const std::string& title, int goods_id, double count) override {
+        Operator().SendMail(Player(), {.title = title, .goods = {goods_id, count}});
     }
 
     void SetFault(const std::string& kind, int skip, std::optional<int> count) override {
@@ -98,8 +103,11 @@ const Commands kOperatorCommands{
                                             {args[2], args[2], {Saturate(args.Number(0)), args.Number(1)}});
      }},
     {"maintenance ON_OR_OFF",
-     [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetMaintenance(args[0] == "on"); }},
-    {"ban", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().SetBanned(GameOf(driver).Player(), true); }},
+     [](Driver& driver, const Arguments& args) {
+         GameOf(driver).Operator().SetMaintenance(args[0] == "on");
+     }},
+    {"ban", [](Driver& driver,
+               const Arguments&) { GameOf(driver).Operator().SetBanned(GameOf(driver).Player(), true); }},
     {"latest-version VERSION",
      [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetLatestVersion(args[0]); }},
     {"expire-tokens", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().ExpireTokens(); }},

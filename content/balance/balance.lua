@@ -1,10 +1,12 @@
 -- The game's balance: every long curve in the tables comes from the numbers and formulas here.
 -- docs/content.md explains the economy. Rates and chances are in ten-thousandths.
 
--- Features that a player can reach. A quest that counts a feature which is off stays hidden.
+-- Features that a player can reach. A quest that counts a feature which is off stays hidden, and a product
+-- that only such a feature can use is not on sale.
 playable = {
     battle = true, weapons = true, shop = true, defence = false, boxes = false, merging = false,
-    core = false, arts = false, workouts = false,
+    core = false, arts = false, workouts = false, den = false, hideout = false, raid = false, wheel = false,
+    costumes = false,
 }
 
 -- Dated offers and events repeat through these years.
@@ -177,6 +179,10 @@ function mode_reward(first, level) return nice(first * mode.reward_growth ^ (lev
 
 ---------------------------------------------------------------------------------------------------
 -- Quests and the shop
+
+-- The shop_kind of an item or a package that needs a feature. No tab lists the kinds 0 and 5.
+function item_kind(feature) return playable[feature] and 3 or 0 end
+function package_kind(feature) return playable[feature] and 4 or 5 end
 
 -- The count that completes a level of a row of lists/achievements.csv.
 function achievement_goal(quest, level)

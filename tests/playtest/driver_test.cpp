@@ -26,6 +26,7 @@ public:
     void SetColumn(const std::string&, const std::string& column, const std::string& json) override {
         row[column] = nlohmann::json::parse(json);
     }
+    void SendMail(const std::string&, int, double) override {}
     void SetFault(const std::string&, int, std::optional<int>) override {}
 
     double opens_at = 0;

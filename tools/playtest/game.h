@@ -31,6 +31,8 @@ public:
     // The player's row as the service holds it: a JSON object of columns.
     virtual std::string Row(const std::string& table) = 0;
     virtual void SetColumn(const std::string& table, const std::string& column, const std::string& json) = 0;
+    // An operator's gift to the player.
+    virtual void SendMail(const std::string& title, int goods_id, double count) = 0;
     // After `skip` requests, `count` of them (or all) meet the fault. The kind "none" ends it.
     virtual void SetFault(const std::string& kind, int skip, std::optional<int> count) = 0;
 };

@@ -44,6 +44,10 @@ void Set(Driver& driver, const Arguments& args) {
     driver.game().SetColumn(args[0], args[1], args[2]);
 }
 
+void Mail(Driver& driver, const Arguments& args) {
+    driver.game().SendMail(args[2], Saturate(args.Number(0)), args.Number(1));
+}
+
 void Fault(Driver& driver, const Arguments& args) {
     const auto count = args.Has(2) ? std::optional(Saturate(args.Number(2))) : std::nullopt;
     driver.game().SetFault(args[0], Saturate(args.NumberOr(1, 0)), count);
@@ -52,6 +56,7 @@ void Fault(Driver& driver, const Arguments& args) {
 const Commands kCommands{
     {"row TABLE", [](Driver& driver, const Arguments& args) { driver.Print(driver.game().Row(args[0])); }},
     {"set TABLE COLUMN JSON", Set},
+    {"mail GOODS COUNT TEXT", Mail},
     {"expect-row TABLE COLUMN JSON", ExpectRow<true>},
     {"expect-row-not TABLE COLUMN JSON", ExpectRow<false>},
     {"expect-row-has TABLE COLUMN TEXT", ExpectRowHas},

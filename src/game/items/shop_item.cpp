@@ -28,7 +28,7 @@ const ShopDesign& ShopItem::design() const {
 }
 
 const ShopPackageDateDesign* ShopItem::date_package_design() const {
-    if (design().category != kLimitedTimeCategory && design().category != kEventCategory) return nullptr;
+    if (!isDated()) return nullptr;
     return ChartAssistant::main().shop_package_date.FindIf(
         [this](const ShopPackageDateDesign& offer) { return offer.index == date_package_index; });
 }
@@ -37,6 +37,10 @@ bool ShopItem::isLimit() const {
     const auto type = static_cast<ShopProductType>(design().product_type);
     return type == ShopProductType::day_limit || type == ShopProductType::limit ||
            type == ShopProductType::ads;
+}
+
+bool ShopItem::isDated() const {
+    return design().category == kLimitedTimeCategory || design().category == kEventCategory;
 }
 
 bool ShopItem::first_purchase_cash() const {

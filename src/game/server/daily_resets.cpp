@@ -1,6 +1,7 @@
 #include "game/server/daily_resets.h"
 
 #include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
 #include "game/data/ids/shop_product_type.h"
 #include "game/items/pass_item.h"
 #include "game/items/quest_item.h"
@@ -53,6 +54,24 @@ void DailyQuestReset(CurrentUser& user, DailyQuests which) {
         changes.Merge(quest.param());
     }
     Save(PlayerTable::user_quest, std::move(changes));
+}
+
+void DatedOfferRollover(CurrentUser& user) {
+    const Ticks now = TrueTime::NowLocal();
+    TableParam changes;
+    for (ShopItem& product : user.shop_inventory) {
+        if (!product.isDated()) continue;
+        const auto* offer =
+            ChartAssistant::main().shop_package_date.FindIf([&](const ShopPackageDateDesign& row) {
+                return row.link_package_id == product.id && row.start_date <= now && now <= row.end_date;
+            });
+        if (!offer || offer->index == product.date_package_index) continue;
+        product.purchased_count = 0;
+        product.nextTime.reset();
+        product.date_package_index = offer->index;
+        changes.Merge(product.param());
+    }
+    if (!changes.empty()) Save(PlayerTable::user_shop, std::move(changes));
 }
 
 void DailyPlayTimePassReset(CurrentUser& user) {

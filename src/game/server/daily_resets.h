@@ -13,6 +13,10 @@ void DailyShopReset(CurrentUser& user);
 enum class DailyQuests { active, all };
 void DailyQuestReset(CurrentUser& user, DailyQuests which);
 
+// A dated product whose offer has changed counts its purchases from zero. Unlike the others it goes by the
+// offers' dates, on any day.
+void DatedOfferRollover(CurrentUser& user);
+
 // Every step of the pass is unclaimed again, and the day's play time or kills count from zero.
 void DailyPlayTimePassReset(CurrentUser& user);
 void DailyKillCountPassReset(CurrentUser& user);

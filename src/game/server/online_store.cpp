@@ -21,6 +21,7 @@ using platform::StorePurchase;
 constexpr int kPricingAttempts = 3;
 constexpr double kPricingRetrySeconds = 2;
 constexpr double kPendingRetrySeconds = 15;
+constexpr double kStorePatienceSeconds = 120;
 
 Store& TheStore() {
     return *platform::Current().store;
@@ -76,7 +77,7 @@ Routine Online::RunStore() {
     iap_initialized_ = true;
 
     // What an earlier run, or an unanswered validation, left pending.
-    co_await Until([] { return ProfileAssistant::main().initialized; });
+    co_await Until([this] { return ProfileAssistant::main().initialized && deliver; });
     while (true) {
         for (const StorePurchase& purchase : TheStore().Pending()) {
             if (!purchasing_) co_await ProcessPurchase(purchase);
@@ -125,8 +126,11 @@ Routine Online::RoutinePurchase(std::string product_id, PurchaseCallback callbac
         TheStore().Purchase(product_id, [answer](Store::Outcome outcome, StorePurchase bought) {
             answer.Set({outcome, std::move(bought)});
         });
-        Store::Outcome outcome{};
-        std::tie(outcome, purchase) = co_await answer;
+        // A payment that comes later is found among the pending ones.
+        Store::Outcome outcome = Store::Outcome::failed;
+        if (const auto answered = co_await WithTimeout(answer, kStorePatienceSeconds)) {
+            std::tie(outcome, purchase) = *answered;
+        }
         if (outcome == Store::Outcome::cancelled) result = PurchaseResult::Cancel;
         if (outcome == Store::Outcome::paid) result = co_await ProcessPurchase(purchase);
     }

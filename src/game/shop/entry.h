@@ -30,8 +30,8 @@ void OpenMailBox(MailCategory tab);
 // Whether an operator's mail or a purchase waits. ItemCounter::refresh_red_dot announces a change.
 bool HasMail();
 
-// Call it when the player's tables have been loaded, before Online::SetupIAP: paid purchases are delivered
-// from then on, and goods that the service still owes for mail or coupons are credited.
+// Call it when the player has been loaded: paid purchases are delivered from then on,
+// and goods that the service still owes for mail or coupons are credited.
 void StartShop();
 
 // Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a

@@ -13,15 +13,26 @@ AppTest::AppTest() {
                               .data = folder_.path(),
                               .content = BuiltContentFolder(),
                               .utc_clock = clock});
+    Launch();
+}
+
+void AppTest::Launch() {
+    const auto clock = [this] { return now_; };
+    const auto milliseconds = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
+    app_.reset();
+    line_ = std::make_unique<FaultTransport>(*transport_, milliseconds);
     const platform::Device device{clock, [] { return Ticks{0}; }, [] { return true; }};
-    app_ = std::make_unique<GameApp>(
-        GameApp::Setup{
-            .platform = {folder_.path(), BuiltContentFolder(), "", device, [](auto) { return true; }},
-            .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
-        *transport_);
+    app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = {folder_.path(), BuiltContentFolder(), "",
+                                                                 device, [](auto) { return true; }},
+                                                    .clock = milliseconds},
+                                     *line_);
     EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
     Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
     UIAssistant::main().CloseAll();
+}
+
+backend::Operator AppTest::Operator() {
+    return backend::Operator(folder_.path(), [this] { return now_; });
 }
 
 void AppTest::Step(double real_seconds) {

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "apps/common/game_app.h"
+#include "backend/operator.h"
 #include "platform/service/transport.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/playtest/fault_transport.h"
 
 namespace ember {
 
@@ -23,10 +25,17 @@ protected:
     // False when it still does not hold after a minute.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
+    // Whatever ran before is killed, saving nothing.
+    void Launch();
+    // The way to the service, where requests can be spoilt.
+    FaultTransport& line() { return *line_; }
+    backend::Operator Operator();
+
 private:
     TemporaryFolder folder_;
     Ticks now_ = ToTicks({2030, 1, 1, 9});
     std::unique_ptr<platform::Transport> transport_;
+    std::unique_ptr<FaultTransport> line_;
     std::unique_ptr<GameApp> app_;
 };
 

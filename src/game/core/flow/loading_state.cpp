@@ -7,6 +7,7 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/profile_assistant.h"
+#include "game/shop/entry.h"
 #include "game/ui/loading_page.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/title/title_page.h"
@@ -23,16 +24,6 @@ Routine LoadTables(Ref<TitlePage> title) {
         });
     co_await ChartAssistant::main().SetupAsync();
     LocalizationAssistant::main().LearnLanguage(LocalizationAssistant::main().current_language);
-}
-
-Routine LoadPlayer() {
-    Online::main().SetupADS();
-    Online::main().SetupIAP();
-    co_await ProfileAssistant::main().LoadMyData();
-    co_await AbilityAssistant::main().SetupAsync();
-    co_await QuestAssistant::main().SetupAsync();
-    co_await ProfileAssistant::main().SetupPowerRanking();
-    co_await BackEndAssistant::main().RegistNotification();
 }
 
 Routine Load() {
@@ -56,6 +47,17 @@ Routine Load() {
 }
 
 }  // namespace
+
+Routine LoadPlayer() {
+    Online::main().SetupADS();
+    Online::main().SetupIAP();
+    co_await ProfileAssistant::main().LoadMyData();
+    co_await AbilityAssistant::main().SetupAsync();
+    co_await QuestAssistant::main().SetupAsync();
+    StartShop();
+    co_await ProfileAssistant::main().SetupPowerRanking();
+    co_await BackEndAssistant::main().RegistNotification();
+}
 
 // The services deal with the failures that they expect. Any other must not leave the spinner up for good.
 Routine LoadingState::OnEnter() {

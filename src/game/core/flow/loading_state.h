@@ -9,4 +9,7 @@ class LoadingState final : public State {
     Routine OnEnter() override;
 };
 
+// Loads the signed-in player and sets up the services that need one. The tables must be there.
+Routine LoadPlayer();
+
 }  // namespace ember

@@ -8,9 +8,6 @@ namespace {
 
 const ComponentClass<PriceLabel> kClass;
 
-constexpr Color kPayable = Color::Rgb(0xfff6e5);
-constexpr Color kShort = Color::Rgb(0xff4d5e);
-
 }  // namespace
 
 void PriceLabel::Show(ItemID item, double amount) {

@@ -11,6 +11,9 @@ namespace ember {
 // <PriceButton class="PriceLabel"/>.
 class PriceLabel final : public Component {
 public:
+    static constexpr Color kPayable = Color::Rgb(0xfff6e5);
+    static constexpr Color kShort = Color::Rgb(0xff4d5e);
+
     void Show(ItemID item, double amount);
     // A text with no currency: a store's price, "MAX", "-".
     void ShowText(const std::string& text);

@@ -1,0 +1,80 @@
+#include "game/shop/products/buying.h"
+
+#include "game/hud/quests/quest_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/shop/products/product.h"
+#include "game/ui/economy/display_reward_page.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+ShopItem* FindAvailable(int shop_id) {
+    ShopItem* item = FindShopItem(shop_id);
+    return item && IsAvailable(*item) ? item : nullptr;
+}
+
+// Counts and grants one purchase. The save also carries a price that has just been taken.
+std::vector<AnalyticsParameter> PurchaseProcess(ShopItem& item) {
+    CurrentUser& user = CurrentUser::main();
+    const Rewards lines = ContentsOf(item.design());
+    const ItemID goods{item.design().link_product_id};
+    const double before = user[goods];
+
+    CountPurchase(item);
+    std::vector<RowUpdate> records;
+    if (item.isLimit()) records.emplace_back(PlayerTable::user_shop, item.param());
+    GrantAndSave(lines, std::move(records));
+    ItemCounter::refresh_red_dot.Raise();
+    DisplayRewardPage::Show(lines);
+    return {{"keep_befor_goods", before}, {"keep_goods", user[goods]}, {"get_goods", lines.at(0).count}};
+}
+
+void OnAdWatched(ShopItem& item, AdPlace place) {
+    PurchaseProcess(item);
+    const ItemID goods{item.design().link_product_id};
+    if (goods == ItemID::cash) QuestAssistant::Refresh(1, {QuestID::daily_ads_cash});
+    if (goods == ItemID::weapon_upgrade) QuestAssistant::Refresh(1, {QuestID::daily_ads_weapon_upgrade});
+
+    CurrentUser& user = CurrentUser::main();
+    Online::AFLog("af_ad_goods", "goods_id", item.id);
+    Online::FALog("ad_goods", {{ToText(item.id), 1}});
+    Online::BigQueryLog("log_shop_ad", {{"char_lv", user.total_rir_level()},
+                                        {"account_lv", user.account_level()},
+                                        {"shop_id", item.id},
+                                        {"skip_flag", user.remove_ads() ? 1 : 2},
+                                        {"place", static_cast<int>(place)}});
+}
+
+}  // namespace
+
+void BuyWithAd(int shop_id, AdPlace place) {
+    if (!FindAvailable(shop_id)) return;
+    Online::main().ShowRewardAds(Online::AdsType::other, [shop_id, place](bool completed) {
+        if (ShopItem* item = FindAvailable(shop_id); item && completed) OnAdWatched(*item, place);
+    });
+}
+
+void BuyWithGoods(int shop_id) {
+    ShopItem* item = FindAvailable(shop_id);
+    if (!item) return;
+    const Price price = GoodsPriceOf(*item);
+    if (!CheckPrices({price})) return;
+
+    CurrentUser& user = CurrentUser::main();
+    const double before = user[price.item];
+    user.Add(price.item, -price.amount);
+    std::vector<AnalyticsParameter> parameters = PurchaseProcess(*item);
+
+    parameters.insert(parameters.end(), {{"char_lv", user.total_rir_level()},
+                                         {"account_lv", user.account_level()},
+                                         {"shop_id", shop_id},
+                                         {"keep_befor_price", before},
+                                         {"keep_price", user[price.item]},
+                                         {"use_price", price.amount}});
+    Online::FALog("shop_item", {{ToText(shop_id), 1}});
+    Online::BigQueryLog("log_shop", std::move(parameters));
+}
+
+}  // namespace ember

@@ -1,0 +1,121 @@
+#include "game/shop/purchase/store_assistant.h"
+
+#include <algorithm>
+
+#include "game/core/util/utility.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/pass_type.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/shop/entry.h"
+#include "game/shop/mailbox/purchase_mail.h"
+#include "game/shop/products/product.h"
+#include "game/ui/economy/display_reward_page.h"
+#include "game/ui/message/messages.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<StoreAssistant> kClass;
+
+template <class Row>
+const Row* FindByStoreID(const ChartTable<Row>& table, const std::string& product_id) {
+    return table.FindIf(
+        [&](const Row& row) { return Online::ProductID(row.id_google, row.id_apple) == product_id; });
+}
+
+// Null until every product of the set has been bought.
+const ShopDesign* SetBonusOf(const ShopDesign& bought) {
+    if (bought.set_group <= 0) return nullptr;
+    const bool complete = std::ranges::all_of(CurrentUser::main().shop_inventory, [&](const ShopItem& item) {
+        return item.design().set_group != bought.set_group || item.purchased_count > 0;
+    });
+    return complete ? ChartAssistant::main().shop.Find(bought.set_link_reward) : nullptr;
+}
+
+void LogPurchase(int shop_id, bool is_pass, const platform::StorePurchase& purchase,
+                 const PurchasePlace& place) {
+    const Online::ProductInfo* listed = Online::main().FindProduct(purchase.product_id);
+    const Online::ProductInfo product = listed ? *listed : Online::ProductInfo{};
+    Online::AFLog_IAP("af_purchase", product.price.Text(), product.currency_code, shop_id, purchase.receipt);
+    if (is_pass) {
+        Online::FALog("shop_cash");
+    } else {
+        Online::FALog("shop_item", {{ToText(shop_id), 1}});
+    }
+
+    const CurrentUser& user = CurrentUser::main();
+    std::vector<AnalyticsParameter> parameters = {{"char_lv", user.total_rir_level()},
+                                                  {"account_lv", user.account_level()},
+                                                  {"shop_id", shop_id},
+                                                  {"pass_bool", is_pass ? 1 : 0},
+                                                  {"iap_price", product.price.ToDouble()},
+                                                  {"place", is_pass || place.popup ? 2 : 1}};
+    if (shop_id == kRemoveAdsProduct && !place.remove_ads_purchase_place.empty()) {
+        parameters.emplace_back("ref", place.remove_ads_purchase_place);
+    }
+    Online::BigQueryLog("log_shop_iap", std::move(parameters));
+}
+
+}  // namespace
+
+void StoreAssistant::Buy(const std::string& product_id, PurchasePlace place) {
+    if (Online::main().purchasing()) return;
+    ordered_[product_id] = std::move(place);
+    Online::main().Purchase(product_id, [](Online::PurchaseResult result, const platform::StorePurchase&) {
+        if (result != Online::PurchaseResult::Deferred) return;
+        ShowMessage({Phrase("shop/deferred/title"), Phrase("shop/deferred/msg")});
+    });
+}
+
+std::optional<std::vector<RowUpdate>> StoreAssistant::Deliver(const platform::StorePurchase& purchase) {
+    const ChartAssistant& charts = ChartAssistant::main();
+    std::vector<RowUpdate> rows;
+    if (const ShopDesign* product = FindByStoreID(charts.shop, purchase.product_id)) {
+        rows = DeliverProduct(CurrentUser::main().shop_inventory.GetOrCreate(product->id, product->id),
+                              purchase);
+    } else if (const PassListDesign* pass = FindByStoreID(charts.pass_list, purchase.product_id)) {
+        rows = DeliverPass(pass->shop_id, purchase);
+    } else {
+        return std::nullopt;
+    }
+    delivered.Raise(purchase.product_id);
+    ItemCounter::refresh.Raise();
+    ItemCounter::refresh_red_dot.Raise();
+    return rows;
+}
+
+std::vector<RowUpdate> StoreAssistant::DeliverProduct(ShopItem& item,
+                                                      const platform::StorePurchase& purchase) {
+    CountPurchase(item);
+    std::vector<const ShopDesign*> mails = {&item.design()};
+    if (item.first_purchase_cash()) {
+        mails.push_back(&item.design());
+        item.first_purchase = true;
+    }
+    if (const ShopDesign* bonus = SetBonusOf(item.design())) mails.push_back(bonus);
+
+    std::vector<int>& shop_mails = CurrentUser::main().shop_mails;
+    for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
+
+    // Were this to throw, the purchase would be delivered again.
+    Guarded("announcing a purchase", [&] {
+        Rewards lines;
+        for (const ShopDesign* mail : mails) std::ranges::copy(ContentsOf(*mail), std::back_inserter(lines));
+        if (ordered_.contains(purchase.product_id)) {
+            DisplayRewardPage::ShowSentToMail(lines, [] { OpenMailBox(MailCategory::purchased); });
+        }
+        LogPurchase(item.id, false, purchase, Utility::Get(ordered_, purchase.product_id));
+    });
+    return {{PlayerTable::user_shop, item.param()}, PurchaseMailUpdate()};
+}
+
+std::vector<RowUpdate> StoreAssistant::DeliverPass(int pass_id, const platform::StorePurchase& purchase) {
+    CurrentUser::main().Set(PassType{pass_id}, true);
+    if (ordered_.contains(purchase.product_id)) DisplayRewardPage::ShowPassPurchased();
+    LogPurchase(pass_id, true, purchase, {});
+    return {{PlayerTable::user_shop, TableParam{{Format("s_{0}", pass_id), "1"}}}};
+}
+
+}  // namespace ember

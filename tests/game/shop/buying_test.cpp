@@ -1,0 +1,102 @@
+#include "game/shop/products/buying.h"
+
+#include "game/core/true_time.h"
+#include "game/server/daily_resets.h"
+#include "game/shop/products/product.h"
+#include "tests/game/shop/shop_fixture.h"
+
+namespace ember {
+namespace {
+
+// Three a day, from 100 gems at a rising price.
+constexpr int kDefenceTicket = 404;
+
+class Buying : public ShopFixture {
+protected:
+    static void PassTime(Ticks duration) {
+        TrueTime::main().SetTime(TrueTime::Now() + duration, TrueTime::Zone());
+    }
+};
+
+TEST_F(Buying, APriceRisesUpToTheDaysLimitAndStartsOverTheNextDay) {
+    User().Set(ItemID::cash, 10000);
+    for (const double left : {9900, 9700, 9300, 9300}) {
+        BuyWithGoods(kDefenceTicket);
+        EXPECT_EQ(User()[ItemID::cash], left);
+    }
+    PassTime(kTicksPerDay);
+    OpenShop(ShopCategory::item);
+    EXPECT_EQ(GoodsPriceOf(*FindShopItem(kDefenceTicket)).amount, 100);
+}
+
+TEST_F(Buying, ExactlyThePriceIsEnoughAndLessChangesNothing) {
+    User().set_best_gain_gold(7);
+    User().Set(ItemID::game_money, 0);
+    User().Set(ItemID::cash, 299);
+    BuyWithGoods(401);
+    EXPECT_EQ(User()[ItemID::cash], 299);
+    EXPECT_EQ(User()[ItemID::game_money], 0);
+
+    User().Set(ItemID::cash, 300);
+    BuyWithGoods(401);
+    EXPECT_EQ(User()[ItemID::cash], 0);
+    EXPECT_EQ(User()[ItemID::game_money], 7 * 500);
+}
+
+TEST_F(Buying, ThePriceTheGoodsAndTheCountAreStoredTogetherOrNotAtAll) {
+    SetStored(PlayerTable::user_inventory, "i_1", "1000");
+    SetStored(PlayerTable::user_inventory, "i_203", "0");
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
+        Restart();
+        line().Inject(fault);
+        BuyWithGoods(kDefenceTicket);
+        const bool arrived = fault == Fault::drop_answer;
+        EXPECT_EQ(StoredAmount(ItemID::cash), arrived ? 900 : 1000);
+        EXPECT_EQ(StoredAmount(ItemID::special_dungeon_ticket), arrived ? 1 : 0);
+        EXPECT_EQ(Stored(PlayerTable::user_shop, "s_404"), arrived ? R"("1,0,0,0")" : "null");
+    }
+}
+
+TEST_F(Buying, AdvertisementsPayWhenFinishedWithACoolDownAndADailyLimit) {
+    User().Set(ItemID::cash, 0);
+    agrees = false;
+    BuyWithAd(kAdsCashProduct, AdPlace::shop);
+    agrees = true;
+    for (const double gems : {300, 600, 900, 1200, 1500, 1500}) {
+        BuyWithAd(kAdsCashProduct, AdPlace::shop);
+        BuyWithAd(kAdsCashProduct, AdPlace::short_of_cash);
+        EXPECT_EQ(User()[ItemID::cash], gems);
+        PassTime(601 * kTicksPerSecond);
+    }
+    EXPECT_TRUE(FindShopItem(kAdsCashProduct)->first_purchase_cash());
+
+    PassTime(kTicksPerDay);
+    OpenShortOfCash();
+    EXPECT_TRUE(IsAvailable(*FindShopItem(kAdsCashProduct)));
+}
+
+TEST_F(Buying, AdRemovalIsNotSoldToAPlayerWhoHasIt) {
+    User().Set(ItemID::remove_buff_ads, 1);
+    PurchasePage::ShowProduct(kRemoveAdsProduct);
+    EXPECT_FALSE(Opened<PurchasePage>());
+}
+
+TEST_F(Buying, ADatedProductStartsOverOnlyWhenItsOfferChanges) {
+    // January's offer, which returns in April.
+    ShopItem& offer = *FindShopItem(601);
+    const auto count_after = [&](int days) {
+        offer.purchased_count = 2;
+        PassTime(days * kTicksPerDay);
+        DatedOfferRollover(User());
+        return offer.purchased_count;
+    };
+    EXPECT_EQ(count_after(0), 0);
+    EXPECT_EQ(count_after(10), 2);
+    EXPECT_EQ(count_after(30), 2);
+    EXPECT_EQ(count_after(60), 0);
+    Skip(1);
+    EXPECT_EQ(Stored(PlayerTable::user_shop, "s_601"), R"("0,0,2030040,0")");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,130 @@
+#include "game/server/online.h"
+#include "game/shop/mailbox/mail_assistant.h"
+#include "game/shop/products/product.h"
+#include "game/ui/economy/display_reward_page.h"
+#include "tests/game/shop/shop_fixture.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGemPack = 101;
+constexpr double kGems = 1000;
+
+class StorePurchases : public ShopFixture {
+protected:
+    void Buy(int shop_id) {
+        CloseEverything();
+        TapBuyInStore(shop_id);
+        Skip(1);
+    }
+
+    void CollectAll() {
+        MailAssistant::main().ReceiveAllPurchaseMail();
+        Skip(1);
+    }
+
+    static size_t Pending() { return platform::Current().store->Pending().size(); }
+};
+
+TEST_F(StorePurchases, OnlyTheFirstPaidPurchaseOfGemsIsDoubled) {
+    agrees = false;
+    Buy(kGemPack);
+    EXPECT_TRUE(Opened<PurchasePage>());
+    EXPECT_FALSE(HasMail());
+
+    agrees = true;
+    Buy(kGemPack);
+    EXPECT_FALSE(Opened<PurchasePage>());
+    EXPECT_TRUE(Opened<DisplayRewardPage>());
+    Buy(302);
+    Buy(kGemPack);
+    EXPECT_EQ(StoredPurchases(), "[101,302,101,101]");
+    EXPECT_EQ(Stored(PlayerTable::user_shop, "s_101"), R"("0,0,0,1")");
+    EXPECT_EQ(Stored(PlayerTable::user_shop, "s_302"), R"("1,0,0,0")");
+}
+
+TEST_F(StorePurchases, ArriveExactlyOnceWhereverTheGameIsKilledOrTheLineFails) {
+    Buy(kGemPack);
+    CollectAll();
+    double gems = User()[ItemID::cash];
+    const auto expect_one_more = [&] {
+        EXPECT_EQ(Pending(), 0u);
+        EXPECT_THAT(User().shop_mails, ElementsAre(kGemPack));
+        CollectAll();
+        EXPECT_EQ(StoredAmount(ItemID::cash), gems += kGems);
+        EXPECT_EQ(StoredPurchases(), "[]");
+    };
+
+    for (const bool killed : {true, false}) {
+        for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
+            // The validation, then the save.
+            for (const int spared : {0, 1}) {
+                SCOPED_TRACE(
+                    Format("killed {0}, fault {1} after {2}", killed, static_cast<int>(fault), spared));
+                CloseEverything();
+                line().Inject(fault, spared, 1);
+                TapBuyInStore(kGemPack);
+                Skip(1);
+                EXPECT_EQ(Pending(), 1u);
+                killed ? Restart() : Skip(45);
+                Skip(1);
+                expect_one_more();
+            }
+        }
+    }
+}
+
+TEST_F(StorePurchases, OneWhoseSaveFailedOutlivesAReadOfTheMailbox) {
+    line().Inject(Fault::offline, 1, 1);
+    Buy(302);
+    ASSERT_EQ(StoredPurchases(), "null");
+    CollectAll();
+    EXPECT_EQ(StoredAmount(ItemID::weapon_gacha), 50);
+    Restart();
+    Skip(1);
+    EXPECT_FALSE(HasMail());
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(StorePurchases, ALateResultGoesToItsOwnProductAndHoldsUpOthersOnlyForAWhile) {
+    std::vector<std::function<void(bool)>> asked;
+    platform::Current().prompts.purchase = [&](auto, auto answer) { asked.push_back(answer); };
+    Buy(302);
+    Buy(303);
+    ASSERT_EQ(asked.size(), 1u);
+    Skip(125);
+    EXPECT_FALSE(Online::main().purchasing());
+
+    asked[0](true);
+    Skip(20);
+    EXPECT_EQ(StoredPurchases(), "[302]");
+    EXPECT_TRUE(Opened<PurchasePage>());
+}
+
+TEST_F(StorePurchases, CompletingASetAddsItsBonusInFront) {
+    Buy(701);
+    Buy(702);
+    EXPECT_EQ(StoredPurchases(), "[703,702,701]");
+}
+
+TEST_F(StorePurchases, APassIsAFlagAndNoMail) {
+    PurchasePage::ShowPass(PassType::play_time);
+    Skip(1);
+    Tap(Opened<PurchasePage>(), "btn_purchase");
+    Skip(1);
+    EXPECT_EQ(Stored(PlayerTable::user_shop, "s_500"), R"("1")");
+    EXPECT_FALSE(HasMail());
+}
+
+TEST_F(StorePurchases, AProductThatTheStoreLacksHasNoPriceAndCannotBeBought) {
+    Online::main().products.clear();
+    PurchasePage::ShowProduct(kGemPack);
+    const Object& page = Opened<PurchasePage>()->object();
+    EXPECT_EQ(page.Find("txt_price")->Get<Text>()->text(), "-");
+    EXPECT_FALSE(page.Find("btn_purchase")->Get<Button>()->IsInteractable());
+}
+
+}  // namespace
+}  // namespace ember
