@@ -8,7 +8,8 @@ ReceiptVerdict ReadReceiptVerdict(const ServerResponse& response) {
     if (response.IsSuccess()) return ReceiptVerdict::valid;
     const std::string& status = response.status_code();
     if (status == "409") return ReceiptVerdict::already_redeemed;
-    if (status == "400" || status == "413" || status == "422") return ReceiptVerdict::rejected;
+    // A rejection costs the player what they paid, so a refusal of the request itself is none.
+    if (status == "422") return ReceiptVerdict::rejected;
     return ReceiptVerdict::unanswered;
 }
 

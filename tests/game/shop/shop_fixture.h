@@ -37,9 +37,11 @@ protected:
     }
 
     void CloseEverything() {
-        while (!MessageQueue::main().waiting().empty()) MessageQueue::main().Answer(MessageResult::NONE);
-        UIAssistant::main().CloseAll();
-        Skip(0.5);
+        for (int message = 0; message < 3; ++message) {
+            UIAssistant::main().CloseAll();
+            Skip(0.5);
+            if (MessageQueue::main().waiting().empty()) return;
+        }
     }
 
     static bool IsShowing(const Message& message) {
