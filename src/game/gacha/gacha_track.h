@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "game/data/ids/item_id.h"
+#include "game/items/gacha_item.h"
+
+namespace ember {
+
+class CurrentUser;
+struct Charts;
+
+// In the order of the summon page's tabs.
+enum class GachaCategory { weapon, maxup, ring, pendant };
+
+// Everything in which one summon track differs from the others.
+struct GachaTrack {
+    static std::span<const GachaTrack> All();
+    static const GachaTrack& Of(GachaCategory category) { return All()[static_cast<int>(category)]; }
+
+    // The player's progress on it.
+    GachaItem& item() const;
+    // Whether the advertisement draw or the goods draw can be made now.
+    bool HasFreeDraw() const;
+    // Whether a draw at the track's present level seldom gives that grade or a better one.
+    bool IsRare(int grade) const;
+
+    GachaCategory category;
+    std::unique_ptr<GachaItem> CurrentUser::* progress;
+    ChartTable<GachaProbabilityUIDesign> Charts::* odds;
+    ItemID ticket;
+    const char* error_key;
+    // Where one of these is missing, the tables' usual price or count holds.
+    std::optional<double> gacha_cash_100_price;
+    std::optional<int> cash_per_missing_ticket_of_100;
+    std::optional<int> extra_ads_count;
+    // Names the track in the events that all but the weapon track share.
+    int box_id = 0;
+};
+
+}  // namespace ember
