@@ -34,6 +34,7 @@ void TitlePage::Open() {
     txt_version->set_text("");
     btn_touch->SetVisible(false);
     SetLoading(Phrase("title/connecting"));
+    NextUpdate([] { LogDebug("the title is on screen"); });
     Start(RoutineTitleIdle());
     Start(RoutineRirIdle());
 }

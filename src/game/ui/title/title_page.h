@@ -33,7 +33,7 @@ private:
     Routine RoutineRirIdle();
 
     Field<ContentAnimator> title{this, "title"};
-    Field<ContentAnimator> rir{this, "rir"};
+    Field<ContentAnimator> rir{this, "rir/main"};
     Field<Image> img_logo{this, "img_logo"};
     Field<Object> loading_canvas{this, "loading_canvas"};
     Field<Slider> gauge_loading{this, "gauge_loading"};
