@@ -45,6 +45,7 @@ public:
     // The driver's own chance, which leaves the game's alone.
     Random& random() { return random_; }
 
+    std::filesystem::path data_folder;
     bool drawing = false;
     bool errors_allowed = false;
     Ending ending = Ending::none;

@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/widgets.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/command.h"
 
@@ -49,6 +51,14 @@ bool Reaches(const Object& object, const Object* hit, Gesture gesture) {
     if (!hit) return false;
     if (gesture == Gesture::tap && object.Get<PointerHandler>()) return hit == &object;
     return IsWithin(*hit, object) || IsWithin(object, *hit);
+}
+
+// The middle of a box of the world. Whatever the interface has there takes the touch, as it would a player's.
+Vec2 TouchPointInWorld(const Collider& collider, std::string_view path) {
+    const Camera* camera = Camera::Of(Layer::world);
+    const Vec2 middle = collider.object().WorldTransform() * collider.box.centre();
+    if (!camera || !camera->WorldRect().Contains(middle)) Fail("{} is off screen", path);
+    return camera->WorldToScreen(middle);
 }
 
 }  // namespace
@@ -113,6 +123,7 @@ std::optional<Vec2> TouchPoint(const Object& object, Gesture gesture) {
 Vec2 RequireTouchPoint(std::string_view path, Gesture gesture) {
     UpdateLayouts();
     const Object& object = RequireShown(path);
+    if (const auto* collider = object.Get<Collider>()) return TouchPointInWorld(*collider, path);
     if (const auto point = TouchPoint(object, gesture)) return *point;
     const Rect area = VisibleRect(object);
     if (area.empty()) Fail("{} is off screen", path);

@@ -21,6 +21,7 @@ int Play(const Options& options, const GameFactory& make_game) {
     Screen::main().Resize(options.size.width, options.size.height);
     std::unique_ptr<Game> game = make_game(options, clock);
     Driver driver(*game, clock, options.seed, std::cout);
+    driver.data_folder = options.data;
     try {
         if (options.script == "-") {
             driver.RunScript(std::cin, "standard input", ".");

@@ -1,6 +1,7 @@
 // Commands that reach behind the game, to its service.
 #include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "tools/playtest/driver.h"
@@ -39,6 +40,28 @@ void ExpectRowHas(Driver& driver, const Arguments& args) {
     AwaitColumn(driver, args, [&](const Json& column) { return Contains(column.dump(), args[2]); });
 }
 
+void ExpectRowBetween(Driver& driver, const Arguments& args) {
+    AwaitColumn(driver, args, [&](const Json& column) {
+        return column.is_number() && column >= args.Number(2) && column <= args.Number(3);
+    });
+}
+
+// Beside the game's files, so that a later run can compare with it.
+std::filesystem::path NoteOf(const Driver& driver, const std::string& table) {
+    return driver.data_folder / ("noted_" + table + ".json");
+}
+
+void NoteRow(Driver& driver, const Arguments& args) {
+    WriteFile(NoteOf(driver, args[0]), driver.game().Row(args[0]));
+}
+
+void ExpectNotedRow(Driver& driver, const Arguments& args) {
+    const std::optional<std::string> noted = ReadFile(NoteOf(driver, args[0]));
+    if (!noted) Fail("the row has not been noted");
+    if (driver.WaitUntil([&] { return driver.game().Row(args[0]) == *noted; }, kSaveSeconds)) return;
+    Fail("the row was {} and is {}", *noted, driver.game().Row(args[0]));
+}
+
 void Set(Driver& driver, const Arguments& args) {
     ParseJson(args[2]);
     driver.game().SetColumn(args[0], args[1], args[2]);
@@ -60,6 +83,9 @@ const Commands kCommands{
     {"expect-row TABLE COLUMN JSON", ExpectRow<true>},
     {"expect-row-not TABLE COLUMN JSON", ExpectRow<false>},
     {"expect-row-has TABLE COLUMN TEXT", ExpectRowHas},
+    {"expect-row-between TABLE COLUMN LOW HIGH", ExpectRowBetween},
+    {"note-row TABLE", NoteRow},
+    {"expect-noted-row TABLE", ExpectNotedRow},
     {"fault KIND [SKIP [COUNT]]", Fault},
 };
 

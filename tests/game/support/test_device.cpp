@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/true_time.h"
+#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -79,6 +80,7 @@ void TestDevice::Launch() {
     app.Add<LocalizationAssistant>();
     app.Add<MessageQueue>();
     app.Add<Online>();
+    app.Add<QuestAssistant>();
     Await(app.Add<ProfileAssistant>().SetupAsync());
     Await(app.Add<BackEndAssistant>().SetupAsync());
     Await(app.Add<TrueTime>().SetupAsync());

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/row.h"
+#include "game/shop/entry.h"
+#include "tests/game/support/test_device.h"
+
+namespace ember {
+namespace {
+
+Row Drawn(ItemID item, int kind) {
+    return Row(TypedColumn::Members{{"sp_reward_id", "1"},
+                                    {"sp_reward_type", "2"},
+                                    {"link_goods", std::to_string(static_cast<int>(item))},
+                                    {"sp_reward_kind", std::to_string(kind)},
+                                    {"reward_count", "500"},
+                                    {"reward_multiple", "1.5"}});
+}
+
+class Saucer : public testing::Test {
+protected:
+    Saucer() { device.Play(); }
+
+    TestDevice device;
+};
+
+TEST_F(Saucer, PaysAFixedCountOrAMultipleOfTheBestGain) {
+    CurrentUser& user = CurrentUser::main();
+    user.set_best_gain_gold(10000);
+    user.set_best_gain_core(40);
+    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::cash, 1)).count, 500);
+    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, 15000);
+    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::core, 3)).count, 60);
+    device.Wait(1);
+    EXPECT_EQ(std::stod(device.Stored(PlayerTable::user_inventory, "i_2")), 15000);
+}
+
+TEST_F(Saucer, DoublesForAJackpotAndForRemovedAdsAndPaysMoreThanItsNoticeCanCount) {
+    CurrentUser& user = CurrentUser::main();
+    user.set_best_gain_gold(1e12);
+    user.Set(ItemID::remove_ads, 1);
+    AbilityAssistant::main().ufo_jackpot_rate = 10000;
+    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, std::numeric_limits<int>::max());
+    EXPECT_EQ(user[ItemID::game_money], 6e12);
+}
+
+}  // namespace
+}  // namespace ember
