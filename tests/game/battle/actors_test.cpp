@@ -1,0 +1,159 @@
+#include "game/battle/actors/damage.h"
+#include "game/battle/actors/rir_doll_controller.h"
+#include "game/core/atlas_assistant.h"
+#include "tests/game/battle/battle_test.h"
+
+namespace ember {
+namespace {
+
+class ActorTest : public BattleTest {
+protected:
+    // The different clips that the hero plays, in order, until `done`.
+    std::vector<std::string> WatchClips(const std::function<bool()>& done) {
+        std::vector<std::string> clips;
+        EXPECT_TRUE(WaitUntil([&] {
+            const std::string& clip = rule().rir->animator->current_clip();
+            if (clip.ends_with("attack") && (clips.empty() || clips.back() != clip)) clips.push_back(clip);
+            return done();
+        }));
+        return clips;
+    }
+
+    static void OwnEveryPart() {
+        for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    }
+
+    static void Combine(bool combined) {
+        ability().is_zodo_combine = combined;
+        Project::onSwapZodo.Raise(false);
+    }
+};
+
+TEST_F(ActorTest, TheHeroWalksIntoReachAndAlternatesHands) {
+    Fight(1, 1, false);
+    const Lease<Monster> first = rule().FirstTarget();
+    const double x = first->object().WorldPosition().x;
+    SetAttack(first->ability.HP / 2.5);
+    EXPECT_EQ(WatchClips([&] { return !IsAlive(first.get()); }),
+              (std::vector<std::string>{"left_attack", "right_attack", "left_attack"}));
+    EXPECT_DOUBLE_EQ(rule().rir->object().WorldPosition().x, x - 1.5);
+}
+
+TEST_F(ActorTest, TheDrillRunsThroughGroupsWhileOneSureHitKills) {
+    Fight(1, 1, false);
+    SetAttack(rule().FirstTarget()->ability.HP);
+    EXPECT_EQ(WatchClips([] { return user().kill_monster_count() == 7; }),
+              std::vector<std::string>{"drill_attack"});
+
+    SetAttack(kFeeble);
+    EXPECT_TRUE(WaitUntil([] { return rule().rir->mode == RirState::Attack; }));
+}
+
+TEST_F(ActorTest, AStrikeCountsOnlyOnGradesThatAreAllCertain) {
+    const auto strike = [](bool critical, bool super, bool ultra) {
+        ability().confirm_critical = critical;
+        ability().confirm_super_critical = super;
+        ability().confirm_ultra_critical = ultra;
+        return GetStrikeAttackType();
+    };
+    EXPECT_EQ(strike(false, true, true), AttackType::attack);
+    EXPECT_EQ(strike(true, false, true), AttackType::critical);
+    EXPECT_EQ(strike(true, true, false), AttackType::super_critical);
+    EXPECT_EQ(strike(true, true, true), AttackType::ultra_critical);
+}
+
+TEST_F(ActorTest, ABossKnocksTheHeroBackUnlessItDodges) {
+    FirstChapter().boss_knockback_prob = 101;
+    FirstChapter().boss_limit_time = 600;
+    Fight(1, FirstChapter().normal_count + 1);
+    SetAttack(kFeeble);
+    while (rule().targets.size() > 1) Kill(*rule().FirstTarget());
+    ASSERT_TRUE(WaitUntil([] { return rule().rir->mode == RirState::KnockBack; }));
+    ASSERT_TRUE(WaitUntil([] { return rule().rir->mode != RirState::KnockBack; }));
+    EXPECT_NEAR(rule().boss->distance(), 2.5, 1e-9);
+
+    ability().knockback_dodge_rate = kCertain;
+    ASSERT_TRUE(WaitUntil([] { return rule().boss->attacking; }));
+    Wait(1);
+    EXPECT_NEAR(rule().boss->distance(), 1.5, 1e-9);
+}
+
+TEST_F(ActorTest, AHeroThatDiedIsNotDyingInTheNextLevel) {
+    Fight(1, 1);
+    Wait(1);
+    rule().RequestLose();
+    ASSERT_TRUE(WaitUntil([] { return rule().rir->destroying; }));
+    AwaitNextLevel();
+    EXPECT_TRUE(IRule::LivingHero());
+    EXPECT_EQ(rule().object().name, "InfinityRule");
+}
+
+TEST_F(ActorTest, ACostumeChangeLeavesOneHeroWhoKeepsItsAuraAndFightsOn) {
+    Fight(1, 1, false);
+    Wait(2);
+    rule().rir->ShowSkillAura(true);
+    const double x = rule().rir->object().position.x;
+    for (const int costume : {2, 3}) {
+        user().set_costume_id(costume);
+        rule().ChangeRir();
+    }
+    ASSERT_EQ(OnField<Rir>().size(), 1u);
+    EXPECT_EQ(rule().rir->object().name, "CS_03");
+    EXPECT_NEAR(rule().rir->object().position.x, x - 0.1, 1e-9);
+    EXPECT_TRUE(rule().rir->has_skill_aura());
+    EXPECT_TRUE(WaitUntil([] { return user().kill_monster_count() > 0; }));
+}
+
+TEST_F(ActorTest, PartsAndMechNeverStayTogetherHoweverFastTheySwap) {
+    user().Set(PartsID::parts_head, true);
+    Fight(1, 1, false);
+    EXPECT_EQ(OnField<Parts>().size(), 1u);
+    OwnEveryPart();
+    for (const auto& [id, name] : EnumNames(PartsID{})) Project::onPurchasedParts.Raise(id);
+    EXPECT_EQ(OnField<Parts>().size(), 4u);
+
+    for (const double pause : {0.1, 0.55, 2.0}) {
+        for (const bool combined : {true, false}) {
+            Combine(!combined);
+            Wait(pause);
+            Combine(combined);
+            Wait(2);
+            EXPECT_EQ(OnField<Parts>().size(), combined ? 0u : 4u) << pause;
+            EXPECT_EQ(OnField<ZodO>().size(), combined ? 1u : 0u) << pause;
+            EXPECT_FALSE(rule().swapping_zodo);
+        }
+    }
+}
+
+TEST_F(ActorTest, TheMechKillsAWholeGroupAtOnceAndSpeedsTheHeroUp) {
+    OwnEveryPart();
+    ability().is_zodo_combine = true;
+    Fight(1, 1, false);
+    SetAttack(kFeeble);
+    ability().rir_z_parameter_damage = 1e100;
+    ability().parameter_rir_z_increase_attack_rate = kCertain;
+    const int group = rule().all_target_count;
+    ASSERT_TRUE(WaitUntil([] { return user().kill_monster_count() > 0; }));
+    EXPECT_EQ(user().kill_monster_count(), group);
+    EXPECT_EQ(ability().zodo_move_speed_buff, 2);
+}
+
+TEST_F(ActorTest, ADollFollowsTheWornWeaponsAndIgnoresHits) {
+    Rir* doll = PoolAssistant::main().Emit<Rir>("CS_01", *UIAssistant::main().mainCanvas);
+    doll->SetController(&Resolve<RirDollController>());
+    doll->Playing();
+    user().set_left_weapon_id(1102);
+    Project::onChangeWeapon.Raise();
+    doll->OnHit(1);
+    EXPECT_EQ(doll->object().Find("WP_L_01")->Get<SpriteRenderer>()->sprite,
+              AtlasAssistant::GetIcon("wp_1102"));
+    EXPECT_FALSE(doll->knock_back);
+    doll->OnKill();
+
+    Fight(1, 1);
+    EXPECT_EQ(rule().rir.get(), doll);
+    EXPECT_EQ(doll->object().EffectiveLayer(), Layer::world);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/battle/rule/rule.h"
+#include "game/core/project.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+
+// A new player on the main stage, with the real main screen. No mimic comes unless a test asks for one.
+class BattleTest : public PlayerTest {
+protected:
+    static constexpr double kFeeble = 1e-9;
+    static constexpr int kCertain = 10000;
+
+    static CurrentUser& user() { return CurrentUser::main(); }
+    static AbilityAssistant& ability() { return AbilityAssistant::main(); }
+    static IRule& rule() { return *Session::current().rule; }
+    // A row of the loaded tables, for the test to bend.
+    template <class Row>
+    static Row& Bend(const Row& row) {
+        return const_cast<Row&>(row);
+    }
+    static StageSettingDesign& FirstChapter() { return Bend(ChartAssistant::main().stage_setting.front()); }
+
+    BattleTest() {
+        for (const StageSettingDesign& row : ChartAssistant::main().stage_setting)
+            Bend(row).bonus_probability = 0;
+    }
+
+    // Ends when the hero is about to land.
+    void Fight(int stage, int round, bool advancing = true) {
+        user().set_stage(stage);
+        user().set_round(round);
+        user().isBoss = advancing;
+        Project::RunMainStage();
+        AwaitNextLevel();
+    }
+
+    void AwaitNextLevel() {
+        ASSERT_TRUE(WaitUntil([] { return SessionAssistant::main().quitting; }));
+        ASSERT_TRUE(WaitUntil([] { return IRule::Current() && rule().mode() == RuleMode::wait; }));
+    }
+
+    // Every hit takes that much, and none is critical.
+    static void SetAttack(double attack) {
+        ability()._attack = attack;
+        ability().parameter_critical_rate = -ability().CRITICAL_RATE() + ability().parameter_critical_rate;
+    }
+
+    static void Kill(Monster& monster) {
+        monster.ability.HP = 0;
+        monster.OnHit(AttackType::attack, AttackSubjectType::rir);
+    }
+
+    static void KillGroup() {
+        while (Monster* monster = rule().FirstTarget()) Kill(*monster);
+    }
+
+    template <class T>
+    static std::vector<T*> OnField() {
+        return SessionAssistant::main().contentsFolder->GetAllInChildren<T>();
+    }
+};
+
+}  // namespace ember

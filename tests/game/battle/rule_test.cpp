@@ -1,0 +1,198 @@
+#include "engine/scene/time.h"
+#include "game/battle/effects/drop_item_effect.h"
+#include "game/battle/field/follower.h"
+#include "game/battle/rule/rule_timer.h"
+#include "game/items/weapon_item.h"
+#include "tests/game/battle/battle_test.h"
+#include "tests/support/expect_errors.h"
+
+namespace ember {
+namespace {
+
+class RuleTest : public BattleTest {
+protected:
+    // Every ordinary round is made of these slots.
+    static void UseGroup(std::vector<std::string> slots) {
+        const int id = FirstChapter().normal_group.front();
+        FirstChapter().normal_group = {id};
+        Bend(ChartAssistant::main().stage_monster.At(id)).monsters = std::move(slots);
+    }
+
+    static double GoldPerKill() {
+        return ChartAssistant::main().reward.At(FirstChapter().normal_reward_id).game_money;
+    }
+    static int BossRound() { return FirstChapter().normal_count + 1; }
+    static double TargetX(int index) { return rule().targets.at(index)->object().WorldPosition().x; }
+};
+
+TEST_F(RuleTest, EmptySlotsKeepTheirPlaceAndTheNextGroupStartsAtTheLastEnemy) {
+    UseGroup({"", "MON_1", "", "MON_2", ""});
+    Fight(1, 1, false);
+    ASSERT_EQ(rule().all_target_count, 2);
+    EXPECT_EQ(TargetX(0), 4);
+    EXPECT_EQ(TargetX(1), 6);
+    EXPECT_TRUE(rule().IsFirst());
+
+    Kill(*rule().FirstTarget());
+    EXPECT_FALSE(rule().IsFirst());
+    KillGroup();
+    Wait(0.1);
+    EXPECT_EQ(TargetX(0), 7);
+    EXPECT_EQ(user().kill_monster_count(), 2);
+    EXPECT_EQ(user().round(), 1) << "farming never advances";
+}
+
+TEST_F(RuleTest, AGroupWithoutEnemiesIsNoClearedRound) {
+    const ExpectErrors errors("has no enemy");
+    UseGroup({"", "NoSuchMonster"});
+    Fight(1, 1);
+    Wait(3);
+    EXPECT_EQ(user().round(), 1);
+
+    UseGroup({"NoSuchMonster", "MON_1"});
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    EXPECT_EQ(TargetX(0), 4);
+    EXPECT_EQ(user().round(), 1);
+}
+
+TEST_F(RuleTest, TheBossRoundLeadsToTheNextStageAndEveryFifthChangesTheLight) {
+    Fight(4, BossRound() - 1);
+    EXPECT_FALSE(rule().boss);
+    KillGroup();
+    Wait(0.1);
+    ASSERT_TRUE(rule().boss);
+    EXPECT_EQ(rule().boss, rule().targets.back());
+    EXPECT_EQ(rule().boss->ability.HP, ability().boss_hp());
+    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::day);
+
+    int appearances = 0;
+    const Subscription counting = Project::onAppearBoss.Subscribe([&] { ++appearances; });
+    rule().RequestLose();
+    KillGroup();
+    Wait(3);
+    EXPECT_EQ(appearances, 0) << "it died before its banner ended";
+    EXPECT_EQ(rule().mode(), RuleMode::wait) << "the kill came in time";
+    EXPECT_EQ(user().round(), 1);
+    EXPECT_EQ(Stored(PlayerTable::user_profile, "stage"), "5");
+    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::night);
+}
+
+TEST_F(RuleTest, AChaptersLastBossPaysOnceThoughItsDeathOutlastsTheLevel) {
+    Fight(FirstChapter().stage_count, BossRound());
+    const double before = user()[ItemID::game_money];
+    const double owed =
+        ability().GetBossRoundGameMoney(GoldPerKill()) + (rule().all_target_count - 1) * GoldPerKill();
+    KillGroup();
+    AwaitNextLevel();
+    EXPECT_EQ(StageSettingDesign::selected->chapter_id, 2);
+    EXPECT_DOUBLE_EQ(user()[ItemID::game_money], before + owed);
+}
+
+TEST_F(RuleTest, TheVeryLastStageStartsOverInsteadOfLeavingTheMap) {
+    int last = 0;
+    for (const StageSettingDesign& row : ChartAssistant::main().stage_setting) last += row.stage_count;
+    Fight(last, ChartAssistant::main().stage_setting.back().normal_count + 1);
+    ASSERT_TRUE(rule().boss);
+    KillGroup();
+    Wait(3);
+    EXPECT_EQ(user().real_stage(), last);
+    EXPECT_EQ(user().round(), 1);
+    EXPECT_FALSE(rule().targets.empty());
+}
+
+TEST_F(RuleTest, DropsAreCreditedExactlyOnceWheneverTheLevelEnds) {
+    // Not yet launched, bouncing, handed over, flying, just landed, long over.
+    for (const double seconds : {0.0, 0.5, 1.0, 1.3, 1.65, 2.5}) {
+        SCOPED_TRACE(seconds);
+        Fight(1, 1, false);
+        SetAttack(kFeeble);
+        const double before = user()[ItemID::game_money];
+        Kill(*rule().FirstTarget());
+        Wait(seconds);
+        if (seconds <= 1.3) EXPECT_EQ(user()[ItemID::game_money], before);
+        Project::RunMainStage();
+        AwaitNextLevel();
+        EXPECT_EQ(user()[ItemID::game_money], before + GoldPerKill());
+    }
+}
+
+TEST_F(RuleTest, LootThatCannotFlyIsStillCreditedAndPicturesNeverAre) {
+    Fight(1, 1, false);
+    SetAttack(kFeeble);
+    DropItemEffect::Show({}, {}, ItemID::feather, 7, false);
+    for (int drop = 0; drop < 12; ++drop) DropItemEffect::Show({}, {}, ItemID::medal, 1, true);
+    EXPECT_EQ(user()[ItemID::medal], 3) << "beyond the pool's ten";
+    Wait(1.2);
+    EXPECT_EQ(user()[ItemID::medal], 12) << "medals have no counter";
+    EXPECT_EQ(user()[ItemID::feather], 0);
+}
+
+TEST_F(RuleTest, TheAutomaticSaucerDoublesOnlyGoldAndCoresAndAWeaponDropIsAWeapon) {
+    constexpr int kWeapon = 1102;
+    Bend(ChartAssistant::main().reward.At(FirstChapter().normal_reward_id)).special_01 = 3;
+    StageProbabilityDesign& drop = Bend(ChartAssistant::main().stage_probability.front());
+    drop = {.id = drop.id,
+            .reward_kind = RewardKind::weapon,
+            .link_goods_id = kWeapon,
+            .count = 1,
+            .percent = 100'000};
+    user().Set(ItemID::auto_ufo, 1);
+    Fight(1, 1, false);
+    const double gold = user()[ItemID::game_money];
+    const double cores = user()[ItemID::core];
+    const StageSettingDesign& stage = FirstChapter();
+    Kill(*rule().FirstTarget());
+    SetAttack(kFeeble);
+    Wait(2.5);
+    EXPECT_EQ(user()[ItemID::game_money], gold + 2 * GoldPerKill());
+    EXPECT_EQ(user()[ItemID::core], cores + 2 * ability().GetNormalRoundCore(1, stage.normal_reward_core_min,
+                                                                             stage.normal_reward_core_max));
+    EXPECT_EQ(user()[ItemID::special_dungeon_01], 3);
+    EXPECT_EQ(user()[kWeapon].real_count(), 1);
+    EXPECT_FALSE(user().inventory.contains(ItemID{kWeapon}));
+}
+
+TEST_F(RuleTest, TheEndOfTheFieldRestartsTheLevelFromTheOrigin) {
+    for (const bool advancing : {true, false}) {
+        Fight(3, 2, advancing);
+        rule().rir->object().position.x = Follower::kEndOfField;
+        AwaitNextLevel();
+        EXPECT_EQ(rule().object().name, advancing ? "BossRule" : "InfinityRule");
+        EXPECT_EQ(Follower::main().object().position.x, 0);
+        EXPECT_EQ(user().round(), 2);
+        const int64_t kills = user().kill_monster_count();
+        EXPECT_TRUE(WaitUntil([&] { return user().kill_monster_count() > kills; }));
+    }
+}
+
+TEST(BattleField, DayAndNightAlternateInBlocksOfTenStages) {
+    for (const int stage : {0, 1, 10, 21})
+        EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BG_TYPE::day);
+    for (const int stage : {11, 20, 31})
+        EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BG_TYPE::night);
+}
+
+using RuleTimerTest = AppTest;
+
+TEST_F(RuleTimerTest, CountsRealTimeAndKeepsWhatIsLeftWhenStopped) {
+    RuleTimer timer;
+    timer.Set(3725);
+    EXPECT_EQ(timer.GetTimer(), "01:02:05");
+    EXPECT_EQ(timer.GetElapsedTimer(), "00:00");
+
+    Time::main().scale = 0;
+    timer.Set(3);
+    Project::main().Start(timer.Play());
+    Wait(1.5);
+    timer.Stop();
+    Wait(2);
+    EXPECT_EQ(timer.GetTimer(), "00:01");
+
+    Project::main().Start(timer.Play());
+    Wait(2.5);
+    EXPECT_FALSE(timer.isPlaying);
+    EXPECT_EQ(timer.GetTimer(), "00:00");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,73 @@
+#include "game/battle/field/ufo.h"
+#include "game/ui/widgets/item_counter.h"
+#include "tests/game/battle/battle_test.h"
+
+namespace ember {
+namespace {
+
+class SaucerTest : public BattleTest {
+protected:
+    static constexpr int kStay = 3;
+
+    SaucerTest() {
+        SpecialRewardDesign& setting = Bend(ChartAssistant::main().special_reward.At(1));
+        setting.proability_create_time = 2;
+        setting.proability_create = kCertain;
+        setting.duration_time = kStay;
+    }
+
+    Lease<UFO> AwaitSaucer() {
+        EXPECT_TRUE(WaitUntil([] { return !OnField<UFO>().empty(); }));
+        return OnField<UFO>().at(0);
+    }
+
+    static Page* PopUp() {
+        const auto& history = UIAssistant::main().History();
+        const bool open = !history.empty() && history.back()->object().name == "SpecialRewardPage";
+        return open ? history.back().get() : nullptr;
+    }
+};
+
+TEST_F(SaucerTest, ATapWhileItGlidesAwayKeepsItUntilThePopUpCloses) {
+    Fight(1, 1, false);
+    const Lease<UFO> unclaimed = AwaitSaucer();
+    Wait(kStay + 1.2);
+    EXPECT_FALSE(unclaimed);
+
+    const Lease<UFO> saucer = AwaitSaucer();
+    Wait(kStay + 0.9);
+    saucer->OnClick();
+    Wait(3);
+    ASSERT_TRUE(saucer);
+    ASSERT_TRUE(PopUp());
+    PopUp()->Close();
+    Wait(1);
+    EXPECT_FALSE(saucer);
+}
+
+TEST_F(SaucerTest, AFailedDrawLetsItLeaveAndAnotherComes) {
+    Fight(1, 1, false);
+    const Lease<UFO> saucer = AwaitSaucer();
+    line().Inject(Fault::error);
+    saucer->OnClick();
+    EXPECT_TRUE(WaitUntil([&] { return !saucer; }));
+    EXPECT_FALSE(PopUp());
+    line().Inject(Fault::none);
+    EXPECT_TRUE(AwaitSaucer());
+}
+
+TEST_F(SaucerTest, TheAutomaticOneCollectsOnceWithoutAPopUp) {
+    user().Set(ItemID::auto_ufo, 1);
+    Fight(1, 1, false);
+    SetAttack(kFeeble);
+    const Lease<UFO> saucer = AwaitSaucer();
+    int notices = 0;
+    const Subscription counting = ItemCounter::get_item.Subscribe([&](const auto&) { ++notices; });
+    if (saucer) saucer->OnClick();
+    ASSERT_TRUE(WaitUntil([&] { return !saucer; }));
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(PopUp());
+}
+
+}  // namespace
+}  // namespace ember
