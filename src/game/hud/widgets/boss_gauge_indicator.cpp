@@ -23,6 +23,7 @@ void BossGaugeIndicator::Show() {
     SetVisible(true);
     boss_ = rule->boss;
     bar->Fill();
+    bar->Show(boss_->ability.HP, boss_->ability.MAX_HP, {});
     slr_time->set_value(1);
     while_shown += Project::onHitBoss.Subscribe(
         [this](double hp, double max_hp) { bar->Show(hp, max_hp, [this] { Start(Hide()); }); });

@@ -1,0 +1,117 @@
+#include "game/hud/hud.h"
+
+#include "game/battle/rule/rule.h"
+#include "game/core/pool_assistant.h"
+#include "game/core/session.h"
+#include "game/data/chart_assistant.h"
+#include "game/hud/widgets/gauge.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "game/ui/widgets/item_counter.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+namespace {
+
+class HudTest : public PlayerTest {
+protected:
+    // Without a fight, so that only the test's own events arrive.
+    static void OpenHud() {
+        StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+        OpenPage<Hud>(SafeAreaType::hud_safe_area);
+    }
+
+    void FightBoss() {
+        CurrentUser::main().set_round(ChartAssistant::main().stage_setting.front().normal_count + 1);
+        Project::RunMainStage();
+        ASSERT_TRUE(WaitUntil([] { return Opened<Hud>() && IRule::Current()->mode() == RuleMode::wait; }));
+        ASSERT_TRUE(IRule::Current()->boss);
+    }
+
+    static void KillBoss() {
+        Monster& boss = *IRule::Current()->boss;
+        boss.ability.HP = 0.001;
+        boss.OnHit(AttackType::attack, AttackSubjectType::rir);
+    }
+
+    static Object* Find(std::string_view path) { return Opened<Hud>()->object().Find(path); }
+    static bool GaugeShown() { return Find("boss_gauge_indicator")->active(); }
+    static double ValueOf(std::string_view slider) { return Find(slider)->Get<Slider>()->value(); }
+};
+
+TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsItsFillShort) {
+    OpenHud();
+    int announcements = 0;
+    const auto listening = Project::onRefreshAccountLevel.Subscribe([&] { ++announcements; });
+    const AccountLevelDesign& third = ChartAssistant::main().account_level.At(3);
+
+    ItemCounter::refresh_exp.Raise(third.min);
+    Wait(0.1);
+    ItemCounter::refresh_exp.Raise((third.max - third.min) / 2);
+    Wait(3);
+
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Find("txt_level")->Get<Text>()->text(), "Lv.3");
+    EXPECT_DOUBLE_EQ(ValueOf("slr_exp"), 0.5);
+}
+
+TEST_F(HudTest, ExperienceBeyondTheLastLevelIsDropped) {
+    OpenHud();
+    ItemCounter::refresh_exp.Raise(ChartAssistant::main().account_level.back().max);
+    EXPECT_EQ(CurrentUser::main().exp(), 0);
+}
+
+TEST_F(HudTest, ADropIsNoticedForAMoment) {
+    OpenHud();
+    ItemCounter::get_item.Raise({.reward_kind = RewardKind::weapon, .link_goods_id = 1101, .count = 1});
+    EXPECT_EQ(Find("getitem_indicator/img_icon")->Get<Image>()->sprite(), AtlasAssistant::GetIcon("wp_1101"));
+    EXPECT_EQ(Find("getitem_indicator/txt_count")->Get<Text>()->text(), "x1");
+    Wait(2);
+    EXPECT_TRUE(Find("getitem_indicator")->children().empty());
+}
+
+TEST_F(HudTest, ACharactersGaugeGoesBackToThePoolOnlyWhenEmpty) {
+    const Lease<Gauge> gauge = PoolAssistant::main().Emit<Gauge>("MonsterGauge");
+    gauge->Reset();
+    gauge->Refresh(1, 1e9);
+    Wait(0.5);
+    ASSERT_TRUE(gauge);
+    gauge->Refresh(-5, 1e9);
+    Wait(0.1);
+    EXPECT_TRUE(gauge);
+    Wait(0.2);
+    EXPECT_FALSE(gauge);
+}
+
+TEST_F(HudTest, ABossThatDiesUnderItsBannerGetsNoGauge) {
+    FightBoss();
+    KillBoss();
+    Project::onAppearBoss.Raise();
+    EXPECT_FALSE(GaugeShown());
+    Wait(4);
+    EXPECT_FALSE(GaugeShown());
+}
+
+TEST_F(HudTest, TheClockLosesAHundredthEachFrameAndStopsWithPlayAndAtTheBosssDeath) {
+    FightBoss();
+    ASSERT_TRUE(WaitUntil([] { return GaugeShown() && ValueOf("slr_time") < 1; }));
+    const double before = ValueOf("slr_time");
+    for (int frame = 0; frame < 10; ++frame) Step(0.05);
+    const double after = ValueOf("slr_time");
+    EXPECT_NEAR((before - after) * AbilityAssistant::main().BOSS_TIME(), 0.1, 1e-4);
+
+    Session::current().isPlaying = false;
+    Wait(0.2);
+    EXPECT_EQ(ValueOf("slr_time"), after);
+    Session::current().isPlaying = true;
+
+    KillBoss();
+    Wait(0.1);
+    const double at_death = ValueOf("slr_time");
+    Wait(1.2);
+    EXPECT_EQ(ValueOf("slr_time"), at_death);
+    EXPECT_FALSE(GaugeShown());
+}
+
+}  // namespace
+}  // namespace ember
