@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/chart_assistant.h"
+#include "game/hud/offline/offline_earning_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_device.h"
+#include "tests/game/support/test_player.h"
+#include "tests/support/expect_errors.h"
 
 namespace ember {
 namespace {
@@ -36,6 +40,58 @@ TEST(OfflineEarnings, EveryKillPaysGoldAndCoresAndADroppedWeaponIsAWeapon) {
     EXPECT_EQ(user[ItemID::game_money], 70);
     EXPECT_DOUBLE_EQ(user[ItemID::core], 50);
     EXPECT_EQ(user[1102].real_count(), 20);
+}
+
+class OfflinePayment : public PlayerTest {
+protected:
+    // An hour is 600 kills of 5 gold.
+    static constexpr double kHoursGold = 3000;
+
+    static void Collect() {
+        OpenWith<OfflineEarningPage, OfflineEarningController>(SafeAreaType::front_safe_area);
+    }
+    static double Gold() { return CurrentUser::main()[ItemID::game_money]; }
+    static Ticks StoredTime() { return CurrentUser::main().acc_offline_bonus_ticks(); }
+};
+
+TEST_F(OfflinePayment, AFailedSaveAndAKillLeaveEitherTheTimeOrTheGold) {
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
+        SetStored(PlayerTable::user_inventory, "i_2", "0");
+        SetStored(PlayerTable::user_profile, "acc_offline_bonus_ticks", std::to_string(kTicksPerHour));
+        Restart();
+        line().Inject(fault, 0, FaultTransport::kAll);
+        Collect();
+        Wait(1);
+
+        Restart();
+        const bool arrived = fault == Fault::drop_answer;
+        EXPECT_NEAR(Gold(), arrived ? kHoursGold : 0, 50);
+        EXPECT_EQ(StoredTime() < kTicksPerHour, arrived);
+    }
+}
+
+TEST_F(OfflinePayment, TheTimeSinceLoadingIsPaidOnceAndNotAgainAfterAKill) {
+    CurrentUser::main().set_acc_offline_bonus_ticks(-kTicksPerDay);
+    Skip(60);
+    Collect();
+    EXPECT_EQ(Gold(), 50);
+    Opened<OfflineEarningPage>()->Close();
+    Wait(1);
+    Collect();
+    EXPECT_EQ(Gold(), 50);
+    Wait(1);
+
+    Restart();
+    EXPECT_LT(StoredTime(), 10 * kTicksPerSecond);
+}
+
+TEST_F(OfflinePayment, UnusableSettingsKeepTheTime) {
+    const ExpectErrors errors;
+    CurrentUser::main().set_acc_offline_bonus_ticks(kTicksPerHour);
+    ChartAssistant::main().default_value.Assign({}, {});
+    Collect();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(StoredTime(), kTicksPerHour);
 }
 
 }  // namespace

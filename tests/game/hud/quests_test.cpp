@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/localization_assistant.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/hud/quests/quest_claims.h"
 #include "game/items/newbie_item.h"
@@ -30,6 +31,7 @@ protected:
 
     void Play() {
         device.Play();
+        LocalizationAssistant::main().LearnLanguage(SystemLanguage::English);
         device.Await(QuestAssistant::main().SetupAsync());
     }
 
@@ -99,6 +101,20 @@ TEST_F(Quests, OnlyARewardedDailyQuestPaysItsExtraAndOnlyOnce) {
     claim_extra(touch_ufo);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(user()[ItemID::ring_gacha], 10);
+}
+
+TEST_F(Quests, AClaimCarriesAResetThatFailedToBeSaved) {
+    device.PassTime(kTicksPerDay);
+    device.Play();
+    device.Fail(TestDevice::Fault::drop_request, {}, 0, 1);
+    device.Await(QuestAssistant::main().SetupAsync());
+    QuestAssistant::Refresh(2, {touch_ufo});
+    ASSERT_TRUE(ClaimQuest(touch_ufo, 0));
+    ASSERT_TRUE(device.WaitUntil([&] { return Stored("q_4") == R"("1,2,1,0")"; }));
+
+    Play();
+    EXPECT_TRUE(user()[touch_ufo].rewarded());
+    EXPECT_EQ(user()[ItemID::ring_gacha], 5);
 }
 
 TEST_F(Quests, BeginnerMissionsHearReportsUntilTheChainEnds) {

@@ -4,26 +4,21 @@
 #include "game/server/current_user.h"
 #include "game/server/row.h"
 #include "game/shop/entry.h"
-#include "tests/game/support/test_device.h"
+#include "tests/game/support/test_player.h"
 
 namespace ember {
 namespace {
 
-Row Drawn(ItemID item, int kind) {
+Row Drawn(ItemID item, int kind, int type = 2) {
     return Row(TypedColumn::Members{{"sp_reward_id", "1"},
-                                    {"sp_reward_type", "2"},
+                                    {"sp_reward_type", std::to_string(type)},
                                     {"link_goods", std::to_string(static_cast<int>(item))},
                                     {"sp_reward_kind", std::to_string(kind)},
                                     {"reward_count", "500"},
                                     {"reward_multiple", "1.5"}});
 }
 
-class Saucer : public testing::Test {
-protected:
-    Saucer() { device.Play(); }
-
-    TestDevice device;
-};
+using Saucer = PlayerTest;
 
 TEST_F(Saucer, PaysAFixedCountOrAMultipleOfTheBestGain) {
     CurrentUser& user = CurrentUser::main();
@@ -32,8 +27,8 @@ TEST_F(Saucer, PaysAFixedCountOrAMultipleOfTheBestGain) {
     EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::cash, 1)).count, 500);
     EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, 15000);
     EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::core, 3)).count, 60);
-    device.Wait(1);
-    EXPECT_EQ(std::stod(device.Stored(PlayerTable::user_inventory, "i_2")), 15000);
+    Wait(1);
+    EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_2")), 15000);
 }
 
 TEST_F(Saucer, DoublesForAJackpotAndForRemovedAdsAndPaysMoreThanItsNoticeCanCount) {
@@ -43,6 +38,27 @@ TEST_F(Saucer, DoublesForAJackpotAndForRemovedAdsAndPaysMoreThanItsNoticeCanCoun
     AbilityAssistant::main().ufo_jackpot_rate = 10000;
     EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, std::numeric_limits<int>::max());
     EXPECT_EQ(user[ItemID::game_money], 6e12);
+}
+
+TEST_F(Saucer, ThePopUpPaysAsItOpensAndOnceMoreForAnAdvertisement) {
+    AbilityAssistant::main().ufo_jackpot_rate = 10000;
+    const Ref<Page> page = OpenSpecialReward(Drawn(ItemID::cash, 1));
+    Wait(1);
+    EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_1")), 1000);
+
+    Tap(&*page, "btn_ads");
+    ASSERT_TRUE(WaitUntil([&] { return page->state() == Page::State::Closed; }));
+    Restart();
+    EXPECT_EQ(CurrentUser::main()[ItemID::cash], 2000);
+}
+
+TEST_F(Saucer, ARewardOfAnotherTypeCannotBeDoubled) {
+    const Ref<Page> page = OpenSpecialReward(Drawn(ItemID::cash, 1, 1));
+    Wait(1);
+    EXPECT_FALSE(page->object().Find("btn_ads")->active());
+    Tap(&*page, "btn_reward");
+    Wait(1);
+    EXPECT_EQ(CurrentUser::main()[ItemID::cash], 500);
 }
 
 }  // namespace
