@@ -17,18 +17,24 @@ AppTest::AppTest() {
 }
 
 void AppTest::Launch() {
-    const auto clock = [this] { return now_; };
-    const auto milliseconds = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
-    app_.reset();
-    line_ = std::make_unique<FaultTransport>(*transport_, milliseconds);
-    const platform::Device device{clock, [] { return Ticks{0}; }, [] { return true; }};
-    app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = {folder_.path(), BuiltContentFolder(), "",
-                                                                 device, [](auto) { return true; }},
-                                                    .clock = milliseconds},
-                                     *line_);
+    Kill();
+    line_ = std::make_unique<FaultTransport>(*transport_, Milliseconds());
+    LaunchOver(*line_);
     EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
     Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
     UIAssistant::main().CloseAll();
+}
+
+void AppTest::LaunchOver(platform::Transport& transport) {
+    Kill();
+    const platform::Device device{[this] { return now_; }, [] { return Ticks{0}; }, [] { return true; }};
+    const platform::PlatformSetup setup{folder_.path(), BuiltContentFolder(), "", device,
+                                        [](auto) { return true; }};
+    app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = setup, .clock = Milliseconds()}, transport);
+}
+
+platform::ServiceClient::Clock AppTest::Milliseconds() const {
+    return [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
 }
 
 backend::Operator AppTest::Operator() {

@@ -31,6 +31,13 @@ protected:
     FaultTransport& line() { return *line_; }
     backend::Operator Operator();
 
+    // Like Launch, but over the test's own transport, and free to go through its whole start-up.
+    void LaunchOver(platform::Transport& transport);
+    void Kill() { app_.reset(); }
+    platform::Transport& service() const { return *transport_; }
+    platform::ServiceClient::Clock Milliseconds() const;
+    const std::filesystem::path& data_folder() const { return folder_.path(); }
+
 private:
     TemporaryFolder folder_;
     Ticks now_ = ToTicks({2030, 1, 1, 9});

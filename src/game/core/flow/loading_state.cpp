@@ -53,10 +53,10 @@ Routine LoadPlayer() {
     Online::main().SetupIAP();
     co_await ProfileAssistant::main().LoadMyData();
     co_await AbilityAssistant::main().SetupAsync();
-    co_await QuestAssistant::main().SetupAsync();
-    StartShop();
     co_await ProfileAssistant::main().SetupPowerRanking();
     co_await BackEndAssistant::main().RegistNotification();
+    co_await QuestAssistant::main().SetupAsync();
+    StartShop();
 }
 
 // The services deal with the failures that they expect. Any other must not leave the spinner up for good.
