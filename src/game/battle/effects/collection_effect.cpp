@@ -46,7 +46,8 @@ Routine CollectionEffect::Logic() {
     co_await FlyTo(target_, Vec2(std::cos(angle), std::sin(angle)) * side);
 
     PlayClip("OnDeath");
-    if (Object* amount_text = ObjectTag::GetFirst(Format("{0}_text", loot_.item()))) {
+    Object* amount_text = ObjectTag::GetFirst(Format("{0}_text", loot_.item()));
+    if (amount_text && loot_.amount() != 0) {
         TextEffect::Show("+" + CoinConverter::Convert(loot_.amount()), TextEffect::kGainColor, *amount_text);
     }
     loot_.Credit();

@@ -22,6 +22,7 @@ private:
     FloatRange bow_angle_;
     Vec2 target_;
     Loot loot_;
+    Subscription on_leaving_ = loot_.CreditOnLeaving();
 };
 
 }  // namespace ember

@@ -22,6 +22,7 @@ private:
     Field<SpriteRenderer> icon_{this, "icon"};
     Vec2 land_;
     Loot loot_;
+    Subscription on_leaving_ = loot_.CreditOnLeaving();
     Tween bounce_;
 };
 

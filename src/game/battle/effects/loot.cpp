@@ -1,7 +1,6 @@
 #include "game/battle/effects/loot.h"
 
-#include <utility>
-
+#include "game/core/project.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -17,6 +16,10 @@ void Loot::Credit() {
     if (amount_ == 0 || !CurrentUser::Exists()) return;
     CurrentUser::main().Add(item_, std::exchange(amount_, 0));
     ItemCounter::refresh.Raise();
+}
+
+Subscription Loot::CreditOnLeaving() {
+    return Project::main().onLeaving.Subscribe([this] { Credit(); });
 }
 
 }  // namespace ember

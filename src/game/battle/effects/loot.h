@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "base/signal.h"
 #include "game/data/ids/item_id.h"
 
 namespace ember {
@@ -17,6 +20,8 @@ public:
     double amount() const { return amount_; }
     // Adds what is still owed to the inventory, and refreshes the counters.
     void Credit();
+    // Credits it early whenever the app pauses or quits, so that it is in that save.
+    Subscription CreditOnLeaving();
 
 private:
     ItemID item_{};
