@@ -1,3 +1,4 @@
+#include "game/items/ability_assistant.h"
 #include "game/items/admin_mail_item.h"
 #include "game/items/costume_item.h"
 #include "game/server/back_end_assistant.h"
@@ -116,7 +117,10 @@ TEST_P(MailboxSweep, SurvivesADoubleTapAClosedPageAndASceneChange) {
     const std::function<void()> interruptions[] = {
         [] { Tap(Opened<MailBoxPage>(), GetParam().button); },
         [] { Tap(Opened<MailBoxPage>(), "btn_close"); },
-        [] { Project::main().stateMachine.Run(Project::SceneState::Login); },
+        [this] {
+            Project::RunMainStage();
+            EXPECT_TRUE(WaitUntil([] { return !Opened<MailBoxPage>(); }));
+        },
     };
     for (const auto& interrupt : interruptions) {
         StartReceiving([this] { line().Inject(Fault::delay, 0, 1); });
@@ -193,6 +197,15 @@ TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
     EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
     EXPECT_EQ(StoredPurchases(), "[9999]");
     EXPECT_EQ(StoredAmount(ItemID::weapon_gacha), 50);
+}
+
+TEST_F(Mailbox, TheAdFreePackBringsItsBuffsAtOnce) {
+    Project::RunMainStage();
+    Skip(3);
+    const double attack = AbilityAssistant::main().ATTACK();
+    StorePurchases({300});
+    CollectAndWait(MailCategory::purchased, "btn_reward");
+    EXPECT_GT(AbilityAssistant::main().ATTACK(), attack);
 }
 
 TEST_F(Mailbox, BenefitsAreSetAndACostumeKeepsItsLevel) {

@@ -14,9 +14,13 @@ constexpr double kGems = 1000;
 
 class StorePurchases : public ShopFixture {
 protected:
-    void Buy(int shop_id) {
+    // The first request after the tap is the validation, and the second the save.
+    void Buy(int shop_id, Fault fault = Fault::none, int spared = 0) {
         CloseEverything();
-        TapBuyInStore(shop_id);
+        PurchasePage::ShowProduct(shop_id);
+        Skip(2);
+        line().Inject(fault, spared, 1);
+        Tap(Opened<PurchasePage>(), "btn_purchase");
         Skip(1);
     }
 
@@ -59,14 +63,10 @@ TEST_F(StorePurchases, ArriveExactlyOnceWhereverTheGameIsKilledOrTheLineFails) {
 
     for (const bool killed : {true, false}) {
         for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
-            // The validation, then the save.
             for (const int spared : {0, 1}) {
                 SCOPED_TRACE(
                     Format("killed {0}, fault {1} after {2}", killed, static_cast<int>(fault), spared));
-                CloseEverything();
-                line().Inject(fault, spared, 1);
-                TapBuyInStore(kGemPack);
-                Skip(1);
+                Buy(kGemPack, fault, spared);
                 EXPECT_EQ(Pending(), 1u);
                 killed ? Restart() : Skip(45);
                 Skip(1);
@@ -77,8 +77,7 @@ TEST_F(StorePurchases, ArriveExactlyOnceWhereverTheGameIsKilledOrTheLineFails) {
 }
 
 TEST_F(StorePurchases, OneWhoseSaveFailedOutlivesAReadOfTheMailbox) {
-    line().Inject(Fault::offline, 1, 1);
-    Buy(302);
+    Buy(302, Fault::offline, 1);
     ASSERT_EQ(StoredPurchases(), "null");
     CollectAll();
     EXPECT_EQ(StoredAmount(ItemID::weapon_gacha), 50);

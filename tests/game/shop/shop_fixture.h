@@ -30,12 +30,6 @@ protected:
         Skip(0.5);
     }
 
-    void TapBuyInStore(int shop_id) {
-        PurchasePage::ShowProduct(shop_id);
-        Skip(0.75);
-        Tap(Opened<PurchasePage>(), "btn_purchase");
-    }
-
     void CloseEverything() {
         for (int message = 0; message < 3; ++message) {
             UIAssistant::main().CloseAll();
