@@ -10,6 +10,7 @@
 #include "engine/canvas/widgets.h"
 #include "engine/engine.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/paths.h"
 
@@ -109,6 +110,12 @@ void ExpectHidden(Driver&, const Arguments& args) {
     if (!FindShown(args[0]).empty()) Fail("it is shown");
 }
 
+void ExpectSprite(Driver&, const Arguments& args) {
+    const auto* renderer = RequireShown(args[0]).Get<SpriteRenderer>();
+    const std::string shown = renderer && renderer->sprite ? renderer->sprite->name : "nothing";
+    if (shown != args[1]) Fail("{} shows {}", args[0], shown);
+}
+
 const Commands kCommands{
     {"dump [PATH]", Dump},
     {"stats", Stats},
@@ -116,6 +123,7 @@ const Commands kCommands{
     {"draw on|off", Draw},
     {"expect PATH TEXT", ExpectText<true>},
     {"expect-not PATH TEXT", ExpectText<false>},
+    {"expect-sprite PATH NAME", ExpectSprite},
     {"expect-shown PATH", [](Driver&, const Arguments& args) { RequireShown(args[0]); }},
     {"expect-hidden PATH", ExpectHidden},
     {"expect-enabled PATH", ExpectEnabled<true>},

@@ -11,8 +11,6 @@ class Page;
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenEquipmentPage();
 void CloseEquipmentDetail();
-// Switches the tab bar to the equipment page, and opens that weapon's detail page over it.
-void GoToWeapon(int weapon_id);
 
 // Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
 Signal<>& EquipmentChanged();

@@ -15,12 +15,16 @@ constexpr double kUnlitText = 0.5;
 
 }  // namespace
 
+void GearIcon::Draw(const Gear& gear, Image& image) {
+    image.set_sprite(AtlasAssistant::GetIcon(gear.IconName()));
+    image.color = gear.item().retention() ? Color{} : kSilhouette;
+}
+
 void GearIcon::Show(const Gear& gear) {
     const bool owned = gear.item().retention();
     bg->set_sprite(AtlasAssistant::GetIcon(Format("ui_cell_{0}", gear.grade())));
     bg->color = owned ? Color{} : kUnlitFrame;
-    img_icon->set_sprite(AtlasAssistant::GetIcon(gear.IconName()));
-    img_icon->color = owned ? Color{} : kSilhouette;
+    Draw(gear, *img_icon);
     for (Object* star : stars->children()) star->SetActive(star->SiblingIndex() < gear.grade());
     img_equip->SetActive(gear.IsEquipped());
     txt_level->set_text(Format("Lv.{0}", gear.item().level()));

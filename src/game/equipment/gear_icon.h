@@ -9,6 +9,9 @@ namespace ember {
 // is not owned is a silhouette.
 class GearIcon final : public Component {
 public:
+    // The picture alone.
+    static void Draw(const Gear& gear, Image& image);
+
     void Show(const Gear& gear);
 
 private:

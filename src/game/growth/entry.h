@@ -9,7 +9,5 @@ class Page;
 
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenUpgradePage();
-// Switches the tab bar to the growth page, and that to its level-up tab.
-void GoToLevelup();
 
 }  // namespace ember

@@ -7,12 +7,6 @@ namespace ember {
 
 // The main tab for the hero's growth. Each of its tabs is a view that looks after itself while it is shown.
 class UpgradePage final : public Page {
-public:
-    enum class Category { information, levelup };
-
-    void Choose(Category category) { tabs->Choose(static_cast<int>(category)); }
-
-private:
     void Bind() override;
     void AfterBind() override { tabs->Reopen(); }
 

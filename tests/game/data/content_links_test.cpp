@@ -280,7 +280,8 @@ TEST_F(ContentLinks, EveryGoodsHasASourceAndAUse) {
         "bigboss.link_reward_goods01 bigboss.link_reward_goods02 DG_agit_stg.reward_value");
     Keys uses = KeysOf(
         "box.box_id weapon_lv_new.link_upgrade_goods01 weapon_lv_new.link_upgrade_goods02 "
-        "weapon_maxup.link_upgrade_goods01 acc_up.link_goods_id exchange.goods_id shop.link_buy_goods "
+        "weapon_maxup.link_upgrade_goods01 weapon_maxup.link_upgrade_goods02 "
+        "acc_up.link_goods_id exchange.goods_id shop.link_buy_goods "
         "gacha_goods.link_buy_goods zodo_parts.link_unlock_goods special_set.link_goods_id "
         "DG_wp.link_goods_id "
         "DG_agit.link_goods_id bigboss.link_goods_id");

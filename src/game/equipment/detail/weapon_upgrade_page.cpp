@@ -28,6 +28,7 @@ void WeaponUpgradePage::Bind() {
     disposer += OnClick(btn_equip, [this] { Equip(gear_); });
     disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
     disposer += EquipmentChanged().Subscribe([this] { Refresh(); });
+    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
 }
 
 void WeaponUpgradePage::Refresh() {
@@ -39,6 +40,8 @@ void WeaponUpgradePage::Refresh() {
         Phrase("equipment/kind", gear_.grade(), Phrase(kSlotPhrases[static_cast<size_t>(gear_.slot)])));
     bonuses->SetItems(gear_.IsWeapon() ? BonusLine::Of(user[gear_.id])
                                        : BonusLine::Of(user.GetAccessory(gear_.id)));
+    showcase->SetActive(!gear_.IsWeapon() && bonuses->count() <= 1);
+    GearIcon::Draw(gear_, *img_showcase);
 
     btn_equip->set_interactable(gear_.CanBeEquipped());
     const char* spent_caption = item.retention() ? "equipment/equipped" : "equipment/not_owned";

@@ -21,6 +21,9 @@ private:
     Field<Text> txt_name{this, "txt_name"};
     Field<Text> txt_kind{this, "txt_kind"};
     Field<ListView> bonuses{this, "bonuses"};
+    // Fills the room that the single bonus of a ring or pendant leaves.
+    Field<Object> showcase{this, "showcase"};
+    Field<Image> img_showcase{this, "img_showcase"};
     Field<Button> btn_equip{this, "btn_equip"};
     Field<Text> txt_equip{this, "txt_equip"};
     Field<WeaponAbilityController> weapon_steps{this, ""};

@@ -6,6 +6,7 @@
 #include "game/items/entry.h"
 #include "game/items/equipment_item.h"
 #include "game/ui/controls.h"
+#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -19,6 +20,8 @@ void EquipmentPage::Bind() {
     disposer += OnClick(btn_auto_equip, [this] { AutoEquip(category()); });
     disposer += OnClick(btn_detail, [] { OpenAbilityDetail(AbilitySource::weapon); });
     disposer += refresh.Subscribe([this] { Refresh(); });
+    // A drop or a mail may bring gear while the page is open.
+    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
 }
 
 void EquipmentPage::OnEquipmentClicked(Gear gear) {
@@ -26,11 +29,6 @@ void EquipmentPage::OnEquipmentClicked(Gear gear) {
     WeaponUpgradePage::Show(gear);
     Refresh();
     Project::onCompleteTutorial.Raise();
-}
-
-void EquipmentPage::GoTo(const Gear& gear) {
-    tabs->Choose(static_cast<int>(gear.slot));
-    OnEquipmentClicked(gear);
 }
 
 void EquipmentPage::ShowCategory() {

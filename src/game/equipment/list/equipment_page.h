@@ -15,8 +15,6 @@ public:
 
     // Opens the detail page.
     void OnEquipmentClicked(Gear gear);
-    // The same, after switching to the piece's tab.
-    void GoTo(const Gear& gear);
 
 private:
     void Bind() override;

@@ -1,0 +1,124 @@
+#include "game/equipment/detail/bonus_line.h"
+#include "game/equipment/equipping.h"
+#include "game/equipment/weapon_upgrades.h"
+#include "game/items/accessory_item.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/ui/economy/not_enough_page.h"
+#include "tests/game/support/test_player.h"
+#include "tests/support/expect_errors.h"
+
+namespace ember {
+namespace {
+
+class EquipmentTest : public PlayerTest {
+protected:
+    static CurrentUser& user() { return CurrentUser::main(); }
+
+    static WeaponItem& Own(int weapon_id, int level = 1) {
+        WeaponItem& weapon = user()[weapon_id];
+        weapon.set_real_count(1);
+        weapon.set_level(level);
+        return weapon;
+    }
+
+    static void Hold(const WeaponPrices& prices) {
+        for (const Price& price : prices) user().Set(price.item, price.amount);
+    }
+};
+
+TEST_F(EquipmentTest, TheAutomaticEquipTakesTheHighestOwnedIdOfItsSlotAlone) {
+    Own(1102, 20);
+    Own(1103);
+    Own(2104);
+    user().GetAccessory(3002001).set_real_count(1);
+
+    AutoEquip(GearSlot::left_weapon);
+    AutoEquip(GearSlot::ring);
+    Equip({GearSlot::pendant, 4002001});
+    Skip(1);
+    Restart();
+    EXPECT_EQ(user().left_weapon_id(), 1103);
+    EXPECT_EQ(user().right_weapon_id(), 2101);
+    EXPECT_EQ(user().ring_id(), 3002001);
+    EXPECT_EQ(user().pendant_id(), 4001001) << "a pendant that is not owned cannot be worn";
+    EXPECT_FALSE(Gear::BetterFor(GearSlot::left_weapon));
+    EXPECT_TRUE(Gear::BetterFor(GearSlot::right_weapon));
+}
+
+TEST_F(EquipmentTest, AStepNeedsBothOfItsPricesAndTakesExactlyThose) {
+    struct Step {
+        WeaponPrices (*prices)(const WeaponItem&);
+        bool (*buy)(WeaponItem&);
+        const char* after;
+    };
+    WeaponItem& weapon = Own(1111, 19);
+    for (const Step& step : {Step{LevelupPrices, LevelUp, "20,1,0"}, {MaxupPrices, MaxUp, "20,1,1"}}) {
+        const WeaponPrices prices = step.prices(weapon);
+        for (const Price& lacking : prices) {
+            Hold(prices);
+            user().Add(lacking.item, -1);
+            const auto before = std::pair(user().inventory, weapon.serialize());
+            EXPECT_FALSE(step.buy(weapon));
+            EXPECT_EQ(std::pair(user().inventory, weapon.serialize()), before);
+            EXPECT_EQ(Opened<NotEnoughPage>() != nullptr, lacking.item != ItemID::game_money);
+            UIAssistant::main().CloseAll();
+        }
+        Hold(prices);
+        EXPECT_TRUE(step.buy(weapon));
+        EXPECT_EQ(weapon.serialize(), step.after);
+        for (const Price& price : prices) EXPECT_EQ(user()[price.item], 0);
+    }
+}
+
+TEST_F(EquipmentTest, OffersFollowOwnershipAndTheCaps) {
+    struct Case {
+        int copies, level, maxup;
+        bool can_level, can_max;
+    };
+    WeaponItem& weapon = user()[1111];
+    for (const Case& state : {Case{0, 1, 0, false, false},
+                              {0, 20, 0, false, false},
+                              {1, 19, 0, true, false},
+                              {1, 20, 0, false, true},
+                              {1, 20, 1, true, false},
+                              {1, 100, 4, false, false}}) {
+        weapon.set_real_count(state.copies);
+        weapon.set_level(state.level);
+        weapon.set_maxup(state.maxup);
+        EXPECT_EQ(CanLevelUp(weapon), state.can_level) << weapon.serialize();
+        EXPECT_EQ(CanMaxUp(weapon), state.can_max) << weapon.serialize();
+    }
+}
+
+TEST_F(EquipmentTest, AWeaponWithoutItsRowsIsNotForSale) {
+    ExpectErrors errors;
+    user().Set(ItemID::weapon_upgrade, 1e9);
+    user().Set(ItemID::game_money, 1e9);
+    const auto before = user().inventory;
+    // No table knows the first, and the cost curve has no level 0.
+    for (WeaponItem* weapon : {&Own(1999), &Own(1111, 0)}) {
+        EXPECT_FALSE(CanLevelUp(*weapon));
+        EXPECT_FALSE(LevelUp(*weapon));
+        EXPECT_FALSE(MaxUp(*weapon));
+    }
+    EXPECT_EQ(user().inventory, before);
+}
+
+TEST_F(EquipmentTest, BonusLinesLookAheadOnlyAsFarAsThePlayerCanGo) {
+    WeaponItem& weapon = user()[1111];
+    const BonusLine unowned = BonusLine::Of(weapon).front();
+    EXPECT_EQ(unowned.before, "MAX");
+
+    Own(1111, weapon.last_level() - 1);
+    EXPECT_EQ(BonusLine::Of(weapon).front().after, unowned.after);
+    EXPECT_EQ(BonusLine::Of(weapon).back().before, "") << "its last bonus waits for a limit-break";
+
+    Own(1111, weapon.last_level()).set_maxup(4);
+    EXPECT_EQ(BonusLine::Of(weapon).front().before, unowned.after);
+    EXPECT_EQ(BonusLine::Of(weapon).front().after, "");
+    EXPECT_NE(BonusLine::Of(weapon).back().before, "");
+}
+
+}  // namespace
+}  // namespace ember
