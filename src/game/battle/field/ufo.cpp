@@ -71,8 +71,11 @@ Routine UFO::Depart(double seconds) {
 Routine UFO::TapReward() {
     animator_->Play("hit");
     PlaySound("ufo_touch");
-    if (const std::optional<Row> drawn = co_await DrawReward()) {
-        co_await UntilClosed(OpenSpecialReward(*drawn));
+    const std::optional<Row> drawn = co_await DrawReward();
+    Ref<Page> pop_up;
+    // Whatever goes wrong, it must leave: no other saucer comes while it stays.
+    if (drawn && Guarded("the saucer's reward", [&] { pop_up = OpenSpecialReward(*drawn); })) {
+        co_await UntilClosed(pop_up);
         OnKill();
     } else {
         co_await Depart(0);
@@ -80,8 +83,9 @@ Routine UFO::TapReward() {
 }
 
 Routine UFO::CollectByItself() {
-    if (const std::optional<Row> drawn = co_await DrawReward()) {
-        const StageProbabilityDesign reward = CollectSpecialReward(*drawn);
+    const std::optional<Row> drawn = co_await DrawReward();
+    StageProbabilityDesign reward;
+    if (drawn && Guarded("the saucer's reward", [&] { reward = CollectSpecialReward(*drawn); })) {
         co_await Seconds(0.5);
         animator_->Play("hit_auto");
         co_await Seconds(0.4);

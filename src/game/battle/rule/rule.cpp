@@ -90,6 +90,8 @@ void IRule::CreateField(const BattleField::Pictures& pictures) {
 
 void IRule::CreateRir(Vec2 position) {
     rir = EmitOnField<Rir>(Format("CS_{0:00}", CurrentUser::main().costume_id()), position);
+    // A costume that this version cannot draw must not keep the player from playing.
+    if (!rir) rir = EmitOnField<Rir>("CS_01", position);
     rir->SetController(&HeroController());
     rir->main->SetActive(false);
     rir->SetVisible(true);
