@@ -48,7 +48,7 @@ public:
     }
 
     void SendMail(const std::string& title, int goods_id, double count) override {
-        Operator().SendMail(Player(), {.title = title, .goods = {goods_id, count}});
+        Operator().SendMail(Player(), {title, title, {goods_id, count}});
     }
 
     void SetFault(const std::string& kind, int skip, std::optional<int> count) override {
@@ -97,15 +97,8 @@ PlayedGame& GameOf(Driver& driver) {
 
 // What the operator of the embedded service can do.
 const Commands kOperatorCommands{
-    {"mail GOODS_ID COUNT TEXT",
-     [](Driver& driver, const Arguments& args) {
-         GameOf(driver).Operator().SendMail(GameOf(driver).Player(),
-                                            {args[2], args[2], {Saturate(args.Number(0)), args.Number(1)}});
-     }},
-    {"maintenance ON_OR_OFF",
-     [](Driver& driver, const Arguments& args) {
-         GameOf(driver).Operator().SetMaintenance(args[0] == "on");
-     }},
+    {"maintenance on|off",
+     [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetMaintenance(args.IsOn(0)); }},
     {"ban", [](Driver& driver,
                const Arguments&) { GameOf(driver).Operator().SetBanned(GameOf(driver).Player(), true); }},
     {"latest-version VERSION",

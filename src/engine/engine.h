@@ -51,6 +51,8 @@ public:
 
     // The frames a second that a window aims at: 30 or 60.
     int target_frame_rate = 60;
+    // Holds the screen saver off, but only while the window has the focus.
+    bool keep_screen_awake = false;
 
 private:
     void Render(Renderer::Purpose purpose);

@@ -53,7 +53,8 @@ Device DesktopDevice(bool needs_network) {
 
 std::string LanguageOfLocale(std::string_view locale) {
     const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
-    if (language == "en") return "English";
+    // A system without a chosen locale speaks English.
+    if (language == "en" || language == "C" || language == "POSIX" || language.empty()) return "English";
     if (language == "ko") return "Korean";
     if (language == "ja") return "Japanese";
     if (language != "zh") return "Unknown";

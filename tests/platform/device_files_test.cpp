@@ -150,7 +150,7 @@ TEST(Device, NamesTheLanguageOfALocale) {
     EXPECT_EQ(LanguageOfLocale("zh_HK"), "ChineseTraditional");
     EXPECT_EQ(LanguageOfLocale("zh_CN.UTF-8"), "ChineseSimplified");
     EXPECT_EQ(LanguageOfLocale("kok_IN"), "Unknown");
-    EXPECT_EQ(LanguageOfLocale(""), "Unknown");
+    for (const char* plain : {"", "C", "C.UTF-8", "POSIX"}) EXPECT_EQ(LanguageOfLocale(plain), "English");
 }
 
 }  // namespace

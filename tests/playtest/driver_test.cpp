@@ -147,7 +147,6 @@ TEST_F(Playtest, TheClockMovesWithTheFramesAndOutlivesTheRun) {
     ASSERT_EQ(Play("until ShopPage/txt_gold\nwait 3\nsuspend 100"), "");
     EXPECT_NEAR(TicksToSeconds(clock.UtcNow() - start), 105, 0.05);
     EXPECT_NEAR(Time::main().unscaled_now, 105, 0.1);
-    clock.Save();
     EXPECT_EQ(SimulatedClock(data.path(), std::nullopt).UtcNow(), clock.UtcNow());
     EXPECT_EQ(SimulatedClock(data.path(), start).UtcNow(), start);
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "base/ticks.h"
@@ -16,11 +17,13 @@ public:
     SimulatedClock(const std::filesystem::path& data_folder, std::optional<Ticks> start);
 
     Ticks UtcNow() const { return now_; }
-    void Advance(double seconds) { now_ += SecondsToTicks(seconds); }
-    void Save() const;
+    // Saves once a second, so that the next run does not start in the past after the process was killed.
+    void Advance(double seconds);
+    void Save();
 
 private:
     std::filesystem::path file_;
+    std::ofstream saved_;
     std::atomic<Ticks> now_;
 };
 

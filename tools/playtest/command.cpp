@@ -19,7 +19,7 @@ std::string TakeWord(std::string_view& text) {
 }
 
 bool TakesRestOfLine(std::string_view parameter) {
-    return parameter == "TEXT" || parameter == "JSON" || parameter == "COMMAND";
+    return parameter == "TEXT" || parameter == "JSON" || parameter == "COMMAND" || parameter == "FILE";
 }
 
 }  // namespace
@@ -42,6 +42,11 @@ double Arguments::Number(size_t index) const {
     const auto number = TryParse<double>((*this)[index]);
     if (!number) Fail("\"{}\" is not a number", (*this)[index]);
     return *number;
+}
+
+bool Arguments::IsOn(size_t index) const {
+    if ((*this)[index] != "on" && (*this)[index] != "off") Fail("say on or off");
+    return (*this)[index] == "on";
 }
 
 Commands::Commands(std::initializer_list<Command> commands) {

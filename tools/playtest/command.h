@@ -32,6 +32,7 @@ public:
 
     bool Has(size_t index) const { return index < words_.size(); }
     const std::string& operator[](size_t index) const { return words_.at(index); }
+    bool IsOn(size_t index) const;
     double Number(size_t index) const;
     double NumberOr(size_t index, double fallback) const { return Has(index) ? Number(index) : fallback; }
 
@@ -40,7 +41,7 @@ private:
 };
 
 struct Command {
-    // The name, then the arguments. Optional ones stand in brackets; a last one called TEXT, JSON or
+    // The name, then the arguments. Optional ones stand in brackets; a last one called TEXT, JSON, FILE or
     // COMMAND takes the rest of the line.
     std::string usage;
     std::function<void(Driver&, const Arguments&)> run;

@@ -25,6 +25,7 @@ void Driver::RunScript(std::istream& script, const std::string& name, const std:
     for (int number = 1; ending == Ending::none && std::getline(script, line); ++number) {
         try {
             Commands::Run(*this, line);
+            clock_.Save();
         } catch (const std::exception& error) {
             Fail("{}:{}: {}\n  {}", name, number, line, error.what());
         }

@@ -53,12 +53,30 @@ bool Reaches(const Object& object, const Object* hit, Gesture gesture) {
     return IsWithin(*hit, object) || IsWithin(object, *hit);
 }
 
-// The middle of a box of the world. Whatever the interface has there takes the touch, as it would a player's.
+// Where in its box an object is tried, the middle first.
+std::vector<Vec2> TouchFractions() {
+    constexpr double kFractions[] = {0.5, 0.25, 0.75, 0.02, 0.98};
+    std::vector<Vec2> places;
+    for (const double y : kFractions) {
+        for (const double x : kFractions) places.emplace_back(x, y);
+    }
+    return places;
+}
+
+// The field itself lies under every point, so any further hit covers it.
 Vec2 TouchPointInWorld(const Collider& collider, std::string_view path) {
     const Camera* camera = Camera::Of(Layer::world);
-    const Vec2 middle = collider.object().WorldTransform() * collider.box.centre();
-    if (!camera || !camera->WorldRect().Contains(middle)) Fail("{} is off screen", path);
-    return camera->WorldToScreen(middle);
+    const Object* cover = nullptr;
+    for (const Vec2 fraction : TouchFractions()) {
+        const Vec2 point =
+            collider.object().WorldTransform() * (collider.box.min + collider.box.size() * fraction);
+        if (!camera || !camera->WorldRect().Contains(point)) continue;
+        const std::vector<Object*> hits = HitsAt(camera->WorldToScreen(point));
+        if (hits.size() <= 1) return camera->WorldToScreen(point);
+        cover = hits.front();
+    }
+    if (cover) Fail("{} is covered by {}", path, cover->Path());
+    Fail("{} is off screen", path);
 }
 
 }  // namespace
@@ -108,14 +126,11 @@ bool IsEnabled(const Object& object) {
 }
 
 std::optional<Vec2> TouchPoint(const Object& object, Gesture gesture) {
-    static constexpr double kFractions[] = {0.5, 0.25, 0.75, 0.02, 0.98};
     const Rect area = VisibleRect(object);
     if (area.empty()) return std::nullopt;
-    for (const double y : kFractions) {
-        for (const double x : kFractions) {
-            const Vec2 point = CanvasToScreen(area.min + area.size() * Vec2(x, y));
-            if (Reaches(object, TopHit(point), gesture)) return point;
-        }
+    for (const Vec2 fraction : TouchFractions()) {
+        const Vec2 point = CanvasToScreen(area.min + area.size() * fraction);
+        if (Reaches(object, TopHit(point), gesture)) return point;
     }
     return std::nullopt;
 }

@@ -90,9 +90,9 @@ void Stats(Driver& driver, const Arguments&) {
                    {"rss_kb", ResidentKilobytes()}});
 }
 
-void Draw(Driver& driver, const Arguments& args) {
-    if (args[0] != "on" && args[0] != "off") Fail("say on or off");
-    driver.drawing = args[0] == "on";
+void Shot(Driver&, const Arguments& args) {
+    std::filesystem::create_directories(std::filesystem::absolute(args[0]).parent_path());
+    Engine::main().Screenshot().SavePng(args[0]);
 }
 
 template <bool kWanted>
@@ -119,8 +119,8 @@ void ExpectSprite(Driver&, const Arguments& args) {
 const Commands kCommands{
     {"dump [PATH]", Dump},
     {"stats", Stats},
-    {"shot FILE", [](Driver&, const Arguments& args) { Engine::main().Screenshot().SavePng(args[0]); }},
-    {"draw on|off", Draw},
+    {"shot FILE", Shot},
+    {"draw on|off", [](Driver& driver, const Arguments& args) { driver.drawing = args.IsOn(0); }},
     {"expect PATH TEXT", ExpectText<true>},
     {"expect-not PATH TEXT", ExpectText<false>},
     {"expect-sprite PATH NAME", ExpectSprite},

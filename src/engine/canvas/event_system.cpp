@@ -86,8 +86,8 @@ void EventSystem::Press(PointerEvent event) {
 
 void EventSystem::Move(PointerEvent event) {
     Hover(event);
-    if (!press_path_.empty() && (event.position - press_position_).Length() >= drag_threshold)
-        BeginDrag(event);
+    const double moved = (event.screen_position - CanvasToScreen(press_position_)).Length();
+    if (!press_path_.empty() && moved >= drag_threshold) BeginDrag(event);
     if (!dragged_) return;
     event.delta = event.position - std::exchange(last_position_, event.position);
     Send(dragged_, &PointerHandler::OnDrag, event);

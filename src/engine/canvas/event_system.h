@@ -20,8 +20,8 @@ public:
     Object* selected() const { return selected_.get(); }
     void Select(Object* object);
 
-    // A press becomes a drag once it has moved this many canvas units.
-    double drag_threshold = 24;
+    // A press becomes a drag once it has moved this many pixels.
+    int drag_threshold = 12;
 
 private:
     void Handle(const InputEvent& input);

@@ -20,6 +20,7 @@ public:
     Rect picture() const;
     void Resize(int width, int height);
 
+    double dots_per_inch = 96;
     Signal<> resized;
 
 private:

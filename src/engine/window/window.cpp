@@ -18,10 +18,12 @@ constexpr PixelSize kSmallest{180, 320};
 constexpr int kLargestSide = 8192;
 constexpr int kTitleBarRoom = 48;
 constexpr double kIconSide = 128;
+constexpr float kCoarsestDpi = 50;
+constexpr float kFinestDpi = 640;
 
 void OpenDisplay() {
-    // An idle game is left running, so it must neither keep the screen awake nor switch off the
-    // desktop's compositor.
+    // An idle game is left running in the background, where it must neither keep the screen awake nor
+    // switch off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -33,6 +35,13 @@ void OpenDisplay() {
             "There is no display to open the game's window on. Start it from a desktop, or set DISPLAY or "
             "WAYLAND_DISPLAY.");
     }
+}
+
+// Some displays report a size that no screen has.
+void MeasureDisplay(SDL_Window* window) {
+    float measured = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &measured, nullptr);
+    if (measured >= kCoarsestDpi && measured <= kFinestDpi) Screen::main().dots_per_inch = measured;
 }
 
 PixelSize LargestThatFits() {
@@ -74,6 +83,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
         presenter_ = MakeSoftwarePresenter(window_);
     }
     SDL_ShowWindow(window_);
+    MeasureDisplay(window_);
     FollowSize();
 }
 
@@ -103,7 +113,10 @@ void Window::Run(Engine& engine) {
         }
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
         FollowSize();
-        const bool is_seen = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        const bool stays_awake = engine.keep_screen_awake && (flags & SDL_WINDOW_INPUT_FOCUS);
+        stays_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        const bool is_seen = !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
         engine.Step(tick.seconds, is_seen);
         SyncTextInput();
         if (is_seen) presenter_->Present(engine.draw_list());

@@ -22,7 +22,10 @@ public:
     T* Emit(const std::string& name) {
         IContent* content = Take(name);
         T* wanted = content ? content->object().Get<T>() : nullptr;
-        if (content && !wanted) LogError("{} Is Not ILiveContent!!", name);
+        if (content && !wanted) {
+            LogError("{} Is Not ILiveContent!!", name);
+            Restore(*content);
+        }
         return wanted;
     }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/template_registry.h"
+#include "game/core/effect.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/session.h"
@@ -51,7 +52,9 @@ TEST_F(Services, TasksMayReplaceAndDestroyOneAnotherDuringTheTick) {
 
 TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
     PoolAssistant& pool = PoolAssistant::main();
-    const auto emit = [&] { return pool.Emit<IContent>("TouchEffect", *SessionAssistant::main().contentsFolder); };
+    const auto emit = [&] {
+        return pool.Emit<IContent>("TouchEffect", *SessionAssistant::main().contentsFolder);
+    };
     std::vector<IContent*> ripples;
     while (IContent* ripple = emit()) ripples.emplace_back(ripple)->SetVisible(true);
     ASSERT_EQ(ripples.size(), 5u);
@@ -70,6 +73,30 @@ TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
 
     const ExpectErrors errors("Nothing Is Null!!");
     EXPECT_FALSE(pool.Emit<IContent>("Nothing"));
+}
+
+struct Stubborn final : IContent {
+    void OnRestore() override { throw std::runtime_error("will not let go"); }
+};
+
+const ComponentClass<Stubborn> kClass;
+
+TEST_F(Services, RestoringAllGetsPastWhatFailsOrIsDestroyedMeanwhile) {
+    Templates::main().LoadText(
+        R"(<templates><template name="Stubborn"><object class="Stubborn"/></template></templates>)",
+        "probe.xml");
+    PoolAssistant& pool = PoolAssistant::main();
+    std::vector<Ref<Stubborn>> three;
+    while (three.size() < 3) three.emplace_back(pool.Emit<Stubborn>("Stubborn"))->SetVisible(true);
+
+    const ExpectErrors errors("will not let go");
+    const RoutineHandle restoring = pool.Start(pool.Restore());
+    three[1]->object().Destroy();
+    ASSERT_TRUE(WaitUntil([&] { return !restoring.running(); }));
+    EXPECT_FALSE(three[2]->visible());
+    // Asking for the wrong class must not use the instance up.
+    EXPECT_FALSE(pool.Emit<IEffect>("Stubborn"));
+    EXPECT_EQ(pool.Emit<Stubborn>("Stubborn"), three[0].get());
 }
 
 TEST_F(Services, AStoredLanguageWinsUnlessItNamesNone) {
