@@ -27,7 +27,8 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 bool NeedsNetwork(std::string_view server) {
-    return !server.empty() && server.find("://127.") == server.npos && server.find("://localhost") == server.npos;
+    return !server.empty() && server.find("://127.") == server.npos &&
+           server.find("://localhost") == server.npos;
 }
 
 std::chrono::milliseconds SteadyNow() {
@@ -57,12 +58,16 @@ int main(int argc, char** argv) {
     using namespace ember;
     Options options{.data = DefaultDataFolder()};
     CLI::App command_line("Emberstride, an idle action role-playing game.", "emberstride");
-    command_line.add_option("--data", options.data, "Where progress is kept")->type_name("DIR")->capture_default_str();
-    command_line.add_option("--server", options.server, "Play on an emberstride-server instead of this computer")
+    command_line.add_option("--data", options.data, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    command_line
+        .add_option("--server", options.server, "Play on an emberstride-server instead of this computer")
         ->type_name("URL");
     command_line.add_option("--size", options.size, "The window's size in pixels")
         ->type_name("WxH")
-        ->check([](const std::string& size) { return PixelSize::Parse(size) ? "" : "write it like 540x960"; });
+        ->check(
+            [](const std::string& size) { return PixelSize::Parse(size) ? "" : "write it like 540x960"; });
     command_line.add_flag("--verbose", options.verbose, "Write the debug log to standard error");
     command_line.set_version_flag("--version", fmt::format("{} {}", Project::productName, Project::version));
     CLI11_PARSE(command_line, argc, argv);

@@ -15,7 +15,8 @@ namespace {
 using Line = std::vector<std::string>;
 
 void OnField(void* text, size_t size, void* lines) {
-    static_cast<std::vector<Line>*>(lines)->back().emplace_back(size ? static_cast<const char*>(text) : "", size);
+    static_cast<std::vector<Line>*>(lines)->back().emplace_back(size ? static_cast<const char*>(text) : "",
+                                                                size);
 }
 
 void OnLineEnd(int, void* lines) {
@@ -37,8 +38,9 @@ CsvTable CsvTable::Parse(std::string_view text, std::string_view source) {
     std::vector<Line> lines(1);
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    const bool parsed = csv_parse(&parser, text.data(), text.size(), OnField, OnLineEnd, &lines) == text.size() &&
-                        csv_fini(&parser, OnField, OnLineEnd, &lines) == 0;
+    const bool parsed =
+        csv_parse(&parser, text.data(), text.size(), OnField, OnLineEnd, &lines) == text.size() &&
+        csv_fini(&parser, OnField, OnLineEnd, &lines) == 0;
     csv_free(&parser);
     if (!parsed) throw std::runtime_error(fmt::format("{}: bad quoting in row {}", source, lines.size() - 1));
     lines.pop_back();

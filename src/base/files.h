@@ -20,7 +20,8 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // The files below `folder` with an extension such as ".xml" (empty: all), sorted. A missing folder has none.
-std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                             std::string_view extension = {});
 
 std::filesystem::path ProgramPath();
 // The built content, which lies beside the program's bin/ folder.

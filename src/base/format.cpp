@@ -74,7 +74,8 @@ std::string Draw(Decimal number, const Picture& picture) {
 std::string General(const Decimal& number, int precision) {
     const int exponent = number.point - 1;
     if (exponent < precision && exponent >= -4) return Draw(number, {.decimals = precision + 4});
-    return Draw({number.negative, number.digits, 1}, {.decimals = precision}) + fmt::format("E{:+03}", exponent);
+    return Draw({number.negative, number.digits, 1}, {.decimals = precision}) +
+           fmt::format("E{:+03}", exponent);
 }
 
 Picture ReadPicture(std::string_view style) {
@@ -136,7 +137,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
             const size_t colon = inside.find(':');
             const int index = TryParse<int>(inside.substr(0, colon)).value_or(-1);
             if (index >= 0 && index < std::ssize(arguments)) {
-                piece = ToText(arguments.begin()[index], colon == inside.npos ? "" : inside.substr(colon + 1));
+                piece =
+                    ToText(arguments.begin()[index], colon == inside.npos ? "" : inside.substr(colon + 1));
                 used = end + 1;
             }
         }

@@ -22,7 +22,8 @@ public:
     // In [min, max); `min` when that is empty.
     int Integer(int min, int max) {
         if (max <= min) return min;
-        return static_cast<int>(min + static_cast<int64_t>(Next() % static_cast<uint64_t>(int64_t{max} - min)));
+        return static_cast<int>(min +
+                                static_cast<int64_t>(Next() % static_cast<uint64_t>(int64_t{max} - min)));
     }
 
     double Real(double min = 0, double max = 1) {

@@ -32,13 +32,12 @@ inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 inline constexpr std::string_view kPointerChartId = "1";
 
 inline constexpr std::array<std::string_view, 28> kPlayerTables = {
-    "user_accessory", "user_agit",          "user_art",      "user_brother",
-    "user_buff",      "user_challengepass", "user_chapter",  "user_contest",
-    "user_costume",   "user_damagedungeon", "user_defence",  "user_gacha",
-    "user_hugeboss",  "user_inventory",     "user_killcountpass", "user_mail",
-    "user_playtimepass", "user_profile",    "user_quest",    "user_ranking",
-    "user_shop",      "user_skill",         "user_stagepass", "user_tier",
-    "user_weapon",    "user_workout",       "user_youtube",  "user_zodo"};
+    "user_accessory",     "user_agit",         "user_art",       "user_brother",   "user_buff",
+    "user_challengepass", "user_chapter",      "user_contest",   "user_costume",   "user_damagedungeon",
+    "user_defence",       "user_gacha",        "user_hugeboss",  "user_inventory", "user_killcountpass",
+    "user_mail",          "user_playtimepass", "user_profile",   "user_quest",     "user_ranking",
+    "user_shop",          "user_skill",        "user_stagepass", "user_tier",      "user_weapon",
+    "user_workout",       "user_youtube",      "user_zodo"};
 
 // A leaderboard, and the column of "user_ranking" that holds its score.
 struct Ranking {

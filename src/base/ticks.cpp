@@ -79,7 +79,8 @@ std::optional<Ticks> TryParseTime(std::string_view text, Ticks assumed_utc_offse
         time.minute = in.NumberAfter(":", 59);
         if (in.Take(":")) time.second = in.Number(2, 59);
         if (in.Take(".")) {
-            for (Ticks unit = kTicksPerSecond / 10; in.AtDigit(); unit /= 10) fraction += in.Number(1, 9) * unit;
+            for (Ticks unit = kTicksPerSecond / 10; in.AtDigit(); unit /= 10)
+                fraction += in.Number(1, 9) * unit;
         }
     }
     Ticks offset = assumed_utc_offset;

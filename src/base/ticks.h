@@ -1,5 +1,6 @@
 // Times and durations as 64-bit counts of 100 nanoseconds; times count from the start of year 1. They exceed
-// a double's precision, so a time never passes through one. Whether a time is UTC or local is up to its owner.
+// a double's precision, so a time never passes through one. Whether a time is UTC or local is up to its
+// owner.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,7 @@ struct AnalyticsParameter {
         : name(std::move(name)), value(static_cast<std::int64_t>(number)) {}
     AnalyticsParameter(std::string name, std::floating_point auto number)
         : name(std::move(name)), value(static_cast<double>(number)) {}
-    AnalyticsParameter(std::string name, std::string text)
-        : name(std::move(name)), value(std::move(text)) {}
+    AnalyticsParameter(std::string name, std::string text) : name(std::move(name)), value(std::move(text)) {}
 
     std::string name;
     std::variant<std::int64_t, double, std::string> value;
@@ -34,8 +33,7 @@ public:
     virtual void SetSessionTimeout(std::chrono::minutes timeout) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetUserID(const std::string& id) = 0;
-    virtual void LogEvent(const std::string& name,
-                          const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 
     virtual void LogAttribution(const std::string& name, const AttributionValues& values) = 0;
 

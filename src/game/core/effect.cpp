@@ -42,7 +42,8 @@ bool IEffect::IsClipPlaying() const {
 Routine IEffect::Live() {
     {
         // Unseen until it is launched, so that its rest pose does not flash.
-        const ScopeGuard reveal([this, opacity = std::exchange(object().opacity, 0)] { object().opacity = opacity; });
+        const ScopeGuard reveal(
+            [this, opacity = std::exchange(object().opacity, 0)] { object().opacity = opacity; });
         co_await NextFrame();
     }
     if (auto* trail = object().Get<TrailRenderer>()) trail->Clear();

@@ -68,11 +68,12 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     Fonts::main().SetHanForms(language == SystemLanguage::Korean               ? HanForms::korean
                               : language == SystemLanguage::ChineseTraditional ? HanForms::traditional_chinese
                                                                                : HanForms::japanese);
-    SpriteLibrary::main().SetPhraseSource([self = Ref(this)](const std::string& key, const std::string& name) {
-        const auto other = Offered(name);
-        if (!other || *other == self->current_language) return (*self)[key];
-        return Utility::Get(Load(*other).value_or(Phrases()), key);
-    });
+    SpriteLibrary::main().SetPhraseSource(
+        [self = Ref(this)](const std::string& key, const std::string& name) {
+            const auto other = Offered(name);
+            if (!other || *other == self->current_language) return (*self)[key];
+            return Utility::Get(Load(*other).value_or(Phrases()), key);
+        });
 }
 
 void LocalizationAssistant::RequriedLocalizationKeys() {

@@ -29,9 +29,12 @@ std::string Project::internalAppLink() {
     const auto& settings = platform::Current().settings;
     const std::string fallback = settings.Get("app_link", "https://example.org/emberstride");
     switch (platform::Current().device.kind) {
-        case platform::PlatformKind::android: return settings.Get("android_store_link", fallback);
-        case platform::PlatformKind::iphone: return settings.Get("iphone_store_link", fallback);
-        default: return fallback;
+        case platform::PlatformKind::android:
+            return settings.Get("android_store_link", fallback);
+        case platform::PlatformKind::iphone:
+            return settings.Get("iphone_store_link", fallback);
+        default:
+            return fallback;
     }
 }
 

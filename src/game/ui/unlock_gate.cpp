@@ -25,7 +25,8 @@ void UnlockGate::UnLock(int announced) {
     }
     if (options_.announces) Project::main().onContentUnlock.Raise(id);
     auto& queue = UIAssistant::main().UnlockContents;
-    if (std::exchange(seen_locked_, false) && options_.queues_tutorial && std::ranges::count(queue, id) == 0) {
+    if (std::exchange(seen_locked_, false) && options_.queues_tutorial &&
+        std::ranges::count(queue, id) == 0) {
         queue.push_back(id);
     }
 }

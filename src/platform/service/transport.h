@@ -13,8 +13,7 @@ public:
     virtual ~Transport() = default;
 
     // Starts an exchange that may be given up after `limit`. A lost reply never becomes ready.
-    virtual std::future<protocol::Reply> Send(protocol::Request request,
-                                              std::chrono::milliseconds limit) = 0;
+    virtual std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) = 0;
 
     // Gives a transport without a thread of its own the chance to make progress.
     virtual void Poll() {}

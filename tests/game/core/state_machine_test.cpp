@@ -9,7 +9,8 @@ namespace {
 
 // Takes a second to enter.
 struct SlowState : State {
-    SlowState(std::string name, std::string& diary, bool holds) : name(std::move(name)), diary(diary), holds(holds) {}
+    SlowState(std::string name, std::string& diary, bool holds)
+        : name(std::move(name)), diary(diary), holds(holds) {}
 
     bool HoldsTransitions() const override { return holds; }
     Routine OnEnter() override {

@@ -12,9 +12,16 @@ namespace ember {
 namespace {
 
 TEST(CoinConverter, PicksTheUnitBeforeRounding) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"},         {0.125, "0.13"},       {999.996, "1000"}, {1000, "1.00a"},     {2675, "2.68a"},
-        {1e6, "1.00b"},   {999999, "1,000.00a"}, {1.5e63, "1.50u"}, {1e66, "1,000.00u"}, {-1234567.5, "-1234567.5"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {0.125, "0.13"},
+                                                    {999.996, "1000"},
+                                                    {1000, "1.00a"},
+                                                    {2675, "2.68a"},
+                                                    {1e6, "1.00b"},
+                                                    {999999, "1,000.00a"},
+                                                    {1.5e63, "1.50u"},
+                                                    {1e66, "1,000.00u"},
+                                                    {-1234567.5, "-1234567.5"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(CoinConverter::Convert(value), text);
 }
 

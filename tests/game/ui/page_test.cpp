@@ -38,10 +38,13 @@ protected:
     }
 
     Ref<ProbePage> Open(bool rebind = false) {
-        return OpenWith<ProbePage, CountingController>(SafeAreaType::middle_safe_area, {}, [this] { ++closings; }, rebind);
+        return OpenWith<ProbePage, CountingController>(
+            SafeAreaType::middle_safe_area, {}, [this] { ++closings; }, rebind);
     }
     static size_t HistorySize() { return UIAssistant::main().History().size(); }
-    static Button& ButtonOf(const Page& page, const char* name) { return *page.object().Find(name)->Get<Button>(); }
+    static Button& ButtonOf(const Page& page, const char* name) {
+        return *page.object().Find(name)->Get<Button>();
+    }
 
     int closings = 0;
 };

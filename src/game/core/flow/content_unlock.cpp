@@ -12,12 +12,18 @@ bool Project::ContentUnLock(int content_id, int unlock_id) {
     const CurrentUser& user = CurrentUser::main();
     const auto guide_step = static_cast<float>(user.newbie_item ? user.newbie_item->id : 0);
     switch (static_cast<ContentLockType>(lock->lock_type)) {
-        case ContentLockType::start_stage: return lock->lock_value <= static_cast<float>(user.real_stage());
-        case ContentLockType::start_newbie: return lock->lock_value <= guide_step;
-        case ContentLockType::finish_newbie: return lock->lock_value < guide_step;
-        case ContentLockType::unlock_content: return lock->lock_value == static_cast<float>(unlock_id);
-        case ContentLockType::first_boss_failed: return lock->lock_value == static_cast<float>(content_id);
-        default: return false;
+        case ContentLockType::start_stage:
+            return lock->lock_value <= static_cast<float>(user.real_stage());
+        case ContentLockType::start_newbie:
+            return lock->lock_value <= guide_step;
+        case ContentLockType::finish_newbie:
+            return lock->lock_value < guide_step;
+        case ContentLockType::unlock_content:
+            return lock->lock_value == static_cast<float>(unlock_id);
+        case ContentLockType::first_boss_failed:
+            return lock->lock_value == static_cast<float>(content_id);
+        default:
+            return false;
     }
 }
 

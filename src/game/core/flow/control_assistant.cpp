@@ -23,7 +23,8 @@ class ControlAssistant final : public Component, public PointerHandler {
 
     void OnPointerClick(const PointerEvent& event) override {
         ItemCounter::onfold.Raise(nullptr);
-        for (const Collider* collider : Collider::AllAt(GameCamera::main().camera->ScreenToWorld(event.screen_position))) {
+        for (const Collider* collider :
+             Collider::AllAt(GameCamera::main().camera->ScreenToWorld(event.screen_position))) {
             if (auto* button = collider->object().Get<IButton>()) return button->OnClick();
         }
     }

@@ -20,7 +20,8 @@ Routine SetUp(ISystemService* service, bool* ready) {
 
 }  // namespace
 
-// The services that need only the device come first on the root object, so the dialog is there for the others.
+// The services that need only the device come first on the root object, so the dialog is there for the
+// others.
 Routine Project::SetupAsync() {
     for (const auto& component : object().components()) {
         auto* service = dynamic_cast<ISystemService*>(component.get());

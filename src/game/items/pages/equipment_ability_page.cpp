@@ -52,8 +52,9 @@ const ComponentClass<EquipmentAbilityPage> kClass;
 }  // namespace
 
 Ref<Page> OpenAbilityDetail(AbilitySource source) {
-    return OpenPage<EquipmentAbilityPage>(SafeAreaType::front_safe_area,
-                                          [source](EquipmentAbilityPage& page) { page.detail = &kDetails.at(source); });
+    return OpenPage<EquipmentAbilityPage>(
+        SafeAreaType::front_safe_area,
+        [source](EquipmentAbilityPage& page) { page.detail = &kDetails.at(source); });
 }
 
 }  // namespace ember

@@ -35,8 +35,9 @@ void MessageQueue::Answer(MessageResult result) {
 Routine MessageQueue::ShowAll() {
     while (!waiting_.empty()) {
         // On the top layer, so that not even the loading overlay hides it.
-        const auto page = OpenPage<MessagePage>(SafeAreaType::loading_safe_area,
-                                                [this](MessagePage& page) { page.Setup(waiting_.front().message); });
+        const auto page = OpenPage<MessagePage>(SafeAreaType::loading_safe_area, [this](MessagePage& page) {
+            page.Setup(waiting_.front().message);
+        });
         co_await UntilClosed(page);
         Answer(page ? page->result : MessageResult::CANCEL);
     }

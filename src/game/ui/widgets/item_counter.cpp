@@ -23,8 +23,8 @@ std::string ItemCounter::Count(ItemID id, double count) {
 
 bool ItemCounter::Condition(ItemID id) {
     using enum ItemID;
-    constexpr ItemID kWithUnits[] = {game_money, weapon_upgrade, special_dungeon_01, special_dungeon_02,
-                                     core,       medal,          feather,            cube};
+    constexpr ItemID kWithUnits[] = {
+        game_money, weapon_upgrade, special_dungeon_01, special_dungeon_02, core, medal, feather, cube};
     return std::ranges::count(kWithUnits, id) > 0;
 }
 

@@ -15,8 +15,10 @@ int TotalLevel() {
 }
 
 const std::map<std::string, std::string (*)()> kWords = {
-    {"Default Attack", [] { return CoinConverter::Convert(AbilityAssistant::main().GetDefaultAttack(TotalLevel())); }},
-    {"Default HP", [] { return CoinConverter::Convert(AbilityAssistant::main().GetDefaultHP(TotalLevel())); }},
+    {"Default Attack",
+     [] { return CoinConverter::Convert(AbilityAssistant::main().GetDefaultAttack(TotalLevel())); }},
+    {"Default HP",
+     [] { return CoinConverter::Convert(AbilityAssistant::main().GetDefaultHP(TotalLevel())); }},
     {"Total Rir Level", [] { return ToText(TotalLevel()); }},
     {"Curent Rir Level", [] { return ToText(CurrentUser::main().rir_level()); }},
     {"Content Rir Level", [] { return ToText(AbilityAssistant::main().content_level); }},
@@ -25,13 +27,15 @@ const std::map<std::string, std::string (*)()> kWords = {
     {"ProductCompany", []() -> std::string { return Project::companyName; }},
 };
 
-const TemplateAttribute kPhrase{
-    "phrase", [](Object& object, const TemplateNode& node) { object.GetOrAdd<Label>().key = node.Text("phrase"); }};
+const TemplateAttribute kPhrase{"phrase", [](Object& object, const TemplateNode& node) {
+                                    object.GetOrAdd<Label>().key = node.Text("phrase");
+                                }};
 
-const TemplateDetail kWord{"word", [](Object& object, const TemplateNode& node) {
-    if (node.Has("value") && !kWords.contains(node.Text("value"))) node.Fail("names no word");
-    object.GetOrAdd<Label>().masks.push_back({node.Require("key"), node.Text("value")});
-}};
+const TemplateDetail kWord{
+    "word", [](Object& object, const TemplateNode& node) {
+        if (node.Has("value") && !kWords.contains(node.Text("value"))) node.Fail("names no word");
+        object.GetOrAdd<Label>().masks.push_back({node.Require("key"), node.Text("value")});
+    }};
 
 std::string_view LeadingLetters(std::string_view text) {
     return text.substr(0, AsciiLower(text).find_first_not_of("abcdefghijklmnopqrstuvwxyz"));
@@ -41,7 +45,8 @@ std::string_view LeadingLetters(std::string_view text) {
 
 std::string Label::GetItemWord(const std::string& key) {
     constexpr std::string_view kPrefix = "item:";
-    const auto name = key.starts_with(kPrefix) ? LeadingLetters(std::string_view(key).substr(kPrefix.size())) : "";
+    const auto name =
+        key.starts_with(kPrefix) ? LeadingLetters(std::string_view(key).substr(kPrefix.size())) : "";
     if (name.empty()) return "{N/A}";
     const auto item = EnumFromName<ItemID>(name);
     return item ? ToText(CurrentUser::main()[*item]) : "{WrongKey}";

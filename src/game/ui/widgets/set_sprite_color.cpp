@@ -20,7 +20,8 @@ void SetSpriteColor::SetColor(ItemColor grade, bool change_alpha) {
         Color& color = object().Get<Drawable>()->color;
         color = change_alpha ? RealColors::Get(grade) : RealColors::Get(grade).WithAlpha(color.a);
         if (auto* trail = object().Get<TrailRenderer>()) trail->end_color = color;
-    } else if (const Sprite* sprite = AtlasAssistant::GetIcon(Format(sprite_pattern_, static_cast<int>(grade)))) {
+    } else if (const Sprite* sprite =
+                   AtlasAssistant::GetIcon(Format(sprite_pattern_, static_cast<int>(grade)))) {
         if (auto* image = object().Get<Image>()) image->set_sprite(sprite);
         if (auto* renderer = object().Get<SpriteRenderer>()) renderer->sprite = sprite;
     }

@@ -7,8 +7,8 @@
 
 namespace ember {
 
-// Shows an item's grade on its object's graphic: as a colour, or, with grade-sprite="frame_{0}", as the sprite
-// for the grade's number.
+// Shows an item's grade on its object's graphic: as a colour, or, with grade-sprite="frame_{0}", as the
+// sprite for the grade's number.
 class SetSpriteColor final : public Component {
 public:
     // Every one at or below `root`, hidden ones too, keeping their alpha.
