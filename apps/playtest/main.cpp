@@ -3,6 +3,7 @@
 #include "apps/common/service_link.h"
 #include "backend/operator.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "game/ui/message/message_queue.h"
 #include "game/ui/ui_assistant.h"
 #include "tools/playtest/driver.h"
@@ -52,9 +53,10 @@ public:
     }
 
     void SetFault(const std::string& kind, int skip, std::optional<int> count) override {
-        const auto fault = FaultTransport::FindFault(kind);
+        const std::vector<std::string> parts = Split(kind, ':');
+        const auto fault = FaultTransport::FindFault(parts[0]);
         if (!fault) Fail("there is no fault {}", kind);
-        faults_.Inject(*fault, skip, count.value_or(FaultTransport::kAll));
+        faults_.Inject(*fault, skip, count.value_or(FaultTransport::kAll), parts.size() > 1 ? parts[1] : "");
     }
 
     backend::Operator& Operator() {
@@ -104,6 +106,10 @@ const Commands kOperatorCommands{
     {"latest-version VERSION",
      [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetLatestVersion(args[0]); }},
     {"expire-tokens", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().ExpireTokens(); }},
+};
+
+const Commands kGameCommands{
+    {"change-scene", [](Driver&, const Arguments&) { Project::RunMainStage(); }},
 };
 
 }  // namespace

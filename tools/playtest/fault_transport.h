@@ -40,8 +40,10 @@ public:
     FaultTransport(platform::Transport& inner, platform::ServiceClient::Clock clock)
         : inner_(inner), clock_(std::move(clock)) {}
 
-    // After `skip` more requests, `count` of them meet the fault. The client's repeats count too.
-    void Inject(Fault fault, int skip = 0, int count = kAll) {
+    // After `skip` more requests, `count` of them meet the fault. The client's repeats count too. With an
+    // `operation`, the requests of all others pass uncounted.
+    void Inject(Fault fault, int skip = 0, int count = kAll, std::string operation = {}) {
+        operation_ = std::move(operation);
         fault_ = fault;
         skip_ = skip;
         count_ = count;
@@ -51,7 +53,7 @@ public:
     bool IsOffline() const { return fault_ == Fault::offline && skip_ == 0 && count_ > 0; }
 
     std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
-        switch (NextFault()) {
+        switch (NextFault(request)) {
             case Fault::none:
                 return inner_.Send(std::move(request), limit);
             case Fault::drop_answer:
@@ -94,7 +96,8 @@ private:
         return promise.get_future();
     }
 
-    Fault NextFault() {
+    Fault NextFault(const protocol::Request& request) {
+        if (!operation_.empty() && request.operation != operation_) return Fault::none;
         if (skip_ > 0) {
             --skip_;
             return Fault::none;
@@ -114,6 +117,7 @@ private:
     platform::Transport& inner_;
     platform::ServiceClient::Clock clock_;
     Fault fault_ = Fault::none;
+    std::string operation_;
     int skip_ = 0;
     int count_ = 0;
     std::list<Delayed> delayed_;

@@ -62,6 +62,29 @@ void ExpectNotedRow(Driver& driver, const Arguments& args) {
     Fail("the row was {} and is {}", *noted, driver.game().Row(args[0]));
 }
 
+// Of the columns named by a prefix and a number: their values, or one comma-separated field of their texts.
+double SumOf(Driver& driver, const Arguments& args) {
+    const Json row = ParseJson(driver.game().Row(args[0]));
+    double sum = 0;
+    for (const auto& [name, value] : row.items()) {
+        const std::string& prefix = args[1];
+        if (!name.starts_with(prefix) || name.find_first_not_of("0123456789", prefix.size()) != name.npos)
+            continue;
+        if (args.Has(3)) {
+            sum += ParseJson(Split(value.get<std::string>(), ',').at(Saturate(args.Number(3)) - 1))
+                       .get<double>();
+        } else {
+            sum += value.get<double>();
+        }
+    }
+    return sum;
+}
+
+void ExpectSum(Driver& driver, const Arguments& args) {
+    if (driver.WaitUntil([&] { return SumOf(driver, args) == args.Number(2); }, kSaveSeconds)) return;
+    Fail("they add up to {}", SumOf(driver, args));
+}
+
 void Set(Driver& driver, const Arguments& args) {
     ParseJson(args[2]);
     driver.game().SetColumn(args[0], args[1], args[2]);
@@ -86,6 +109,7 @@ const Commands kCommands{
     {"expect-row-between TABLE COLUMN LOW HIGH", ExpectRowBetween},
     {"note-row TABLE", NoteRow},
     {"expect-noted-row TABLE", ExpectNotedRow},
+    {"expect-sum TABLE PREFIX TOTAL [FIELD]", ExpectSum},
     {"fault KIND [SKIP [COUNT]]", Fault},
 };
 

@@ -24,18 +24,15 @@ constexpr double kFrameSeconds = 0.1;
 
 }  // namespace
 
-// Records the requests, and lets only those of one operation meet the fault.
+// Records the requests.
 class TestDevice::Line final : public FaultTransport {
 public:
     explicit Line(TestDevice& owner) : FaultTransport(*owner.service_, owner.ClientClock()), owner_(owner) {}
 
     std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
         owner_.requests.push_back(request);
-        if (operation.empty() || request.operation == operation) return FaultTransport::Send(request, limit);
-        return owner_.service_->Send(request, limit);
+        return FaultTransport::Send(request, limit);
     }
-
-    std::string operation;
 
 private:
     TestDevice& owner_;
@@ -138,8 +135,7 @@ backend::Operator TestDevice::Operator() {
 }
 
 void TestDevice::Fail(Fault fault, std::string operation, int skip, int count) {
-    line_->operation = std::move(operation);
-    line_->Inject(fault, skip, count);
+    line_->Inject(fault, skip, count, std::move(operation));
 }
 
 std::vector<Message> TestDevice::Messages() const {

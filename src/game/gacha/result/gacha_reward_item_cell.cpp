@@ -12,14 +12,20 @@ constexpr double kFlightSeconds = 0.3;
 }  // namespace
 
 void GachaRewardItemCell::OnLoad(const TemplateNode&) {
-    disposer += animator->on_event.Subscribe([this](const std::string&) {
-        shine->SetActive(true);
-        sparks->SetActive(true);
-        burst.Raise();
-    });
+    disposer += animator->on_event.Subscribe([this](const std::string&) { OnTurnUp(); });
+}
+
+void GachaRewardItemCell::OnTurnUp() {
+    face_up_ = true;
+    if (!rare_) return;
+    shine->SetActive(true);
+    sparks->SetActive(true);
+    burst.Raise();
 }
 
 void GachaRewardItemCell::Deal(const GachaPrize& prize, Vec2 place, double scale) {
+    rare_ = prize.rare;
+    face_up_ = false;
     item->Show(prize.line);
     tag_new->SetActive(prize.is_new);
     shine->SetActive(false);

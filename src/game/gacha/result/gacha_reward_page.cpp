@@ -87,6 +87,9 @@ Routine GachaRewardPage::Show(std::vector<GachaPrize> prizes) {
         PlaySound("gacha_reward");
         co_await Seconds(kCellSeconds);
     }
+    co_await Until([this] {
+        return std::ranges::all_of(cells_, [](const auto& cell) { return !cell || cell->face_up(); });
+    });
 }
 
 void GachaRewardPage::OnCompleted(int level_before) {

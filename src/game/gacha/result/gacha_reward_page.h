@@ -15,7 +15,7 @@ public:
     // It starts afresh, also when it is still open or closing.
     static Ref<GachaRewardPage> OpenFor(const GachaRequest& request);
 
-    // Ends after the last cell.
+    // Ends when the last cell has turned up.
     Routine Show(std::vector<GachaPrize> prizes);
     void Unbind() override;
 
