@@ -13,12 +13,16 @@ fail() {
     exit 1
 }
 
-# until_logged TEXT [COMMAND...] repeats the command until the program in the background has logged the text.
-until_logged() {
+# until_found FILE TEXT [COMMAND...] repeats the command until the program in the background has written the text.
+until_found() {
     local deadline=$((SECONDS + 120))
-    until grep -q "$1" "$log"; do
-        [ $SECONDS -lt $deadline ] && [ -n "$(jobs -r)" ] || fail "never logged: $1"
-        "${@:2}"
+    until grep -qsF "$2" "$1"; do
+        [ $SECONDS -lt $deadline ] && [ -n "$(jobs -r)" ] || fail "never written to $1: $2"
+        "${@:3}"
         sleep 0.3
     done
+}
+
+until_logged() {
+    until_found "$log" "$@"
 }

@@ -33,6 +33,8 @@ public:
 
     // A clip at speed 0 still counts as playing.
     void SetSpeed(std::string_view name, double speed);
+    // Of the clip that plays; 0 when none does.
+    double speed() const { return playing_ ? shown_->speed : 0; }
     void Pause(std::string_view name) { SetSpeed(name, 0); }
     void Resume(std::string_view name) { SetSpeed(name, 1); }
 

@@ -11,6 +11,25 @@ const ComponentClass<IntroPage> kClass;
 
 constexpr int kScenes = 6;
 
+struct PausedClip {
+    Ref<ContentAnimator> player;
+    std::string name;
+    double speed = 1;
+};
+
+// The figures of a scene have clips of their own, which must stay in step with the page's.
+std::vector<PausedClip> PauseClips(const Object& page) {
+    std::vector<PausedClip> paused;
+    for (ContentAnimator* player : page.GetAllInChildren<ContentAnimator>()) {
+        for (const std::string& name : player->GetClipNames()) {
+            if (!player->IsPlaying(name) || player->speed() == 0) continue;
+            paused.push_back({player, name, player->speed()});
+            player->Pause(name);
+        }
+    }
+    return paused;
+}
+
 }  // namespace
 
 void IntroPage::Bind() {
@@ -44,23 +63,11 @@ Routine IntroPage::RoutineIntro() {
 }
 
 Routine IntroPage::RoutineSkip() {
-    SetStorySpeed(0);
+    const std::vector<PausedClip> paused = PauseClips(object());
     const auto question = OpenPage<SkipPage>(SafeAreaType::front_safe_area);
     co_await UntilClosed(question);
-    if (question && question->skip) {
-        Close();
-    } else {
-        SetStorySpeed(1);
-    }
-}
-
-// The figures of a scene have clips of their own, which must stay in step with the page's.
-void IntroPage::SetStorySpeed(double speed) {
-    for (ContentAnimator* player : object().GetAllInChildren<ContentAnimator>()) {
-        for (const std::string& clip : player->GetClipNames()) {
-            if (player->IsPlaying(clip)) player->SetSpeed(clip, speed);
-        }
-    }
+    if (question && question->skip) co_return Close();
+    for (const PausedClip& clip : paused) clip.player->SetSpeed(clip.name, clip.speed);
 }
 
 }  // namespace ember

@@ -16,7 +16,6 @@ private:
 
     Routine RoutineIntro();
     Routine RoutineSkip();
-    void SetStorySpeed(double speed);
 
     Field<Object> scenes{this, "scenes"};
     Field<Text> txt_story{this, "txt_story"};
