@@ -79,11 +79,13 @@ std::string NewbieItem::Serialize() const {
 }
 
 void NewbieItem::Deserialize(const TypedColumn& column) {
+    unreadable_at_step_ = id;
     const std::vector<TypedColumn> fields = column.Split(2);
     const int step = fields[0].Int();
     if (step < 1) throw BadColumn("no such step");
     count = fields[1].Double();
     id = step;
+    unreadable_at_step_.reset();
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/data/ids/newbie_type.h"
@@ -17,6 +18,10 @@ public:
     int id;
     double count = 0;
 
+    // Whether the batched save writes the column. One that could not be read is left as it is until the
+    // player has finished a step.
+    bool needs_saving() const { return !complete() && id != unreadable_at_step_; }
+
     // Whether the whole chain is finished.
     bool complete() const;
     // Throws once the chain is finished.
@@ -31,8 +36,11 @@ public:
 
     // The text of the column "newbie".
     std::string Serialize() const;
-    // Throws BadColumn, changing nothing, for a malformed text.
+    // Throws BadColumn, keeping the step and its count, for a malformed text.
     void Deserialize(const TypedColumn& column);
+
+private:
+    std::optional<int> unreadable_at_step_;
 };
 
 }  // namespace ember

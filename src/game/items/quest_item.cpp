@@ -24,6 +24,7 @@ QuestItem::QuestItem(QuestID id) : id(id) {
 
 void QuestItem::set_level(int level) {
     level_ = level;
+    unreadable_ = false;
     dirty = true;
 }
 
@@ -55,6 +56,7 @@ void QuestItem::set_count(double count) {
 
 void QuestItem::set_rewarded(bool rewarded) {
     rewarded_ = rewarded;
+    unreadable_ = false;
     dirty = true;
 }
 
@@ -99,6 +101,7 @@ void QuestItem::Reset() {
     set_count(design() ? design()->min : 0);
     rewarded_ = false;
     extra_rewarded_ = false;
+    unreadable_ = false;
     dirty = false;
 }
 
@@ -111,6 +114,7 @@ TableParam QuestItem::param() const {
 }
 
 void QuestItem::Deserialize(const TypedColumn& column) {
+    unreadable_ = true;
     const std::vector<TypedColumn> fields = column.Split(3);
     const int level = fields[0].Int();
     const double count = fields[1].Double();
@@ -122,6 +126,7 @@ void QuestItem::Deserialize(const TypedColumn& column) {
     count_ = std::max(0.0, count);
     rewarded_ = rewarded;
     extra_rewarded_ = extra_rewarded;
+    unreadable_ = false;
 }
 
 }  // namespace ember

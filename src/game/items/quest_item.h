@@ -16,6 +16,10 @@ public:
     const QuestID id;
     bool dirty = false;
 
+    // Whether the batched save writes the column. One that could not be read is left as it is until the
+    // player claims a reward or the quest starts over.
+    bool needs_saving() const { return dirty && !unreadable_; }
+
     int level() const { return level_; }
     void set_level(int level);
     // Quests about levels and collections read the player's present state and ignore what is set.
@@ -45,7 +49,7 @@ public:
     // The text of the column "q_{id}".
     std::string serialize() const;
     TableParam param() const;
-    // Throws BadColumn, changing nothing, for a malformed text or a level without a row.
+    // Throws BadColumn, keeping the progress, for a malformed text or a level without a row.
     void Deserialize(const TypedColumn& column);
 
 private:
@@ -53,6 +57,7 @@ private:
     double count_ = 0;
     bool rewarded_ = false;
     bool extra_rewarded_ = false;
+    bool unreadable_ = false;
     mutable const MissionDesign* design_ = nullptr;
 };
 

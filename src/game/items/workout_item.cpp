@@ -67,6 +67,11 @@ float WorkoutSchedule::GetRemainSecond() const {
     return TrueTime::IsKnown() ? static_cast<float>(TicksToSeconds(Remaining())) : 0;
 }
 
+void WorkoutItem::set_level(int level) {
+    level_ = level;
+    time_unreadable = false;
+}
+
 const WorkoutDesign& WorkoutItem::design() const {
     return RowOrBlank(ChartAssistant::main().workout, id);
 }

@@ -50,9 +50,11 @@ public:
     WorkoutSchedule schedule;
     // Whether the workout page shows its cell unfolded.
     bool is_opened = false;
+    // The stored seconds could not be read, so they are not overwritten until the level next changes.
+    bool time_unreadable = false;
 
     int level() const { return level_; }
-    void set_level(int level) { level_ = level; }
+    void set_level(int level);
     bool retention() const { return level_ > 0; }
     bool max_level() const { return level_ >= design().max_lv; }
     const WorkoutDesign& design() const;

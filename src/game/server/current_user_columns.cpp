@@ -175,7 +175,8 @@ void CurrentUser::UpdateParam(std::string_view table, std::string key, TypedColu
 TableParam CurrentUser::GetPeriodicallyWorkoutParam() {
     TableParam param;
     for (const WorkoutItem& workout : workout_inventory) {
-        if (workout.retention()) param.Set(workout.time_key(), workout.elapsed_time());
+        if (workout.retention() && !workout.time_unreadable)
+            param.Set(workout.time_key(), workout.elapsed_time());
     }
     return param;
 }
@@ -193,11 +194,11 @@ TableParam CurrentUser::GetPeriodicallyBuffParam() {
 TableParam CurrentUser::GetPeriodicallyQuestParam() {
     TableParam param;
     for (QuestItem& quest : quest_inventory) {
-        if (!quest.dirty) continue;
+        if (!quest.needs_saving()) continue;
         param.Merge(quest.param());
         quest.dirty = false;
     }
-    if (!newbie_item->complete()) param.Set("newbie", newbie_item->Serialize());
+    if (newbie_item->needs_saving()) param.Set("newbie", newbie_item->Serialize());
     return param;
 }
 

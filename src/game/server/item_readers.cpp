@@ -130,7 +130,8 @@ void ReadWorkouts(CurrentUser& user, const Row& row) {
         const int level = column.Int();
         WorkoutItem& workout = user[Known(Named<WorkoutID>(name), ChartAssistant::main().workout)];
         workout.set_level(level);
-        row.Read(workout.time_key(), [&](auto& elapsed) { workout.schedule.elapsed_time = elapsed.Int(); });
+        const auto read_time = [&](auto& elapsed) { workout.schedule.elapsed_time = elapsed.Int(); };
+        workout.time_unreadable = row.Has(workout.time_key()) && !row.Read(workout.time_key(), read_time);
         workout.PlaySchedule();
     });
 }

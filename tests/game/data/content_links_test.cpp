@@ -277,7 +277,8 @@ TEST_F(ContentLinks, EveryGoodsHasASourceAndAUse) {
         "stage_prob.link_kind_value stage_chapter.link_goods_id mission.reward_value attendance.reward_value "
         "challenge.reward_value exchange_list.goods_id shop.link_product_id shop_package.reward_value "
         "weapon_new.mix_reward_goods special_stage.link_reward_goods01 special_stage.link_reward_goods02 "
-        "bigboss.link_reward_goods01 bigboss.link_reward_goods02 DG_agit_stg.reward_value");
+        "bigboss.link_reward_goods01 bigboss.link_reward_goods02 DG_agit_stg.reward_value "
+        "pkg_item.reward_goods04_id");
     Keys uses = KeysOf(
         "box.box_id weapon_lv_new.link_upgrade_goods01 weapon_lv_new.link_upgrade_goods02 "
         "weapon_maxup.link_upgrade_goods01 weapon_maxup.link_upgrade_goods02 "
@@ -287,9 +288,7 @@ TEST_F(ContentLinks, EveryGoodsHasASourceAndAUse) {
         "DG_agit.link_goods_id bigboss.link_goods_id");
     // The game itself spends these or acts on holding them.
     uses.insert({"201", "402", "901", "902", "903", "904", "1001", "1003", "1007", "1008", "2001", "2002"});
-    const std::string arena_ticket = "1006";  // Reserved: there is no arena.
     for (const std::string& id : KeysOf(kGoods)) {
-        if (id == arena_ticket) continue;
         EXPECT_TRUE(sources.contains(id)) << "nothing pays goods " << id;
         EXPECT_TRUE(uses.contains(id)) << "nothing uses goods " << id;
     }

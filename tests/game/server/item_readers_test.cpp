@@ -5,6 +5,7 @@
 #include "game/items/contest_item.h"
 #include "game/items/tier_items.h"
 #include "game/items/weapon_item.h"
+#include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
 #include "tests/game/items/small_game.h"
 
@@ -63,6 +64,8 @@ TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
 
     ReadWorkouts(user,
                  RowOf({{"wo_01", "x"}, {"wo_01_t", 9}, {"wo_02", 1}, {"wo_02_t", 45.5}, {"wo_03", 1}}));
+    EXPECT_TRUE(user.GetPeriodicallyWorkoutParam().empty());
+    user[WorkoutID::wo_02].set_level(2);
     EXPECT_EQ(user.GetPeriodicallyWorkoutParam(), (TableParam{{"wo_02_t", 0}}));
     ReadBuffs(user, RowOf({{"buff_01", "x"}, {"buff_02", 40}, {"buff_09", 1}}));
     EXPECT_EQ(user.GetPeriodicallyBuffParam(),

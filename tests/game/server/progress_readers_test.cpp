@@ -92,17 +92,12 @@ TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
         PlayerTable table;
         std::string column, text;
     } cases[] = {
-        {user_quest, "q_999", "1,1,0"},
-        {user_quest, "q_12", "9999,1,0"},
-        {user_quest, "q_4", "1,x,0"},
-        {user_shop, "s_999", "1,0"},
-        {user_shop, "s_10", "3"},
-        {user_stagepass, "c_900", "1,1"},
-        {user_playtimepass, "p_9", "1,1,1"},
-        {user_defence, "st_999", "1,1"},
-        {user_gacha, "exp", "many"},
-        {user_gacha, "core_level", "9999"},
-        {user_challengepass, "attendance", "none"},
+        {user_quest, "newbie", "40,many"},  {user_quest, "q_999", "1,1,0"},
+        {user_quest, "q_12", "9999,1,0"},   {user_quest, "q_4", "1,x,0"},
+        {user_shop, "s_999", "1,0"},        {user_shop, "s_10", "3"},
+        {user_stagepass, "c_900", "1,1"},   {user_playtimepass, "p_9", "1,1,1"},
+        {user_defence, "st_999", "1,1"},    {user_gacha, "exp", "many"},
+        {user_gacha, "core_level", "9999"}, {user_challengepass, "attendance", "none"},
     };
     for (const auto& [table, column, text] : cases) Store(table, {{column, text}});
     Restart(kTicksPerDay);
@@ -114,9 +109,15 @@ TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
     EXPECT_FALSE(user().defence_sessions.Contains(999));
     EXPECT_EQ(user()[QuestID::kill_monster].level(), 1);
 
+    user()[QuestID::kill_monster].set_count(3);
     Store(user_gacha, user().weapon_gacha_item->param);
     Store(user_quest, user().GetPeriodicallyQuestParam());
     for (const auto& [table, column, text] : cases) EXPECT_EQ(device.Stored(table, column), '"' + text + '"');
+
+    user().newbie_item->id = 2;
+    user()[QuestID::kill_monster].set_level(2);
+    EXPECT_EQ(user().GetPeriodicallyQuestParam(), (TableParam{{"newbie", "2,0"}, {"q_12", "2,3,0,0"}}))
+        << "once a reward has been claimed, the new progress is the one to keep";
 }
 
 TEST_F(StoredProgress, DailyProductsAndPassesStartOverAtLocalMidnight) {
