@@ -1,5 +1,6 @@
 // emberstride: the game in a window.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -35,7 +36,16 @@ std::chrono::milliseconds SteadyNow() {
     return duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+// Closing the terminal quits, and so saves, like closing the window. Under nohup it still does nothing.
+void QuitOnHangUp() {
+    const auto terminate = [](int) { std::raise(SIGTERM); };
+    if (std::signal(SIGHUP, terminate) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+    // The reader of the log may go with the terminal.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void Play(const Options& options) {
+    QuitOnHangUp();
     if (options.verbose) SetLogLevel(LogLevel::debug);
     std::random_device entropy;
     Window window(Project::productName, PixelSize::Parse(options.size));

@@ -15,17 +15,18 @@ Database CreateOrOpen(const std::filesystem::path& folder) {
     return OpenDatabase(folder);
 }
 
-// A game that learns of the maintenance sends one last save, so from then on saves get through.
-void CheckMaintenance(Context& context, Access access) {
-    if (access == Access::always) return;
-    auto& told = context.memory.sessions_told_of_maintenance;
-    if (!IntSetting(context.db, setting::kMaintenance)) {
-        if (!told.empty()) told.clear();
-        return;
-    }
-    if (access == Access::save && told.contains(context.player.session)) return;
-    if (access != Access::chat) told.insert(context.player.session);
-    throw Refusal(401, "BadUnauthorizedException", "bad serverStatus: maintenance");
+Reply MaintenanceReply() {
+    return ErrorReply(401, "BadUnauthorizedException", "bad serverStatus: maintenance");
+}
+
+// A save is stored all the same, since a game that is quitting sends no other. A session's first one is
+// answered with the news, which stops play; the last save that follows is confirmed.
+Reply RunDuringMaintenance(Context& context, const Operation& operation) {
+    if (operation.access != Access::save) return MaintenanceReply();
+    AdmitWrite(context);
+    Reply reply = operation.run(context);
+    const bool is_news = context.memory.sessions_told_of_maintenance.insert(context.player.session).second;
+    return is_news ? MaintenanceReply() : reply;
 }
 
 Reply FaultReply(const std::exception& fault) {
@@ -65,11 +66,14 @@ Reply Service::Handle(const protocol::Request& request) {
     return std::move(HandleAll({&request, 1}).front());
 }
 
-std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests) {
+std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room) {
     std::vector<Reply> replies;
     try {
+        std::size_t left = room;
         Transaction transaction(db_);
-        for (const auto& request : requests) replies.push_back(RunOrRefuse(request));
+        for (const auto& request : requests) {
+            left -= LargeBytes(replies.emplace_back(RunOrRefuse(request, left)).body.size());
+        }
         transaction.Commit();
         return replies;
     } catch (const std::exception& fault) {
@@ -77,15 +81,18 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     }
     // Nothing was written. One by one, only the requests that meet the fault will fail.
     replies.clear();
-    for (const auto& request : requests) replies.push_back(Handle(request));
+    for (const auto& request : requests) {
+        room -= LargeBytes(replies.emplace_back(HandleAll({&request, 1}, room).front()).body.size());
+    }
     return replies;
 }
 
-Reply Service::RunOrRefuse(const protocol::Request& request) {
+Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room) {
     Reply reply;
     db_.Run("SAVEPOINT request");
     try {
         reply = Run(request);
+        if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
         reply = ErrorReply(refusal.status, refusal.error_code, refusal.what());
@@ -102,7 +109,10 @@ Reply Service::Run(const protocol::Request& request) {
 
     const Access access = operation->access;
     if (access != Access::always && access != Access::anyone) Authenticate(context);
-    CheckMaintenance(context, access);
+    if (access != Access::always) {
+        if (IntSetting(db_, setting::kMaintenance)) return RunDuringMaintenance(context, *operation);
+        if (auto& told = memory_->sessions_told_of_maintenance; !told.empty()) told.clear();
+    }
     if (access == Access::write || access == Access::save) AdmitWrite(context);
     return operation->run(context);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -12,6 +13,12 @@
 namespace ember::backend {
 
 struct Memory;
+
+// What a body counts for where memory is rationed. Every connection can afford a small one.
+constexpr std::size_t LargeBytes(std::size_t body_size) {
+    constexpr std::size_t kSmallBodyBytes = 16 << 10;
+    return body_size > kSmallBodyBytes ? body_size : 0;
+}
 
 // The game service: it turns requests into replies, over one database in one folder. It knows no
 // transport, starts no thread, and is used by one thread at a time.
@@ -26,11 +33,13 @@ public:
 
     // Never throws. What the request wrote is on the disk when it returns.
     protocol::Reply Handle(const protocol::Request& request);
-    // The same for each request in turn, at the cost of a single flush to the disk.
-    std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests);
+    // The same for each request in turn, at the cost of a single flush to the disk. The large replies
+    // share `room` bytes; a request whose reply would not fit is refused for now.
+    std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
+                                           std::size_t room = SIZE_MAX);
 
 private:
-    protocol::Reply RunOrRefuse(const protocol::Request& request);
+    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room);
     protocol::Reply Run(const protocol::Request& request);
 
     ServiceOptions options_;

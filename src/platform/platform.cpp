@@ -27,15 +27,6 @@ std::string ServerFolderName(std::string_view server) {
     return fmt::format("{:02x}", fmt::join(hash.begin(), hash.begin() + hash.size() / 2, ""));
 }
 
-std::string InstallationID(const std::filesystem::path& server_folder) {
-    try {
-        return SecretFile(server_folder / "installation_id").ReadOrCreate();
-    } catch (const std::exception& problem) {
-        LogWarning("This run has an installation id of its own: {}", problem.what());
-        return RandomSecret();
-    }
-}
-
 PlatformKind ConfiguredKind(const Settings& settings, PlatformKind fallback) {
     const std::string name = settings.Get("platform_kind");
     if (name == "android") return PlatformKind::android;
@@ -51,7 +42,6 @@ Platform::Platform(PlatformSetup setup, ServiceClient& service)
     : data_folder(setup.data_folder),
       content_folder(setup.content_folder),
       server_folder(data_folder / "servers" / ServerFolderName(setup.server)),
-      installation_id(InstallationID(server_folder)),
       service(service),
       settings(data_folder / "settings.json"),
       device(std::move(setup.device)),
@@ -72,7 +62,7 @@ Platform::~Platform() {
 }
 
 std::string Platform::GuestSecret() const {
-    return SecretFile(server_folder / "guest_secret").ReadOrCreate();
+    return LastingSecret(server_folder / "guest_secret");
 }
 
 Platform& Current() {

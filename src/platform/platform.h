@@ -43,15 +43,13 @@ struct Platform {
     // The random secret that is the guest's account id and password on this server. Never log or
     // show it. Throws when it can be neither read nor stored.
     std::string GuestSecret() const;
-    // The address under which this installation would receive push messages.
-    std::string PushToken() const { return "sandbox:" + installation_id; }
+    // A desktop receives no push messages, so this only records on the service that the player wants them.
+    std::string PushToken() const { return "sandbox"; }
 
     const std::filesystem::path data_folder;
     const std::filesystem::path content_folder;
     // For what a device keeps apart per server, such as the table cache.
     const std::filesystem::path server_folder;
-    // Tells this device's sessions from the player's other devices. It proves nothing.
-    const std::string installation_id;
 
     ServiceClient& service;
     Settings settings;

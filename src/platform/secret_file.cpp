@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "platform/text_map_file.h"
 
@@ -14,10 +15,31 @@ namespace ember::platform {
 namespace {
 
 constexpr std::size_t kSecretBytes = 32;
+constexpr std::size_t kCheckBytes = 4;
 
-bool IsRandomSecret(std::string_view text) {
-    return text.size() == 2 * kSecretBytes &&
-           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+std::string WithCheckDigits(std::string_view secret) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size());
+    return fmt::format("{} {:02x}", secret, fmt::join(hash.begin(), hash.begin() + kCheckBytes, ""));
+}
+
+// None when the file is missing or damaged.
+std::optional<std::string> ReadChecked(const std::filesystem::path& file) {
+    const std::optional<std::string> line = SecretFile(file).Read();
+    if (!line) return std::nullopt;
+    const std::string secret = line->substr(0, 2 * kSecretBytes);
+    if (*line == WithCheckDigits(secret)) return secret;
+    MoveAside(file);
+    return std::nullopt;
+}
+
+// The other file holds the secret, so a failure can wait for the next start.
+void Mend(const std::filesystem::path& file, std::string_view secret) {
+    try {
+        SecretFile(file).Write(WithCheckDigits(secret));
+    } catch (const std::exception& problem) {
+        LogWarning("A secret has no second copy: {}", problem.what());
+    }
 }
 
 }  // namespace
@@ -47,14 +69,20 @@ void SecretFile::Remove() const {
     std::filesystem::remove(file_, ignored);
 }
 
-std::string SecretFile::ReadOrCreate() const {
-    if (const auto stored = Read()) {
-        if (IsRandomSecret(*stored)) return *stored;
-        MoveAside(file_);
+std::string LastingSecret(const std::filesystem::path& file) {
+    const std::filesystem::path twin = file.string() + ".copy";
+    std::optional<std::string> secret = ReadChecked(file);
+    const std::optional<std::string> copy = ReadChecked(twin);
+    if (!secret && copy) {
+        Mend(file, *copy);
+        return *copy;
     }
-    const std::string secret = RandomSecret();
-    Write(secret);
-    return secret;
+    if (!secret) {
+        secret = RandomSecret();
+        SecretFile(file).Write(WithCheckDigits(*secret));
+    }
+    if (copy != secret) Mend(twin, *secret);
+    return *secret;
 }
 
 }  // namespace ember::platform

@@ -22,12 +22,13 @@ public:
     void Write(std::string_view secret) const;
     void Remove() const;
 
-    // The stored random secret; the first call makes it. A damaged one is moved aside and replaced.
-    // Throws as Read and Write do.
-    std::string ReadOrCreate() const;
-
 private:
     std::filesystem::path file_;
 };
+
+// The random secret in `file`; the first call makes it. Losing it would lose an account, so it has check
+// digits and a twin in "<file>.copy", and either file mends the other. When both are damaged they are moved
+// aside and a new secret is made. Throws when the files cannot be read, or a new secret cannot be stored.
+std::string LastingSecret(const std::filesystem::path& file);
 
 }  // namespace ember::platform

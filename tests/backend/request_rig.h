@@ -48,7 +48,7 @@ private:
     static Ticks Clock() { return ToTicks({.year = 2030}); }
 
     void SignUp(const std::string& name) {
-        const nlohmann::json guest = {{"id", name}, {"password", name}, {"device", ""}};
+        const nlohmann::json guest = {{"id", name}, {"password", name}};
         token_ = nlohmann::json::parse(Send("guest/sign-up", guest.dump()).body).value("token", "");
         Send("account/nickname", nlohmann::json{{"nickname", name}}.dump());
     }

@@ -46,6 +46,26 @@ TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
     EXPECT_EQ(rig.Send("rows/get", R"({"table": "user_ranking"})").body, before);
 }
 
+TEST(Requests, LargeRepliesShareTheRoomThatIsLeft) {
+    const TemporaryFolder folder;
+    WriteFile(folder.path() / "tables/long.csv", "text\n" + std::string(100'000, 'x') + "\n");
+    Service service({.folder = folder.path()});
+    service.Publish(folder.path());
+    const auto chart = [](const std::string& id) {
+        return protocol::Request{.operation = "chart", .body = nlohmann::json{{"id", id}}.dump()};
+    };
+    const auto file_id_in = [&](const std::string& id) -> std::string {
+        return nlohmann::json::parse(service.Handle(chart(id)).body)["rows"][0]["file_id"]["S"];
+    };
+    const protocol::Request large = chart(file_id_in(file_id_in("1")));
+
+    std::vector<int> statuses;
+    for (const auto& reply : service.HandleAll(std::vector{large, large, large, chart("1")}, 250'000)) {
+        statuses.push_back(reply.status);
+    }
+    EXPECT_EQ(statuses, (std::vector{200, 200, 429, 200}));
+}
+
 TEST(Requests, KeptFuzzCasesAreHandled) {
     const auto files = ListFiles(BuiltContentFolder().parent_path() / "request_cases");
     ASSERT_FALSE(files.empty());

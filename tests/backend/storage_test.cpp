@@ -33,8 +33,7 @@ private:
 TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
     const TemporaryFolder folder;
     Service service({.folder = folder.path()});
-    const protocol::Request sign_up{.operation = "guest/sign-up",
-                                    .body = R"({"id": "a", "password": "a", "device": ""})"};
+    const protocol::Request sign_up{.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"};
     {
         const FullDisk full;
         const auto replies = service.HandleAll(std::vector{sign_up, {.operation = "status", .body = "{}"}});

@@ -64,14 +64,33 @@ TEST_F(DeviceFiles, AFailedFlushIsReportedAndRepeated) {
 }
 
 TEST_F(DeviceFiles, ASecretIsMadeOnceAndOnlyItsOwnerCanReadIt) {
-    const std::string secret = SecretFile(file).ReadOrCreate();
-    EXPECT_EQ(SecretFile(file).ReadOrCreate(), secret);
-    EXPECT_NE(SecretFile(folder.path() / "other").ReadOrCreate(), secret);
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string secret = LastingSecret(file);
+    EXPECT_EQ(LastingSecret(file), secret);
+    EXPECT_NE(LastingSecret(folder.path() / "other"), secret);
+    for (const char* name : {"file", "file.copy"}) {
+        EXPECT_EQ(fs::status(folder.path() / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
 
-    WriteFile(file, secret.substr(0, 3));
-    EXPECT_EQ(SecretFile(file).ReadOrCreate().size(), secret.size());
-    EXPECT_EQ(ReadFile(folder.path() / "file.damaged"), secret.substr(0, 3));
+TEST_F(DeviceFiles, ASecretOutlivesAnyDamageToOneOfItsFiles) {
+    const std::string secret = LastingSecret(file);
+    const fs::path twin = folder.path() / "file.copy";
+    std::string one_digit_off = ReadFile(file).value();
+    one_digit_off[9] = one_digit_off[9] == '0' ? '1' : '0';
+
+    for (const std::string& damage : {std::string(), secret.substr(0, 3), one_digit_off}) {
+        for (const fs::path& damaged : {file, twin}) {
+            WriteFile(damaged, damage);
+            EXPECT_EQ(LastingSecret(file), secret);
+        }
+    }
+    fs::remove(file);
+    EXPECT_EQ(LastingSecret(file), secret);
+
+    for (const fs::path& damaged : {file, twin}) WriteFile(damaged, "both");
+    EXPECT_NE(LastingSecret(file), secret);
+    EXPECT_EQ(ReadFile(folder.path() / "file.damaged"), "both");
 }
 
 TEST_F(DeviceFiles, TheEnvironmentOverridesTheSettingsFile) {

@@ -51,7 +51,7 @@ TEST_P(ServiceTest, ALinkedIdentityLetsASecondDeviceInAndAStrangerNot) {
     EXPECT_EQ(stranger.Status(calls::AuthorizeFederation("ann@example.org", kGoogle, "GOOGLE")), "400");
     EXPECT_EQ(stranger.Status(calls::AuthorizeFederation(token, FederationType::Apple, "apple")), "400");
 
-    TestPlayer& tablet = Device("tablet");
+    TestPlayer& tablet = Device();
     EXPECT_EQ(tablet.Status(
                   calls::AuthorizeFederation(IdentityToken(tablet, "ANN@example.org"), kGoogle, "GOOGLE")),
               "200");
@@ -66,14 +66,10 @@ TEST_P(ServiceTest, ALinkedIdentityLetsASecondDeviceInAndAStrangerNot) {
 }
 
 TEST_P(ServiceTest, NoSecretIsStoredInTheClear) {
-    TestPlayer& game = Device("device secret");
+    TestPlayer& game = Device();
     const auto session = game.Ask(calls::GuestSignUp("guest secret", "guest secret", ""));
-    const std::string secrets[] = {"device secret",
-                                   "guest secret",
-                                   kPassphrase,
-                                   session.Text("token"),
-                                   session.Text("refreshToken"),
-                                   IdentityToken(game, "ann@example.org")};
+    const std::string secrets[] = {"guest secret", kPassphrase, session.Text("token"),
+                                   session.Text("refreshToken"), IdentityToken(game, "ann@example.org")};
     const std::string stored =
         *ReadFile(folder_.path() / "service.db") + *ReadFile(folder_.path() / "service.db-wal");
     ASSERT_TRUE(Contains(stored, "ann@example.org"));
@@ -100,12 +96,15 @@ TEST_P(ServiceTest, MaintenanceTurnsPlayersAwayButTakesTheLastSave) {
     TestPlayer& ann = Guest("Ann");
     const auto save = calls::Update(ann.Change("user_profile", {{"stage", 9}}));
     desk_->SetMaintenance(true);
-    const ServerResponse refused = ann.Ask(save);
-    EXPECT_EQ(refused.status_code(), "401");
-    EXPECT_EQ(refused.error_code(), "BadUnauthorizedException");
-    EXPECT_THAT(refused.message(), HasSubstr("serverStatus"));
-    EXPECT_TRUE(ann.Ask(save).IsSuccess());
+    // The game does not act on every refusal, so this one must not count as having told it.
+    EXPECT_EQ(ann.Status(calls::GetUserInfo()), "401");
+    const ServerResponse told = ann.Ask(save);
+    EXPECT_EQ(told.status_code(), "401");
+    EXPECT_EQ(told.error_code(), "BadUnauthorizedException");
+    EXPECT_THAT(told.message(), HasSubstr("serverStatus"));
+    // A game that was quitting sends no other.
     EXPECT_EQ(desk_->ReadRow("Ann", "user_profile"), R"({"stage":9})");
+    EXPECT_TRUE(ann.Ask(save).IsSuccess());
     EXPECT_EQ(Device().Status(calls::GuestSignUp("Bob", "Bob", "")), "401");
     desk_->SetMaintenance(false);
     EXPECT_EQ(ann.Status(calls::ServerStatus()), "200");

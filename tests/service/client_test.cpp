@@ -67,7 +67,7 @@ TEST_P(ServiceTest, ALateWriteNeverOverwritesANewerOne) {
     TestPlayer& ann = Guest("Ann");
     const auto row = ann.Change("user_profile", {});
     // With this time-out the write is repeated while its first copy is still under way.
-    ann.client.Initialize({.device_id = "Ann", .timeout = 10s}, {});
+    ann.client.Initialize({.timeout = 10s}, {});
     ann.faults.Inject(Fault::delay, 0, 1);
     ann.client.Async(WithStage(row, 1));
     ann.client.Async(WithStage(row, 2));

@@ -5,10 +5,10 @@
 
 namespace ember {
 
-TestPlayer::TestPlayer(platform::Transport& transport, std::string device)
+TestPlayer::TestPlayer(platform::Transport& transport)
     : faults(transport, [this] { return now; }), client(faults, [this] { return now; }) {
     client.StartQueue([this](const std::exception& error) { callback_errors.push_back(error.what()); });
-    client.Initialize({.app_version = "1.0.0", .device_id = std::move(device)}, {});
+    client.Initialize({.app_version = "1.0.0"}, {});
     client.PollAsync();
 }
 
@@ -50,12 +50,12 @@ ServiceTest::~ServiceTest() {
     server_thread_.join();
 }
 
-TestPlayer& ServiceTest::Device(std::string device) {
-    return players_.emplace_back(*transport_, std::move(device));
+TestPlayer& ServiceTest::Device() {
+    return players_.emplace_back(*transport_);
 }
 
 TestPlayer& ServiceTest::Guest(const std::string& name) {
-    TestPlayer& player = Device(name);
+    TestPlayer& player = Device();
     player.Ask(calls::GuestSignUp(name, "secret of " + name, "SignUp"));
     EXPECT_EQ(player.Status(calls::GuestLogin(name, "secret of " + name, "Login")), "200");
     EXPECT_EQ(player.Status(calls::SetNickname(name)), "204");

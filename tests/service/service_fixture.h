@@ -20,7 +20,7 @@ namespace calls = platform::calls;
 
 // One game's end of the service, on a clock that only Step moves.
 struct TestPlayer {
-    explicit TestPlayer(platform::Transport& transport, std::string device = "");
+    explicit TestPlayer(platform::Transport& transport);
 
     ServerResponse Ask(platform::Call call) { return client.Blocking(std::move(call)); }
     std::string Status(platform::Call call) { return Ask(std::move(call)).status_code(); }
@@ -46,7 +46,7 @@ protected:
     ~ServiceTest() override;
 
     // A started game that has not signed in.
-    TestPlayer& Device(std::string device = "");
+    TestPlayer& Device();
     // A game signed in as a guest whose id and nickname are `name`.
     TestPlayer& Guest(const std::string& name);
 

@@ -20,9 +20,9 @@ using protocol::Reply;
 
 constexpr int kMaxConnections = 4096;
 constexpr std::size_t kMaxHeaderBytes = 8 << 10;
-// Bodies above the first size share the second, which bounds what slow senders can make us hold.
-constexpr std::size_t kSmallBodyBytes = 16 << 10;
-constexpr std::size_t kLargeBodyBudget = 64 << 20;
+// Shared by the large requests, and again by the large replies. It bounds what slow senders and slow readers
+// can make us hold.
+constexpr std::size_t kLargeBodyBudget = 48 << 20;
 
 class Connection;
 
@@ -31,7 +31,8 @@ struct Hub {
     Service& service;
     std::chrono::milliseconds idle_limit;
     int connections = 0;
-    std::size_t large_body_bytes = 0;
+    std::size_t large_request_bytes = 0;
+    std::size_t large_reply_bytes = 0;
     // After the counters, because the connections that it still holds count themselves out.
     asio::io_context io{1};
     std::vector<protocol::Request> requests{};
@@ -59,7 +60,7 @@ public:
 
     ~Connection() {
         --hub_.connections;
-        ReleaseBody();
+        ReleaseBodies();
     }
 
     void ReadHeader() {
@@ -71,7 +72,8 @@ public:
     }
 
     void Write(Reply reply, bool may_keep_alive = true) {
-        ReleaseBody();
+        ReleaseBodies();
+        hub_.large_reply_bytes += reply_bytes_ = LargeBytes(reply.body.size());
         response_ = {};
         response_.result(reply.status);
         response_.keep_alive(may_keep_alive && parser_->keep_alive());
@@ -108,12 +110,10 @@ private:
         if (parser_->is_done()) return Route();
         const std::size_t size = parser_->content_length().value_or(protocol::kMaxRequestBytes);
         if (size > protocol::kMaxRequestBytes) return RefuseSize();
-        if (size > kSmallBodyBytes) {
-            if (hub_.large_body_bytes + size > kLargeBodyBudget) {
-                return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
-            }
-            hub_.large_body_bytes += reserved_bytes_ = size;
+        if (hub_.large_request_bytes + LargeBytes(size) > kLargeBodyBudget) {
+            return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
         }
+        hub_.large_request_bytes += request_bytes_ = LargeBytes(size);
         stream_.expires_after(hub_.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
@@ -137,17 +137,22 @@ private:
 
     void Continue() {
         std::string().swap(response_.body());
+        ReleaseBodies();
         if (response_.keep_alive()) ReadHeader();
     }
 
-    void ReleaseBody() { hub_.large_body_bytes -= std::exchange(reserved_bytes_, 0); }
+    void ReleaseBodies() {
+        hub_.large_request_bytes -= std::exchange(request_bytes_, 0);
+        hub_.large_reply_bytes -= std::exchange(reply_bytes_, 0);
+    }
 
     Hub& hub_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
-    std::size_t reserved_bytes_ = 0;
+    std::size_t request_bytes_ = 0;
+    std::size_t reply_bytes_ = 0;
 };
 
 void Hub::Submit(protocol::Request request, std::shared_ptr<Connection> asker) {
@@ -157,7 +162,8 @@ void Hub::Submit(protocol::Request request, std::shared_ptr<Connection> asker) {
 }
 
 void Hub::AnswerAll() {
-    std::vector<Reply> replies = service.HandleAll(std::exchange(requests, {}));
+    std::vector<Reply> replies =
+        service.HandleAll(std::exchange(requests, {}), kLargeBodyBudget - large_reply_bytes);
     const auto waiting = std::exchange(askers, {});
     for (std::size_t i = 0; i < replies.size(); ++i) waiting[i]->Write(std::move(replies[i]));
 }

@@ -8,7 +8,6 @@ namespace ember::backend {
 namespace {
 
 constexpr Ticks kAccessTokenLife = kTicksPerDay;
-constexpr int kSessionsPerAccount = 8;
 
 Refusal Banned() {
     return Forbidden("this account is banned");
@@ -22,14 +21,9 @@ Reply OpenSession(Context& context, std::int64_t account, int status) {
     const std::string access = NewToken();
     const std::string refresh = NewToken();
     db.Run(
-        "INSERT OR REPLACE INTO sessions (account, device_digest, access_digest, access_expires, "
-        "refresh_digest) VALUES (?, ?, ?, ?, ?)",
-        account, Digest(context.arguments.Text("device")), Digest(access), context.now + kAccessTokenLife,
-        Digest(refresh));
-    db.Run(
-        "DELETE FROM sessions WHERE id IN "
-        "(SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        account, kSessionsPerAccount);
+        "INSERT OR REPLACE INTO sessions (account, access_digest, access_expires, refresh_digest) "
+        "VALUES (?, ?, ?, ?)",
+        account, Digest(access), context.now + kAccessTokenLife, Digest(refresh));
     PutSetting(db, setting::kLastAccount, account);
 
     const auto owner = db.Text("SELECT in_date FROM accounts WHERE id = ?", account);

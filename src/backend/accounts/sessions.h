@@ -4,9 +4,10 @@
 
 namespace ember::backend {
 
-// A session is one device's sign-in to an account: its two tokens and the number of its last write.
+// A session is a sign-in to an account: its two tokens and the number of its last write. An account has one
+// at a time. Games write absolute values, so two at once would undo each other's progress and spending.
 
-// Starts a session in place of the device's earlier one, and answers with its tokens.
+// Starts a session in place of the account's earlier one, and answers with its tokens.
 Reply OpenSession(Context& context, std::int64_t account, int status);
 // Finds the player by the request's access token, or refuses.
 void Authenticate(Context& context);

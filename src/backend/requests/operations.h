@@ -12,8 +12,7 @@ enum class Access {
     anyone,  // No token.
     read,    // A player's token.
     write,   // A player's token and a sequence number.
-    save,    // A write that maintenance lets through as a player's last save.
-    chat,    // Like `read`, for the steady polls whose refusals the game does not act on.
+    save,    // A write that is stored during maintenance too.
 };
 
 struct Operation {

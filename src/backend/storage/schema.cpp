@@ -32,10 +32,9 @@ CREATE TABLE accounts (
     banned INTEGER NOT NULL DEFAULT 0, chat_banned INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE sessions (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, device_digest TEXT NOT NULL,
+    account INTEGER NOT NULL UNIQUE REFERENCES accounts ON DELETE CASCADE,
     access_digest TEXT NOT NULL UNIQUE, access_expires INTEGER NOT NULL,
-    refresh_digest TEXT NOT NULL UNIQUE, last_sequence INTEGER NOT NULL DEFAULT 0,
-    UNIQUE (account, device_digest));
+    refresh_digest TEXT NOT NULL UNIQUE, last_sequence INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE push_tokens (
     account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, token TEXT NOT NULL);
 

@@ -103,6 +103,7 @@ Routine ChartLoader::SaveCharts(FileIds index, int index_id) {
         if (FindChart(name)) {
             newer.push_back({name, file_id});
         } else {
+            LogWarning("{} file missing! delete file!", name);
             held_id = file_id;
             ++progress.loaded_chart_count;
         }

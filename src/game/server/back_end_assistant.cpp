@@ -46,12 +46,15 @@ Routine BackEndAssistant::Initialize() {
     const Future<ServerResponse> started;
     Client().Initialize({.client_app_id = Config::clientAppID(),
                          .signature_key = Config::signatureKey(),
-                         .app_version = Project::version,
-                         .device_id = platform::Current().installation_id},
+                         .app_version = Project::version},
                         [started](const ServerResponse& response) { started.Set(response); });
     const ServerResponse response = co_await started;
-    if (!response.IsSuccess()) throw std::runtime_error(response.error_code() + ": " + response.message());
-    initialized = true;
+    initialized = response.IsSuccess();
+    if (initialized) co_return;
+
+    // A server that turns this client away would do so again. After any other failure the player may retry.
+    if (FailureOf(response) == Failure::other) co_await ShowMessage(LoginFailedQuitMessage());
+    throw std::runtime_error(response.error_code() + ": " + response.message());
 }
 
 void BackEndAssistant::OnUpdate() {

@@ -78,12 +78,10 @@ Future<bool> BackEndAssistant::SendUnconfirmed(bool is_retry) {
         const InDate& keys = indates.at(table);
         rows.push_back({NameOf(table), keys.inDate, keys.owner_inDate, ToService(param)});
     }
-    const bool single =
-        rows.size() == 1 && write.redemptions.receipts.empty() && write.redemptions.grants.empty();
 
     const Future<bool> confirmed;
     ++writes_on_their_way_;
-    Request(single ? calls::Update(rows.front()) : calls::Transaction(rows, write.redemptions))
+    Request(calls::Transaction(rows, write.redemptions))
         .Then([self = Ref(this), number = write.number, is_retry, confirmed](const ServerResponse& response) {
             if (self) self->OnWriteAnswered(number, response, is_retry);
             confirmed.Set(response.IsSuccess());

@@ -65,12 +65,14 @@ Task<bool> BackEndAssistant::CheckOrRenewToken(bool check_first) {
 
     ServerResponse response;
     if (check_first) response = co_await Request(platform::calls::CheckAccessToken());
-    if (!response.IsSuccess()) response = co_await Request(platform::calls::RefreshToken());
+    const bool was_alive = response.IsSuccess();
+    if (!was_alive) response = co_await Request(platform::calls::RefreshToken());
     token_alive_ = response.IsSuccess();
 
     Ticks& refresh_token_time = ProfileAssistant::main().refresh_token_time;
     if (token_alive_) {
         refresh_token_time = TrueTime::NowLocal();
+        LogDebug("RefreshToken {} : {}", was_alive, FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
         co_return true;
     }
     LogWarning("RefreshToken Token Failed!!! : {}", FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
@@ -79,7 +81,7 @@ Task<bool> BackEndAssistant::CheckOrRenewToken(bool check_first) {
         error.Raise(response);
     } else if (StopPlay()) {
         // The session is over for good, and play that cannot be saved must not go on.
-        ShowMessage(LoginFailedQuitMessage());
+        ShowMessage(response.status_code() == "410" ? SignedInElsewhereMessage() : LoginFailedQuitMessage());
     }
     co_return false;
 }

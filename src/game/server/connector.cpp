@@ -118,6 +118,7 @@ Routine FederatedConnector::AuthorizeFederation(std::string token) {
         co_await Request(calls::AuthorizeFederation(token, provider(), provider_name));
     if (response.IsSuccess()) co_return co_await Finish(response, type_);
 
+    if (type_ == LoginType::Apple) LogWarning("StatusCode : {}", response.status_code());
     // A token that the service no longer takes would otherwise be offered at every attempt.
     if (response.status_code() == "400") SignOut();
     Fail(response);

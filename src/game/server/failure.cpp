@@ -13,8 +13,9 @@ Failure FailureOf(const platform::ServerResponse& response) {
         return closed ? Failure::maintenance : Failure::other;
     }
     if (Contains(message, "accessToken")) return Failure::expired_token;
-    if (Contains(code, "HttpRequestException") || Contains(code, "Gateway") ||
-        Contains(AsciiLower(code), "time")) {
+    // A server that is too busy for now is as good as out of reach.
+    if (response.status_code() == "429" || Contains(code, "HttpRequestException") ||
+        Contains(code, "Gateway") || Contains(AsciiLower(code), "time")) {
         return Failure::network;
     }
     if (response.IsServerError() || Contains(message, "client_date")) return Failure::fatal;

@@ -15,7 +15,6 @@ protocol::Request ClientSession::MakeRequest(const Call& call) {
         request.body = wire::Print(body);
     };
     if (call.kind == write || call.kind == grant) request.sequence = ++last_sequence_;
-    if (call.kind == sign_in) add("device", settings.device_id);
     if (call.kind == version) add("version", settings.app_version);
     if (call.kind == open_grants) add("except", known_grants_);
     return request;

@@ -20,9 +20,6 @@ struct ClientSettings {
     std::string client_app_id;
     std::string signature_key;
     std::string app_version;
-    // Not a secret. Signing in ends this device's earlier session, and with it any write of an
-    // earlier run that is still on its way.
-    std::string device_id;
     std::chrono::seconds timeout{100};
 };
 

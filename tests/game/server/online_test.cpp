@@ -95,7 +95,9 @@ TEST_F(OnlineServices, AnotherPlayersReceiptIsConsumedWithoutAReward) {
     device.Fail(Fault::offline, "rows/write");
     EXPECT_EQ(Buy(), Result::Success);
     device.Heal();
-    std::filesystem::remove(platform::Current().server_folder / "guest_secret");
+    for (const char* name : {"guest_secret", "guest_secret.copy"}) {
+        std::filesystem::remove(platform::Current().server_folder / name);
+    }
     Play();
     EXPECT_TRUE(device.WaitUntil(NothingPending));
     EXPECT_EQ(StoredGems(), "null");
@@ -122,6 +124,41 @@ TEST_F(OnlineServices, AnAdvertisementAnswersOnceAndRewardsOnlyWhenFinished) {
     EXPECT_THAT(WatchAd(), ElementsAre(true));
     device.reachable = false;
     EXPECT_THAT(WatchAd(), ElementsAre(false));
+}
+
+// Fails every load while it is empty.
+struct EmptyAdNetwork final : platform::Ads {
+    void Initialize(const std::string&, std::function<void(Event)> events) override { listener = events; }
+    void Load(const std::string&) override {
+        loads.push_back(platform::Current().device.utc_now());
+        listener(empty ? Event::load_failed : Event::loaded);
+    }
+    bool IsReady(const std::string&) const override { return !empty; }
+    void Show(const std::string&) override { listener(Event::hidden); }
+
+    std::function<void(Event)> listener;
+    std::vector<Ticks> loads;
+    bool empty = true;
+};
+
+TEST_F(OnlineServices, AFailedAdLoadIsRepeatedEverMoreSlowlyUntilOneSucceeds) {
+    platform::Current().ads = std::make_unique<EmptyAdNetwork>();
+    auto& network = static_cast<EmptyAdNetwork&>(*platform::Current().ads);
+    Online::main().SetupADS();
+    EXPECT_THAT(WatchAd(), ElementsAre(false));
+    EXPECT_THAT(device.Messages(), ElementsAre(NotLoadedAdsMessage()));
+    device.Wait(130);
+    network.empty = false;
+    device.Wait(130);
+    network.empty = true;
+    network.listener(platform::Ads::Event::hidden);
+    device.Wait(3);
+
+    std::vector<int> waits;
+    for (std::size_t i = 1; i < network.loads.size(); ++i) {
+        waits.push_back(std::lround(TicksToSeconds(network.loads[i] - network.loads[i - 1])));
+    }
+    EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64, testing::_, 2));
 }
 
 }  // namespace

@@ -141,6 +141,30 @@ TEST_F(Saving, ATokenThatCannotBeRenewedEndsPlayWithOneMessage) {
     EXPECT_EQ(std::ranges::count(device.requests, "session/refresh", &protocol::Request::operation), 1);
 }
 
+TEST_F(Saving, TheTokenIsRenewedAtTheFirstSaveAfterTenHours) {
+    const auto renewals = [this] {
+        return std::ranges::count(device.requests, "session/refresh", &protocol::Request::operation);
+    };
+    ProfileAssistant::main().refresh_token_time -= 10 * kTicksPerHour - 4 * kTicksPerMinute;
+    device.Wait(200);
+    EXPECT_EQ(renewals(), 0);
+    device.Wait(400);
+    EXPECT_EQ(renewals(), 1);
+    EXPECT_TRUE(Confirmed(BuyArt(1, 90)));
+}
+
+TEST_F(Saving, AGameLeftRunningCannotUndoWhatAnotherDeviceSaves) {
+    const std::string secret = platform::Current().GuestSecret();
+    platform::ServiceClient tablet(device.service(), [] { return std::chrono::milliseconds(0); });
+    ASSERT_TRUE(tablet.Blocking(platform::calls::GuestLogin(secret, secret, "")).IsSuccess());
+    device.SetStored(user_art, "art_01", "7");
+
+    BuyArt(1, 90);
+    device.Wait(30);
+    EXPECT_EQ(device.Stored(user_art, "art_01"), "7");
+    EXPECT_THAT(device.Messages(), ElementsAre(SignedInElsewhereMessage()));
+}
+
 TEST_F(Saving, TheNetworkNoticeReturnsForAsLongAsTheDeviceIsOffline) {
     device.reachable = false;
     for (const bool comes_back : {false, true}) {

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "game/core/util/utility.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -120,6 +121,22 @@ TEST_F(SignIn, AStepThatIsNeverAnsweredEndsWithTheNetworkMessage) {
         EXPECT_FALSE(device.SignIn());
         EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
         EXPECT_EQ(user().login_type, LoginType::None);
+    }
+}
+
+TEST_F(SignIn, AClientThatTheServerTurnsAwayIsToldThatTheLoginFailed) {
+    device.Fail(Fault::refuse, "start");
+    EXPECT_ANY_THROW(device.Launch());
+    EXPECT_THAT(device.Messages(), ElementsAre(LoginFailedQuitMessage()));
+}
+
+TEST_F(SignIn, ThePushTokenFollowsThePlayersOption) {
+    device.Play();
+    for (const bool wanted : {true, false}) {
+        user().enable_push = wanted;
+        device.Await(gateway().RegistNotification());
+        EXPECT_EQ(device.requests.back().operation, "account/push-token");
+        EXPECT_EQ(Contains(device.requests.back().body, platform::Current().PushToken()), wanted);
     }
 }
 

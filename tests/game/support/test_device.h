@@ -60,6 +60,8 @@ public:
     std::string Stored(PlayerTable table, const std::string& column);
     void SetStored(PlayerTable table, const std::string& column, const std::string& json);
     backend::Operator Operator();
+    // The way to the service for another client.
+    platform::Transport& service() { return *service_; }
     std::filesystem::path data_folder() const { return folder_.path() / device_name_; }
 
     // Requests of that operation (empty: all) meet the fault, after `skip` of them and `count` times.

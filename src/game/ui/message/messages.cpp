@@ -32,6 +32,10 @@ Message LoginFailedQuitMessage() {
     return QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("ui/connect/login_fail_msg"));
 }
 
+Message SignedInElsewhereMessage() {
+    return QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("ui/connect/other_device_msg"));
+}
+
 Message BanUserQuitMessage() {
     return QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("ui/connect/block_msg"));
 }

@@ -43,6 +43,7 @@ Routine OfferRetryOrQuit(std::string text);
 
 Message QuitMessage(std::string title, std::string text);
 Message LoginFailedQuitMessage();
+Message SignedInElsewhereMessage();
 Message BanUserQuitMessage();
 Message FederationQuitMessage();
 Message NetworkNotWorkMessage();
