@@ -1,11 +1,11 @@
 // A player without a plan, to shake out crashes.
 #include "base/numbers.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/widgets.h"
 #include "engine/engine.h"
 #include "engine/render/screen.h"
 #include "tools/playtest/driver.h"
-#include "tools/playtest/paths.h"
 
 namespace ember::playtest {
 namespace {
@@ -47,7 +47,13 @@ private:
             const Control& control = *controls.back();
             controls.pop_back();
             if (!control.TakesTouches()) continue;
-            if (const auto point = TouchPoint(control.object(), Gesture::tap)) return *point;
+            // One probe each: under a pop-up most controls are covered, and a thorough search of them is
+            // slow.
+            const Rect area = VisibleRect(control.object());
+            if (area.empty()) continue;
+            const Vec2 point = CanvasToScreen(area.min + area.size() * Vec2{random_.Real(), random_.Real()});
+            const std::vector<Object*> hits = HitsAt(point);
+            if (!hits.empty() && hits.front() == &control.object()) return point;
         }
         return Anywhere();
     }
