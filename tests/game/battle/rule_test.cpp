@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/battle/effects/drop_item_effect.h"
 #include "game/battle/field/follower.h"
@@ -86,6 +87,19 @@ TEST_F(RuleTest, AChaptersLastBossPaysOnceThoughItsDeathOutlastsTheLevel) {
     AwaitNextLevel();
     EXPECT_EQ(StageSettingDesign::selected->chapter_id, 2);
     EXPECT_DOUBLE_EQ(user()[ItemID::game_money], before + owed);
+}
+
+TEST_F(RuleTest, APauseDuringABosssDeathSavesItsRewardAndItIsNotPaidAgain) {
+    Fight(1, BossRound());
+    SetAttack(kFeeble);
+    const double paid = user()[ItemID::game_money] + ability().GetBossRoundGameMoney(GoldPerKill());
+    Kill(*rule().boss);
+    Wait(1);
+    Scene::main().Pause();
+    EXPECT_DOUBLE_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_2")), paid);
+    Scene::main().Resume();
+    Wait(4);
+    EXPECT_DOUBLE_EQ(user()[ItemID::game_money], paid);
 }
 
 TEST_F(RuleTest, TheVeryLastStageStartsOverInsteadOfLeavingTheMap) {

@@ -29,6 +29,20 @@ TEST_F(Buying, APriceRisesUpToTheDaysLimitAndStartsOverTheNextDay) {
     EXPECT_EQ(GoodsPriceOf(*FindShopItem(kDefenceTicket)).amount, 100);
 }
 
+TEST_F(Buying, ADailyResetThatFailedToBeSavedIsNotGivenAgainAfterARestart) {
+    User().Set(ItemID::cash, 10000);
+    User().last_reset_shop_tick -= kTicksPerDay;
+    SetStored(PlayerTable::user_shop, "reset_time", ToText(User().last_reset_shop_tick));
+    line().Inject(Fault::drop_request, 0, 1, "rows/write");
+    OpenShop(ShopCategory::item);
+    BuyWithGoods(kDefenceTicket);
+    ASSERT_TRUE(WaitUntil([&] { return StoredAmount(ItemID::cash) == 9900; }));
+
+    Restart();
+    OpenShop(ShopCategory::item);
+    EXPECT_EQ(GoodsPriceOf(*FindShopItem(kDefenceTicket)).amount, 200);
+}
+
 TEST_F(Buying, ExactlyThePriceIsEnoughAndLessChangesNothing) {
     User().set_best_gain_gold(7);
     User().Set(ItemID::game_money, 0);

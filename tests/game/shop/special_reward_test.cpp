@@ -61,5 +61,16 @@ TEST_F(Saucer, ARewardOfAnotherTypeCannotBeDoubled) {
     EXPECT_EQ(CurrentUser::main()[ItemID::cash], 500);
 }
 
+TEST_F(Saucer, AMalformedRowPaysNothing) {
+    const Row row(TypedColumn::Members{{"sp_reward_id", "1"},
+                                       {"sp_reward_type", "two"},
+                                       {"link_goods", "1"},
+                                       {"sp_reward_kind", "1"},
+                                       {"reward_count", "500"}});
+    EXPECT_THROW(OpenSpecialReward(row), BadColumn);
+    EXPECT_THROW(CollectSpecialReward(row), BadColumn);
+    EXPECT_EQ(CurrentUser::main()[ItemID::cash], 0);
+}
+
 }  // namespace
 }  // namespace ember

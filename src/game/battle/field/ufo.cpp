@@ -57,8 +57,10 @@ void UFO::OnKill() {
 
 void UFO::OnLateUpdate() {
     if (!target_ || !Session::current().isPlaying) return;
-    const double place = target_->WorldPosition().x + distance_ * GameCamera::main().ratio();
+    const double target_x = target_->WorldPosition().x;
+    const double place = target_x + distance_ * GameCamera::main().ratio();
     object().position.x = Lerp(object().position.x, place, kSmoothing * Time::kFixedDelta);
+    object().scale.x = target_x > 0 ? -1 : 1;
 }
 
 Routine UFO::Depart(double seconds) {

@@ -88,7 +88,7 @@ class BossRule final : public InfinityRule {
 
     Routine Win() {
         co_await Seconds(kSecondsBeforeNextChapter);
-        Project::main().stateMachine.Run(Project::SceneState::Boss);
+        Project::RunMainStage();
     }
 
     Routine Lose() {

@@ -42,6 +42,7 @@ Routine InfinityRule::Load() {
     disposer += Project::onPurchasedParts.Subscribe([this](PartsID id) { CreateParts(id); });
     disposer += Project::onSwapZodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
     disposer += SessionAssistant::main().onQuitting.Subscribe([this] { PayDyingBosses(); });
+    disposer += Project::main().onLeaving.Subscribe([this] { PayDyingBosses(); });
     Start(SendSaucers());
 
     CreateField(StagePictures());
@@ -52,6 +53,7 @@ Routine InfinityRule::Load() {
     co_await OpenMainScreen();
     co_await StartFight("bgm");
     QuestAssistant::Refresh(CurrentUser::main().real_chapter() - 1, NewbieType::arrived_chapter);
+    CurrentUser::main().defeat_boss = false;
     Project::main().onContentUnlock.Raise(0);
 }
 
@@ -121,12 +123,12 @@ void InfinityRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType
 
 void InfinityRule::Reward(Monster& monster, MonsterType type) {
     if (type == MonsterType::boss && std::erase(unpaid_bosses_, Lease(monster)) == 0) return;
-    PayKillReward(monster, type);
+    PayKillReward(monster, type, Payment::when_collected);
 }
 
 void InfinityRule::PayDyingBosses() {
     for (const Lease<Monster>& dying : std::exchange(unpaid_bosses_, {})) {
-        if (dying) PayKillReward(*dying, MonsterType::boss);
+        if (dying) PayKillReward(*dying, MonsterType::boss, Payment::at_once);
     }
 }
 

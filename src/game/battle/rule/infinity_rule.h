@@ -29,7 +29,7 @@ private:
     void PayDyingBosses();
 
     double last_generate_monster_x_ = 0;
-    // Bosses are paid for only when their long death is over.
+    // Bosses are paid for when their long death is over, or sooner if the level ends or the app leaves.
     std::vector<Lease<Monster>> unpaid_bosses_;
 };
 

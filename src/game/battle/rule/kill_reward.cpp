@@ -5,6 +5,7 @@
 #include "game/core/audio_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/stage_drop.h"
+#include "game/equipment/entry.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
@@ -36,6 +37,7 @@ void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
         WeaponItem& weapon = user[drop.link_goods_id];
         weapon.set_real_count(weapon.real_count() + drop.count);
         AbilityAssistant::main().Refresh();
+        EquipmentChanged().Raise();
     } else {
         const ItemID item{drop.link_goods_id};
         user.Add(item, drop.count);
@@ -47,7 +49,7 @@ void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
 
 }  // namespace
 
-void PayKillReward(const Monster& monster, MonsterType type) {
+void PayKillReward(const Monster& monster, MonsterType type, Payment payment) {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
     const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
     if (!reward) return;
@@ -55,12 +57,16 @@ void PayKillReward(const Monster& monster, MonsterType type) {
 
     const Vec2 top = monster.top->WorldPosition();
     const Vec2 feet = monster.object().WorldPosition();
+    const auto pay = [&](ItemID item, double amount) {
+        if (payment == Payment::at_once) return Loot(item, amount).Credit();
+        DropItemEffect::Show(top, feet, item, amount, true);
+    };
     const double saucer_bonus = CurrentUser::main()[ItemID::auto_ufo] > 0 ? 2 : 1;
     for (const auto& [item, amount] : reward->GetReward()) {
         const double bonus = item == ItemID::game_money ? saucer_bonus : 1;
-        DropItemEffect::Show(top, feet, item, ScaledReward(amount, type) * bonus, true);
+        pay(item, ScaledReward(amount, type) * bonus);
     }
-    DropItemEffect::Show(top, feet, ItemID::core, CoreReward(stage, type) * saucer_bonus, true);
+    pay(ItemID::core, CoreReward(stage, type) * saucer_bonus);
     SavingMan::Show(feet);
     if (const StageProbabilityDesign* drop = GetStageProbability()) PayStageDrop(*drop, top, feet);
 }
