@@ -1,6 +1,7 @@
 #include "game/battle/field/ufo.h"
 #include "game/ui/widgets/item_counter.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/support/expect_errors.h"
 
 namespace ember {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(SaucerTest, AFailedDrawLetsItLeaveAndAnotherComes) {
     EXPECT_FALSE(PopUp());
     line().Inject(Fault::none);
     EXPECT_TRUE(AwaitSaucer());
+}
+
+TEST_F(SaucerTest, AnUnreadableRewardLetsItLeaveToo) {
+    const ExpectErrors errors("the saucer's reward");
+    auto& cards = ChartAssistant::main().probability_cards;
+    cards["sp_reward_get"] = cards.at("gacha_101");
+    Fight(1, 1, false);
+    for (const int automatic : {0, 1}) {
+        user().Set(ItemID::auto_ufo, automatic);
+        const Lease<UFO> saucer = AwaitSaucer();
+        saucer->OnClick();
+        ASSERT_TRUE(WaitUntil([&] { return !saucer; })) << automatic;
+        EXPECT_FALSE(PopUp());
+    }
 }
 
 TEST_F(SaucerTest, TheAutomaticOneCollectsOnceWithoutAPopUp) {
