@@ -10,6 +10,7 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/entry.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/economy/not_enough_page.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -45,14 +46,12 @@ void Report(const std::string& event, const std::string& log_event, const Weapon
             const AnalyticsParameter& step, const WeaponPrices& paid) {
     CurrentUser& user = CurrentUser::main();
     Online::FALog(event, {{std::to_string(weapon.id), 1}});
-    Online::BigQueryLog(log_event, {{"char_lv", user.total_rir_level()},
-                                    {"account_lv", user.account_level()},
-                                    {"weapon_id", weapon.id},
-                                    step,
-                                    {"keep_upgrade", user[paid[0].item]},
-                                    {"keep_superalloy", user[paid[1].item]},
-                                    {"use_upgrade", paid[0].amount},
-                                    {"use_superalloy", paid[1].amount}});
+    LogWithLevels(log_event, {{"weapon_id", weapon.id},
+                              step,
+                              {"keep_upgrade", user[paid[0].item]},
+                              {"keep_superalloy", user[paid[1].item]},
+                              {"use_upgrade", paid[0].amount},
+                              {"use_superalloy", paid[1].amount}});
 }
 
 // A weapon may lend the hero extra levels, which the mission for a hero level must notice.

@@ -8,8 +8,6 @@
 namespace ember {
 namespace {
 
-using Parameters = std::vector<AnalyticsParameter>;
-
 constexpr size_t kChunkLength = 10;
 
 struct WeaponEvents {
@@ -30,29 +28,6 @@ const WeaponEvents& WeaponEventsOf(GachaType type) {
 
 bool IsWeapon(const GachaRequest& request) {
     return request.track->category == GachaCategory::weapon;
-}
-
-Parameters WithLevels(Parameters parameters) {
-    parameters.emplace_back("char_lv", CurrentUser::main().total_rir_level());
-    parameters.emplace_back("account_lv", CurrentUser::main().account_level());
-    return parameters;
-}
-
-// Adds the lines' ids under `name` and their counts under "<name>_count", each joined by commas.
-void AddLines(Parameters& parameters, const std::string& name, std::span<const RewardItem> lines) {
-    std::string ids;
-    std::string counts;
-    for (const RewardItem& line : lines) {
-        const char* comma = ids.empty() ? "" : ",";
-        ids += comma + ToText(line.id);
-        counts += comma + ToText(line.count);
-    }
-    parameters.emplace_back(name, ids);
-    parameters.emplace_back(name + "_count", counts);
-}
-
-AnalyticsParameter SkipFlag() {
-    return {"skip_flag", CurrentUser::main().remove_ads() ? 1 : 2};
 }
 
 }  // namespace
@@ -92,38 +67,36 @@ void GachaReport::Send(const Rewards& result) const {
 
 void GachaReport::SendWeaponChunk(std::span<const RewardItem> chunk, const Rewards& result) const {
     const WeaponEvents& events = WeaponEventsOf(request_.type);
-    Parameters weapons;
+    LogParameters weapons;
     for (const RewardItem& line : result) weapons.emplace_back(ToText(line.id), Saturate(line.count));
     Online::FALog(events.get, weapons);
 
-    Parameters summary = WithLevels(bigquery_parameters_);
-    summary.emplace_back("gacha_lv", gacha_level_);
+    LogParameters summary = {{"gacha_lv", gacha_level_}};
     AddLines(summary, "get_weapon", chunk);
     if (request_.type == GachaType::ads) {
         summary.push_back(SkipFlag());
         summary.emplace_back("count", request_.reward_count);
     }
-    Online::BigQueryLog(events.summary, std::move(summary));
+    LogWithLevels(events.summary, summary, bigquery_parameters_);
 }
 
 void GachaReport::SendSharedChunk(std::span<const RewardItem> chunk) const {
-    Parameters summary = WithLevels(bigquery_parameters_);
-    summary.emplace_back("box_id", request_.track->box_id);
+    LogParameters summary = {{"box_id", request_.track->box_id}};
     AddLines(summary, "get_reward", chunk);
     if (request_.type == GachaType::ads) {
         summary.push_back(SkipFlag());
     } else {
         summary.emplace_back("type", static_cast<int>(request_.type));
     }
-    Online::BigQueryLog("log_gacha_02", std::move(summary));
+    LogWithLevels("log_gacha_02", summary, bigquery_parameters_);
 }
 
 void GachaReport::SendCashForTickets() const {
-    Parameters summary = WithLevels({});
+    LogParameters summary;
     if (!IsWeapon(request_)) summary.emplace_back("box_id", request_.track->box_id);
     summary.emplace_back("use_cash", Saturate(request_.prices.back().amount));
     summary.emplace_back("keep_goods", CurrentUser::main()[ItemID::cash]);
-    Online::BigQueryLog(IsWeapon(request_) ? "log_gacha_add" : "log_gacha_add_02", std::move(summary));
+    LogWithLevels(IsWeapon(request_) ? "log_gacha_add" : "log_gacha_add_02", summary);
 }
 
 }  // namespace ember

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/gacha/gacha_request.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/economy/reward_item.h"
-#include "platform/analytics.h"
 
 namespace ember {
 
@@ -19,14 +19,12 @@ public:
     void Send(const Rewards& result) const;
 
 private:
-    using Parameters = std::vector<platform::AnalyticsParameter>;
-
     void SendWeaponChunk(std::span<const RewardItem> chunk, const Rewards& result) const;
     void SendSharedChunk(std::span<const RewardItem> chunk) const;
     void SendCashForTickets() const;
 
     GachaRequest request_;
-    Parameters bigquery_parameters_;
+    LogParameters bigquery_parameters_;
     int gacha_level_;
 };
 

@@ -17,8 +17,4 @@ Routine OpenMainScreen() {
     co_await UntilOpened(OpenPage<MainMenu>(SafeAreaType::middle_safe_area));
 }
 
-void SelectMainTab(MainTab tab) {
-    if (auto* menu = UIAssistant::main().FindOpen<MainMenu>()) menu->Select(tab);
-}
-
 }  // namespace ember

@@ -12,7 +12,7 @@
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/ui/message/message_queue.h"
-#include "platform/platform.h"
+#include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -180,35 +180,8 @@ TEST_F(Summon, QuestsCountTheDrawsAndEachNewWeaponOnce) {
     EXPECT_EQ(user[QuestID::get_new_sub_weapon].count(), 2);
 }
 
-// Keeps each event as a line of text, without the parameters that every summary has.
-class RecordedAnalytics final : public platform::Analytics {
-public:
-    explicit RecordedAnalytics(std::vector<std::string>& lines) : lines_(lines) {}
-
-    void LogEvent(const std::string& name,
-                  const std::vector<platform::AnalyticsParameter>& parameters) override {
-        std::string& line = lines_.emplace_back(name);
-        for (const auto& [key, value] : parameters) {
-            if (key == "date" || key == "char_lv" || key == "account_lv") continue;
-            line +=
-                " " + key + "=" + std::visit([](const auto& held) { return fmt::to_string(held); }, value);
-        }
-    }
-    void SetCollectionEnabled(bool) override {}
-    void SetSessionTimeout(std::chrono::minutes) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SetUserID(const std::string&) override {}
-    void LogAttribution(const std::string&, const platform::AttributionValues&) override {}
-    void ActivateApp() override {}
-
-private:
-    std::vector<std::string>& lines_;
-};
-
 TEST_F(Summon, ReportsTenPrizesAnEventWithTheStateFromBeforeTheDraw) {
-    std::vector<std::string> events;
-    std::unique_ptr<platform::Analytics> analytics = std::make_unique<RecordedAnalytics>(events);
-    analytics.swap(platform::Current().analytics);
+    RecordedEvents events;
     Rewards eleven;
     for (const int id : {1101, 1102, 1103, 1104, 1111, 1112, 1113, 1114, 1121, 1122, 2101}) {
         eleven.push_back(RewardItem::Of(id, 2));
@@ -217,17 +190,18 @@ TEST_F(Summon, ReportsTenPrizesAnEventWithTheStateFromBeforeTheDraw) {
     CurrentUser::main().Set(ItemID::ring_gacha, 3);
     SettleDraw(GachaRequest::TicketAndCash(GachaTrack::Of(GachaCategory::ring), 10),
                {RewardItem::Of(3001002, 10)});
-    analytics.swap(platform::Current().analytics);
 
     const auto all_weapons = MatchesRegex("gacha_cash_get 1101=2 .* 2101=2");
     EXPECT_THAT(
-        events,
-        ElementsAre(
-            all_weapons, MatchesRegex("log_gacha_cash .* get_weapon=1101,.*,1122 get_weapon_count=2(,2){9}"),
-            all_weapons,
-            "log_gacha_cash keep_goods=91000 use_goods=9000 gacha_lv=1 get_weapon=2101 get_weapon_count=2",
-            "log_gacha_02 keep_goods=0 use_goods=3 box_id=1 get_reward=3001002 get_reward_count=10 type=2",
-            "log_gacha_add_02 box_id=1 use_cash=700 keep_goods=90300"));
+        events.lines,
+        ElementsAre(all_weapons,
+                    MatchesRegex("log_gacha_cash .* get_weapon=1101,.*,1122 get_weapon_count=2(,2){9}"),
+                    all_weapons,
+                    "log_gacha_cash keep_goods=91000 use_goods=9000 char_lv=1 account_lv=1 gacha_lv=1 "
+                    "get_weapon=2101 get_weapon_count=2",
+                    "log_gacha_02 keep_goods=0 use_goods=3 char_lv=1 account_lv=1 box_id=1 "
+                    "get_reward=3001002 get_reward_count=10 type=2",
+                    "log_gacha_add_02 char_lv=1 account_lv=1 box_id=1 use_cash=700 keep_goods=90300"));
 }
 
 }  // namespace

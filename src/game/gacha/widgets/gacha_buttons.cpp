@@ -36,6 +36,7 @@ void GachaButtons::Show(const GachaTrack& track) {
     }
     const GachaItem& item = track.item();
     btn_core_gacha->set_interactable(item.enable_core_gacha());
+    btn_short->Cover(GachaRequest::Core(track).prices.front());
     core_dot->SetActive(item.enable_core_gacha());
     txt_core_gacha_level->set_text(Phrase("UI/gacha/goods_title", item.core_level()));
 }

@@ -2,6 +2,7 @@
 
 #include "game/gacha/gacha_request.h"
 #include "game/ui/controls.h"
+#include "game/ui/economy/shortage_button.h"
 
 namespace ember {
 
@@ -26,6 +27,7 @@ private:
     Field<Object> ticket_row{this, "ticket_row"};
     Field<Object> core_row{this, "core_row"};
     Field<Button> btn_core_gacha{this, "btn_core_gacha"};
+    Field<ShortageButton> btn_short{this, "btn_core_gacha/btn_short"};
     Field<Object> core_dot{this, "btn_core_gacha/red_dot"};
     Field<Text> txt_core_gacha_level{this, "txt_core_gacha_level"};
     const GachaTrack* track_ = nullptr;

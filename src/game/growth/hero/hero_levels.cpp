@@ -5,6 +5,7 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {
@@ -12,13 +13,11 @@ namespace {
 void Report(int levels, const Price& paid) {
     CurrentUser& user = CurrentUser::main();
     Online::FALog("char_lv", {{std::to_string(user.total_rir_level()), 1}});
-    Online::BigQueryLog("log_char_levelup", {{"char_lv", user.total_rir_level()},
-                                             {"account_lv", user.account_level()},
-                                             {"chapter", user.real_chapter()},
-                                             {"stage", user.real_stage_number()},
-                                             {"lvup_range", levels},
-                                             {"keep_coin", user[paid.item]},
-                                             {"use_coin", paid.amount}});
+    LogWithLevels("log_char_levelup", {{"chapter", user.real_chapter()},
+                                       {"stage", user.real_stage_number()},
+                                       {"lvup_range", levels},
+                                       {"keep_coin", user[paid.item]},
+                                       {"use_coin", paid.amount}});
 }
 
 }  // namespace

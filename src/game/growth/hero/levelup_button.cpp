@@ -22,8 +22,10 @@ void LevelupButton::Refresh() {
     if (HeroLevelsFitCap(levels_)) {
         const Price cost = HeroLevelsPrice(levels_);
         price->Show(cost.item, cost.amount);
+        btn_short->Cover(cost);
     } else {
         price->ShowText(Phrase("growth/level_cap", AbilityAssistant::main().max_level()));
+        btn_short->Cover(std::nullopt);
     }
 }
 

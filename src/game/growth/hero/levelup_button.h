@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/economy/price_label.h"
+#include "game/ui/economy/shortage_button.h"
 #include "game/ui/widgets/hold_button.h"
 
 namespace ember {
@@ -18,6 +19,7 @@ private:
 
     Field<PriceLabel> price{this, ""};
     Field<Text> txt_label{this, "txt_label"};
+    Field<ShortageButton> btn_short{this, "btn_short"};
     int levels_ = 1;
 };
 

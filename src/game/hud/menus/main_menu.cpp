@@ -2,7 +2,6 @@
 
 #include "game/equipment/entry.h"
 #include "game/growth/entry.h"
-#include "game/ui/widgets/lock_button.h"
 
 namespace ember {
 namespace {
@@ -10,11 +9,6 @@ namespace {
 const ComponentClass<MainMenu> kClass;
 
 }  // namespace
-
-void MainMenu::Select(MainTab tab) {
-    if (tab == MainTab::equipment && !lock_equipment->IsOpen()) return;
-    toggle_group->toggles().at(static_cast<size_t>(tab))->SetOn(true);
-}
 
 void MainMenu::Bind() {
     disposer += toggle_group->selection_changed.Subscribe(

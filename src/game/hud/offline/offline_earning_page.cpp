@@ -5,6 +5,7 @@
 #include "game/hud/offline/offline_earnings.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {
@@ -14,10 +15,7 @@ const ComponentClass<OfflineEarningPage> kClass;
 enum class AdFlag { none = 1, watched = 2, removed = 3 };
 
 void LogPayment(AdFlag flag) {
-    const CurrentUser& user = CurrentUser::main();
-    Online::BigQueryLog("log_offline", {{"char_lv", user.total_rir_level()},
-                                        {"account_lv", user.account_level()},
-                                        {"ad_flag", static_cast<int>(flag)}});
+    LogWithLevels("log_offline", {{"ad_flag", static_cast<int>(flag)}});
 }
 
 std::string FurthestStageText() {

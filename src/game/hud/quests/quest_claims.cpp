@@ -5,6 +5,7 @@
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/economy/reward_item.h"
 #include "game/ui/toast.h"
 
@@ -52,10 +53,7 @@ void ClaimQuestExtra(QuestID id, double y, std::function<void()> on_paid) {
 
         quest.set_extra_rewarded(true);
         Pay(quest, *quest.design(), y);
-        Online::BigQueryLog("log_mission_ad", {{"char_lv", user.total_rir_level()},
-                                               {"account_lv", user.account_level()},
-                                               {"mission_id", quest.design()->id},
-                                               {"skip_flag", user.remove_ads() ? 1 : 2}});
+        LogWithLevels("log_mission_ad", {{"mission_id", quest.design()->id}, SkipFlag()});
         on_paid();
     });
 }

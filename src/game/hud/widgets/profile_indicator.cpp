@@ -7,6 +7,7 @@
 #include "game/items/entry.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 #include "platform/service/country.h"
 
@@ -72,10 +73,8 @@ class ProfileIndicator final : public HudWidget {
         const CurrentUser& user = CurrentUser::main();
         QuestAssistant::Refresh(levels, {QuestID::account_level_up});
         Online::FALog("account_lv", {{ToText(user.account_level()), 1}});
-        Online::BigQueryLog("log_account_levelup", {{"char_lv", user.total_rir_level()},
-                                                    {"account_lv", user.account_level()},
-                                                    {"chapter", user.real_chapter()},
-                                                    {"stage", user.real_stage_number()}});
+        LogWithLevels("log_account_levelup",
+                      {{"chapter", user.real_chapter()}, {"stage", user.real_stage_number()}});
         PlaySound("account_levelup");
         animator->Play("level_up");
         Refresh();

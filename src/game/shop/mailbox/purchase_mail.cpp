@@ -1,12 +1,12 @@
 #include "game/shop/mailbox/purchase_mail.h"
 
-#include "base/format.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/buff_id.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -36,15 +36,9 @@ bool SwitchOnBenefit(const RewardItem& line) {
 }
 
 void LogReceipt(const Rewards& lines) {
-    std::string ids;
-    std::string counts;
-    for (const RewardItem& line : lines) {
-        const char* separator = ids.empty() ? "" : ",";
-        ids += separator + ToText(line.id);
-        counts += separator + ToText(line.count);
-    }
-    Online::BigQueryLog("log_mail",
-                        {{"type", kPurchaseMailType}, {"get_goods", ids}, {"get_goods_count", counts}});
+    LogParameters parameters = {{"type", kPurchaseMailType}};
+    AddLines(parameters, "get_goods", lines);
+    Online::BigQueryLog("log_mail", std::move(parameters));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct ButtonLook {
     std::string icon;
     std::string sprite = "ui_button_grey";
     bool enabled = false;
-    bool short_of_price = false;
+    std::optional<Price> price;
 };
 
 ButtonLook LookOf(ShopItem& product) {
@@ -27,7 +27,7 @@ ButtonLook LookOf(ShopItem& product) {
     if (type == BuyType::goods) {
         const Price price = GoodsPriceOf(product);
         return {Format("{0:N0}", price.amount), NameOf(price.item), "ui_button_ember", price.CanBePaid(),
-                !price.CanBePaid()};
+                price};
     }
     const std::optional<std::string> price = StorePriceText(product.product_id());
     return {price.value_or("-"), "", "ui_button_green", price.has_value()};
@@ -37,7 +37,6 @@ ButtonLook LookOf(ShopItem& product) {
 
 void ProductCell::Initialize() {
     subscriptions += OnClick(btn_purchase, [this] { OnPurchaseClicked(); });
-    subscriptions += OnClick(btn_short, [this] { OnPurchaseClicked(); });
 }
 
 void ProductCell::OnEnable() {
@@ -60,11 +59,11 @@ void ProductCell::ShowButton(ShopItem& product) {
     const ButtonLook look = LookOf(product);
     btn_purchase->image()->SetSprite(look.sprite);
     btn_purchase->set_interactable(look.enabled);
-    btn_short->SetVisible(look.short_of_price);
+    btn_short->Cover(look.price);
     img_goods->SetVisible(!look.icon.empty());
     img_goods->set_sprite(AtlasAssistant::GetIcon(look.icon));
     txt_price->set_text(look.text);
-    txt_price->color = look.short_of_price ? PriceLabel::kShort : PriceLabel::kPayable;
+    txt_price->color = look.price && !look.enabled ? PriceLabel::kShort : PriceLabel::kPayable;
     dot->SetActive(look.enabled && BuyTypeOf(product.design()) == BuyType::ads);
 }
 

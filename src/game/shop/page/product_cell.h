@@ -2,6 +2,7 @@
 
 #include "game/items/shop_item.h"
 #include "game/ui/controls.h"
+#include "game/ui/economy/shortage_button.h"
 
 namespace ember {
 
@@ -28,8 +29,7 @@ private:
     Field<Image> img_goods{this, "btn_purchase/img_goods"};
     Field<Text> txt_price{this, "btn_purchase/txt_price"};
     Field<Object> dot{this, "btn_purchase/red_dot"};
-    // Lies over the disabled button while the price cannot be paid, so that a tap is told why.
-    Field<Button> btn_short{this, "btn_short"};
+    Field<ShortageButton> btn_short{this, "btn_short"};
     Subscription on_refresh_;
 };
 

@@ -5,6 +5,7 @@
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
 #include "game/ui/economy/display_reward_page.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -16,7 +17,7 @@ ShopItem* FindAvailable(int shop_id) {
 }
 
 // Counts and grants one purchase. The save also carries a price that has just been taken.
-std::vector<AnalyticsParameter> PurchaseProcess(ShopItem& item) {
+LogParameters PurchaseProcess(ShopItem& item) {
     CurrentUser& user = CurrentUser::main();
     const Rewards lines = ContentsOf(item.design());
     const ItemID goods{item.design().link_product_id};
@@ -37,14 +38,9 @@ void OnAdWatched(ShopItem& item, AdPlace place) {
     if (goods == ItemID::cash) QuestAssistant::Refresh(1, {QuestID::daily_ads_cash});
     if (goods == ItemID::weapon_upgrade) QuestAssistant::Refresh(1, {QuestID::daily_ads_weapon_upgrade});
 
-    CurrentUser& user = CurrentUser::main();
     Online::AFLog("af_ad_goods", "goods_id", item.id);
     Online::FALog("ad_goods", {{ToText(item.id), 1}});
-    Online::BigQueryLog("log_shop_ad", {{"char_lv", user.total_rir_level()},
-                                        {"account_lv", user.account_level()},
-                                        {"shop_id", item.id},
-                                        {"skip_flag", user.remove_ads() ? 1 : 2},
-                                        {"place", static_cast<int>(place)}});
+    LogWithLevels("log_shop_ad", {{"shop_id", item.id}, SkipFlag(), {"place", static_cast<int>(place)}});
 }
 
 }  // namespace
@@ -65,16 +61,15 @@ void BuyWithGoods(int shop_id) {
     CurrentUser& user = CurrentUser::main();
     const double before = user[price.item];
     user.Add(price.item, -price.amount);
-    std::vector<AnalyticsParameter> parameters = PurchaseProcess(*item);
+    const LogParameters goods = PurchaseProcess(*item);
 
-    parameters.insert(parameters.end(), {{"char_lv", user.total_rir_level()},
-                                         {"account_lv", user.account_level()},
-                                         {"shop_id", shop_id},
-                                         {"keep_befor_price", before},
-                                         {"keep_price", user[price.item]},
-                                         {"use_price", price.amount}});
     Online::FALog("shop_item", {{ToText(shop_id), 1}});
-    Online::BigQueryLog("log_shop", std::move(parameters));
+    LogWithLevels("log_shop",
+                  {{"shop_id", shop_id},
+                   {"keep_befor_price", before},
+                   {"keep_price", user[price.item]},
+                   {"use_price", price.amount}},
+                  goods);
 }
 
 }  // namespace ember

@@ -11,6 +11,7 @@
 #include "game/shop/mailbox/purchase_mail.h"
 #include "game/shop/products/product.h"
 #include "game/ui/economy/display_reward_page.h"
+#include "game/ui/economy/economy_log.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -45,17 +46,14 @@ void LogPurchase(int shop_id, bool is_pass, const platform::StorePurchase& purch
         Online::FALog("shop_item", {{ToText(shop_id), 1}});
     }
 
-    const CurrentUser& user = CurrentUser::main();
-    std::vector<AnalyticsParameter> parameters = {{"char_lv", user.total_rir_level()},
-                                                  {"account_lv", user.account_level()},
-                                                  {"shop_id", shop_id},
-                                                  {"pass_bool", is_pass ? 1 : 0},
-                                                  {"iap_price", product.price.ToDouble()},
-                                                  {"place", is_pass || place.popup ? 2 : 1}};
+    LogParameters parameters = {{"shop_id", shop_id},
+                                {"pass_bool", is_pass ? 1 : 0},
+                                {"iap_price", product.price.ToDouble()},
+                                {"place", is_pass || place.popup ? 2 : 1}};
     if (shop_id == kRemoveAdsProduct && !place.remove_ads_purchase_place.empty()) {
         parameters.emplace_back("ref", place.remove_ads_purchase_place);
     }
-    Online::BigQueryLog("log_shop_iap", std::move(parameters));
+    LogWithLevels("log_shop_iap", parameters);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "base/numbers.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
-#include "game/server/online.h"
 #include "game/server/row.h"
 #include "game/shop/entry.h"
+#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {
@@ -32,11 +32,7 @@ SpecialReward SpecialReward::Roll(const Row& drawn) {
 }
 
 void SpecialReward::LogClaim(AdFlag flag) const {
-    const CurrentUser& user = CurrentUser::main();
-    Online::BigQueryLog("log_sp_reward_get", {{"char_lv", user.total_rir_level()},
-                                              {"account_lv", user.account_level()},
-                                              {"get_id", sp_reward_id},
-                                              {"ad_flag", static_cast<int>(flag)}});
+    LogWithLevels("log_sp_reward_get", {{"get_id", sp_reward_id}, {"ad_flag", static_cast<int>(flag)}});
 }
 
 StageProbabilityDesign CollectSpecialReward(const Row& drawn) {

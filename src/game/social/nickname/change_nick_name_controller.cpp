@@ -16,8 +16,7 @@ constexpr int kPriceRow = 1;
 class ChangeNickNameController final : public NickNameController {
     void Setup(NickNamePage& page) override {
         const DefaultValueDesign& row = ChartAssistant::main().default_value.At(kPriceRow);
-        price = row.purchase_count;
-        item_id = row.purchase_id;
+        price_ = {row.purchase_id, static_cast<double>(row.purchase_count)};
 
         page.cancelable = true;
         page.btn_create->SetVisible(false);
@@ -25,32 +24,30 @@ class ChangeNickNameController final : public NickNameController {
         page.btn_close->SetVisible(true);
         page.btn_bgClose->SetVisible(true);
         page.txt_place_holder->set_text(CurrentUser::main().name);
-        page.img_goods->SetSprite(NameOf(item_id));
-        page.txt_price->set_text(CoinConverter::Convert(price));
-        page.btn_change->set_interactable(CanPay());
+        page.img_goods->SetSprite(NameOf(price_.item));
+        page.txt_price->set_text(CoinConverter::Convert(price_.amount));
+        page.btn_change->set_interactable(price_.CanBePaid());
+        page.btn_short->Cover(price_);
     }
 
     void Submit(NickNamePage& page) override {
         // The service would accept the player's own name, and they would pay for nothing.
         if (page.if_nickname->text() == CurrentUser::main().name) return page.Close();
-        if (CanPay()) NickNameController::Submit(page);
+        if (CheckPrices({price_})) NickNameController::Submit(page);
     }
 
     void OnRenamed(const std::string& old_name) override {
         CurrentUser& user = CurrentUser::main();
-        user.Set(item_id, std::max(user[item_id] - price, 0.0));
+        user.Add(price_.item, -price_.amount);
         Save(PlayerTable::user_inventory);
         ItemCounter::refresh.Raise();
         Project::onRefreshNickName.Raise();
         Online::BigQueryLog(
             "log_nickname",
-            {{"nick_before", old_name}, {"nick_after", user.name}, {"keep_goods", user[item_id]}});
+            {{"nick_before", old_name}, {"nick_after", user.name}, {"keep_goods", user[price_.item]}});
     }
 
-    bool CanPay() const { return CurrentUser::main()[item_id] >= price; }
-
-    double price = 0;
-    ItemID item_id{};
+    Price price_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/controls.h"
+#include "game/ui/economy/shortage_button.h"
 #include "game/ui/message/messages.h"
 
 namespace ember {
@@ -40,6 +41,7 @@ public:
     Field<Text> txt_place_holder{this, "txt_place_holder"};
     Field<Button> btn_create{this, "btn_create"};
     Field<Button> btn_change{this, "btn_change"};
+    Field<ShortageButton> btn_short{this, "btn_short"};
     Field<Image> img_goods{this, "img_goods"};
     Field<Text> txt_price{this, "txt_price"};
 

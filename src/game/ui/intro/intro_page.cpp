@@ -33,7 +33,10 @@ std::vector<PausedClip> PauseClips(const Object& page) {
 }  // namespace
 
 void IntroPage::Bind() {
-    disposer += OnClick(btn_skip, [this] { Start(RoutineSkip()); });
+    disposer += OnClick(btn_skip, [this] {
+        // A second question would end the wait of the first, which lets the story run on behind it.
+        if (!asking_.running()) asking_ = Start(RoutineSkip());
+    });
 }
 
 void IntroPage::Open() {

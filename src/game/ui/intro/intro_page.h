@@ -20,6 +20,7 @@ private:
     Field<Object> scenes{this, "scenes"};
     Field<Text> txt_story{this, "txt_story"};
     Field<Button> btn_skip{this, "btn_skip"};
+    RoutineHandle asking_;
 };
 
 }  // namespace ember
