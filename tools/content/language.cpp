@@ -40,8 +40,8 @@ json MergePhrases(const std::map<std::string, std::string>& row_names, const fs:
         for (const auto& [key, text] : phrases.items()) {
             const auto [first, added] = defined_in.emplace(key, file.filename());
             if (!added) {
-                fmt::print(stderr, "{}: \"{}\" is also in {}\n", file.string(), key, first->second);
-                continue;
+                throw std::runtime_error(
+                    fmt::format("{}: \"{}\" is also in {}", file.string(), key, first->second));
             }
             entries.push_back({{"key", key}, {"msg", text}});
         }

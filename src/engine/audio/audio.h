@@ -26,8 +26,6 @@ public:
     // Starts the track that is on, unless it plays already.
     void PlayMusic();
     void StopMusic();
-    // Empty while the music is stopped.
-    std::string playing_music() const { return music_playing_ ? music_name_ : ""; }
     void SetMusicVolume(double volume);
 
     // The recordings of one sound, of which there may be several.

@@ -124,7 +124,6 @@ Insets ReadInsets(const TemplateNode& node, std::string_view name) {
 Vec2 ReadAlignment(const TemplateNode& node, std::string_view name, Vec2 fallback) {
     return node.Choice<Vec2>(name,
                              {{"centre", kCentre},
-                              {"center", kCentre},
                               {"left", {0, 0.5}},
                               {"right", {1, 0.5}},
                               {"top", {0.5, 1}},

@@ -25,9 +25,7 @@ double Limited(const RectTransform& rect, Axis axis, double length) {
 template <class Measure>
 double LargestChild(const RectTransform& rect, Measure measure) {
     double largest = 0;
-    for (const Object* object : rect.object().children()) {
-        const auto* child = object->Get<RectTransform>();
-        if (!child || !object->active_self() || child->rules().floating) continue;
+    for (const RectTransform* child : ArrangedChildren(rect.object())) {
         largest = std::max(largest, measure(*child, child->rules().margin.total()));
     }
     return largest;
@@ -42,6 +40,15 @@ void Arrange(RectTransform& rect) {
 }
 
 }  // namespace
+
+std::vector<RectTransform*> ArrangedChildren(const Object& parent) {
+    std::vector<RectTransform*> arranged;
+    for (const Object* child : parent.children()) {
+        auto* rect = child->Get<RectTransform>();
+        if (rect && child->active_self() && !rect->rules().floating) arranged.push_back(rect);
+    }
+    return arranged;
+}
 
 double WantedWidth(const RectTransform& rect) {
     if (HasOwnSize(rect, Axis::horizontal)) return rect.size_delta().x;

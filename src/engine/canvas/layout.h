@@ -2,6 +2,8 @@
 // they depend on changes, and arranged once before the frame is drawn.
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/rect_transform.h"
 
 namespace ember {
@@ -21,6 +23,9 @@ public:
 protected:
     ~LayoutContent() = default;
 };
+
+// The children that take room: those that have a rectangle, are shown and do not float.
+std::vector<RectTransform*> ArrangedChildren(const Object& parent);
 
 // The room that a rectangle asks for: its own size on an axis where it has one, else its content's.
 double WantedWidth(const RectTransform& rect);

@@ -17,15 +17,6 @@ double FlexOf(const RectTransform& rect, Axis axis) {
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
-    for (const Object* child : object().children()) {
-        auto* rect = child->Get<RectTransform>();
-        if (rect && child->active_self() && !rect->rules().floating) members.push_back(rect);
-    }
-    return members;
-}
-
 struct LineGroup::Slot {
     RectTransform* rect = nullptr;
     // Both without the margin.

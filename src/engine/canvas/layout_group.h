@@ -9,16 +9,13 @@ namespace ember {
 
 class LayoutGroup : public Component, public LayoutContent {
 public:
-    // After changing a setting from code.
-    void Invalidate() { LayoutQueue::ContentChanged(RectOf(*this)); }
-
     Insets padding;
     Vec2 spacing;
     // Where the children go when they leave room, from (0, 0) at the lower left to (1, 1).
     Vec2 alignment{0.5, 0.5};
 
 protected:
-    std::vector<RectTransform*> Members() const;
+    std::vector<RectTransform*> Members() const { return ArrangedChildren(object()); }
     Rect InnerRect() const { return padding.Shrink(RectOf(*this).rect()); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/canvas/elements.h"
+#include "engine/canvas/layout.h"
 
 namespace ember {
 namespace {
@@ -21,12 +22,7 @@ void Pager::AddPage(Object& page) {
 }
 
 std::vector<RectTransform*> Pager::Pages() const {
-    std::vector<RectTransform*> pages;
-    for (const Object* child : object().children()) {
-        auto* rect = child->Get<RectTransform>();
-        if (rect && child->active_self() && !rect->rules().floating) pages.push_back(rect);
-    }
-    return pages;
+    return ArrangedChildren(object());
 }
 
 void Pager::GoTo(int page, double seconds) {

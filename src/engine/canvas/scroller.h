@@ -67,7 +67,6 @@ private:
 class ScrollArea : public Scroller {
 public:
     RectTransform& content() const { return *content_; }
-    void JumpToStart() { ScrollToOffset(0); }
     // The end of the content as it will be once pending changes are laid out.
     void JumpToEnd();
 

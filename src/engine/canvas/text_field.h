@@ -15,7 +15,6 @@ public:
     std::string text() const;
     // Control characters are dropped, and what exceeds the limit. Raises `changed` for a real change.
     void set_text(std::string_view text);
-    bool focused() const { return focused_; }
     void Focus();
 
     void OnPointerDown(const PointerEvent& event) override;

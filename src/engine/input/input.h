@@ -40,7 +40,6 @@ public:
     void EndFrame();
 
     Vec2 pointer() const { return pointer_; }
-    bool pointer_held() const { return pointer_held_; }
     // The pointer went down in this frame.
     bool pointer_pressed() const { return pointer_pressed_; }
     // Also true for a press that was over within the frame.

@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/render/pixels/sdl_handle.h"
 #include "engine/render/sheet/library.h"
 #include "engine/render/sheet/svg_writer.h"
 
@@ -111,8 +112,7 @@ Bitmap Rasterise(const SpriteSource& sprite, double scale) {
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),
-                                                                           SDL_FreeSurface);
+    const SdlHandle<SDL_Surface> surface(IMG_LoadSVG_RW(stream.get()));
     if (!surface) {
         LogError("{}: sprite \"{}\": {}", sprite.file, sprite.name, IMG_GetError());
         return {};

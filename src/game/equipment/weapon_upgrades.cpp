@@ -5,13 +5,13 @@
 #include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/not_enough_page.h"
 #include "game/items/row_lookup.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/entry.h"
-#include "game/ui/economy/economy_log.h"
-#include "game/ui/economy/not_enough_page.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/ui/economy/spending.h"
+#include "game/items/economy/spending.h"
 
 namespace ember {
 

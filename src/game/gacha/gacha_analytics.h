@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/gacha/gacha_request.h"
-#include "game/ui/economy/economy_log.h"
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/reward_item.h"
 
 namespace ember {
 

@@ -7,7 +7,7 @@
 
 #include "engine/routine/routine.h"
 #include "game/gacha/gacha_request.h"
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/reward_item.h"
 
 namespace ember {
 

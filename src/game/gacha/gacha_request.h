@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/gacha/gacha_track.h"
-#include "game/ui/economy/spending.h"
+#include "game/items/economy/spending.h"
 
 namespace ember {
 

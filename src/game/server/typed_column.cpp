@@ -15,10 +15,6 @@ T Checked(std::optional<T> number, const std::string& text) {
 
 }  // namespace
 
-TypedColumn TypedColumn::FromMembers(const Members& members) {
-    return platform::Row(members.begin(), members.end());
-}
-
 const std::string& TypedColumn::Text() const {
     if (kind() != Kind::text && kind() != Kind::number) throw BadColumn("it is not a text");
     return text();

@@ -24,8 +24,6 @@ public:
     using platform::TypedColumn::TypedColumn;
     TypedColumn(platform::TypedColumn value) : platform::TypedColumn(std::move(value)) {}
 
-    static TypedColumn FromMembers(const Members& members);
-
     // These read a number or a text alike.
     const std::string& Text() const;
     int Int() const;

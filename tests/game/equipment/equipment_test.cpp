@@ -2,9 +2,9 @@
 #include "game/equipment/equipping.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/items/accessory_item.h"
+#include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
-#include "game/ui/economy/not_enough_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 

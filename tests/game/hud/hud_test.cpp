@@ -1,10 +1,10 @@
 #include "game/hud/hud.h"
 
+#include "game/battle/actors/gauge.h"
 #include "game/battle/rule/rule.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/widgets/gauge.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"

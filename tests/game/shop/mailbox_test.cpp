@@ -1,10 +1,10 @@
 #include "game/items/ability_assistant.h"
 #include "game/items/admin_mail_item.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/back_end_assistant.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/mailbox/mail_box_page.h"
-#include "game/ui/economy/display_reward_page.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace ember {

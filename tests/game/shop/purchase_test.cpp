@@ -1,7 +1,7 @@
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/online.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/display_reward_page.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace ember {

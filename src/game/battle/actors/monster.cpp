@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/scene/template_registry.h"
+#include "game/battle/actors/gauge.h"
 #include "game/battle/rule/rule.h"
-#include "game/hud/widgets/gauge.h"
 
 namespace ember {
 namespace {

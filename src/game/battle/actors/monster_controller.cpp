@@ -1,6 +1,7 @@
 #include "game/battle/actors/monster_controller.h"
 
 #include "game/battle/actors/damage.h"
+#include "game/battle/actors/gauge.h"
 #include "game/battle/actors/monster.h"
 #include "game/battle/effects/damage_score.h"
 #include "game/battle/effects/hit_effect.h"
@@ -8,7 +9,6 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/project.h"
-#include "game/hud/widgets/gauge.h"
 
 namespace ember {
 

@@ -48,8 +48,4 @@ std::string ColorToHex(Color color) {
     return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-std::string Colored(std::string_view text, Color color) {
-    return Format("<color=#{0}>{1}</color>", ColorToHex(color).substr(0, 6), text);
-}
-
 }  // namespace ember::Utility

@@ -60,7 +60,5 @@ double CheckSum(std::string_view text);
 Color HexToColor(std::string_view text);
 // "RRGGBBAA"
 std::string ColorToHex(Color color);
-// `text` inside a rich-text colour tag.
-std::string Colored(std::string_view text, Color color);
 
 }  // namespace ember::Utility

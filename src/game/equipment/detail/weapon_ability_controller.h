@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/widgets.h"
-#include "game/ui/economy/price_label.h"
+#include "game/items/economy/price_label.h"
 #include "game/ui/widgets/burst.h"
 #include "game/ui/widgets/hold_button.h"
 #include "game/ui/widgets/item_counter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/gacha/gacha_request.h"
-#include "game/ui/economy/price_label.h"
-#include "game/ui/economy/reward_item_cell.h"
+#include "game/items/economy/price_label.h"
+#include "game/items/economy/reward_item_cell.h"
 
 namespace ember {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "game/gacha/gacha_draw.h"
-#include "game/ui/economy/reward_item_cell.h"
+#include "game/items/economy/reward_item_cell.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
 #include "game/gacha/widgets/gacha_buttons.h"
 
-#include "game/ui/economy/price_label.h"
+#include "game/items/economy/price_label.h"
 
 namespace ember {
 namespace {

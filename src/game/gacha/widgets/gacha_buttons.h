@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/gacha/gacha_request.h"
+#include "game/items/economy/shortage_button.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/shortage_button.h"
 
 namespace ember {
 

@@ -3,9 +3,9 @@
 #include "game/core/audio_assistant.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {

@@ -1,7 +1,7 @@
 // Buying hero levels with gold, so many at a time.
 #pragma once
 
-#include "game/ui/economy/spending.h"
+#include "game/items/economy/spending.h"
 
 namespace ember {
 

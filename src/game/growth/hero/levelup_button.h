@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/economy/price_label.h"
-#include "game/ui/economy/shortage_button.h"
+#include "game/items/economy/price_label.h"
+#include "game/items/economy/shortage_button.h"
 #include "game/ui/widgets/hold_button.h"
 
 namespace ember {

@@ -1,8 +1,8 @@
 #include "game/hud/offline/offline_earning_indicator.h"
 
 #include "game/hud/offline/offline_earning_page.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
-#include "game/ui/economy/display_reward_page.h"
 
 namespace ember {
 namespace {

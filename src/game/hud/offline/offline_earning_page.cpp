@@ -3,9 +3,9 @@
 #include "game/core/true_time.h"
 #include "game/core/util/coin_converter.h"
 #include "game/hud/offline/offline_earnings.h"
+#include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {

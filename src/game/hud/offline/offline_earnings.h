@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/ticks.h"
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/reward_item.h"
 
 namespace ember {
 

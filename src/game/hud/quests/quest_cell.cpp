@@ -3,8 +3,8 @@
 #include "game/core/util/coin_converter.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/hud/quests/quest_page.h"
+#include "game/items/economy/reward_item_cell.h"
 #include "game/items/quest_item.h"
-#include "game/ui/economy/reward_item_cell.h"
 
 namespace ember {
 namespace {

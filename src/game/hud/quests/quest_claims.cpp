@@ -2,11 +2,11 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/reward_item.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/economy/economy_log.h"
-#include "game/ui/economy/reward_item.h"
 #include "game/ui/toast.h"
 
 namespace ember {

@@ -2,9 +2,9 @@
 
 #include "game/core/util/utility.h"
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
-#include "game/ui/economy/display_reward_page.h"
 
 namespace ember {
 namespace {

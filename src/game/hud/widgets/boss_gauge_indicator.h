@@ -3,7 +3,7 @@
 #include "game/core/content.h"
 #include "game/core/content_animator.h"
 #include "game/hud/widgets/hud_widget.h"
-#include "game/hud/widgets/trailing_bar.h"
+#include "game/ui/widgets/trailing_bar.h"
 
 namespace ember {
 

@@ -4,10 +4,10 @@
 #include "game/data/chart_assistant.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/hud/widgets/hud_widget.h"
+#include "game/items/economy/economy_log.h"
 #include "game/items/entry.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 #include "platform/service/country.h"
 

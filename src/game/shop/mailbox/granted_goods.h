@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/reward_item.h"
 #include "platform/service/grant.h"
 
 namespace ember {

@@ -5,12 +5,12 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/admin_mail_item.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/item_readers.h"
 #include "game/shop/mailbox/granted_goods.h"
 #include "game/shop/mailbox/purchase_mail.h"
-#include "game/ui/economy/display_reward_page.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/widgets/item_counter.h"
 

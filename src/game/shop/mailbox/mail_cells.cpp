@@ -1,10 +1,10 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/admin_mail_item.h"
+#include "game/items/economy/reward_item_cell.h"
 #include "game/shop/mailbox/granted_goods.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/reward_item_cell.h"
 
 namespace ember {
 namespace {

@@ -3,10 +3,10 @@
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/buff_id.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "game/items/economy/reward_item.h"
 #include "game/server/row_update.h"
-#include "game/ui/economy/reward_item.h"
 
 namespace ember {
 

@@ -1,9 +1,9 @@
 #include "game/shop/page/product_cell.h"
 
+#include "game/items/economy/price_label.h"
 #include "game/shop/products/buying.h"
 #include "game/shop/products/product.h"
 #include "game/shop/purchase/purchase_page.h"
-#include "game/ui/economy/price_label.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {

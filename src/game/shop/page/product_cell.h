@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/items/economy/shortage_button.h"
 #include "game/items/shop_item.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/shortage_button.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
+#include "game/items/economy/reward_item_cell.h"
 #include "game/shop/page/product_cell.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/reward_item_cell.h"
 
 namespace ember {
 namespace {

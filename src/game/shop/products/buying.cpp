@@ -1,11 +1,11 @@
 #include "game/shop/products/buying.h"
 
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/display_reward_page.h"
+#include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/display_reward_page.h"
-#include "game/ui/economy/economy_log.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "game/items/economy/reward_item.h"
+#include "game/items/economy/spending.h"
 #include "game/items/shop_item.h"
-#include "game/ui/economy/reward_item.h"
-#include "game/ui/economy/spending.h"
 
 namespace ember {
 

@@ -1,10 +1,10 @@
 #include "game/shop/purchase/purchase_page.h"
 
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/economy/reward_item_cell.h"
 
 namespace ember {
 namespace {

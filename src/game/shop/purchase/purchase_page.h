@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/data/ids/pass_type.h"
+#include "game/items/economy/reward_item.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/reward_item.h"
 
 namespace ember {
 

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/row.h"
 #include "game/shop/entry.h"
-#include "game/ui/economy/economy_log.h"
 
 namespace ember {
 namespace {

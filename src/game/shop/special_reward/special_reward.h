@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/ids/item_id.h"
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/reward_item.h"
 
 namespace ember {
 

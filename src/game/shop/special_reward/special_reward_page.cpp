@@ -1,10 +1,10 @@
 #include "game/core/util/coin_converter.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/entry.h"
 #include "game/shop/special_reward/special_reward.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/display_reward_page.h"
 
 namespace ember {
 

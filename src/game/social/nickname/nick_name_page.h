@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/items/economy/shortage_button.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/shortage_button.h"
 #include "game/ui/message/messages.h"
 
 namespace ember {

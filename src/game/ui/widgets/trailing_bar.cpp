@@ -1,4 +1,4 @@
-#include "game/hud/widgets/trailing_bar.h"
+#include "game/ui/widgets/trailing_bar.h"
 
 #include "engine/canvas/widgets.h"
 

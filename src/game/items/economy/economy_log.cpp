@@ -1,9 +1,9 @@
-#include "game/ui/economy/economy_log.h"
+#include "game/items/economy/economy_log.h"
 
 #include "base/format.h"
+#include "game/items/economy/reward_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/economy/reward_item.h"
 
 namespace ember {
 

@@ -1,8 +1,8 @@
-#include "game/hud/widgets/gauge.h"
+#include "game/battle/actors/gauge.h"
 
 #include "engine/scene/template_registry.h"
 #include "game/core/pool_assistant.h"
-#include "game/hud/widgets/trailing_bar.h"
+#include "game/ui/widgets/trailing_bar.h"
 
 namespace ember {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/content.h"
-#include "game/hud/widgets/trailing_bar.h"
+#include "game/ui/widgets/trailing_bar.h"
 
 namespace ember {
 

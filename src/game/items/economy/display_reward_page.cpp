@@ -1,7 +1,7 @@
-#include "game/ui/economy/display_reward_page.h"
+#include "game/items/economy/display_reward_page.h"
 
 #include "game/core/audio_assistant.h"
-#include "game/ui/economy/reward_item_cell.h"
+#include "game/items/economy/reward_item_cell.h"
 
 namespace ember {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "game/items/economy/reward_item.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/reward_item.h"
 
 namespace ember {
 

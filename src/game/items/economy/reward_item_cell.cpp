@@ -1,4 +1,4 @@
-#include "game/ui/economy/reward_item_cell.h"
+#include "game/items/economy/reward_item_cell.h"
 
 #include "engine/scene/templates.h"
 #include "game/core/content_animator.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "game/items/economy/spending.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/spending.h"
 
 namespace ember {
 

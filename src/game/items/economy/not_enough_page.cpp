@@ -1,4 +1,4 @@
-#include "game/ui/economy/not_enough_page.h"
+#include "game/items/economy/not_enough_page.h"
 
 #include "game/server/current_user.h"
 

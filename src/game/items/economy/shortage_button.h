@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/button.h"
-#include "game/ui/economy/spending.h"
+#include "game/items/economy/spending.h"
 
 namespace ember {
 

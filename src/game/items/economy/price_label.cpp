@@ -1,4 +1,4 @@
-#include "game/ui/economy/price_label.h"
+#include "game/items/economy/price_label.h"
 
 #include "game/items/row_lookup.h"
 #include "game/ui/widgets/item_counter.h"

@@ -1,11 +1,11 @@
-#include "game/ui/economy/spending.h"
+#include "game/items/economy/spending.h"
 
 #include <map>
 
 #include "game/core/localization_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/reward_item.h"
 #include "game/server/current_user.h"
-#include "game/ui/economy/reward_item.h"
 #include "game/ui/toast.h"
 #include "game/ui/widgets/item_counter.h"
 

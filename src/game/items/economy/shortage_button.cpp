@@ -1,4 +1,4 @@
-#include "game/ui/economy/shortage_button.h"
+#include "game/items/economy/shortage_button.h"
 
 #include "game/ui/controls.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/economy/reward_page.h"
+#include "game/items/economy/reward_page.h"
 
 #include "game/core/audio_assistant.h"
 

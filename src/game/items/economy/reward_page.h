@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/items/economy/reward_item.h"
 #include "game/ui/controls.h"
-#include "game/ui/economy/reward_item.h"
 
 namespace ember {
 

@@ -1,4 +1,4 @@
-#include "game/ui/economy/reward_item.h"
+#include "game/items/economy/reward_item.h"
 
 #include "base/numbers.h"
 #include "game/core/localization_assistant.h"
