@@ -4,10 +4,14 @@
 #include <regex>
 
 #include "engine/audio/audio.h"
+#include "engine/render/sprite_library.h"
 #include "game/core/content_sound.h"
+#include "game/data/chart_assistant.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/label.h"
+#include "platform/service/country.h"
 #include "tests/game/support/test_app.h"
+#include "tests/game/support/test_charts.h"
 
 namespace ember {
 namespace {
@@ -42,6 +46,32 @@ TEST_F(Content, EveryTemplateLoadsAndItsLinksLeadSomewhere) {
         }
         if (const Page* page = object->Get<Page>()) EXPECT_EQ(TypeName(typeid(*page)), name);
         object->Destroy();
+    }
+}
+
+TEST_F(Content, EveryCountryHasAFlag) {
+    for (int number = 1; !platform::CountryCode(number).empty(); ++number) {
+        const std::string_view code = platform::CountryCode(number);
+        EXPECT_NE(SpriteLibrary::main().FindFlag(code), nullptr) << code;
+    }
+}
+
+TEST_F(Content, EveryStageHasItsLandscapeAndMonsters) {
+    TestCharts charts;
+    charts.UseBuiltContent();
+    for (const StageBgDesign& row : ChartAssistant::main().stage_bg) {
+        for (const std::string& name :
+             {row.day_floor_name, row.day_sky_name, row.day_sky_name + "_hills", row.night_floor_name,
+              row.night_sky_name, row.night_sky_name + "_hills"})
+            EXPECT_NE(SpriteLibrary::main().Find(name), nullptr) << name;
+    }
+    std::set<std::string> monsters;
+    for (const StageMonsterDesign& row : ChartAssistant::main().stage_monster)
+        monsters.insert(row.monsters.begin(), row.monsters.end());
+    monsters.erase("");
+    for (const std::string& name : monsters) {
+        EXPECT_NO_THROW(Templates::main().Instantiate(name, Scene::main().root(), false).Destroy()) << name;
+        EXPECT_TRUE(!name.starts_with("BOSS") || SpriteLibrary::main().Find("Bossalarm_" + name)) << name;
     }
 }
 

@@ -46,6 +46,8 @@ public:
     Random& random() { return random_; }
 
     std::filesystem::path data_folder;
+    // Where `inspect` leaves its pictures; empty for none.
+    std::filesystem::path shots_folder;
     bool drawing = false;
     bool errors_allowed = false;
     Ending ending = Ending::none;

@@ -45,6 +45,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         "Screen size in pixels (540x960)");
     app.add_option("--language", options.language, "The device's system language");
     app.add_option("--content", options.content, "Replaces the built content")->check(CLI::ExistingDirectory);
+    app.add_option("--shots", options.shots, "Folder for a picture of every screen that is inspected");
     app.add_option("--server", options.server, "URL of a service (default: embedded)");
     app.add_option("SCRIPT", options.script, "A script file, or - for standard input")->required();
 

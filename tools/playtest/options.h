@@ -15,6 +15,7 @@ namespace ember::playtest {
 struct Options {
     std::filesystem::path data;
     std::filesystem::path content;
+    std::filesystem::path shots;
     // "-" is standard input.
     std::string script;
     // Empty for the embedded service.

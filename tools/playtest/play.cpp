@@ -22,6 +22,7 @@ int Play(const Options& options, const GameFactory& make_game) {
     std::unique_ptr<Game> game = make_game(options, clock);
     Driver driver(*game, clock, options.seed, std::cout);
     driver.data_folder = options.data;
+    driver.shots_folder = options.shots;
     try {
         if (options.script == "-") {
             driver.RunScript(std::cin, "standard input", ".");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
+#include "game/data/chart_assistant.h"
 
 namespace ember {
 namespace {
@@ -24,6 +25,14 @@ std::string TextOf(platform::IdentityQuestion::Problem problem) {
         default:
             return "";
     }
+}
+
+std::string NameInShop(const platform::StoreProduct& product) {
+    for (const ShopDesign& design : ChartAssistant::main().shop) {
+        if (design.id_google == product.id || design.id_apple == product.id)
+            return Phrase(Format("shop/{0}/name", design.id));
+    }
+    return product.id;
 }
 
 }  // namespace
@@ -65,7 +74,7 @@ void SandboxAdPage::OnUpdate() {
 }
 
 void SandboxStorePage::Setup(const platform::StoreProduct& product) {
-    txt_product->set_text(product.id);
+    txt_product->set_text(NameInShop(product));
     txt_price->set_text(product.price.Text() + " " + product.currency_code);
 }
 
