@@ -1,13 +1,14 @@
 -- The game's balance: every long curve in the tables comes from the numbers and formulas here.
 -- docs/content.md explains the economy. Rates and chances are in ten-thousandths.
 
--- Features that a player can reach. A quest that counts a feature which is off stays hidden, and a product
--- that only such a feature can use is not on sale.
+-- Features that a player can reach. While one is off, its quests stay hidden, what only it can use is neither
+-- sold nor given, and the road does not count on its strength.
 playable = {
     battle = true, weapons = true, shop = true, defence = false, boxes = false, merging = false,
     core = false, arts = false, workouts = false, den = false, hideout = false, raid = false, wheel = false,
-    costumes = false,
+    costumes = false, exchange = false,
 }
+function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
 
 -- Dated offers and events repeat through these years.
 calendar = { first_year = 2026, last_year = 2040 }
@@ -17,7 +18,7 @@ calendar = { first_year = 2026, last_year = 2040 }
 
 road = {
     worlds = 5, chapters_per_world = 20, stages = 10, rounds = 4,
-    hp = 210, hp_power = 2, hp_growth = 1.22, gentle_start = 0.8,
+    hp = 280, hp_power = 2.7, hp_growth = if_playable("core", 1.18, 1.044), gentle_start = 0.83,
     gold = 5, gold_power = 1.5, gold_growth = 1.18,
     cores = 5, core_power = 0.5, core_growth = 1.18,
     boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10,
@@ -31,13 +32,13 @@ end
 
 -- Hit points of a monster at the start of a chapter. The gentle start eases the first few.
 function monster_hp(chapter)
-    local ease = (1 - road.gentle_start / chapter) ^ road.hp_power
+    local ease = (1 - road.gentle_start / chapter) ^ 2
     return ease * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
 end
 
 -- Bosses are the gates of the road: many times as tough as a monster, after the first chapters.
 function boss_multiple(chapter)
-    return round(road.boss_hp * math.min(1, chapter / road.boss_ramp_chapters))
+    return round(road.boss_hp * math.min(1, chapter / road.boss_ramp_chapters) ^ 1.5)
 end
 function boss_hp(chapter) return boss_multiple(chapter) * monster_hp(chapter + 1) end
 
@@ -113,9 +114,9 @@ function workout_seconds(id) return 10 * id end
 
 gear = {
     grades = 10, steps = 4, merge_count = 4,
-    attack = 2000, growth = 1.35, per_level = 0.1, owned_share = 0.1, accessory_share = 0.5,
+    attack = 2000, growth = 1.35, per_level = 0.1, owned_share = 0.1, accessory_share_per_grade = 0.5,
     level_caps = { 20, 40, 60, 80, 100 }, accessory_levels = 20,
-    stones = 3, stone_growth = 1.6, gold_kills = 2,
+    stones = 2, stone_slope = 0.5, gold_kills = 1,
 }
 
 function weapon_id(hand, grade, step) return 1000 * hand + 100 + 10 * (grade - 1) + step end
@@ -130,7 +131,10 @@ end
 function gear_rate(grade, step)
     return nice(gear.attack * gear.growth ^ ((grade - 1) * gear.steps + step - 1))
 end
-function gear_stones(grade) return nice(gear.stones * gear.stone_growth ^ (grade - 1)) end
+function accessory_rate(grade, step)
+    return nice(gear_rate(grade, step) * gear.accessory_share_per_grade * grade)
+end
+function gear_stones(grade) return nice(gear.stones + gear.stone_slope * grade * (grade + 1)) end
 
 -- One price for each limit-break, doubling from `first`.
 function break_prices(first)
@@ -144,31 +148,35 @@ summon = {
     -- Draws at which each summon level begins, and the end of the last one.
     level_starts = { 0, 100, 300, 700, 1500, 3000, 6000, 12000, 25000, 50000, 100000 },
     -- Each grade is `ratio` times as likely as the one below it.
-    first_top_grade = 4, first_ratio = 0.22, ratio_per_level = 0.033,
+    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.025,
+    -- A limit-break takes several crystals of the weapon's own grade, so they are far less rare than it is.
+    first_crystal_ratio = 0.6, crystal_ratio_per_level = 0.06,
     step_weights = { 4, 3, 2, 1 },
     gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 900,
-    core_levels = 200, core_draws = 5, core_kills = 120, more_core_kills = 20,
+    core_levels = 200, core_draws = 5, core_prices_per_level = 25, core_kills = 120, more_core_kills = 20,
 }
 summon.levels = #summon.level_starts - 1
 
 function top_grade(level) return math.min(gear.grades, summon.first_top_grade + level - 1) end
 
 -- Chance of a grade out of 100,000. The cards and the rates shown to the player both come from it.
-function grade_odds(level, grade)
-    local top = top_grade(level)
-    if grade == 1 then
-        return 100000 - sum(2, top, function(higher) return grade_odds(level, higher) end)
-    end
-    local ratio = summon.first_ratio + summon.ratio_per_level * (level - 1)
+local function odds(grade, top, ratio)
+    if grade == 1 then return 100000 - sum(2, top, function(higher) return odds(higher, top, ratio) end) end
     local function weight(g) return ratio ^ (g - 1) end
     return round(100000 * weight(grade) / sum(1, top, weight))
+end
+function grade_odds(level, grade)
+    return odds(grade, top_grade(level), summon.first_ratio + summon.ratio_per_level * (level - 1))
+end
+function crystal_odds(level, grade)
+    return odds(grade, gear.grades, summon.first_crystal_ratio + summon.crystal_ratio_per_level * (level - 1))
 end
 
 -- The draw paid in cores gets dearer each time, by about half a chapter's income.
 function core_draw_price(n)
     return nice((summon.core_kills + summon.more_core_kills * (n - 1)) * kill_cores((n + 1) / 2))
 end
-function core_draw_level(n) return 1 + (n - 1) * summon.levels // summon.core_levels end
+function core_draw_level(n) return 1 + (n - 1) // summon.core_prices_per_level end
 
 ---------------------------------------------------------------------------------------------------
 -- Special modes
@@ -181,8 +189,8 @@ function mode_reward(first, level) return nice(first * mode.reward_growth ^ (lev
 -- Quests and the shop
 
 -- The shop_kind of an item or a package that needs a feature. No tab lists the kinds 0 and 5.
-function item_kind(feature) return playable[feature] and 3 or 0 end
-function package_kind(feature) return playable[feature] and 4 or 5 end
+function item_kind(feature) return if_playable(feature, 3, 0) end
+function package_kind(feature) return if_playable(feature, 4, 5) end
 
 -- The count that completes a level of a row of lists/achievements.csv.
 function achievement_goal(quest, level)

@@ -45,6 +45,7 @@ void Driver::Step() {
     clock_.Advance(seconds);
     engine.Step(seconds, drawing);
     if (drawing) engine.Paint();
+    stepped.Raise(seconds);
 }
 
 void Driver::Wait(double seconds) {

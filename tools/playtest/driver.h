@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "base/signal.h"
 #include "engine/input/input.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game.h"
@@ -45,6 +46,8 @@ public:
     // The driver's own chance, which leaves the game's alone.
     Random& random() { return random_; }
 
+    // After every frame, with its length in seconds.
+    Signal<double> stepped;
     std::filesystem::path data_folder;
     // Where `inspect` leaves its pictures; empty for none.
     std::filesystem::path shots_folder;

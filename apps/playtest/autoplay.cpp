@@ -1,0 +1,213 @@
+// A diligent player without cunning or a purse, to measure the game's pace. It reads the player's state where
+// a person would read the screen, but changes it by taps alone.
+#include "apps/playtest/hands.h"
+#include "apps/playtest/timeline.h"
+#include "engine/engine.h"
+#include "game/equipment/list/equipment_cell.h"
+#include "game/equipment/weapon_upgrades.h"
+#include "game/gacha/gacha_request.h"
+#include "game/growth/hero/hero_levels.h"
+#include "game/hud/travel/chapter_travel.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/gacha_item.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "game/shop/entry.h"
+#include "tools/playtest/paths.h"
+
+namespace ember::playtest {
+namespace {
+
+constexpr double kGlanceSeconds = 5;
+constexpr int kMostNotches = 20;
+// A lost boss is tried again with this much more attack, or after this long.
+constexpr double kRetryGain = 1.05;
+constexpr double kRetrySeconds = 180;
+
+// In the order of GachaCategory and of GearSlot.
+constexpr const char* kSummonTabs[] = {"GachaPage/tab_weapon", "GachaPage/tab_maxup", "GachaPage/tab_ring",
+                                       "GachaPage/tab_pendant"};
+constexpr const char* kGearTabs[] = {"EquipmentPage/tab_left", "EquipmentPage/tab_right",
+                                     "EquipmentPage/tab_ring", "EquipmentPage/tab_pendant"};
+
+std::array<WeaponItem*, 2> WornWeapons() {
+    CurrentUser& user = CurrentUser::main();
+    return {&user[user.left_weapon_id()], &user[user.right_weapon_id()]};
+}
+
+bool CanPay(const WeaponPrices& prices) {
+    return std::ranges::all_of(prices, &Price::CanBePaid);
+}
+
+// The button of the weapon's page that can be paid for, if any.
+const char* UpgradeButton(const WeaponItem& weapon) {
+    if (CanLevelUp(weapon) && CanPay(LevelupPrices(weapon))) return "WeaponUpgradePage/btn_levelup";
+    if (CanMaxUp(weapon) && CanPay(MaxupPrices(weapon))) return "WeaponUpgradePage/btn_maxup";
+    return nullptr;
+}
+
+// Gems buy weapons, unless a worn one has the whetstones for its limit-break and lacks the crystals.
+GachaCategory TrackForGems() {
+    const bool needs_crystals = std::ranges::any_of(WornWeapons(), [](const WeaponItem* weapon) {
+        const auto [whetstones, crystals] = MaxupPrices(*weapon);
+        return CanMaxUp(*weapon) && whetstones.CanBePaid() && !crystals.CanBePaid();
+    });
+    return needs_crystals ? GachaCategory::maxup : GachaCategory::weapon;
+}
+
+class AutoPlayer {
+public:
+    AutoPlayer(Driver& driver, const Timeline& timeline, bool watches_ads)
+        : hands_(driver), timeline_(timeline), watches_ads_(watches_ads) {}
+
+    void LookAround() {
+        for (const auto chore : {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway,
+                                 &AutoPlayer::ClaimQuests, &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail,
+                                 &AutoPlayer::ClaimFreeProducts, &AutoPlayer::Summon, &AutoPlayer::Equip,
+                                 &AutoPlayer::LevelUp, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+            hands_.ReturnToMainScreen();
+            (this->*chore)();
+        }
+    }
+
+private:
+    void CatchSaucer() { hands_.TapInWorld("UFO"); }
+
+    void ClaimTimeAway() { hands_.Tap("Hud/btn_earning"); }
+
+    void ClaimQuests() {
+        if (!Hands::Sees("Hud/dot_quest") || !hands_.Tap("Hud/btn_quest")) return;
+        for (const char* tab : {"QuestPage/tab_daily", "QuestPage/tab_achievement"}) {
+            hands_.Tap(tab);
+            while (hands_.Tap("QuestPage/btn_reward")) hands_.ReturnTo("QuestPage");
+        }
+    }
+
+    void ClaimChapter() {
+        if (!CanClaimChapterReward(CurrentUser::main().real_chapter() - 1) || !hands_.Tap("Hud/btn_move"))
+            return;
+        // The map opens on the present world, and the last chapter may lie in the one before.
+        const int world = CurrentUser::GetWorld(CurrentUser::main().real_chapter() - 1);
+        hands_.Tap(fmt::format("MoveChapterPage/WorldCell[{}]/btn_world", world));
+        while (hands_.Tap("MoveChapterPage/btn_reward")) hands_.ReturnTo("MoveChapterPage");
+    }
+
+    void ClaimMail() {
+        if (!HasMail()) return;
+        if (!Hands::Sees("Hud/btn_mail")) hands_.Tap("Hud/btn_menu");
+        if (hands_.Tap("Hud/btn_mail")) hands_.Tap("MailBoxPage/btn_all_receive");
+    }
+
+    // The product for an advertisement is the first of its tab.
+    void ClaimFreeProducts() {
+        if (!watches_ads_ || !HasFreeShopProduct() || !hands_.Tap("Hud/btn_shop")) return;
+        for (const char* tab : {"ShopPage/tab_cash", "ShopPage/tab_weapon_upgrade"}) {
+            if (hands_.Tap(tab) && hands_.Tap("ShopPage/ShopCell[1]/btn_purchase"))
+                hands_.ReturnTo("ShopPage");
+        }
+    }
+
+    // The button of the track's next draw, if any. Tickets and gems are saved up for ten draws.
+    std::optional<std::string> DrawButton(const GachaTrack& track) const {
+        if (watches_ads_ && !track.item().schedule.isPlaying()) return "btn_ads";
+        if (track.item().enable_core_gacha()) return "btn_core_gacha";
+        for (const int count : {100, 10}) {
+            if (GachaRequest::Ticket(track, count).CanBePaid())
+                return fmt::format("btn_ticket_gacha_{}", count);
+            if (track.category == TrackForGems() && GachaRequest::Cash(track, count).CanBePaid())
+                return fmt::format("btn_cash_gacha_{}", count);
+        }
+        return std::nullopt;
+    }
+
+    void Summon() {
+        for (const GachaTrack& track : GachaTrack::All()) {
+            while (const auto button = DrawButton(track)) {
+                if (!Hands::Sees("GachaPage") && !hands_.Tap("Hud/btn_gacha")) return;
+                hands_.Tap(kSummonTabs[static_cast<int>(track.category)]);
+                if (!hands_.Tap("GachaPage/" + *button) || !hands_.Await("GachaRewardPage/btn_close")) return;
+                hands_.ReturnTo("GachaPage");
+            }
+        }
+    }
+
+    bool OpenGear(GearSlot slot) {
+        if (!Hands::Sees("EquipmentPage")) hands_.Tap("MainMenu/tab_equipment");
+        return hands_.Tap(kGearTabs[static_cast<int>(slot)]);
+    }
+
+    void Equip() {
+        using enum GearSlot;
+        for (const GearSlot slot : {left_weapon, right_weapon, ring, pendant}) {
+            if (!Gear::BetterFor(slot) || !OpenGear(slot)) continue;
+            hands_.Tap("EquipmentPage/btn_auto_equip");
+            hands_.ReturnToMainScreen();
+        }
+    }
+
+    bool OpenWeapon(const WeaponItem& weapon) {
+        if (!OpenGear(Gear::Of(weapon).slot)) return false;
+        for (int notch = 0; notch < kMostNotches; ++notch) {
+            for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
+                if (cell->Get<EquipmentCell>()->item().id == weapon.id && hands_.Tap(*cell)) return true;
+            }
+            if (!hands_.Scroll("EquipmentPage/scroll")) break;
+        }
+        return false;
+    }
+
+    // The weapon that lags goes first, so that both hands get their share of the whetstones.
+    void UpgradeWeapons() {
+        auto weapons = WornWeapons();
+        std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
+        const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
+        if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
+        while (const char* button = UpgradeButton(weapon)) {
+            if (!hands_.Tap(button)) return;
+        }
+    }
+
+    void LevelUp() {
+        if (!CanBuyHeroLevels(1)) return;
+        if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
+        while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
+               hands_.Tap("UpgradePage/btn_1up")) {
+        }
+    }
+
+    void RetryBoss() {
+        const double attack = AbilityAssistant::main().ATTACK();
+        if (CurrentUser::main().isBoss) {
+            attack_at_boss_ = attack;
+            next_retry_ = timeline_.now() + kRetrySeconds;
+        } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
+            hands_.Tap("Hud/btn_boss");
+        }
+    }
+
+    Hands hands_;
+    const Timeline& timeline_;
+    bool watches_ads_;
+    double attack_at_boss_ = 0;
+    double next_retry_ = 0;
+};
+
+void Autoplay(Driver& driver, const Arguments& args) {
+    if (args.Has(1) && args[1] != "no-ads") Fail("say no-ads or nothing");
+    RequireShown("Hud");
+    Timeline timeline;
+    const auto watching = driver.stepped.Subscribe([&](double seconds) { timeline.Advance(seconds); });
+    AutoPlayer player(driver, timeline, !args.Has(1));
+    while (timeline.now() < 60 * args.Number(0)) {
+        driver.Wait(kGlanceSeconds);
+        if (!Engine::main().running()) Fail("the game has quit");
+        player.LookAround();
+    }
+    Hands(driver).ReturnToMainScreen();
+    driver.Print(timeline.ToJson());
+}
+
+const Commands kCommands{{"autoplay MINUTES [no-ads]", Autoplay}};
+
+}  // namespace
+}  // namespace ember::playtest

@@ -1,0 +1,93 @@
+#include "apps/playtest/hands.h"
+
+#include "engine/canvas/layout.h"
+#include "tools/playtest/paths.h"
+
+namespace ember::playtest {
+namespace {
+
+constexpr double kSecondsBetweenTaps = 0.4;
+constexpr double kPatienceSeconds = 30;
+constexpr int kMostDismissals = 200;
+
+bool IsPartOfMainScreen(const Object& page) {
+    constexpr std::string_view kNames[] = {"Hud", "MainMenu", "UpgradePage", "EquipmentPage"};
+    return std::ranges::count(kNames, page.name) > 0;
+}
+
+}  // namespace
+
+bool Hands::Sees(std::string_view path) {
+    return !FindShown(path).empty();
+}
+
+bool Hands::Tap(std::string_view path) {
+    return std::ranges::any_of(FindShown(path), [&](const Object* match) { return Tap(*match); });
+}
+
+bool Hands::Tap(const Object& object) {
+    if (!IsEnabled(object)) return false;
+    UpdateLayouts();
+    const std::optional<Vec2> point = TouchPoint(object, Gesture::tap);
+    if (point) Touch(*point);
+    return point.has_value();
+}
+
+bool Hands::TapInWorld(std::string_view path) {
+    if (!Sees(path)) return false;
+    try {
+        Touch(RequireTouchPoint(path, Gesture::tap));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;  // Off screen, or behind a button for now.
+    }
+}
+
+bool Hands::Scroll(std::string_view path) {
+    if (!Sees(path)) return false;
+    const std::optional<Vec2> point = TouchPoint(RequireShown(path), Gesture::drag);
+    if (!point) return false;
+    Input::main().PointerMove(*point);
+    Input::main().Wheel({0, -1});
+    driver_.Wait(kSecondsBetweenTaps);
+    return true;
+}
+
+bool Hands::Await(std::string_view path) {
+    driver_.WaitUntil([&] { return Sees(path) || Sees("LoadingPage"); }, kPatienceSeconds);
+    driver_.Wait(kSecondsBetweenTaps);
+    return Sees(path);
+}
+
+void Hands::ReturnToMainScreen() {
+    ReturnTo({});
+}
+
+void Hands::ReturnTo(std::string_view page) {
+    for (int tries = 0; tries < kMostDismissals; ++tries) {
+        std::vector<Game::ShownPage> pages = driver_.game().ShownPages();
+        std::erase_if(pages, [&](const Game::ShownPage& shown) {
+            return shown.object->name == page || IsPartOfMainScreen(*shown.object);
+        });
+        if (pages.empty()) return;
+        Dismiss(*pages.back().object);
+    }
+    Fail("the automatic player cannot get back to the main screen");
+}
+
+void Hands::Touch(Vec2 point) {
+    driver_.Tap(point);
+    driver_.Wait(kSecondsBetweenTaps);
+}
+
+void Hands::Dismiss(const Object& page) {
+    // An advertisement is watched to its end, and a page without a way out is waited for.
+    if (page.name != "SandboxAdPage") {
+        for (const char* button : {"btn_close", "btn_bgClose", "btn_reward", "btn_confirm", "btn_ok"}) {
+            if (Tap(page.name + "/" + button)) return;
+        }
+    }
+    driver_.Wait(kSecondsBetweenTaps);
+}
+
+}  // namespace ember::playtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "tools/playtest/driver.h"
+
+namespace ember::playtest {
+
+// Touches the screen at a person's pace. A new chapter or a pop-up can take any page away at any moment, so
+// nothing here fails: it tells whether it could be done.
+class Hands {
+public:
+    explicit Hands(Driver& driver) : driver_(driver) {}
+
+    static bool Sees(std::string_view path);
+
+    // Taps the first match that is enabled and within reach.
+    bool Tap(std::string_view path);
+    bool Tap(const Object& object);
+    bool TapInWorld(std::string_view path);
+    // Turns the wheel one notch down over a list.
+    bool Scroll(std::string_view path);
+    // Waits, for no longer than an advertisement or a summon's show takes.
+    bool Await(std::string_view path);
+    // Closes whatever lies over the main screen, taking the rewards that it offers.
+    void ReturnToMainScreen();
+    // Closes pop-ups until that page is on top again, or gone.
+    void ReturnTo(std::string_view page);
+
+private:
+    void Touch(Vec2 point);
+    void Dismiss(const Object& page);
+
+    Driver& driver_;
+};
+
+}  // namespace ember::playtest
