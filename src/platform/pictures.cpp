@@ -1,28 +1,17 @@
 #include "platform/pictures.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
+
+#include "platform/service/curl_transfer.h"
 
 namespace ember::platform {
 namespace {
 
 constexpr std::size_t kMaxBytes = 8 << 20;
-constexpr long kTimeoutSeconds = 15;
+constexpr std::chrono::seconds kTimeout{15};
 constexpr long kMaxRedirects = 5;
-
-std::size_t Append(char* data, std::size_t, std::size_t size, void* target) {
-    auto& bytes = *static_cast<std::string*>(target);
-    if (bytes.size() + size > kMaxBytes) return 0;
-    bytes.append(data, size);
-    return size;
-}
-
-int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return *static_cast<const std::atomic<bool>*>(stopping) ? 1 : 0;
-}
 
 PictureDownloads::Picture Fetch(const std::string& url, const std::atomic<bool>* stopping) {
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -34,14 +23,8 @@ PictureDownloads::Picture Fetch(const std::string& url, const std::atomic<bool>*
     curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &bytes);
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, stopping);
-    if (curl_easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
+    const auto stopped = [stopping] { return stopping->load(); };
+    if (Transfer(curl.get(), bytes, {kMaxBytes, kTimeout, stopped}) != CURLE_OK) return std::nullopt;
     return bytes;
 }
 

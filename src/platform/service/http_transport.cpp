@@ -1,27 +1,16 @@
 #include "platform/service/http_transport.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 #include "base/scope_guard.h"
+#include "platform/service/curl_transfer.h"
 
 namespace ember::platform {
 namespace {
 
 constexpr std::size_t kMaxReplyBytes = 64 << 20;
-
-std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kMaxReplyBytes) return 0;
-    body.append(bytes, count);
-    return count;
-}
-
-int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::stop_token*>(stop)->stop_requested();
-}
 
 // Redirects are not followed, so a token only ever goes to the address that the player gave.
 class HttpExchange {
@@ -48,15 +37,9 @@ public:
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
 
-        const CURLcode result = curl_easy_perform(curl);
+        const auto stopped = [&stop] { return stop.stop_requested(); };
+        const CURLcode result = Transfer(curl, reply.body, {kMaxReplyBytes, limit, stopped});
         if (result == CURLE_OPERATION_TIMEDOUT) return {protocol::kTimedOut, ""};
         if (result != CURLE_OK) return {protocol::kUnreachable, ""};
         long status = 0;

@@ -13,7 +13,7 @@ constexpr int kDefenceTicket = 404;
 
 class Buying : public ShopFixture {
 protected:
-    static void PassTime(Ticks duration) {
+    static void AdvanceTrueTime(Ticks duration) {
         TrueTime::main().SetTime(TrueTime::Now() + duration, TrueTime::Zone());
     }
 };
@@ -24,7 +24,7 @@ TEST_F(Buying, APriceRisesUpToTheDaysLimitAndStartsOverTheNextDay) {
         BuyWithGoods(kDefenceTicket);
         EXPECT_EQ(User()[ItemID::cash], left);
     }
-    PassTime(kTicksPerDay);
+    AdvanceTrueTime(kTicksPerDay);
     OpenShop(ShopCategory::item);
     EXPECT_EQ(GoodsPriceOf(*FindShopItem(kDefenceTicket)).amount, 100);
 }
@@ -80,11 +80,11 @@ TEST_F(Buying, AdvertisementsPayWhenFinishedWithACoolDownAndADailyLimit) {
         BuyWithAd(kAdsCashProduct, AdPlace::shop);
         BuyWithAd(kAdsCashProduct, AdPlace::short_of_cash);
         EXPECT_EQ(User()[ItemID::cash], gems);
-        PassTime(601 * kTicksPerSecond);
+        AdvanceTrueTime(601 * kTicksPerSecond);
     }
     EXPECT_TRUE(FindShopItem(kAdsCashProduct)->first_purchase_cash());
 
-    PassTime(kTicksPerDay);
+    AdvanceTrueTime(kTicksPerDay);
     OpenShortOfCash();
     EXPECT_TRUE(IsAvailable(*FindShopItem(kAdsCashProduct)));
 }
@@ -100,7 +100,7 @@ TEST_F(Buying, ADatedProductStartsOverOnlyWhenItsOfferChanges) {
     ShopItem& offer = *FindShopItem(601);
     const auto count_after = [&](int days) {
         offer.purchased_count = 2;
-        PassTime(days * kTicksPerDay);
+        AdvanceTrueTime(days * kTicksPerDay);
         DatedOfferRollover(User());
         return offer.purchased_count;
     };

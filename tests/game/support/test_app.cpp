@@ -1,6 +1,5 @@
 #include "tests/game/support/test_app.h"
 
-#include "apps/common/service_link.h"
 #include "base/files.h"
 #include "game/core/project.h"
 #include "game/ui/ui_assistant.h"
@@ -8,17 +7,12 @@
 namespace ember {
 
 AppTest::AppTest() {
-    const auto clock = [this] { return now_; };
-    transport_ = OpenService({.threading = platform::Threading::none,
-                              .data = folder_.path(),
-                              .content = BuiltContentFolder(),
-                              .utc_clock = clock});
     Launch();
 }
 
 void AppTest::Launch() {
     Kill();
-    line_ = std::make_unique<FaultTransport>(*transport_, Milliseconds());
+    line_ = std::make_unique<FaultTransport>(service(), Milliseconds());
     LaunchOver(*line_);
     EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
     Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
@@ -27,22 +21,14 @@ void AppTest::Launch() {
 
 void AppTest::LaunchOver(platform::Transport& transport) {
     Kill();
-    const platform::Device device{[this] { return now_; }, [] { return Ticks{0}; }, [] { return true; }};
-    const platform::PlatformSetup setup{folder_.path(), BuiltContentFolder(), "", device,
+    const platform::Device device{[this] { return now(); }, [] { return Ticks{0}; }, [] { return true; }};
+    const platform::PlatformSetup setup{data_folder(), BuiltContentFolder(), "", device,
                                         [](auto) { return true; }};
     app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = setup, .clock = Milliseconds()}, transport);
 }
 
-platform::ServiceClient::Clock AppTest::Milliseconds() const {
-    return [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
-}
-
-backend::Operator AppTest::Operator() {
-    return backend::Operator(folder_.path(), [this] { return now_; });
-}
-
 void AppTest::Step(double real_seconds) {
-    now_ += SecondsToTicks(real_seconds);
+    PassTime(SecondsToTicks(real_seconds));
     app_->engine().Step(real_seconds);
 }
 

@@ -5,16 +5,13 @@
 #include <functional>
 
 #include "apps/common/game_app.h"
-#include "backend/operator.h"
-#include "platform/service/transport.h"
-#include "tests/support/temporary_folder.h"
-#include "tools/playtest/fault_transport.h"
+#include "tests/game/support/test_service.h"
 
 namespace ember {
 
 // The real game on an embedded service and a simulated clock, with its services set up. It goes no
 // further: no page is open, and nobody signs in.
-class AppTest : public testing::Test {
+class AppTest : public testing::Test, protected TestService {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
@@ -29,19 +26,13 @@ protected:
     void Launch();
     // The way to the service, where requests can be spoilt.
     FaultTransport& line() { return *line_; }
-    backend::Operator Operator();
 
     // Like Launch, but over the test's own transport, and free to go through its whole start-up.
     void LaunchOver(platform::Transport& transport);
     void Kill() { app_.reset(); }
-    platform::Transport& service() const { return *transport_; }
-    platform::ServiceClient::Clock Milliseconds() const;
-    const std::filesystem::path& data_folder() const { return folder_.path(); }
+    std::filesystem::path data_folder() const { return DeviceFolder("phone"); }
 
 private:
-    TemporaryFolder folder_;
-    Ticks now_ = ToTicks({2030, 1, 1, 9});
-    std::unique_ptr<platform::Transport> transport_;
     std::unique_ptr<FaultTransport> line_;
     std::unique_ptr<GameApp> app_;
 };

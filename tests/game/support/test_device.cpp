@@ -1,8 +1,5 @@
 #include "tests/game/support/test_device.h"
 
-#include <nlohmann/json.hpp>
-
-#include "apps/common/service_link.h"
 #include "base/files.h"
 #include "engine/engine.h"
 #include "game/core/localization_assistant.h"
@@ -27,7 +24,7 @@ constexpr double kFrameSeconds = 0.1;
 // Records the requests.
 class TestDevice::Line final : public FaultTransport {
 public:
-    explicit Line(TestDevice& owner) : FaultTransport(*owner.service_, owner.ClientClock()), owner_(owner) {}
+    explicit Line(TestDevice& owner) : FaultTransport(owner.service(), owner.Milliseconds()), owner_(owner) {}
 
     std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
         owner_.requests.push_back(request);
@@ -40,13 +37,13 @@ private:
 
 struct TestDevice::Run {
     explicit Run(TestDevice& owner)
-        : client(*owner.line_, owner.ClientClock()),
+        : client(*owner.line_, owner.Milliseconds()),
           platform({owner.data_folder(), BuiltContentFolder(), "", DeviceOf(owner), nullptr}, client) {}
     ~Run() { CurrentUser::SetMain(nullptr); }
 
     static platform::Device DeviceOf(TestDevice& owner) {
         platform::Device device;
-        device.utc_now = [&owner] { return owner.now_; };
+        device.utc_now = [&owner] { return owner.now(); };
         device.utc_offset = [] { return Ticks{0}; };
         device.reachable = [&owner] { return owner.reachable; };
         return device;
@@ -59,11 +56,6 @@ struct TestDevice::Run {
 
 TestDevice::TestDevice() {
     charts.UseBuiltContent();
-    service_ = OpenService({.server = "",
-                            .threading = platform::Threading::none,
-                            .data = folder_.path() / "service",
-                            .content = BuiltContentFolder(),
-                            .utc_clock = [this] { return now_; }});
     line_ = std::make_unique<Line>(*this);
 }
 
@@ -107,7 +99,7 @@ void TestDevice::Wait(double seconds) {
 
 bool TestDevice::WaitUntil(const std::function<bool()>& condition, double seconds) {
     for (double waited = 0; waited < seconds && !condition(); waited += kFrameSeconds) {
-        now_ += SecondsToTicks(kFrameSeconds);
+        PassTime(SecondsToTicks(kFrameSeconds));
         run_->engine.Step(kFrameSeconds);
     }
     return condition();
@@ -118,20 +110,6 @@ void TestDevice::Await(Routine routine) {
     if (WaitUntil([&] { return !handle.running(); })) return;
     handle.Stop();
     throw std::runtime_error("a routine did not end");
-}
-
-std::string TestDevice::Stored(PlayerTable table, const std::string& column) {
-    backend::Operator service = Operator();
-    return nlohmann::json::parse(service.ReadRow(service.LastPlayer(), NameOf(table)))[column].dump();
-}
-
-void TestDevice::SetStored(PlayerTable table, const std::string& column, const std::string& json) {
-    backend::Operator service = Operator();
-    service.SetColumn(service.LastPlayer(), NameOf(table), column, json);
-}
-
-backend::Operator TestDevice::Operator() {
-    return backend::Operator(folder_.path() / "service", [this] { return now_; });
 }
 
 void TestDevice::Fail(Fault fault, std::string operation, int skip, int count) {
@@ -146,10 +124,6 @@ std::vector<Message> TestDevice::Messages() const {
 
 void TestDevice::CloseMessages() {
     while (!Messages().empty()) MessageQueue::main().Answer(MessageResult::CANCEL);
-}
-
-platform::ServiceClient::Clock TestDevice::ClientClock() const {
-    return [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
 }
 
 }  // namespace ember

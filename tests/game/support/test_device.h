@@ -6,25 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "backend/operator.h"
 #include "base/service_protocol.h"
-#include "base/ticks.h"
 #include "engine/routine/routine.h"
 #include "game/server/login_type.h"
-#include "game/server/player_table.h"
 #include "game/ui/message/messages.h"
 #include "tests/game/support/test_charts.h"
-#include "tests/support/temporary_folder.h"
-#include "tools/playtest/fault_transport.h"
+#include "tests/game/support/test_service.h"
 
 namespace ember {
 
 // A device that runs the game's services, without pages, against the real embedded service on a simulated
 // clock. It can be killed and launched again, and its requests can be made to fail.
-class TestDevice {
+class TestDevice : public TestService {
 public:
-    using Fault = FaultTransport::Fault;
-
     TestDevice();
     ~TestDevice();
 
@@ -40,8 +34,6 @@ public:
     void Wait(double seconds);
     // False when it did not hold within that time.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 120);
-    // Moves the clock on between two runs.
-    void PassTime(Ticks duration) { now_ += duration; }
 
     // Runs a task to its end; throws when it takes too long.
     template <class T>
@@ -56,13 +48,7 @@ public:
     std::vector<Message> Messages() const;
     void CloseMessages();
 
-    // The last player's column as the service holds it, as JSON; "null" when it is missing.
-    std::string Stored(PlayerTable table, const std::string& column);
-    void SetStored(PlayerTable table, const std::string& column, const std::string& json);
-    backend::Operator Operator();
-    // The way to the service for another client.
-    platform::Transport& service() { return *service_; }
-    std::filesystem::path data_folder() const { return folder_.path() / device_name_; }
+    std::filesystem::path data_folder() const { return DeviceFolder(device_name_); }
 
     // Requests of that operation (empty: all) meet the fault, after `skip` of them and `count` times.
     void Fail(Fault fault, std::string operation = {}, int skip = 0, int count = FaultTransport::kAll);
@@ -82,12 +68,7 @@ private:
         *result = co_await task;
     }
 
-    platform::ServiceClient::Clock ClientClock() const;
-
-    TemporaryFolder folder_;
     std::string device_name_ = "phone";
-    Ticks now_ = ToTicks({.year = 2030, .hour = 9});
-    std::unique_ptr<platform::Transport> service_;
     std::unique_ptr<Line> line_;
     std::unique_ptr<Run> run_;
 };

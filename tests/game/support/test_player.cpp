@@ -1,7 +1,5 @@
 #include "tests/game/support/test_player.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/canvas/button.h"
 #include "game/core/flow/loading_state.h"
 #include "game/data/chart_assistant.h"
@@ -32,16 +30,6 @@ void PlayerTest::Restart() {
 
 void PlayerTest::Skip(double seconds) {
     for (double skipped = 0; skipped < seconds; skipped += kLongFrame) Step(kLongFrame);
-}
-
-std::string PlayerTest::Stored(PlayerTable table, const std::string& column) {
-    backend::Operator service = Operator();
-    return nlohmann::json::parse(service.ReadRow(service.LastPlayer(), NameOf(table)))[column].dump();
-}
-
-void PlayerTest::SetStored(PlayerTable table, const std::string& column, const std::string& json) {
-    backend::Operator service = Operator();
-    service.SetColumn(service.LastPlayer(), NameOf(table), column, json);
 }
 
 void PlayerTest::Tap(const Page* page, std::string_view button) {

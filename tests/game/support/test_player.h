@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-#include "game/server/player_table.h"
 #include "game/ui/ui_assistant.h"
 #include "tests/game/support/test_app.h"
 
@@ -12,18 +11,12 @@ namespace ember {
 // pages that it needs.
 class PlayerTest : public AppTest {
 protected:
-    using Fault = FaultTransport::Fault;
-
     PlayerTest() { SignIn(); }
 
     // Kills the game, mends the line, and starts again as the same player.
     void Restart();
     // Lets a long time pass in few frames.
     void Skip(double seconds);
-
-    // The player's column as the service holds it, as JSON; "null" when it is missing.
-    std::string Stored(PlayerTable table, const std::string& column);
-    void SetStored(PlayerTable table, const std::string& column, const std::string& json);
 
     // Null unless it is open.
     template <class T>
