@@ -148,12 +148,12 @@ summon = {
     -- Draws at which each summon level begins, and the end of the last one.
     level_starts = { 0, 100, 300, 700, 1500, 3000, 6000, 12000, 25000, 50000, 100000 },
     -- Each grade is `ratio` times as likely as the one below it.
-    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.025,
+    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.03,
     -- A limit-break takes several crystals of the weapon's own grade, so they are far less rare than it is.
     first_crystal_ratio = 0.6, crystal_ratio_per_level = 0.06,
     step_weights = { 4, 3, 2, 1 },
     gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 900,
-    core_levels = 200, core_draws = 5, core_prices_per_level = 25, core_kills = 120, more_core_kills = 20,
+    core_levels = 200, core_draws = 5, core_first_level_prices = 10, core_kills = 120, more_core_kills = 20,
 }
 summon.levels = #summon.level_starts - 1
 
@@ -176,7 +176,8 @@ end
 function core_draw_price(n)
     return nice((summon.core_kills + summon.more_core_kills * (n - 1)) * kill_cores((n + 1) / 2))
 end
-function core_draw_level(n) return 1 + (n - 1) // summon.core_prices_per_level end
+-- Its odds improve quickly at first, and then more slowly than the road, so that the two never feed each other.
+function core_draw_level(n) return 1 + math.floor(((n - 1) / summon.core_first_level_prices) ^ 0.7) end
 
 ---------------------------------------------------------------------------------------------------
 -- Special modes
