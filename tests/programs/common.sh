@@ -5,6 +5,9 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 log=$work/log
 touch "$log"
+# SDL never shuts D-Bus down, which then still holds a buffer at exit.
+echo leak:libdbus-1.so >"$work/known_leaks"
+export LSAN_OPTIONS=suppressions=$work/known_leaks:print_suppressions=0
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 fail() {

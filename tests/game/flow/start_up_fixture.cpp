@@ -1,5 +1,6 @@
 #include "tests/game/flow/start_up_fixture.h"
 
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 
@@ -61,6 +62,12 @@ testing::AssertionResult StartUpTest::PlayUntilInGame(platform::Transport& trans
 
 void StartUpTest::StorePlayer(platform::Transport& transport) {
     ASSERT_TRUE(PlayUntilInGame(transport));
+    // Only what the service has confirmed survives the kill.
+    const BackEndAssistant& gateway = BackEndAssistant::main();
+    for (double played = 0; played < kPatienceSeconds && gateway.HasUnconfirmedChanges();
+         played += kLongFrame) {
+        Step(kLongFrame);
+    }
     Kill();
     stored_player_ = Operator().LastPlayer();
     Operator().SetColumn(stored_player_, "user_inventory", "i_1", std::to_string(kStoredGems));
