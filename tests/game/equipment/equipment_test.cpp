@@ -3,10 +3,12 @@
 #include "game/equipment/equipping.h"
 #include "game/equipment/mastery.h"
 #include "game/equipment/weapon_upgrades.h"
+#include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "game/shop/page/shop_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -70,6 +72,34 @@ TEST_F(EquipmentTest, AStepNeedsBothOfItsPricesAndTakesExactlyThose) {
         EXPECT_TRUE(step.buy(weapon));
         EXPECT_EQ(weapon.serialize(), step.after);
         for (const Price& price : prices) EXPECT_EQ(user()[price.item], 0);
+    }
+}
+
+TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
+    WeaponItem& weapon = Own(1111, 20);
+    const WeaponPrices prices = MaxupPrices(weapon);
+    struct Case {
+        ItemID short_of;
+        bool (*buy)(WeaponItem&);
+        bool (*arrived)();
+    };
+    for (const Case& shortage :
+         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }},
+          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<ShopPage>() != nullptr; }}}) {
+        weapon.set_level(shortage.buy == MaxUp ? 20 : 5);
+        Hold(prices);
+        user().Set(shortage.short_of, 0);
+        for (const bool open : {false, true}) {
+            user().set_real_stage(open ? 10 : 1);
+            if (!Opened<NotEnoughPage>()) EXPECT_FALSE(shortage.buy(weapon));
+            Skip(1);
+            Tap(Opened<NotEnoughPage>(), "btn_go");
+            Skip(1);
+            EXPECT_EQ(Opened<NotEnoughPage>() == nullptr, open) << static_cast<int>(shortage.short_of);
+            EXPECT_EQ(shortage.arrived(), open) << static_cast<int>(shortage.short_of);
+        }
+        UIAssistant::main().CloseAll();
+        Skip(1);
     }
 }
 
