@@ -91,6 +91,17 @@ bool Gear::CanBeEquipped() const {
     return item().retention() && !IsEquipped();
 }
 
+bool Gear::HasCopiesToMerge() const {
+    // A row without a count would call every piece ready.
+    return mix_count() > 0 && item().count() >= mix_count();
+}
+
+bool Gear::CanMerge() const {
+    const int target = IsWeapon() ? Weapon(id).weapon_design().decomposition_reward_id
+                                  : Accessory(id).accessory_design().synthesis_reward_id;
+    return target > 0 && HasCopiesToMerge();
+}
+
 std::string Gear::IconName() const {
     return Format(IsWeapon() ? "wp_{0}" : "acc_{0}", id);
 }

@@ -5,8 +5,8 @@
 
 namespace ember {
 
-// A piece of gear in its grade's frame, with its stars, level, copies and the mark of what is worn. One that
-// is not owned is a silhouette.
+// A piece of gear in its grade's frame, with its stars, level, copies, and the marks of what is worn and of
+// what has the copies for a merge. One that is not owned is a silhouette.
 class GearIcon final : public Component {
 public:
     // The picture alone.
@@ -19,6 +19,7 @@ private:
     Field<Image> img_icon{this, "img_icon"};
     Field<Object> stars{this, "stars"};
     Field<Object> img_equip{this, "img_equip"};
+    Field<Object> tgl_circle{this, "tgl_circle"};
     Field<Text> txt_level{this, "txt_level"};
     Field<Text> txt_count{this, "txt_count"};
 };

@@ -1,5 +1,7 @@
 #include "game/gacha/gacha_controller.h"
 
+#include <algorithm>
+
 #include "game/equipment/entry.h"
 #include "game/gacha/gacha_analytics.h"
 #include "game/gacha/gacha_draw.h"
@@ -16,9 +18,12 @@ namespace ember {
 namespace {
 
 void AnswerShortage(const GachaRequest& request) {
-    if (request.type == GachaType::cash || request.IsMixed()) {
+    const bool cash_short = std::ranges::any_of(
+        request.prices, [](const Price& price) { return price.item == ItemID::cash && !price.CanBePaid(); });
+    if (request.type == GachaType::cash || cash_short) {
         OpenShortOfCash();
     } else if (request.type == GachaType::ticket) {
+        // Tickets spent since the offer was made (on another tab, say) are counted again.
         NotEnoughGachaTicketPage::Show(GachaRequest::TicketAndCash(*request.track, request.reward_count));
     }
 }

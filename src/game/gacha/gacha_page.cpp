@@ -17,6 +17,10 @@ void OpenGacha() {
     OpenPage<GachaPage>(SafeAreaType::front_safe_area);
 }
 
+void OpenGacha(GachaCategory tab) {
+    OpenPage<GachaPage>(SafeAreaType::front_safe_area, [tab](GachaPage& page) { page.ShowTrack(tab); });
+}
+
 void GachaPage::Bind() {
     GachaController& summons = Resolve<GachaController>();
     disposer += menu->chosen.Subscribe([this](int) {

@@ -9,6 +9,11 @@ namespace ember {
 
 // The summon page: a tab for each track, and one set of controls that shows the chosen track.
 class GachaPage final : public Page {
+public:
+    // The page opens on that tab.
+    void ShowTrack(GachaCategory tab) { menu->Choose(static_cast<int>(tab)); }
+
+private:
     void Bind() override;
     void AfterBind() override { menu->Reopen(); }
     void OnEnable() override;

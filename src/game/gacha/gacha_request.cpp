@@ -2,13 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
+#include "base/log.h"
+#include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 
 namespace ember {
 namespace {
 
 constexpr int kBulkCount = 100;
+
+// A level without a ticket price would give its ticket draws away: they cannot be paid.
+bool HasTicketPrice(const GachaTrack& track) {
+    const GachaSettingDesign& row = track.item().setting_design();
+    if (row.goods_count > 0) return true;
+    static std::set<std::pair<GachaCategory, int>> logged;
+    if (logged.emplace(track.category, row.level).second) {
+        LogError("Summon track {} has no ticket price at level {}", static_cast<int>(track.category),
+                 row.level);
+    }
+    return false;
+}
 
 GachaRequest AtTrackLevel(const GachaTrack& track, GachaType type, int count, std::vector<Price> prices) {
     return {&track, type, track.item().setting_design().link_prob, count, std::move(prices)};
@@ -41,14 +57,18 @@ GachaRequest GachaRequest::Cash(const GachaTrack& track, int count) {
 
 GachaRequest GachaRequest::Ticket(const GachaTrack& track, int count) {
     const double unit = track.item().setting_design().goods_count;
-    return AtTrackLevel(track, GachaType::ticket, count, {{track.ticket, unit * count}});
+    const double price = HasTicketPrice(track) ? unit * count : kUnaffordable;
+    return AtTrackLevel(track, GachaType::ticket, count, {{track.ticket, price}});
 }
 
 GachaRequest GachaRequest::TicketAndCash(const GachaTrack& track, int count) {
+    if (!HasTicketPrice(track)) {
+        return AtTrackLevel(track, GachaType::ticket, count,
+                            {{track.ticket, kUnaffordable}, {ItemID::cash, kUnaffordable}});
+    }
     const GachaSettingDesign& row = track.item().setting_design();
     const double tickets = CurrentUser::main()[track.ticket];
-    const double covered =
-        row.goods_count > 0 ? std::min<double>(count, std::floor(tickets / row.goods_count)) : count;
+    const double covered = std::min<double>(count, std::floor(tickets / row.goods_count));
     const int unit =
         count >= kBulkCount ? track.cash_per_missing_ticket_of_100.value_or(row.cash_count) : row.cash_count;
     return AtTrackLevel(

@@ -5,15 +5,13 @@
 #include <span>
 
 #include "game/data/ids/item_id.h"
+#include "game/gacha/entry.h"
 #include "game/items/gacha_item.h"
 
 namespace ember {
 
 class CurrentUser;
 struct Charts;
-
-// In the order of the summon page's tabs.
-enum class GachaCategory { weapon, maxup, ring, pendant };
 
 // Everything in which one summon track differs from the others.
 struct GachaTrack {

@@ -1,10 +1,14 @@
+#include "game/data/chart_assistant.h"
 #include "game/equipment/detail/bonus_line.h"
 #include "game/equipment/equipping.h"
+#include "game/equipment/mastery.h"
 #include "game/equipment/weapon_upgrades.h"
+#include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "game/shop/page/shop_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -71,6 +75,34 @@ TEST_F(EquipmentTest, AStepNeedsBothOfItsPricesAndTakesExactlyThose) {
     }
 }
 
+TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
+    WeaponItem& weapon = Own(1111, 20);
+    const WeaponPrices prices = MaxupPrices(weapon);
+    struct Case {
+        ItemID short_of;
+        bool (*buy)(WeaponItem&);
+        bool (*arrived)();
+    };
+    for (const Case& shortage :
+         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }},
+          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<ShopPage>() != nullptr; }}}) {
+        weapon.set_level(shortage.buy == MaxUp ? 20 : 5);
+        Hold(prices);
+        user().Set(shortage.short_of, 0);
+        for (const bool open : {false, true}) {
+            user().set_real_stage(open ? 10 : 1);
+            if (!Opened<NotEnoughPage>()) EXPECT_FALSE(shortage.buy(weapon));
+            Skip(1);
+            Tap(Opened<NotEnoughPage>(), "btn_go");
+            Skip(1);
+            EXPECT_EQ(Opened<NotEnoughPage>() == nullptr, open) << static_cast<int>(shortage.short_of);
+            EXPECT_EQ(shortage.arrived(), open) << static_cast<int>(shortage.short_of);
+        }
+        UIAssistant::main().CloseAll();
+        Skip(1);
+    }
+}
+
 TEST_F(EquipmentTest, OffersFollowOwnershipAndTheCaps) {
     struct Case {
         int copies, level, maxup;
@@ -118,6 +150,48 @@ TEST_F(EquipmentTest, BonusLinesLookAheadOnlyAsFarAsThePlayerCanGo) {
     EXPECT_EQ(BonusLine::Of(weapon).front().before, unowned.after);
     EXPECT_EQ(BonusLine::Of(weapon).front().after, "");
     EXPECT_NE(BonusLine::Of(weapon).back().before, "");
+}
+
+TEST_F(EquipmentTest, AMasteryLadderIsReadyOnlyBelowTheTopWithItsExperienceAndTheWhetstones) {
+    using enum Mastery::Kind;
+    WeaponProficiencyMapper& chart = ChartAssistant::main().weapon_proficiency;
+    const WeaponProficiencyDesign top = chart.At(Mastery::kTopGrade);
+    const WeaponProficiencyDesign third = chart.At(3);
+    struct Case {
+        Mastery::Kind kind;
+        int grade, exp;
+        double whetstones;
+        bool ready;
+    };
+    for (const Case& ladder : {
+             Case{weapon, 10, top.wp_exp, double(top.goods_count), true},
+             {weapon, 10, top.wp_exp - 1, double(top.goods_count), false},
+             {weapon, 10, top.wp_exp, top.goods_count - 1.0, false},
+             {ring, 10, top.acc_exp, double(top.goods_count), true},
+             {pendant, 2, third.acc_exp, double(third.goods_count), true},
+             {pendant, 2, third.acc_exp - 1, 1e9, false},
+             // The top grade reads its own row, which it has already bought.
+             {weapon, 11, top.wp_exp * 10, 1e9, false},
+             {ring, 11, top.acc_exp * 10, 1e9, false},
+             {pendant, 12, top.acc_exp * 10, 1e9, false},
+         }) {
+        user().Set(ItemID::weapon_upgrade, ladder.whetstones);
+        const Mastery mastery{ladder.kind, ladder.grade, ladder.exp};
+        EXPECT_EQ(mastery.IsReady(), ladder.ready) << int(ladder.kind) << " at grade " << ladder.grade;
+    }
+
+    ExpectErrors errors;
+    ChartKeys<int> keys;
+    std::vector<WeaponProficiencyDesign> rows;
+    for (const WeaponProficiencyDesign& row : chart) {
+        if (row.grade == Mastery::kTopGrade) continue;
+        keys.Add(row.grade);
+        rows.push_back(row);
+    }
+    chart.Assign(std::move(keys), std::move(rows));
+    user().Set(ItemID::weapon_upgrade, 1e9);
+    EXPECT_FALSE((Mastery{weapon, 10, top.wp_exp * 10}.IsReady())) << "a hole in the table sells nothing";
+    EXPECT_EQ((Mastery{weapon, 10, top.wp_exp}.Need()), 0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "game/gacha/widgets/gacha_level_bar.h"
+#include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_charts.h"
+#include "tests/support/expect_errors.h"
 
 namespace ember {
 namespace {
@@ -57,6 +60,35 @@ TEST_F(GachaRequests, CashPaysForTheDrawsThatTheTicketsDoNotCover) {
         const GachaRequest request = GachaRequest::TicketAndCash(track, each.count);
         EXPECT_EQ(request.prices[0].amount, each.tickets) << each.held;
         EXPECT_EQ(request.prices[1].amount, each.cash) << each.held;
+    }
+}
+
+TEST_F(GachaRequests, ALevelWithoutATicketPriceSellsNoTicketDraws) {
+    ExpectErrors errors("no ticket price");
+    SetTicketsPerDraw(0);
+    const GachaTrack& track = GachaTrack::Of(ring);
+    CurrentUser::main().inventory[track.ticket] = 50;
+    CurrentUser::main().inventory[ItemID::cash] = 1e9;
+    EXPECT_EQ(GachaRequest::Ticket(track, 10).prices[0].amount, kUnaffordable);
+    for (const Price& price : GachaRequest::TicketAndCash(track, 10).prices) {
+        EXPECT_EQ(price.amount, kUnaffordable) << "the cash would otherwise pay for nothing";
+    }
+    EXPECT_TRUE(GachaRequest::Cash(track, 10).CanBePaid());
+}
+
+TEST_F(GachaRequests, TheLevelBarIsFullOnALevelThatAsksForNoDraws) {
+    const struct {
+        int start, last, exp;
+        double progress;
+    } cases[] = {{0, 10, 5, 0.5}, {10, 20, 25, 1}, {5, 5, 5, 1}, {5, 5, 2, 1}, {8, 3, 2, 1}, {10, 20, 4, 0}};
+    GachaItem& item = GachaTrack::Of(weapon).item();
+    for (const auto& each : cases) {
+        GachaSettingDesign row;
+        row.start_count = each.start;
+        row.last_count = each.last;
+        item.set_exp(each.exp);
+        EXPECT_EQ(GachaLevelBar::Progress(item, row), each.progress)
+            << each.start << ".." << each.last << " at " << each.exp;
     }
 }
 

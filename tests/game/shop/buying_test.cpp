@@ -2,6 +2,9 @@
 
 #include "game/core/true_time.h"
 #include "game/server/daily_resets.h"
+#include "game/server/online.h"
+#include "game/shop/page/product_cell.h"
+#include "game/shop/page/shop_page.h"
 #include "game/shop/products/product.h"
 #include "tests/game/shop/shop_fixture.h"
 
@@ -41,6 +44,30 @@ TEST_F(Buying, ADailyResetThatFailedToBeSavedIsNotGivenAgainAfterARestart) {
     Restart();
     OpenShop(ShopCategory::item);
     EXPECT_EQ(GoodsPriceOf(*FindShopItem(kDefenceTicket)).amount, 200);
+}
+
+TEST_F(Buying, AReusedShopRowFollowsItsNewProduct) {
+    User().Set(ItemID::cash, 10000);
+    for (int bought = 0; bought < 3; ++bought) BuyWithGoods(kDefenceTicket);
+    Online::main().products.clear();
+    OpenShop(ShopCategory::item);
+    Skip(1);
+    ProductCell* cell = Opened<ShopPage>()->object().GetAllInChildren<ProductCell>().at(0);
+    const struct {
+        int shop_id;
+        const char* price;
+        bool enabled;
+    } cases[] = {{kDefenceTicket, "Sold Out", false},
+                 {401, "300", true},
+                 {kDefenceTicket, "Sold Out", false},
+                 {101, "-", false},  // The store does not know it.
+                 {401, "300", true}};
+    for (const auto& each : cases) {
+        cell->Show(each.shop_id);
+        EXPECT_EQ(cell->object().Find("txt_price")->Get<Text>()->text(), each.price) << each.shop_id;
+        EXPECT_EQ(cell->object().Find("btn_purchase")->Get<Button>()->IsInteractable(), each.enabled)
+            << each.shop_id;
+    }
 }
 
 TEST_F(Buying, ExactlyThePriceIsEnoughAndLessChangesNothing) {

@@ -108,13 +108,29 @@ TEST_F(StorePurchases, CompletingASetAddsItsBonusInFront) {
     EXPECT_EQ(StoredPurchases(), "[703,702,701]");
 }
 
-TEST_F(StorePurchases, APassIsAFlagAndNoMail) {
-    PurchasePage::ShowPass(PassType::play_time);
-    Skip(1);
-    Tap(Opened<PurchasePage>(), "btn_purchase");
-    Skip(1);
-    EXPECT_EQ(Stored(PlayerTable::user_shop, "s_500"), R"("1")");
+TEST_F(StorePurchases, APassIsAFlagAndNoMailAndOutlivesAFailedSave) {
+    const struct {
+        PassType pass;
+        Fault fault;
+        bool killed;
+    } cases[] = {{PassType::play_time, Fault::none, false},
+                 {PassType::kill_count, Fault::offline, false},
+                 {PassType::chapter_pass_01, Fault::offline, true}};
+    for (const auto& each : cases) {
+        CloseEverything();
+        PurchasePage::ShowPass(each.pass);
+        Skip(1);
+        line().Inject(each.fault, 1, 1);
+        Tap(Opened<PurchasePage>(), "btn_purchase");
+        Skip(1);
+        each.killed ? Restart() : Skip(45);
+        Skip(1);
+        EXPECT_EQ(Stored(PlayerTable::user_shop, Format("s_{0}", static_cast<int>(each.pass))), R"("1")")
+            << NameOf(each.pass);
+        EXPECT_TRUE(User()[each.pass]);
+    }
     EXPECT_FALSE(HasMail());
+    EXPECT_EQ(Pending(), 0u);
 }
 
 TEST_F(StorePurchases, AProductThatTheStoreLacksHasNoPriceAndCannotBeBought) {

@@ -1,10 +1,16 @@
 #include "game/equipment/list/equipment_page.h"
 
+#include <algorithm>
+
+#include "game/core/atlas_assistant.h"
+#include "game/data/rows/weapon_rows.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/equipping.h"
 #include "game/equipment/list/equipment_cell.h"
+#include "game/items/economy/price_label.h"
 #include "game/items/entry.h"
 #include "game/items/equipment_item.h"
+#include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -12,8 +18,33 @@ namespace ember {
 namespace {
 
 const ComponentClass<EquipmentPage> kClass;
+const ComponentClass<MasteryRow> kMasteryRowClass;
+
+constexpr double kRedDotSeconds = 1.5;
+
+bool AnyToMerge(GearSlot slot) {
+    return std::ranges::any_of(Gear::AllFor(slot), &Gear::CanMerge);
+}
+
+bool AnyMasteryReady() {
+    return std::ranges::any_of(Mastery::kKinds,
+                               [](Mastery::Kind kind) { return Mastery::Of(kind).IsReady(); });
+}
 
 }  // namespace
+
+void MasteryRow::Show(const Mastery& mastery) {
+    const WeaponProficiencyDesign* row = mastery.Row();
+    if (!row) return;
+    const int need = mastery.Need();
+    img_grade->set_sprite(AtlasAssistant::GetIcon(Format("Grade_{0}", GradeName(mastery.grade))));
+    slr_exp->set_value(need > 0 ? std::min(static_cast<double>(mastery.exp) / need, 1.0) : 1.0);
+    txt_exp->set_text(Format("{0}/{1}", std::min(mastery.exp, need), need));
+    txt_price->set_text(mastery.IsTop() ? Phrase("UI/count/max") : ToText(row->goods_count, "N0"));
+    const bool short_of_whetstones =
+        !mastery.IsTop() && CurrentUser::main()[ItemID::weapon_upgrade] < row->goods_count;
+    txt_price->color = short_of_whetstones ? PriceLabel::kShort : PriceLabel::kPayable;
+}
 
 void EquipmentPage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int) { ShowCategory(); });
@@ -24,20 +55,34 @@ void EquipmentPage::Bind() {
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
 }
 
+void EquipmentPage::Open() {
+    Page::Open();
+    Start(RefreshRedDots());
+}
+
 void EquipmentPage::OnEquipmentClicked(Gear gear) {
     EquipmentCell::selected = gear.id;
     WeaponUpgradePage::Show(gear);
     Refresh();
+    RefreshRedDot();
     Project::onCompleteTutorial.Raise();
 }
 
 void EquipmentPage::ShowCategory() {
-    scroll->SetItems(Gear::AllFor(category()));
-    scroll->JumpTo(0);
+    const bool mastery = OnMasteryTab();
+    scroll->SetVisible(!mastery);
+    information->SetActive(!mastery);
+    proficiency->SetActive(mastery);
+    if (!mastery) {
+        scroll->SetItems(Gear::AllFor(category()));
+        scroll->JumpTo(0);
+    }
     Refresh();
 }
 
 void EquipmentPage::Refresh() {
+    RefreshProficiency();
+    if (OnMasteryTab()) return;
     for (EquipmentCell* cell : scroll->object().GetAllInChildren<EquipmentCell>()) cell->Redraw();
     btn_auto_equip->set_interactable(Gear::BetterFor(category()).has_value());
     RefreshCount();
@@ -56,6 +101,27 @@ void EquipmentPage::RefreshCount() {
     }
     txt_retention_count->set_text(Format("{0}/{1}", owned, all.size()));
     txt_total_level->set_text(Format("{0}/{1}", levels, last_levels));
+}
+
+void EquipmentPage::RefreshProficiency() {
+    wp_proficiency->Show(Mastery::Of(Mastery::Kind::weapon));
+    ring_proficiency->Show(Mastery::Of(Mastery::Kind::ring));
+    pendant_proficiency->Show(Mastery::Of(Mastery::Kind::pendant));
+}
+
+void EquipmentPage::RefreshRedDot() {
+    dot_left->SetActive(AnyToMerge(GearSlot::left_weapon));
+    dot_right->SetActive(AnyToMerge(GearSlot::right_weapon));
+    dot_ring->SetActive(AnyToMerge(GearSlot::ring));
+    dot_pendant->SetActive(AnyToMerge(GearSlot::pendant));
+    dot_proficiency->SetActive(AnyMasteryReady());
+}
+
+Routine EquipmentPage::RefreshRedDots() {
+    while (IsOpen()) {
+        RefreshRedDot();
+        co_await Seconds(kRedDotSeconds);
+    }
 }
 
 }  // namespace ember

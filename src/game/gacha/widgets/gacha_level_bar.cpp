@@ -1,5 +1,7 @@
 #include "game/gacha/widgets/gacha_level_bar.h"
 
+#include <algorithm>
+
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 
@@ -8,12 +10,14 @@ namespace {
 
 const ComponentClass<GachaLevelBar> kClass;
 
-double Progress(const GachaItem& item, const GachaSettingDesign& row) {
-    if (item.exp() >= row.last_count) return 1;
-    return static_cast<double>(item.exp() - row.start_count) / (row.last_count - row.start_count);
-}
-
 }  // namespace
+
+double GachaLevelBar::Progress(const GachaItem& item, const GachaSettingDesign& row) {
+    // A level that asks for no draws is full at once.
+    if (item.exp() >= row.last_count || row.last_count <= row.start_count) return 1;
+    return std::clamp(static_cast<double>(item.exp() - row.start_count) / (row.last_count - row.start_count),
+                      0.0, 1.0);
+}
 
 void GachaLevelBar::Show(const GachaItem& item) {
     StopAllRoutines();

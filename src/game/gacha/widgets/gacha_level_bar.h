@@ -12,6 +12,9 @@ public:
     // Fills the bar once for each level since `level_before`.
     void Rise(const GachaItem& item, int level_before);
 
+    // How full the bar of that level is, from 0 to 1.
+    static double Progress(const GachaItem& item, const GachaSettingDesign& row);
+
 private:
     void ShowTexts(const GachaItem& item);
     Routine Fill(const GachaItem* item, int level_before);

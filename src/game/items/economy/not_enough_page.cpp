@@ -1,6 +1,8 @@
 #include "game/items/economy/not_enough_page.h"
 
+#include "game/core/project.h"
 #include "game/server/current_user.h"
+#include "game/ui/toast.h"
 
 namespace ember {
 namespace {
@@ -9,16 +11,34 @@ const ComponentClass<NotEnoughPage> kClass;
 
 }  // namespace
 
-void NotEnoughPage::Show(const std::string& phrase_prefix, ItemID item) {
+void NotEnoughPage::Show(const Shortage& shortage, ItemID item) {
     OpenPage<NotEnoughPage>(SafeAreaType::front_safe_area, [&](NotEnoughPage& page) {
-        page.txt_title->set_text(Phrase(phrase_prefix + "/title"));
-        page.txt_descript->set_text(Phrase(phrase_prefix + "/msg"));
+        page.shortage_ = shortage;
+        page.txt_title->set_text(Phrase(shortage.phrases + "/title"));
+        page.txt_descript->set_text(Phrase(shortage.phrases + "/msg"));
         page.item_->Show(RewardItem::Goods(item, CurrentUser::main()[item]));
+        const bool can_go = static_cast<bool>(shortage.go);
+        page.btn_go->SetVisible(can_go);
+        page.btn_ok->SetVisible(!can_go);
+        if (can_go) page.txt_go->set_text(Phrase(shortage.phrases + "/btn"));
     });
 }
 
 void NotEnoughPage::Bind() {
     disposer += OnClick(btn_ok, [this] { Close(); });
+    disposer += OnClick(btn_go, [this] { OnClickGo(); });
+}
+
+void NotEnoughPage::OnClickGo() {
+    if (!shortage_.go) return;
+    if (shortage_.content && !Project::ContentUnLock(static_cast<int>(*shortage_.content))) {
+        Toast::Show(btn_go->object().WorldPosition().y, Phrase("lock/msg"));
+        return;
+    }
+    // The destination may close every page, this one with them, so it is kept apart.
+    const std::function<void()> go = shortage_.go;
+    Close();
+    go();
 }
 
 }  // namespace ember

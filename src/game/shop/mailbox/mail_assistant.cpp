@@ -38,14 +38,27 @@ void MailAssistant::ReceiveOneAdminMail(const std::string& indate) {
     if (!mail || progress()) return;
     const auto forget = [indate] { CurrentUser::main().admin_mails.Erase(indate); };
     if (mail->expiration_date >= TrueTime::Now()) {
-        return Receive(AskForAdminMail(calls::ReceivePost(indate), forget));
+        return Receive(
+            AskForAdminMail(calls::ReceivePost(indate), {.when_taken = forget, .when_gone = forget}));
     }
     forget();
     AnnounceChange();
 }
 
 void MailAssistant::ReceiveAllAdminMail() {
-    Receive(AskForAdminMail(calls::ReceiveAllPosts(), [] { CurrentUser::main().admin_mails.Clear(); }));
+    // Each mail that the service gives is erased as it is credited, so one that arrived meanwhile stays
+    // listed; the service has dropped those that expired. Only an answer that nothing is left empties the
+    // list.
+    const auto forget_expired = [] {
+        std::vector<std::string> expired;
+        for (const AdminMailItem& mail : CurrentUser::main().admin_mails) {
+            if (mail.expiration_date < TrueTime::Now()) expired.push_back(mail.indate);
+        }
+        for (const std::string& indate : expired) CurrentUser::main().admin_mails.Erase(indate);
+    };
+    Receive(AskForAdminMail(calls::ReceiveAllPosts(), {.when_taken = forget_expired, .when_gone = [] {
+                                                           CurrentUser::main().admin_mails.Clear();
+                                                       }}));
 }
 
 void MailAssistant::ReciveOnePurchaseMail(int shop_id, int index) {
@@ -69,13 +82,14 @@ Routine MailAssistant::Supervise(Routine work) {
 }
 
 // The service gives the goods away as it answers, so the answer has a routine that nothing stops.
-Routine MailAssistant::AskForAdminMail(platform::Call call, std::function<void()> forget) {
+Routine MailAssistant::AskForAdminMail(platform::Call call, Forget forget) {
     co_await Start(FinishAdminMail(std::move(call), std::move(forget)));
 }
 
-Routine MailAssistant::FinishAdminMail(platform::Call call, std::function<void()> forget) {
+Routine MailAssistant::FinishAdminMail(platform::Call call, Forget forget) {
     const ServerResponse response = co_await BackEndAssistant::main().RequestQuietly(std::move(call));
-    if (response.IsSuccess() || response.status_code() == "404") forget();
+    if (response.IsSuccess() && forget.when_taken) forget.when_taken();
+    if (response.status_code() == "404" && forget.when_gone) forget.when_gone();
     if (response.IsSuccess()) {
         DisplayRewardPage::Show(CreditGrants(platform::ReadGrants(response)));
     } else {

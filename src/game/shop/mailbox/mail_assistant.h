@@ -32,9 +32,14 @@ public:
 private:
     void Receive(Routine work);
     Routine Supervise(Routine work);
-    // `forget` drops the mails that the service is known not to hold any more.
-    Routine AskForAdminMail(platform::Call call, std::function<void()> forget);
-    Routine FinishAdminMail(platform::Call call, std::function<void()> forget);
+    // Drops the mails that the service is known not to hold any more: once it has given them, or once it
+    // says that they are gone.
+    struct Forget {
+        std::function<void()> when_taken;
+        std::function<void()> when_gone;
+    };
+    Routine AskForAdminMail(platform::Call call, Forget forget);
+    Routine FinishAdminMail(platform::Call call, Forget forget);
     Routine SettleOpenGrants(bool show);
     Task<bool> ReadPurchaseMails();
     Routine TakePurchaseMail(int shop_id, int index);
