@@ -403,7 +403,10 @@ TEST_F(ContentRules, TheShopSellsWhatItCanDeliver) {
     EXPECT_TRUE(charts.shop_package.FindIf([&](auto& line) {
         return line.package_group == shop.At(300).link_package && line.reward_id == 1003;
     }));
-    EXPECT_EACH(shop, Within(row.category, 0, 7) && Within(row.product_type, 1, 6));
+    // Kind 0 holds the items of features that are not yet playable.
+    const std::set<int> categories = {1, 2, 3, 4, 6, 7};
+    EXPECT_EACH(shop, (categories.contains(row.category) || (row.category == 0 && !in_store(row))) &&
+                          Within(row.product_type, 1, 6));
     EXPECT_EACH(shop, row.category > 3 ? row.link_package > 0 : static_cast<int>(row.link_product_id) > 0);
     EXPECT_EACH(shop, is_limited(row) ? row.product_value > 0 : row.set_group == 0);
     std::set<std::string> store_ids;
