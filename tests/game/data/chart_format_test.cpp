@@ -3,11 +3,13 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/chart_catalogue.h"
 #include "game/data/chart_csv.h"
 #include "game/data/format/cache_reader.h"
+#include "tests/game/data/table_cache_check.h"
 #include "tests/game/support/test_charts.h"
 
 namespace ember {
@@ -100,6 +102,12 @@ TEST_F(ChartFormat, EveryShippedChartReadsBackUnchanged) {
     EXPECT_EQ(names.size(), 99u);
     // The one field that is not in its row's bytes.
     EXPECT_EQ(decoded.default_ct.back().level, charts.default_ct.back().level);
+}
+
+TEST_F(ChartFormat, KeptFuzzCasesAreRefusedOrReadBack) {
+    const auto files = ListFiles(BuiltContentFolder().parent_path() / "table_cache_cases");
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) EXPECT_EQ(CheckCacheFile(charts, *ReadFile(file)), "") << file;
 }
 
 TEST_F(ChartFormat, ToleratesRowsOfAnotherLength) {
