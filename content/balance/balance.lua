@@ -189,9 +189,10 @@ function mode_reward(first, level) return nice(first * mode.reward_growth ^ (lev
 ---------------------------------------------------------------------------------------------------
 -- Quests and the shop
 
--- The shop_kind of an item or a package that needs a feature. No tab lists the kinds 0 and 5.
+-- The shop_kind of an item or a package that needs a feature. No tab lists the kind 0, and a festival offer (7)
+-- without dates is never listed, like the bonus for buying both festival offers.
 function item_kind(feature) return if_playable(feature, 3, 0) end
-function package_kind(feature) return if_playable(feature, 4, 5) end
+function package_kind(feature) return if_playable(feature, 4, 7) end
 
 -- The count that completes a level of a row of lists/achievements.csv.
 function achievement_goal(quest, level)

@@ -201,7 +201,8 @@ bool ChartLoader::ReadCacheFile(Charts& charts, const std::string& name) const {
         if (!expected.empty() && expected != Digest(*bytes)) throw ChartError("it is not what was written");
         FindChart(name)->decode(charts, *bytes);
         return true;
-    } catch (const ChartError& problem) {
+    } catch (const std::exception& problem) {
+        // Whatever goes wrong in reading one, fetching it again is the way out.
         LogWarning("The cache file of table {} is of no use: {}", name, problem.what());
         return false;
     }

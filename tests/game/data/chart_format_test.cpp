@@ -3,10 +3,13 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/chart_catalogue.h"
 #include "game/data/chart_csv.h"
+#include "game/data/format/cache_reader.h"
+#include "tests/game/data/table_cache_check.h"
 #include "tests/game/support/test_charts.h"
 
 namespace ember {
@@ -49,6 +52,12 @@ TEST_F(ChartFormat, WritesExactBytesAndReadsThemBack) {
         {"roulette", "roulette_id,percent\n1,2147483648\n2,4294967296",
          "91 82 01 95 01 00 00 00 ce 80 00 00 00 02 95 02 00 00 00 cf 00 00 00 01 00 00 00 00"},
         {"art", "art_id,type_flag\n1,2\n2,3", "91 82 01 94 01 00 00 c3 02 94 02 00 00 c2"},
+        {"roulette", "roulette_id,percent\n1,100", "91 81 01 95 01 00 00 00 64"},
+        {"shop", "shop_id,flag_hot\n1,1\n2,0",
+         "91 82 01 dc 00 13 01 00 00 00 00 00 00 00 00 00 00 00 00 a1 30 a1 30 00 00 c3 00 02 dc 00 13 02 00 "
+         "00 00 00 00 00 00 00 00 00 00 00 a1 30 a1 30 00 00 c2 00"},
+        {"pvp_set", "season_id,set_year,set_month,link_language_name\n3,2030,1,x",
+         "91 81 03 94 03 cd 07 ee 01 a1 78"},
         {"chat_title", "User_nickname,title\nA,", "91 81 a1 41 92 a1 41 a0"},
         {"shop_pkg_date", "date_index,start_date,end_date\n7,2024-01-01 00:00:00,2024-01-01 00:00:00.5",
          "91 81 00 95 07 00 d6 ff 65 92 00 80 d7 ff 77 35 94 00 65 92 00 80 00"},
@@ -61,6 +70,10 @@ TEST_F(ChartFormat, WritesExactBytesAndReadsThemBack) {
          "a1 6a"},
         {"DG_wp", "dungeon_id,sp_boss_filename\n1,\"a,\"\n2,b",
          "99 01 00 00 00 00 ca 0 0 0 0 ca 0 0 0 0 ca 0 0 0 0 92 a1 61 a0"},
+        {"char_set_new", "char_id,max_level\n1,60",
+         "9f 01 3c cb 0 0 0 0 0 0 0 0 00 cb 0 0 0 0 0 0 0 0 cb 0 0 0 0 0 0 0 0 cb 0 0 0 0 0 0 0 0 cb 0 0 0 0 "
+         "0 0 0 0 ca 0 0 0 0 ca 0 0 0 0 ca 0 0 0 0 00 cb 0 0 0 0 0 0 0 0 cb 0 0 0 0 0 0 0 0 cb 0 0 0 0 0 0 0 "
+         "0"},
         {"default_ct", "default_level_id,correction2\n5,3",
          "91 81 05 87 00 cb 0 0 0 0 0 0 0 0 01 cb 40 08 0 0 0 0 0 0 02 cb 0 0 0 0 0 0 0 0 03 cb 0 0 0 0 0 0 "
          "0 0 "
@@ -91,6 +104,12 @@ TEST_F(ChartFormat, EveryShippedChartReadsBackUnchanged) {
     EXPECT_EQ(decoded.default_ct.back().level, charts.default_ct.back().level);
 }
 
+TEST_F(ChartFormat, KeptFuzzCasesAreRefusedOrReadBack) {
+    const auto files = ListFiles(BuiltContentFolder().parent_path() / "table_cache_cases");
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) EXPECT_EQ(CheckCacheFile(charts, *ReadFile(file)), "") << file;
+}
+
 TEST_F(ChartFormat, ToleratesRowsOfAnotherLength) {
     Decode("goods", "92 82 01 94 01 02 81 a1 78 92 c0 c3 c4 01 00 d1 00 05 91 05 c0");
     EXPECT_EQ(charts.goods.At(1).ui_grade, 2);
@@ -98,6 +117,12 @@ TEST_F(ChartFormat, ToleratesRowsOfAnotherLength) {
 
     Decode("stage_mon_new", "91 81 01 92 01 c0");
     EXPECT_TRUE(charts.stage_monster.At(1).monsters.empty());
+
+    for (const std::string_view hex : {"91 81 01 92 01 90", "91 81 01 92 01 c0", "91 81 01 91 01"}) {
+        Decode("skill_ct", hex);
+        EXPECT_TRUE(charts.skill_ct.At(1).ct.empty()) << hex;
+        EXPECT_EQ(Encode("skill_ct"), Bytes("91 81 01 92 01 90"));
+    }
 
     Decode("stage_prob", "91 81 01 92 01 07");
     EXPECT_EQ(charts.stage_probability.At(1).reward_kind, RewardKind{7});
@@ -126,6 +151,13 @@ TEST_F(ChartFormat, RefusesADamagedFileAndKeepsTheTable) {
         EXPECT_TRUE(charts.goods.Contains(9)) << what;
     }
     EXPECT_THROW(Decode("char_set_new", "c0"), ChartError);
+
+    // A reader that asked for more than the file holds would find the file of no use, like any other fault.
+    CacheReader reader(Bytes("90"));
+    EXPECT_EQ(reader.Array(), 0u);
+    std::vector<int> list;
+    EXPECT_THROW(reader.Read(list), ChartError);
+    EXPECT_THROW(reader.Skip(1), ChartError);
     EXPECT_THROW(Decode("pvp_reward", "91 81 01 93 01 01 c0"), ChartError);
     EXPECT_THROW(Decode("default_ct", "91 81 01 81 07 cb 0 0 0 0 0 0 0 0"), ChartError);
     EXPECT_THROW(Decode("exchange", "91 81 00 92 00 c7 0c ff 0 0 0 0 7f ff ff ff ff ff ff ff"), ChartError);

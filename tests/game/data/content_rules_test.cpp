@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -25,9 +27,10 @@ bool Within(auto value, double low, double high) {
     return static_cast<double>(value) >= low && static_cast<double>(value) <= high;
 }
 
-// The keys run from `first` without gaps, in order, at least as far as `last`.
-void ExpectKeys(const auto& table, int first, int last) {
+// The keys run from `first` without gaps, in order, at least as far as `last` and at most to `most`.
+void ExpectKeys(const auto& table, int first, int last, int most = std::numeric_limits<int>::max()) {
     EXPECT_GT(first + std::ssize(table), last) << table.name();
+    EXPECT_LE(first + std::ssize(table) - 1, most) << table.name();
     for (int position = 0; position < std::ssize(table); ++position) {
         ASSERT_EQ(table.keys()[position], first + position) << table.name() << ", row " << position + 1;
     }
@@ -61,12 +64,25 @@ protected:
         });
     }
 
+    // What the rows of a group give of a parameter at a level.
+    double Bonus(int group, int type, int level) const {
+        double total = 0;
+        for (const auto& row : charts.parameter) {
+            if (row.group == group && row.parameter_type == type)
+                total += row.value_default + row.value_level * (level - 1);
+        }
+        return total;
+    }
+
     // The most of a parameter that a player can gather.
     double Obtainable(int type) const {
         double total = 0;
-        const auto add = [&](int group, int level) {
-            if (const auto* row = Parameter(group, type))
-                total += row->value_default + row->value_level * (level - 1);
+        const auto add = [&](int group, int level) { total += Bonus(group, type, level); };
+        // Of these, one counts at a time.
+        const auto best = [&](const auto& rows, const auto& bonus) {
+            double most = 0;
+            for (const auto& row : rows) most = std::max(most, bonus(row));
+            total += most;
         };
         for (const auto& art : charts.art) add(art.link_param, art.max_level);
         for (const auto& costume : charts.costume) add(costume.link_param, costume.max_level);
@@ -82,6 +98,18 @@ protected:
                 add(group, charts.weapon_ct.back().level);
             }
         }
+        std::map<int, int> top_level;
+        for (const auto& step : charts.accessory_upgrade) top_level[step.grade] = step.level + 1;
+        for (const AccessoryType kind : {AccessoryType::ring, AccessoryType::pendant}) {
+            best(charts.accessory.Where([&](const auto& row) { return row.type == kind; }),
+                 [&](const auto* row) { return Bonus(row->link_param, type, top_level[row->grade]); });
+        }
+        for (int WeaponProficiencyDesign::* link :
+             {&WeaponProficiencyDesign::link_weapon_param, &WeaponProficiencyDesign::link_ring_param,
+              &WeaponProficiencyDesign::link_pendant_param}) {
+            best(charts.weapon_proficiency, [&](const auto& row) { return Bonus(row.*link, type, 1); });
+        }
+        best(charts.tierup, [&](const auto& row) { return Bonus(row.link_param, type, 1); });
         return total;
     }
 
@@ -127,25 +155,89 @@ TEST_F(ContentRules, KeysRunWithoutGaps) {
     const auto from = [](int first, int last, const auto&... tables) {
         (ExpectKeys(tables, first, last), ...);
     };
+    const auto exactly = [](int first, int last, const auto&... tables) {
+        (ExpectKeys(tables, first, last, last), ...);
+    };
     from(0, 1, charts.character_upgrade, charts.character_maxup, charts.default_ct);
-    from(0, 10, charts.tierup);
-    from(0, 196, charts.country);
+    ExpectKeys(charts.tierup, 0, 1, 10);
+    exactly(0, 196, charts.country);
     from(1, 1, charts.special_reward, charts.special_setting, charts.agit_setting, charts.damage_dungeon,
          charts.spinwheel, charts.zodo_maxup, charts.account_level, charts.weapon_ct, charts.skill_ct,
          charts.costume_ct, charts.workout_ct, charts.zodo_ct, charts.tierup_ct, charts.contest_ability);
-    from(1, 2, charts.art_buy);
-    from(1, 4, charts.buff, charts.zodo_parts);
+    exactly(1, 2, charts.art_buy);
+    exactly(1, 4, charts.buff, charts.zodo_parts);
     from(1, 5, charts.stage_world);
-    from(1, 6, charts.rank_power, charts.zodo_costume);
-    from(1, 7, charts.skill, charts.zodo_stat, charts.attendance_week);
-    from(1, 11, charts.weapon_proficiency);
-    from(1, 30, charts.workout, charts.special_stage, charts.agit_stage, charts.huge_boss,
-         charts.brother_dungeon_monsters, charts.damage_dungeon_reward);
-    from(1, 33, charts.costume);
-    from(1, 39, charts.art);
+    exactly(1, 6, charts.rank_power, charts.zodo_costume);
+    exactly(1, 7, charts.skill, charts.zodo_stat, charts.attendance_week);
+    exactly(1, 11, charts.weapon_proficiency);
+    exactly(1, 30, charts.workout);
+    from(1, 30, charts.special_stage, charts.agit_stage, charts.huge_boss, charts.brother_dungeon_monsters,
+         charts.damage_dungeon_reward);
+    exactly(1, 33, charts.costume);
+    exactly(1, 39, charts.art);
     from(1, 60, charts.newbie);
     from(1, 100, charts.stage_setting, charts.stage_chapter, charts.parameter_ct_100);
-    from(301, 310, charts.maxup_item);
+    exactly(301, 310, charts.maxup_item);
+}
+
+TEST_F(ContentRules, TheIdsAndKindsTheCodeNamesAreThere) {
+    std::vector<int> goods = {1, 2, 100, 201, 202, 401, 402, 1001, 2001, 2002, 2003, 4001};
+    for (const auto& [first, last] : {std::pair{301, 310}, {901, 904}, {1003, 1008}}) {
+        for (int id = first; id <= last; ++id) goods.push_back(id);
+    }
+    for (int id : goods) EXPECT_TRUE(charts.goods.Contains(id)) << "goods " << id;
+    EXPECT_EACH(charts.goods, Within(row.ui_grade, 1, 10));
+
+    struct Ticket {
+        std::string_view table;
+        int id;
+        int expected;
+    };
+    const std::vector<Ticket> tickets = {
+        {"special_set", static_cast<int>(charts.special_setting.At(1).ticket_id), 203},
+        {"DG_agit", charts.agit_setting.At(1).ticket_id, 4002},
+        {"DG_wp", static_cast<int>(charts.brother_dungeon.ticket_id), 1004},
+    };
+    for (const Ticket& ticket : tickets) EXPECT_EQ(ticket.id, ticket.expected) << ticket.table;
+    EXPECT_EACH(charts.huge_boss, static_cast<int>(row.ticket_id) == 2003);
+    EXPECT_EACH(charts.agit_stage, row.reward_id == 4001);
+    EXPECT_EACH(charts.brother_dungeon_monsters, Within(static_cast<int>(row.reward_id_02), 301, 309));
+
+    // Both hands, rings and pendants each have every grade.
+    std::map<int, std::set<int>> weapon_grades, accessory_grades;
+    for (const auto& weapon : charts.weapon) weapon_grades[weapon.type].insert(weapon.grade);
+    for (const auto& accessory : charts.accessory) {
+        accessory_grades[static_cast<int>(accessory.type)].insert(accessory.grade);
+    }
+    const std::set<int> grades = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_THAT(weapon_grades, testing::ElementsAre(testing::Pair(1, grades), testing::Pair(2, grades)));
+    EXPECT_THAT(accessory_grades, testing::ElementsAre(testing::Pair(1, grades), testing::Pair(2, grades)));
+
+    EXPECT_EACH(charts.attendance_week, row.reward_type == 1 || row.reward_type == 3 || row.reward_type == 5);
+    EXPECT_EACH(charts.youtube, Within(row.menu, 1, 3));
+    std::set<int> offers;
+    EXPECT_EACH(charts.shop_package_date, offers.insert(row.index).second);
+
+    const auto percent = [&](int group) {
+        const auto rows = charts.parameter.Where([&](const auto& line) { return line.group == group; });
+        return !rows.empty() && std::ranges::all_of(rows, [](const auto* line) {
+            return line->value_kind == 2 || line->value_kind == 5;
+        });
+    };
+    EXPECT_EACH(charts.tierup_ability, percent(row.link_param));
+    std::set<bool> art_kinds;
+    for (const auto& art : charts.art) art_kinds.insert(art.is_high_quality);
+    EXPECT_EQ(art_kinds.size(), 2u);
+    const auto rises = [](const auto& before, const auto& row) {
+        return row.unlock_stat_count > before.unlock_stat_count;
+    };
+    EXPECT_EACH(charts.zodo_maxup, Follows(charts.zodo_maxup, row, rises));
+
+    EXPECT_EACH(charts.stage_pass, row.group == 1 || row.group == 2);
+    EXPECT_EACH(charts.playtime_pass, row.group == 500);
+    EXPECT_EACH(charts.killcount_pass, row.group == 600);
+    EXPECT_EQ(charts.zodo_costume.At(1).defalt, 1);
+    EXPECT_EACH(charts.zodo_costume, (row.defalt == 1) == (row.id == 1));
 }
 
 TEST_F(ContentRules, TheRoadCanBePlayed) {
@@ -241,6 +333,21 @@ TEST_F(ContentRules, BonusesFeedTheirParametersAndNoDecreaseOverflows) {
     EXPECT_EACH(charts.contest_ability, Within(row.grade, 1, 5) && row.probability >= 0);
 }
 
+// The combat power adds up six terms, each raised to its exponent. The chances and speeds are at most what a
+// player can gather; no hit is let come near a million times the last boss's hit points.
+TEST_F(ContentRules, TheTopCombatPowerFitsItsRanking) {
+    const auto& last = charts.stage_setting.back();
+    const double terms[] = {1e6 * last.normal_max_hp * last.boss_hp_multiple,
+                            Obtainable(1009),
+                            Obtainable(1010),
+                            Obtainable(1013),
+                            Obtainable(1021),
+                            Obtainable(9001)};
+    double power = 0;
+    for (int id = 1; const double term : terms) power += std::pow(term, charts.rank_power.At(id++).multiple);
+    EXPECT_LT(power, std::numeric_limits<int>::max());
+}
+
 TEST_F(ContentRules, AHigherIdIsBetterEquipment) {
     EXPECT_EQ(charts.weapon.At(1101).type, 1);
     EXPECT_EQ(charts.weapon.At(2101).type, 2);
@@ -296,7 +403,10 @@ TEST_F(ContentRules, TheShopSellsWhatItCanDeliver) {
     EXPECT_TRUE(charts.shop_package.FindIf([&](auto& line) {
         return line.package_group == shop.At(300).link_package && line.reward_id == 1003;
     }));
-    EXPECT_EACH(shop, Within(row.category, 0, 7) && Within(row.product_type, 1, 6));
+    // Kind 0 holds the items of features that are not yet playable.
+    const std::set<int> categories = {1, 2, 3, 4, 6, 7};
+    EXPECT_EACH(shop, (categories.contains(row.category) || (row.category == 0 && !in_store(row))) &&
+                          Within(row.product_type, 1, 6));
     EXPECT_EACH(shop, row.category > 3 ? row.link_package > 0 : static_cast<int>(row.link_product_id) > 0);
     EXPECT_EACH(shop, is_limited(row) ? row.product_value > 0 : row.set_group == 0);
     std::set<std::string> store_ids;

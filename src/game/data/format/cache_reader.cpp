@@ -18,7 +18,7 @@ std::size_t CacheReader::Map() {
 
 void CacheReader::Skip(std::size_t values) {
     for (; values > 0; --values) {
-        const CacheToken& token = tokens_.at(next_++);
+        const CacheToken& token = Next();
         if (token.kind == Kind::array) values += static_cast<std::size_t>(token.integer);
         if (token.kind == Kind::map) values += 2 * static_cast<std::size_t>(token.integer);
     }
@@ -71,15 +71,21 @@ void CacheReader::ThrowRepeatedKey() {
     throw ChartError("a key is repeated");
 }
 
+// A reader that asks for more than the file holds has a fault of its own, but the file is still of no use.
+const CacheToken& CacheReader::Next() {
+    if (next_ >= tokens_.size()) throw ChartError("it ends before its last value");
+    return tokens_[next_++];
+}
+
 const CacheToken& CacheReader::Take(Kind kind) {
-    const CacheToken& token = tokens_.at(next_++);
+    const CacheToken& token = Next();
     if (token.kind != kind) throw ChartError("value " + std::to_string(next_) + " is of the wrong type");
     return token;
 }
 
 bool CacheReader::TakeNil() {
-    if (tokens_.at(next_).kind != Kind::nil) return false;
-    ++next_;
+    if (next_ < tokens_.size() && tokens_[next_].kind != Kind::nil) return false;
+    Next();
     return true;
 }
 

@@ -76,6 +76,7 @@ private:
     void ReadField(const auto& /*source*/, auto& field) { Read(field); }
     void ReadField(DateColumn, Ticks& time);
 
+    const CacheToken& Next();
     const CacheToken& Take(CacheToken::Kind kind);
     bool TakeNil();
 

@@ -12,8 +12,8 @@ namespace ember {
 struct ShopDesign {
     int id = 0;
     int order = 0;
-    int category = 0;  // 1 cash, 2 weapon upgrade, 3 item, 4 package, 6 limited-time, 7 event; 0, 5 unlisted
-    int product_type = 0;   // a ShopProductType
+    int category = 0;      // 1 cash, 2 weapon upgrade, 3 item, 4 package, 6 limited-time, 7 event; 0 unlisted
+    int product_type = 0;  // a ShopProductType
     int product_value = 0;  // the purchase limit, or the factor on the best gain
     int ad_cooltime = 0;
     int link_package = 0;
