@@ -1,8 +1,10 @@
 // Links: ember_game ember_wiring
 // The main screen with the fight running: what a drawn frame costs, how fast the game runs undrawn, and
-// whether anything grows over eight unattended hours. docs/battle.md describes the players.
+// whether anything grows over eight unattended hours. docs/battle.md describes the players. It needs a
+// display (xvfb-run gives it one), and fails when a goal is missed.
 //
 //     bench_main_stage [new|veteran|maxed|maxed-advancing] [SECONDS_PER_HOUR]
+#include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@
 #include "apps/common/service_link.h"
 #include "backend/operator.h"
 #include "base/files.h"
+#include "engine/render/screen.h"
+#include "engine/window/presenter.h"
 #include "game/battle/rule/rule.h"
 #include "game/core/flow/loading_state.h"
 #include "game/data/chart_assistant.h"
@@ -36,16 +40,23 @@ constexpr int kDrawnSeconds = 20;
 constexpr int kRestSeconds = 130;
 constexpr double kMegabyte = 1024 * 1024;
 
+// The goals.
+constexpr double kLeastFramesPerSecond = 60;
+constexpr int kMostDrawCalls = 60;
+constexpr double kMostMegabytesOverAnEmptyWindow = 150;
+constexpr double kLeastSimulatedSecondsPerSecond = 100;
+constexpr double kMostGrowthPercent = 5;
+// A boss may take its whole clock and its banner, and a lost one a reload: longer without a kill is a stall.
+constexpr int kLongestLullSeconds = 60;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
 enum class Player { beginner, veteran, maxed, maxed_advancing };
 
 const std::map<std::string_view, Player> kPlayers = {{"new", Player::beginner},
                                                      {"veteran", Player::veteran},
                                                      {"maxed", Player::maxed},
                                                      {"maxed-advancing", Player::maxed_advancing}};
-
-double ProcessorSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 double ResidentMegabytes() {
     double total_pages = 0;
@@ -59,6 +70,60 @@ double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
+
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Every goal is printed with its verdict, and a single miss fails the run.
+class Verdicts {
+public:
+    template <class... Args>
+    void Check(bool met, fmt::format_string<Args...> format, Args&&... arguments) {
+        fmt::print("{} {}\n",
+                   met ? "  met:" : "MISSED:", fmt::format(format, std::forward<Args>(arguments)...));
+        missed_ += met ? 0 : 1;
+    }
+    int missed() const { return missed_; }
+
+private:
+    int missed_ = 0;
+};
+
+// A window at the game's size that shows frames without a graphics card, as the game's own does when it has
+// none. Made before the game, it is also what the game's memory is measured against.
+class EmptyWindow {
+public:
+    EmptyWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+        window_ = SDL_CreateWindow("bench_main_stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                   kHeight, SDL_WINDOW_SHOWN);
+        if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
+        presenter_ = MakeSoftwarePresenter(window_);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) Present(DrawList());
+        resident_ = ResidentMegabytes();
+    }
+    EmptyWindow(const EmptyWindow&) = delete;
+    ~EmptyWindow() {
+        presenter_.reset();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Present(const DrawList& list) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        presenter_->Present(list);
+    }
+    // With nothing of the game made yet.
+    double resident() const { return resident_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Presenter> presenter_;
+    double resident_ = 0;
+};
 
 class Game {
 public:
@@ -147,19 +212,29 @@ private:
     std::optional<GameApp> app_;
 };
 
-void MeasureDrawing(Game& game) {
+// Each frame is drawn, painted and put in the window, as the game's window does.
+void MeasureDrawing(Game& game, EmptyWindow& window, Verdicts& verdicts) {
     constexpr int kFrames = kDrawnSeconds * kFramesPerSecond;
     int draw_calls = 0;
     const double start = ProcessorSeconds();
     for (int frame = 0; frame < kFrames; ++frame) {
         game.Step(true);
-        Engine::main().Paint();
+        window.Present(Engine::main().draw_list());
         draw_calls = std::max(draw_calls, Engine::main().draw_calls());
     }
+    const double frames_per_second = kFrames / (ProcessorSeconds() - start);
+    const double resident = ResidentMegabytes();
     fmt::print(
-        "drawn at 540 x 960: {:.0f} frames a second on one core (goal 60), {} draw calls (at most 60), "
-        "{:.0f} MB in all (at most 150 over an empty window)\n",
-        kFrames / (ProcessorSeconds() - start), draw_calls, ResidentMegabytes());
+        "drawn at {} x {}: {:.0f} frames a second of the processor's time, at most {} draw calls a frame, "
+        "{:.0f} MB resident\n",
+        kWidth, kHeight, frames_per_second, draw_calls, resident);
+    verdicts.Check(frames_per_second >= kLeastFramesPerSecond, "{:.0f} frames a second (at least {:.0f})",
+                   frames_per_second, kLeastFramesPerSecond);
+    verdicts.Check(draw_calls <= kMostDrawCalls, "{} draw calls a frame (at most {})", draw_calls,
+                   kMostDrawCalls);
+    verdicts.Check(resident - window.resident() <= kMostMegabytesOverAnEmptyWindow,
+                   "{:.0f} MB over the empty window's {:.0f} MB (at most {:.0f})",
+                   resident - window.resident(), window.resident(), kMostMegabytesOverAnEmptyWindow);
 }
 
 struct Load {
@@ -179,49 +254,81 @@ struct Load {
     }
 };
 
-void PrintGrowth(std::string_view title, const Load& first, const Load& last) {
-    const auto growth = [&](double Load::* figure) { return 100 * (last.*figure / first.*figure - 1); };
-    fmt::print("{}: objects {:+.1f}%, routines {:+.1f}%, resident {:+.1f}%, heap {:+.1f}% (each within 5%)\n",
-               title, growth(&Load::objects), growth(&Load::routines), growth(&Load::resident),
-               growth(&Load::heap));
-}
+// How an hour went, for the comparison of hours that were spent alike.
+struct Hour {
+    Load load;
+    bool advancing_at_start = false;
+    bool advancing_at_end = false;
+    int longest_lull = 0;
+};
 
 // Objects and routines come and go with every kill, so an hour is told by their averages. Memory is what is
 // left at its end.
-Load PlayAnHour(Game& game, int seconds) {
+Hour PlayAnHour(Game& game, int seconds) {
     CurrentUser& user = CurrentUser::main();
+    Hour hour{.advancing_at_start = user.isBoss};
     int levels = 0;
     const Subscription counting = SessionAssistant::main().onQuitting.Subscribe([&] { ++levels; });
     const int64_t kills_before = user.kill_monster_count();
     double objects = 0;
     double routines = 0;
     int lull = 0;
-    int longest_lull = 0;
     for (int second = 0; second < seconds; ++second) {
         const int64_t kills = user.kill_monster_count();
         game.Play(1);
         lull = user.kill_monster_count() > kills ? 0 : lull + 1;
-        longest_lull = std::max(longest_lull, lull);
+        hour.longest_lull = std::max(hour.longest_lull, lull);
         objects += Scene::main().object_count();
         routines += Scene::main().scheduler().count();
     }
-    const Load load{objects / seconds, routines / seconds, ResidentMegabytes(), HeapMegabytes()};
-    fmt::print("{}; {} kills, at most {} s without one; {} new levels, now {} in stage {}\n", load.Text(),
-               user.kill_monster_count() - kills_before, longest_lull, levels,
-               user.isBoss ? "advancing" : "farming", user.stage());
-    return load;
+    hour.load = {objects / seconds, routines / seconds, ResidentMegabytes(), HeapMegabytes()};
+    hour.advancing_at_end = user.isBoss;
+    fmt::print("{}; {} kills, at most {} s without one; {} new levels, now {} in stage {}\n",
+               hour.load.Text(), user.kill_monster_count() - kills_before, hour.longest_lull, levels,
+               hour.advancing_at_end ? "advancing" : "farming", user.stage());
+    return hour;
+}
+
+void PrintGrowth(std::string_view title, const Load& first, const Load& last) {
+    const auto growth = [&](double Load::* figure) { return 100 * (last.*figure / first.*figure - 1); };
+    fmt::print("{}: objects {:+.1f}%, routines {:+.1f}%, resident {:+.1f}%, heap {:+.1f}%\n", title,
+               growth(&Load::objects), growth(&Load::routines), growth(&Load::resident), growth(&Load::heap));
+}
+
+void CheckGrowth(Verdicts& verdicts, std::string_view title, const Load& first, const Load& last) {
+    const auto check = [&](std::string_view name, double Load::* figure) {
+        const double growth = 100 * (last.*figure / first.*figure - 1);
+        verdicts.Check(std::abs(growth) <= kMostGrowthPercent, "{}: {} {:+.1f}% (within {:.0f}%)", title,
+                       name, growth, kMostGrowthPercent);
+    };
+    check("objects", &Load::objects);
+    check("routines", &Load::routines);
+    check("resident memory", &Load::resident);
+    check("heap", &Load::heap);
+}
+
+// The first hour spent like the last: an advancing player fights other rounds and bosses than a farming one,
+// so their averages compare only once it has settled. Which hour that is, is printed with the comparison.
+size_t FirstSettledHour(const std::vector<Hour>& hours) {
+    const bool last = hours.back().advancing_at_end;
+    const auto settled = [&](const Hour& hour) {
+        return hour.advancing_at_start == last && hour.advancing_at_end == last;
+    };
+    size_t first = hours.size() - 1;
+    while (first > 0 && settled(hours[first - 1])) --first;
+    return first;
 }
 
 // Nothing touches the game during the hours. The counts at rest, taken before and after, do not depend on
 // what kind of fight an hour happened to hold.
-void MeasureHours(Game& game, int seconds_per_hour) {
+void MeasureHours(Game& game, int seconds_per_hour, Verdicts& verdicts) {
     game.Rest();
     const Load rest_before = Load::Now();
     fmt::print("at rest: {}\n", rest_before.Text());
     game.StartFight();
 
     const double start = ProcessorSeconds();
-    std::vector<Load> hours;
+    std::vector<Hour> hours;
     for (int hour = 1; hour <= kHours; ++hour) {
         fmt::print("hour {}: ", hour);
         hours.push_back(PlayAnHour(game, seconds_per_hour));
@@ -231,10 +338,29 @@ void MeasureHours(Game& game, int seconds_per_hour) {
     game.Rest();
     const Load rest_after = Load::Now();
     fmt::print("at rest: {}\n", rest_after.Text());
-    PrintGrowth("hour 8 against hour 1", hours.front(), hours.back());
-    PrintGrowth("at rest, after against before", rest_before, rest_after);
-    fmt::print("{} errors (goal 0)\n", LoggedErrorCount());
-    fmt::print("undrawn: {:.0f} simulated seconds a second (goal 100, aim 300)\n", speed);
+
+    const size_t settled = FirstSettledHour(hours);
+    if (settled > 0) {
+        fmt::print(
+            "hour 1 began {} and hour {} ended {}: hour {} is compared with hour {}, the first spent alike\n",
+            hours[0].advancing_at_start ? "advancing" : "farming", kHours,
+            hours.back().advancing_at_end ? "advancing" : "farming", kHours, settled + 1);
+        PrintGrowth(fmt::format("not a goal, hour {} against hour 1", kHours), hours[0].load,
+                    hours.back().load);
+    }
+    // Fewer settled hours would show too little of a slow leak.
+    verdicts.Check(settled < kHours / 2, "the same kind of fight from hour {} on (hour {} at the latest)",
+                   settled + 1, kHours / 2);
+    CheckGrowth(verdicts, fmt::format("hour {} against hour {}", kHours, settled + 1), hours[settled].load,
+                hours.back().load);
+    CheckGrowth(verdicts, "at rest, after against before", rest_before, rest_after);
+    const int longest_lull = std::ranges::max(hours, {}, &Hour::longest_lull).longest_lull;
+    verdicts.Check(longest_lull <= kLongestLullSeconds, "at most {} s without a kill (a stall is over {} s)",
+                   longest_lull, kLongestLullSeconds);
+    verdicts.Check(LoggedErrorCount() == 0, "{} errors logged (none)", LoggedErrorCount());
+    verdicts.Check(speed >= kLeastSimulatedSecondsPerSecond,
+                   "undrawn: {:.0f} simulated seconds a second (at least {:.0f}, aim 300)", speed,
+                   kLeastSimulatedSecondsPerSecond);
 }
 
 int Measure(const std::vector<std::string_view>& arguments) {
@@ -245,11 +371,18 @@ int Measure(const std::vector<std::string_view>& arguments) {
                    "usage: bench_main_stage [new|veteran|maxed|maxed-advancing] [SECONDS_PER_HOUR]\n");
         return 2;
     }
+    Screen::main().Resize(kWidth, kHeight);
+    EmptyWindow window;
+    fmt::print("an empty window of {} x {} without a graphics card: {:.0f} MB resident\n", kWidth, kHeight,
+               window.resident());
     Game game(player->second);
     game.StartFight();
-    MeasureDrawing(game);
-    MeasureHours(game, seconds_per_hour);
-    return LoggedErrorCount() == 0 ? 0 : 1;
+    Verdicts verdicts;
+    MeasureDrawing(game, window, verdicts);
+    MeasureHours(game, seconds_per_hour, verdicts);
+    fmt::print("{}\n",
+               verdicts.missed() == 0 ? "every goal met" : fmt::format("{} goals missed", verdicts.missed()));
+    return verdicts.missed() == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/battle/effects/drop_item_effect.h"
@@ -177,6 +178,27 @@ TEST_F(RuleTest, TheEndOfTheFieldRestartsTheLevelFromTheOrigin) {
         const int64_t kills = user().kill_monster_count();
         EXPECT_TRUE(WaitUntil([&] { return user().kill_monster_count() > kills; }));
     }
+}
+
+TEST_F(RuleTest, ALandscapeWithoutNightPicturesKeepsItsDayPicturesAtNight) {
+    Fight(1, 1, false);
+    const StageBgDesign& row =
+        *ChartAssistant::main().stage_bg.Find(StageSettingDesign::selected->stage_bg_id);
+    // Nothing moves between the shots: only the light and the pictures change.
+    const auto shot = [&](int stage, const BattleField::Pictures& pictures) {
+        user().set_stage(stage);
+        rule().field->Setup(pictures);
+        return Engine::main().Screenshot().pixels;
+    };
+    const BattleField::Pictures day_only{row.day_sky_name, row.day_floor_name, "", ""};
+    const auto by_day = shot(1, day_only);
+    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::day);
+    EXPECT_TRUE(shot(11, day_only) == by_day);
+    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::night);
+    EXPECT_FALSE(shot(11, {}) == by_day) << "the landscape is seen at all";
+    EXPECT_FALSE(shot(11, {row.day_sky_name, row.day_floor_name, row.night_sky_name, row.night_floor_name}) ==
+                 by_day)
+        << "night pictures are seen at night";
 }
 
 TEST(BattleField, DayAndNightAlternateInBlocksOfTenStages) {

@@ -1,4 +1,6 @@
 #include "game/battle/field/ufo.h"
+#include "game/data/ids/quest_id.h"
+#include "game/items/quest_item.h"
 #include "game/ui/widgets/item_counter.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/support/expect_errors.h"
@@ -27,6 +29,13 @@ protected:
         const bool open = !history.empty() && history.back()->object().name == "SpecialRewardPage";
         return open ? history.back().get() : nullptr;
     }
+
+    // What the daily quest and the achievement have counted.
+    static std::pair<int64_t, int64_t> Counted() {
+        return {user()[QuestID::touch_ufo].count(), user()[QuestID::achive_touch_ufo].count()};
+    }
+    static constexpr std::pair<int64_t, int64_t> kNone{0, 0};
+    static constexpr std::pair<int64_t, int64_t> kOne{1, 1};
 };
 
 TEST_F(SaucerTest, ATapWhileItGlidesAwayKeepsItUntilThePopUpCloses) {
@@ -41,6 +50,7 @@ TEST_F(SaucerTest, ATapWhileItGlidesAwayKeepsItUntilThePopUpCloses) {
     Wait(3);
     ASSERT_TRUE(saucer);
     ASSERT_TRUE(PopUp());
+    EXPECT_EQ(Counted(), kOne);
     PopUp()->Close();
     Wait(1);
     EXPECT_FALSE(saucer);
@@ -53,6 +63,7 @@ TEST_F(SaucerTest, AFailedDrawLetsItLeaveAndAnotherComes) {
     saucer->OnClick();
     EXPECT_TRUE(WaitUntil([&] { return !saucer; }));
     EXPECT_FALSE(PopUp());
+    EXPECT_EQ(Counted(), kNone);
     line().Inject(Fault::none);
     EXPECT_TRUE(AwaitSaucer());
 }
@@ -68,6 +79,7 @@ TEST_F(SaucerTest, AnUnreadableRewardLetsItLeaveToo) {
         saucer->OnClick();
         ASSERT_TRUE(WaitUntil([&] { return !saucer; })) << automatic;
         EXPECT_FALSE(PopUp());
+        EXPECT_EQ(Counted(), kNone) << automatic;
     }
 }
 
@@ -82,6 +94,7 @@ TEST_F(SaucerTest, TheAutomaticOneCollectsOnceWithoutAPopUp) {
     ASSERT_TRUE(WaitUntil([&] { return !saucer; }));
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(PopUp());
+    EXPECT_EQ(Counted(), kOne);
 }
 
 }  // namespace

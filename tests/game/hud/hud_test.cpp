@@ -2,12 +2,14 @@
 
 #include "game/battle/actors/gauge.h"
 #include "game/battle/rule/rule.h"
+#include "game/core/localization_assistant.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
+#include "platform/platform.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -81,6 +83,28 @@ TEST_F(HudTest, ACharactersGaugeGoesBackToThePoolOnlyWhenEmpty) {
     EXPECT_TRUE(gauge);
     Wait(0.2);
     EXPECT_FALSE(gauge);
+}
+
+TEST_F(HudTest, TheGuideShortcutOpensItsLinkEndsTheTutorialStepAndFoldsTheBubble) {
+    std::vector<std::string> opened;
+    platform::Current().links = platform::Links([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    CurrentUser::main().set_stage(9);
+    OpenHud();
+    Wait(0.5);
+    int steps = 0;
+    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++steps; });
+    Tap(Opened<Hud>(), "btn_menu");
+    Wait(0.3);
+    ASSERT_TRUE(Find("bubble")->active());
+    Tap(Opened<Hud>(), "btn_strategy");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], Phrase("menu/tactics/url"));
+    EXPECT_TRUE(opened[0].starts_with("https://example.org/"));
+    EXPECT_FALSE(Find("bubble")->active());
+    EXPECT_EQ(steps, 2);
 }
 
 TEST_F(HudTest, ABossThatDiesUnderItsBannerGetsNoGauge) {

@@ -24,12 +24,15 @@ constexpr double kLeavingDistance = -5;
 constexpr double kGlideSeconds = 1;
 constexpr double kSmoothing = 5;
 
-// Counts for the quests when the service has drawn a reward.
 Task<std::optional<Row>> DrawReward() {
     const auto rows = co_await BackEndAssistant::main().GetProbability("sp_reward_get", 1);
     if (!rows || rows->empty()) co_return std::nullopt;
-    QuestAssistant::Refresh(1, {QuestID::touch_ufo, QuestID::achive_touch_ufo});
     co_return rows->front();
+}
+
+// Only a saucer that paid counts: its pop-up opened, or it collected a line by itself.
+void CountForQuests() {
+    QuestAssistant::Refresh(1, {QuestID::touch_ufo, QuestID::achive_touch_ufo});
 }
 
 }  // namespace
@@ -77,6 +80,7 @@ Routine UFO::TapReward() {
     Ref<Page> pop_up;
     // Whatever goes wrong, it must leave: no other saucer comes while it stays.
     if (drawn && Guarded("the saucer's reward", [&] { pop_up = OpenSpecialReward(*drawn); })) {
+        if (pop_up) CountForQuests();
         co_await UntilClosed(pop_up);
         OnKill();
     } else {
@@ -88,6 +92,7 @@ Routine UFO::CollectByItself() {
     const std::optional<Row> drawn = co_await DrawReward();
     StageProbabilityDesign reward;
     if (drawn && Guarded("the saucer's reward", [&] { reward = CollectSpecialReward(*drawn); })) {
+        CountForQuests();
         co_await Seconds(0.5);
         animator_->Play("hit_auto");
         co_await Seconds(0.4);

@@ -1,3 +1,5 @@
+#include "game/core/localization_assistant.h"
+#include "game/core/project.h"
 #include "game/data/ids/content_id.h"
 #include "game/hud/widgets/hud_widget.h"
 #include "game/shop/entry.h"
@@ -21,11 +23,8 @@ class BottomMenu final : public HudWidget {
             ShowBubble(!Project::main().open_bubble);
             Project::onCompleteTutorial.Raise();
         });
-        while_shown += OnClick(btn_mail, [this] {
-            OpenMailBox();
-            Project::onCompleteTutorial.Raise();
-            ShowBubble(false);
-        });
+        Shortcut(btn_strategy, [] { Project::OpenURL(Phrase("menu/tactics/url")); });
+        Shortcut(btn_mail, [] { OpenMailBox(); });
         ShowBubble(false);
         gate_.UnLock();
     }
@@ -34,6 +33,15 @@ class BottomMenu final : public HudWidget {
         HudWidget::OnDisable();
         // Or the back key would go on closing a bubble that nobody sees.
         if (Project::Exists()) Project::main().open_bubble = false;
+    }
+
+    // Every shortcut in the bubble also ends a tutorial step that points at it, and folds the bubble.
+    void Shortcut(const Ref<Button>& button, std::function<void()> action) {
+        while_shown += OnClick(button, [this, action = std::move(action)] {
+            action();
+            Project::onCompleteTutorial.Raise();
+            ShowBubble(false);
+        });
     }
 
     void ShowBubble(bool open) {
@@ -50,6 +58,7 @@ class BottomMenu final : public HudWidget {
     Field<Button> btn_menu{this, "btn_menu"};
     Field<Object> dot_menu{this, "dot_menu"};
     Field<Object> bubble{this, "bubble"};
+    Field<Button> btn_strategy{this, "btn_strategy"};
     Field<Button> btn_mail{this, "btn_mail"};
     Field<Object> dot_mail{this, "dot_mail"};
     UnlockGate gate_;
