@@ -36,19 +36,6 @@ public:
         return *instance;
     }
 
-    // The instances registered under a name that is not empty, in order of registration.
-    template <class T>
-    std::vector<T*> ResolveAll() {
-        std::vector<T*> named;
-        for (const Entry& entry : entries_) {
-            if (entry.type != typeid(T) || entry.name.value_or("").empty()) continue;
-            named.push_back(static_cast<T*>(entry.instance.get()));
-        }
-        return named;
-    }
-
-    void Clear() { entries_.clear(); }
-
 private:
     struct Entry {
         std::type_index type;

@@ -34,9 +34,6 @@ public:
     void SetNextCall(std::function<void()> action, float seconds) {
         nextCall = NextCall::InSeconds(std::move(action), seconds);
     }
-    void SetNextCallAt(std::function<void()> action, Ticks utc) {
-        nextCall = NextCall::At(std::move(action), utc);
-    }
 
     // Scheduling a task replaces any other with the same identifier.
     std::optional<std::string> uniqueID;

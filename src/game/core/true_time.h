@@ -24,7 +24,6 @@ public:
     // Whether a new local day has begun since the local time `last_tick`.
     static bool IsNextDay(Ticks last_tick) { return NowLocal() / kTicksPerDay > last_tick / kTicksPerDay; }
     static Ticks Zone() { return main().time_zone_; }
-    static void SetNull() { main().now_.reset(); }
 
     // All three are safe inside a task's action. A task scheduled there is ticked from the next frame, and
     // one scheduled before the time is known starts when it arrives.

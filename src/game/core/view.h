@@ -16,7 +16,6 @@ class GameComponent : public IContent {
 public:
     // Each calls `action` later, unless the object is deactivated first.
     void NextUpdate(std::function<void()> action) { Start(After(ember::NextFrame(), std::move(action))); }
-    void NextFixed(std::function<void()> action) { Start(After(NextFixedStep(), std::move(action))); }
     void AtEndOfFrame(std::function<void()> action) { Start(After(EndOfFrame(), std::move(action))); }
     void WaitTime(std::function<void()> action, double seconds) {
         Start(After(Seconds(seconds), std::move(action)));
@@ -66,7 +65,6 @@ private:
 template <class TController, class Base = View>
 class ViewOf : public Base {
 public:
-    bool HasController() const { return controller_ != nullptr; }
     TController& controller() const {
         if (!controller_) throw std::logic_error(this->object().name + " has no controller");
         return *controller_;

@@ -214,18 +214,6 @@ double AbilityAssistant::GetWeaponAbility(ParameterID type) const {
     return SumWeapons(CurrentUser::main())[type];
 }
 
-double AbilityAssistant::GetEquipWeaponAbility(ParameterID type) const {
-    return SumEquippedWeapons(CurrentUser::main())[type];
-}
-
-double AbilityAssistant::GetRetentionWeaponAbility(ParameterID type) const {
-    return SumHeldWeapons(CurrentUser::main())[type];
-}
-
-double AbilityAssistant::GetMaxupWeaponAbility(ParameterID type) const {
-    return SumMaxedUpWeapons(CurrentUser::main())[type];
-}
-
 double AbilityAssistant::GetTierAbility(ParameterID type) const {
     return SumTierAbilities(CurrentUser::main())[type];
 }
@@ -260,10 +248,6 @@ double AbilityAssistant::GetRingProficiencyAbility(int grade, ParameterID type) 
 
 double AbilityAssistant::GetPendantProficiencyAbility(int grade, ParameterID type) {
     return MasteryBonus(grade, &WeaponProficiencyDesign::link_pendant_param, type);
-}
-
-double AbilityAssistant::GetTierDefaultAbility(int grade, ParameterID type) {
-    return FlatBonus(RowOrBlank(ChartAssistant::main().tierup, grade).link_param, type);
 }
 
 int AbilityAssistant::RANKING_POWER() const {

@@ -29,9 +29,6 @@ public:
     double GetArtAbility(ParameterID type) const;
     double GetCostumeAbility(ParameterID type) const;
     double GetWeaponAbility(ParameterID type) const;
-    double GetEquipWeaponAbility(ParameterID type) const;
-    double GetRetentionWeaponAbility(ParameterID type) const;
-    double GetMaxupWeaponAbility(ParameterID type) const;
     double GetTierAbility(ParameterID type) const;
     double GetContestAbility(ParameterID type) const;
     double GetRingAbility(ParameterID type) const;
@@ -43,7 +40,6 @@ public:
     static double GetWeaponProficiencyAbility(int grade, ParameterID type);
     static double GetRingProficiencyAbility(int grade, ParameterID type);
     static double GetPendantProficiencyAbility(int grade, ParameterID type);
-    static double GetTierDefaultAbility(int grade, ParameterID type);
 
     // Attack and HP. The `default_` values leave out skills and buffs.
     double GetParameterHP() const;

@@ -109,18 +109,6 @@ const ParameterRows& WeaponItem::parameter_designs(WeaponAbilityType list) const
     return parameter_designs_->at(static_cast<size_t>(list));
 }
 
-double WeaponItem::GetEquipAbility(ParameterID type, int level) const {
-    return AbilityAmong(equip_parameter_designs(), type, level);
-}
-
-double WeaponItem::GetRetentionAbility(ParameterID type, int level) const {
-    return AbilityAmong(retention_parameter_designs(), type, level);
-}
-
-double WeaponItem::GetMaxupAbility(ParameterID type, int level) const {
-    return AbilityAmong(maxup_parameter_designs(), type, level);
-}
-
 std::string WeaponItem::GetAbilityText(ParameterID type, WeaponAbilityType ability_type,
                                        AbilityValueType value_type, int level) const {
     return BonusText(value_type, AbilityAmong(parameter_designs(ability_type), type, level));

@@ -38,19 +38,7 @@ public:
     double maxup_price_02() const;
 
     const ParameterRows& parameter_designs(WeaponAbilityType list) const;
-    const ParameterRows& equip_parameter_designs() const {
-        return parameter_designs(WeaponAbilityType::equip);
-    }
-    const ParameterRows& retention_parameter_designs() const {
-        return parameter_designs(WeaponAbilityType::retention);
-    }
-    const ParameterRows& maxup_parameter_designs() const {
-        return parameter_designs(WeaponAbilityType::maxup);
-    }
 
-    double GetEquipAbility(ParameterID type, int level = -1) const;
-    double GetRetentionAbility(ParameterID type, int level = -1) const;
-    double GetMaxupAbility(ParameterID type, int level = -1) const;
     std::string GetAbilityText(ParameterID type, WeaponAbilityType ability_type, AbilityValueType value_type,
                                int level = -1) const override;
 

@@ -63,10 +63,6 @@ float WorkoutSchedule::GetProgression() const {
     return static_cast<float>(std::max(0.0, 1 - TicksToSeconds(Remaining()) / item_.workout_time()));
 }
 
-float WorkoutSchedule::GetRemainSecond() const {
-    return TrueTime::IsKnown() ? static_cast<float>(TicksToSeconds(Remaining())) : 0;
-}
-
 void WorkoutItem::set_level(int level) {
     level_ = level;
     time_unreadable = false;

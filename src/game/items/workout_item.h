@@ -25,7 +25,6 @@ public:
     Ticks cooldownTime() const;
     std::string GetTimer() const;
     float GetProgression() const;
-    float GetRemainSecond() const;
 
     std::optional<NextCall> OnStart(Ticks time) override;
     void Update(Ticks now) override;

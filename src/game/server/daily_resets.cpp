@@ -88,9 +88,4 @@ void DailyKillCountPassReset(CurrentUser& user) {
               user.killcount_pass_inventory);
 }
 
-void DailyPassReset(CurrentUser& user) {
-    DailyPlayTimePassReset(user);
-    DailyKillCountPassReset(user);
-}
-
 }  // namespace ember

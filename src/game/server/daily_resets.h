@@ -20,6 +20,5 @@ void DatedOfferRollover(CurrentUser& user);
 // Every step of the pass is unclaimed again, and the day's play time or kills count from zero.
 void DailyPlayTimePassReset(CurrentUser& user);
 void DailyKillCountPassReset(CurrentUser& user);
-void DailyPassReset(CurrentUser& user);
 
 }  // namespace ember

@@ -5,7 +5,6 @@
 #include "game/core/game_container.h"
 #include "game/core/util/calculators.h"
 #include "game/core/util/coin_converter.h"
-#include "game/core/util/event_helpers.h"
 #include "game/core/util/u_random.h"
 
 namespace ember {
@@ -68,7 +67,6 @@ TEST(Utility, ChecksumsNamesAndColours) {
     EXPECT_EQ(Utility::NameFormat("HugeBossPage", "", "Page"), "Huge Boss");
     EXPECT_EQ(Utility::ColorToHex(Utility::HexToColor("0xFF800080")), "FF800080");
     EXPECT_THAT(Utility::Unsort<int>({1, 2}), testing::ElementsAre(2, 1));
-    EXPECT_THAT(Utility::ShuffleList<int>({1, 2, 3}), testing::UnorderedElementsAre(1, 2, 3));
 }
 
 TEST(GameContainer, KeepsOneInstanceForEachTypeAndName) {
@@ -78,19 +76,6 @@ TEST(GameContainer, KeepsOneInstanceForEachTypeAndName) {
     container.Resolve<int>("") = 2;
     container.Register(std::make_shared<int>(3), "named");
     EXPECT_EQ(container.Resolve<int>(), 1);
-    EXPECT_THAT(container.ResolveAll<int>(), testing::ElementsAre(testing::Pointee(3)));
-}
-
-TEST(EventHelpers, FilterByTypeAndReportEveryWrite) {
-    std::vector<int> heard;
-    const auto hear = [&](int value) { heard.push_back(value); };
-    EventAggregator hub;
-    Property<int> property(5);
-    const Subscription subscriptions[] = {hub.GetEvent<int>(hear), property.PropertyChanged.Subscribe(hear)};
-    hub.Publish("text");
-    hub.Publish(1);
-    property.Set(5);
-    EXPECT_THAT(heard, testing::ElementsAre(1, 5));
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ std::string NameFormat(std::string_view name, std::string_view prefix, std::stri
     return text;
 }
 
-std::string ChangeMoneyString(int64_t amount) {
-    return ToText(amount, "N0");
-}
-
 double CheckSum(std::string_view text) {
     double sum = 0;
     uint32_t previous = 0;

@@ -39,20 +39,9 @@ std::vector<T> Unsort(std::vector<T> values) {
     return values;
 }
 
-// A fair shuffle.
-template <class T>
-std::vector<T> ShuffleList(std::vector<T> values) {
-    for (int last = static_cast<int>(values.size()) - 1; last >= 1; --last) {
-        std::swap(values[last], values[Random::Shared().Integer(0, last + 1)]);
-    }
-    return values;
-}
-
 // "HugeBossPage" without the suffix "Page" is "Huge Boss".
 std::string NameFormat(std::string_view name, std::string_view prefix = {}, std::string_view suffix = {},
                        bool add_spaces = true);
-// "1,234,567"
-std::string ChangeMoneyString(int64_t amount);
 // Guards the device profile against casual edits.
 double CheckSum(std::string_view text);
 

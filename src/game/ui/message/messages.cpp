@@ -60,26 +60,6 @@ Message NickNameDuplicationMessage() {
     return Notice("ui/nickname/title", "ui/nickname/error_msg");
 }
 
-Message OpenCostumeMessage() {
-    Message message = Notice("ui/zodo/tab/costume", "UI/pofile_popup/change_msg", MessageButtons::BOTH);
-    message.ok_caption = "UI/yes_btn";
-    message.cancel_caption = "UI/no_btn";
-    return message;
-}
-
-Message InvalidateCouponMessage() {
-    return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/no_msg", MessageButtons::CANCEL);
-}
-
-Message FirstSignoutQuestionMessage() {
-    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/popup/msg", MessageButtons::BOTH);
-}
-
-Message LastSignoutQuestionMessage() {
-    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/popup/msg2",
-                  MessageButtons::BOTH);
-}
-
 Message LogoutQuestionMessage() {
     return Notice("UI/setting/info/logout_btn", "UI/setting/info/logout/popup/msg", MessageButtons::BOTH);
 }
@@ -90,10 +70,6 @@ Message WeaponAutoEquipMessage(int weapon_id) {
 
 Message AccessoryAutoEquipMessage(int accessory_id) {
     return AutoEquipMessage(Format("acc/{0}/name", accessory_id));
-}
-
-Message StagePassInduceMessage() {
-    return Notice("UI/setting/aram", "UI/pass/popup_msg");
 }
 
 Message NotLoadedAdsMessage() {

@@ -50,14 +50,9 @@ Message NetworkNotWorkMessage();
 Message NickNameLengthMessage();
 Message NickNameSlangMessage();
 Message NickNameDuplicationMessage();
-Message OpenCostumeMessage();
-Message InvalidateCouponMessage();
-Message FirstSignoutQuestionMessage();
-Message LastSignoutQuestionMessage();
 Message LogoutQuestionMessage();
 Message WeaponAutoEquipMessage(int weapon_id);
 Message AccessoryAutoEquipMessage(int accessory_id);
-Message StagePassInduceMessage();
 Message NotLoadedAdsMessage();
 Message MailRecieveFailedMessage();
 

@@ -40,9 +40,7 @@ public:
     static std::string Count(ItemID id, double count);
     // Whether the item is shown with letter units.
     static bool Condition(ItemID id);
-    static bool IsBox(int id) { return id >= 10101 && id <= 10810; }
     static bool IsMaxup(int id) { return id >= 301 && id <= 310; }
-    static bool IsAccessory(int id) { return id >= 3001001 && id <= 4010005; }
 
     void Refresh();
 
