@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
 
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_library.h"
@@ -23,7 +24,8 @@ Phrases PhrasesOf(SystemLanguage language) {
     return LocalizationAssistant::Load(language).value_or(Phrases());
 }
 
-std::set<std::string> Placeholders(const std::string& phrase) {
+// Counted, so that "{0} ... {0}" and "{0}" differ.
+std::multiset<std::string> Placeholders(const std::string& phrase) {
     static const std::regex kPlaceholder(R"(\{[^}]*\})");
     return {std::sregex_token_iterator(phrase.begin(), phrase.end(), kPlaceholder), {}};
 }

@@ -85,7 +85,8 @@ void LocalizationAssistant::RequriedLocalizationKeys() {
 
 const std::string& LocalizationAssistant::operator[](const std::string& key) {
     const auto [phrase, missing] = phrases_.try_emplace(key, key);
-    if (missing) LogWarning("no phrase for \"{}\"", key);
+    // The key is kept as its own phrase, so each missing one is reported once.
+    if (missing) LogError("no phrase for \"{}\"", key);
     return phrase->second;
 }
 

@@ -106,7 +106,10 @@ TEST_F(Services, AStoredLanguageWinsUnlessItNamesNone) {
         Scene::main().Start(LocalizationAssistant::main().SetupAsync());
         EXPECT_EQ(Phrase("UI/yes_btn"), yes);
     }
+    const ExpectErrors missing("no phrase for \"no/such/key\"");
     EXPECT_EQ(Phrase("no/such/key"), "no/such/key");
+    EXPECT_EQ(Phrase("no/such/key"), "no/such/key");
+    EXPECT_EQ(missing.errors().size(), 1) << "once for each key";
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void TestDevice::Launch() {
     run_ = std::make_unique<Run>(*this);
     Object& app = run_->engine.scene().root().AddChild("app");
     app.Add<AbilityAssistant>();
-    app.Add<LocalizationAssistant>();
+    Await(app.Add<LocalizationAssistant>().SetupAsync());
     app.Add<MessageQueue>();
     app.Add<Online>();
     app.Add<QuestAssistant>();
