@@ -20,6 +20,8 @@ constexpr const char* kManager = "org.freedesktop.login1.Manager";
 class LoginManager {
 public:
     LoginManager() : daemon_("/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address"}) {
+        // It answers on a thread of its own, while the test announces on this one.
+        dbus_threads_init_default();
         const std::string address = daemon_.ReadLine();
         DBusError error;
         dbus_error_init(&error);
@@ -45,7 +47,6 @@ public:
     }
 
     void Announce(dbus_bool_t sleeps) {
-        const std::scoped_lock lock(mutex_);
         DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/login1", kManager, "PrepareForSleep");
         dbus_message_append_args(signal, DBUS_TYPE_BOOLEAN, &sleeps, DBUS_TYPE_INVALID);
         dbus_connection_send(bus_, signal, nullptr);
@@ -64,18 +65,20 @@ public:
 
 private:
     void Answer() {
-        const std::scoped_lock lock(mutex_);
         dbus_connection_read_write(bus_, 5);
         while (DBusMessage* call = dbus_connection_pop_message(bus_)) {
             if (dbus_message_is_method_call(call, kManager, "Inhibit")) {
                 int ends[2];
                 if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+                {
+                    const std::scoped_lock lock(mutex_);
+                    holds_.push_back(ends[0]);
+                }
                 DBusMessage* answer = dbus_message_new_method_return(call);
                 dbus_message_append_args(answer, DBUS_TYPE_UNIX_FD, &ends[1], DBUS_TYPE_INVALID);
                 dbus_connection_send(bus_, answer, nullptr);
                 dbus_message_unref(answer);
                 close(ends[1]);
-                holds_.push_back(ends[0]);
             }
             dbus_message_unref(call);
         }

@@ -17,7 +17,7 @@ constexpr const char* kSleepRule =
     "type='signal',sender='org.freedesktop.login1',path='/org/freedesktop/login1',"
     "interface='org.freedesktop.login1.Manager',member='PrepareForSleep'";
 // An answer takes milliseconds; a frame waits no longer than this for one.
-constexpr int kAnswerMilliseconds = 500;
+constexpr int kAnswerMilliseconds = 1000;
 
 // Frees what libdbus filled in, and says whether it is empty.
 class BusError {
