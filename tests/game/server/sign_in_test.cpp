@@ -84,6 +84,19 @@ TEST_F(SignIn, ALinkedAccountOpensOnASecondDeviceForItsOwnerAlone) {
     }
 }
 
+TEST_F(SignIn, AProviderThatNeverAnswersIsGivenUpAndMayBeTriedAgain) {
+    device.Launch();
+    platform::Current().prompts.identity = [](auto, auto) {};
+    EXPECT_FALSE(device.SignIn(LoginType::Google));
+    EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
+    EXPECT_EQ(user().login_type, LoginType::None);
+    EXPECT_FALSE(gateway().signing_in());
+
+    device.CloseMessages();
+    WillType({kOwner});
+    EXPECT_TRUE(device.SignIn(LoginType::Google));
+}
+
 TEST_F(SignIn, AFailedLinkKeepsTheGuestAndATakenIdentityAsksForARestart) {
     device.Launch();
     WillType({kOwner});
