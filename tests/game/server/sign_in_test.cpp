@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
+#include <set>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -95,6 +97,25 @@ TEST_F(SignIn, AProviderThatNeverAnswersIsGivenUpAndMayBeTriedAgain) {
     device.CloseMessages();
     WillType({kOwner});
     EXPECT_TRUE(device.SignIn(LoginType::Google));
+}
+
+TEST_F(SignIn, TheServicesTokensAreNeverWrittenOnTheDevice) {
+    device.Play();
+    ASSERT_TRUE(device.Await(gateway().RefreshToken()));
+    ASSERT_TRUE(platform::Current().preferences.Flush());
+
+    std::set<std::string> tokens;
+    for (const protocol::Request& request : device.requests) {
+        if (!request.token.empty()) tokens.insert(request.token);
+    }
+    ASSERT_GE(tokens.size(), 2u) << "an access and a refresh token";
+    EXPECT_FALSE(platform::Current().preferences.Has("access_token"));
+    EXPECT_FALSE(platform::Current().preferences.Has("refresh_token"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(device.data_folder())) {
+        if (!file.is_regular_file()) continue;
+        const std::string text = ReadFile(file.path()).value_or("");
+        for (const std::string& token : tokens) EXPECT_FALSE(Contains(text, token)) << file.path();
+    }
 }
 
 TEST_F(SignIn, AFailedLinkKeepsTheGuestAndATakenIdentityAsksForARestart) {
