@@ -85,7 +85,8 @@ Routine FederatedConnector::Login() {
                                          [answer](IdentityResult result) { answer.Set(std::move(result)); });
     const std::optional<IdentityResult> answered = co_await WithTimeout(answer, kIdentityWaitSeconds);
     if (!answered) LogWarning("The identity provider gave no answer within {} s", kIdentityWaitSeconds);
-    const IdentityResult identity = answered.value_or(IdentityResult{.outcome = IdentityResult::Outcome::failed});
+    const IdentityResult identity =
+        answered.value_or(IdentityResult{.outcome = IdentityResult::Outcome::failed});
     if (identity.outcome != IdentityResult::Outcome::signed_in) {
         SignOut();
         if (identity.outcome == IdentityResult::Outcome::failed) co_await ExplainIdentityFailure();
