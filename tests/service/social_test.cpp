@@ -48,6 +48,10 @@ TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
         SendScore(*player, 90);
     }
     SendScore(Guest("Cat"), 1.5e30);
+    // A score of nothing earns no place, as it earns no reward at a reset.
+    TestPlayer& dan = Guest("Dan");
+    SendScore(dan, 0);
+    EXPECT_THAT(Standings(dan.Ask(calls::GetMyRank(kPower))), IsEmpty());
     EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))),
                 ElementsAre("1 Cat 1.5e+30", "2 Bob 90", "3 Ann 90"));
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("3 Ann 90"));

@@ -85,11 +85,12 @@ Reply WriteScore(Context& context) {
     return Done();
 }
 
+// A score of 0 or less has no place, in the lists as at a reset's rewards.
 Reply GetOwnRank(Context& context) {
     const std::string_view column = RankingColumn(context);
     Query own = context.db.Select(
         "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached FROM scores s "
-        "JOIN accounts a ON a.id = s.account WHERE s.account = ? AND s.ranking = ?",
+        "JOIN accounts a ON a.id = s.account WHERE s.account = ? AND s.ranking = ? AND s.score > 0",
         context.player.account, column);
     Json rows = Json::array();
     if (own.Next()) {
@@ -107,7 +108,7 @@ Reply GetOwnRank(Context& context) {
 Reply GetTopRanks(Context& context) {
     Query top = context.db.Select(
         "SELECT s.score_text, a.nickname, s.extra FROM scores s JOIN accounts a ON a.id = "
-        "s.account WHERE s.ranking = ? ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
+        "s.account WHERE s.ranking = ? AND s.score > 0 ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
         RankingColumn(context), context.arguments.Int("limit", 1, kMaxListed));
     Json body;
     Json& rows = body["rows"] = Json::array();
