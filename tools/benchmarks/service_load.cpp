@@ -168,7 +168,8 @@ public:
                          {Score(turn), calls::GetMyRank(kRanking), calls::GetRankList(kRanking, 100)});
         }
         if (turn % 20 == 10) plan_.push_back(calls::SendChat(channel_, "3,152,,PM 09:05,4,17#hello"));
-        if (turn % 20 == 15 && number_ % kIdentityEvery == 0) {
+        // Five a second, spread over the whole play.
+        if (number_ % kIdentityEvery == 0 && second == number_ / kIdentityEvery % kPlaySeconds) {
             plan_.push_back(calls::SandboxIdentity(kGoogle, IdentityAddress(number_), kPassphrase));
         }
         timer_.expires_at(start + second * 1s + number_ * 1000ms / kPlayers);

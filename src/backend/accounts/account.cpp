@@ -70,6 +70,7 @@ Reply Withdraw(Context& context) {
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);
+    context.memory.ranks.RemoveAccount(account, context.memory.undo);
     return Done();
 }
 

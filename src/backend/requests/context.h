@@ -6,6 +6,7 @@
 #include "backend/accounts/passphrase_check.h"
 #include "backend/content/card.h"
 #include "backend/play/chat_presence.h"
+#include "backend/play/rank_order.h"
 #include "backend/requests/arguments.h"
 #include "backend/requests/rate_limiter.h"
 #include "backend/requests/refusal.h"
@@ -28,6 +29,7 @@ struct Memory {
     std::unordered_map<std::int64_t, std::string> chart_answers;
     std::unordered_map<std::int64_t, Card> cards;
 
+    RankOrder ranks;
     ChatPresence chat;
     std::unordered_set<std::int64_t> sessions_told_of_maintenance;
 
