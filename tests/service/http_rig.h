@@ -23,6 +23,10 @@ inline std::optional<std::string> RawExchange(const std::string& url, std::strin
     const ScopeGuard closer([&] { close(connection); });
     const timeval patience{.tv_sec = 5};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // From one loopback address after another, since each connection leaves its port waiting for a while.
+    static std::uint32_t sent = 0;
+    const sockaddr_in from{AF_INET, 0, {htonl(0x7f010000 | (++sent & 0xffff))}};
+    bind(connection, reinterpret_cast<const sockaddr*>(&from), sizeof from);
     const sockaddr_in address{AF_INET, htons(Parse<int>(Split(url, ':').back())), {htonl(INADDR_LOOPBACK)}};
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("cannot reach the server");
