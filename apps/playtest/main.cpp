@@ -17,8 +17,9 @@ public:
     PlayedGame(const Options& options, const SimulatedClock& clock)
         : options_(options),
           utc_now_([&clock] { return clock.UtcNow(); }),
-          service_(OpenService({options.server, platform::Threading::none, options.data, options.content,
-                                utc_now_, options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
+          service_(
+              OpenService({options.server, platform::Threading::none, options.service_data, options.content,
+                           utc_now_, options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
           faults_(*service_, Milliseconds()),
           app_({.platform = PlatformSetup(), .clock = Milliseconds(), .seed = options.seed}, faults_) {}
 
@@ -61,7 +62,7 @@ public:
 
     backend::Operator& Operator() {
         if (!options_.server.empty()) Fail("this needs the embedded service");
-        if (!operator_) operator_.emplace(options_.data, utc_now_);
+        if (!operator_) operator_.emplace(options_.service_data, utc_now_);
         return *operator_;
     }
     std::string Player() { return Operator().LastPlayer(); }

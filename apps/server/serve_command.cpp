@@ -49,6 +49,8 @@ void AddServeCommand(CLI::App& app) {
     serve.add_option("--data", options->service.folder, "The folder of the database")->required();
     serve.add_option("--listen", options->http.listen, "IP address and port")->capture_default_str();
     serve.add_option("--content", options->content, "The content to publish, in place of the built one");
+    serve.add_flag("--behind-proxy", options->http.behind_proxy,
+                   "Know a player's address from the X-Forwarded-For that the proxy in front sets");
     serve.add_flag("--accept-sandbox-receipts", options->service.accept_sandbox_receipts,
                    "Deliver purchases from the sandbox store, which cost nothing");
     serve.add_option("--client-app-id", options->service.client_app_id, "Turn away games with another")

@@ -1,6 +1,7 @@
 #include "backend/service.h"
 
 #include "backend/accounts/sessions.h"
+#include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
@@ -25,8 +26,11 @@ Reply RunDuringMaintenance(Context& context, const Operation& operation) {
     if (operation.access != Access::save) return MaintenanceReply();
     AdmitWrite(context);
     Reply reply = operation.run(context);
-    const bool is_news = context.memory.sessions_told_of_maintenance.insert(context.player.session).second;
-    return is_news ? MaintenanceReply() : reply;
+    auto& told = context.memory.sessions_told_of_maintenance;
+    const std::int64_t session = context.player.session;
+    if (!told.insert(session).second) return reply;
+    context.memory.undo.Add([&told, session] { told.erase(session); });
+    return MaintenanceReply();
 }
 
 Reply FaultReply(const std::exception& fault) {
@@ -66,32 +70,54 @@ Reply Service::Handle(const protocol::Request& request) {
     return std::move(HandleAll({&request, 1}).front());
 }
 
-std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room) {
+std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
+                                      Checks checks) {
+    const auto check = [checks](std::size_t i) { return checks.empty() ? nullptr : checks[i].get(); };
     std::vector<Reply> replies;
     try {
         std::size_t left = room;
         Transaction transaction(db_);
-        for (const auto& request : requests) {
-            left -= LargeBytes(replies.emplace_back(RunOrRefuse(request, left)).body.size());
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            left -= LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, check(i))).body.size());
         }
         transaction.Commit();
+        memory_->undo.Forget();
         return replies;
     } catch (const std::exception& fault) {
+        memory_->undo.UndoAll();
         if (requests.size() == 1) return {FaultReply(fault)};
     }
-    // Nothing was written. One by one, only the requests that meet the fault will fail.
+    // Nothing was written or counted. One by one, only the requests that meet the fault will fail.
     replies.clear();
-    for (const auto& request : requests) {
-        room -= LargeBytes(replies.emplace_back(HandleAll({&request, 1}, room).front()).body.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Checks one = checks.empty() ? Checks() : checks.subspan(i, 1);
+        room -= LargeBytes(replies.emplace_back(HandleAll({&requests[i], 1}, room, one).front()).body.size());
     }
     return replies;
 }
 
-Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room) {
+std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request, const std::string& peer) {
+    if (request.operation != "identity/token") return nullptr;
+    try {
+        const Json body = ParseRequestBody(request.body);
+        Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
+        return PreparePassphraseCheck(context, peer);
+    } catch (const Refusal&) {
+        // It is refused again, before any hash, when it is handled.
+        return nullptr;
+    } catch (const std::exception& fault) {
+        LogWarning("A passphrase cannot be checked: {}", fault.what());
+        auto check = std::make_shared<PassphraseCheck>();
+        check->refusal = CannotCheckPassphrase();
+        return check;
+    }
+}
+
+Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const PassphraseCheck* check) {
     Reply reply;
     db_.Run("SAVEPOINT request");
     try {
-        reply = Run(request);
+        reply = Run(request, check);
         if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
@@ -101,11 +127,12 @@ Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room) {
     return reply;
 }
 
-Reply Service::Run(const protocol::Request& request) {
+Reply Service::Run(const protocol::Request& request, const PassphraseCheck* check) {
     const Operation* operation = FindOperation(request.operation);
     if (!operation) throw NotFound("no such operation");
     const Json body = ParseRequestBody(request.body);
     Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
+    context.passphrase_check = check;
 
     const Access access = operation->access;
     if (access != Access::always && access != Access::anyone) Authenticate(context);

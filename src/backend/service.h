@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "backend/accounts/passphrase_check.h"
 #include "backend/service_options.h"
 #include "backend/storage/database.h"
 #include "backend/storage/folder_lock.h"
@@ -34,13 +36,22 @@ public:
     // Never throws. What the request wrote is on the disk when it returns.
     protocol::Reply Handle(const protocol::Request& request);
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
-    // share `room` bytes; a request whose reply would not fit is refused for now.
+    // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
+    // holds, for each request, what Prepare gave for it, run.
+    using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
-                                           std::size_t room = SIZE_MAX);
+                                           std::size_t room = SIZE_MAX, Checks checks = {});
+
+    // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
+    // server with many players calls this as the request arrives: it then gets the hash to run on a
+    // thread of its own before the request is handled with it. Null for the other requests. `peer` is
+    // the address that asks, which gets a share of the hashes and not all of them.
+    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request, const std::string& peer);
 
 private:
-    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room);
-    protocol::Reply Run(const protocol::Request& request);
+    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
+                                const PassphraseCheck* check);
+    protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
 
     ServiceOptions options_;
     FolderLock lock_;

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 #include "tests/backend/request_rig.h"
 
@@ -64,6 +67,75 @@ TEST(Requests, LargeRepliesShareTheRoomThatIsLeft) {
         statuses.push_back(reply.status);
     }
     EXPECT_EQ(statuses, (std::vector{200, 200, 429, 200}));
+}
+
+// Both are settings that every copy of the game carries, so they turn away another game and nothing more.
+TEST(Requests, TheClientIdentifierAndSignatureKeyProveNothingAboutAPlayer) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path(), .client_app_id = "ember-app", .signature_key = "ember-key"});
+    const nlohmann::json ours = {{"clientAppId", "ember-app"}, {"signatureKey", "ember-key"}};
+    const auto start = [&](const nlohmann::json& body) {
+        return service.Handle({.operation = "start", .body = body.dump()});
+    };
+    EXPECT_EQ(start(ours).status, 204);
+    EXPECT_EQ(start({{"clientAppId", "other"}, {"signatureKey", "ember-key"}}).status, 400);
+    EXPECT_EQ(start({{"clientAppId", "ember-app"}, {"signatureKey", "other"}}).status, 400);
+    for (const char* operation : {"account/get", "rows/get", "mail/list", "session/check"}) {
+        EXPECT_EQ(service.Handle({.operation = operation, .token = "ember-key", .body = ours.dump()}).status,
+                  401)
+            << operation;
+    }
+    const auto sign_up =
+        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"});
+    const std::string token = nlohmann::json::parse(sign_up.body).at("token");
+    EXPECT_EQ(service.Handle({.operation = "account/get", .token = token, .body = "{}"}).status, 200);
+}
+
+// As a server with many players does it: the hash first, on a thread of its own, then the request.
+TEST(Requests, PassphraseHashesAreSharedOutByAddressAndBoundedForAll) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path(), .clock = [] { return ToTicks({.year = 2030}); }});
+    const auto identity = [](const std::string& address) {
+        const nlohmann::json body = {
+            {"federation", "google"}, {"address", address}, {"passphrase", "long enough"}};
+        return protocol::Request{.operation = "identity/token", .body = body.dump()};
+    };
+    const auto sign_in = [&](const protocol::Request& request,
+                             const std::shared_ptr<PassphraseCheck>& check) {
+        return service.HandleAll({&request, 1}, SIZE_MAX, {&check, 1}).front().status;
+    };
+    const auto sign_in_from = [&](const std::string& peer, const std::string& address) {
+        const protocol::Request request = identity(address);
+        const auto check = service.Prepare(request, peer);
+        std::thread([&] { check->Run(); }).join();
+        return sign_in(request, check);
+    };
+
+    // Known or new, each address gets its burst, and one that has used it up leaves the others theirs.
+    std::vector<int> statuses;
+    for (int i = 0; i < 11; ++i) statuses.push_back(sign_in_from("10.0.0.1", "ann@example.org"));
+    EXPECT_EQ(statuses, (std::vector{200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 429}));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sign_in_from("10.0.0.2", fmt::format("p{}@example.org", i)), 200);
+    // But all of them together have no more than their share.
+    EXPECT_EQ(sign_in_from("10.0.0.3", "cat@example.org"), 429);
+    EXPECT_EQ(service.Handle(identity("cat@example.org")).status, 429);
+    EXPECT_EQ(service.Handle({.operation = "status", .body = "{}"}).status, 200);
+}
+
+TEST(Requests, APassphraseCheckOvertakenByARegistrationIsRefused) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path()});
+    const nlohmann::json body = {
+        {"federation", "apple"}, {"address", "ann@example.org"}, {"passphrase", "long enough"}};
+    const protocol::Request request{.operation = "identity/token", .body = body.dump()};
+    const auto early = service.Prepare(request, "10.0.0.1");
+    const auto late = service.Prepare(request, "10.0.0.2");
+    early->Run();
+    late->Run();
+    EXPECT_EQ(service.HandleAll({&request, 1}, SIZE_MAX, {&late, 1}).front().status, 200);
+    EXPECT_EQ(service.HandleAll({&request, 1}, SIZE_MAX, {&early, 1}).front().status, 429);
+    EXPECT_EQ(service.Handle(request).status, 200);
+    EXPECT_EQ(service.Prepare({.operation = "status"}, "10.0.0.1"), nullptr);
 }
 
 TEST(Requests, KeptFuzzCasesAreHandled) {

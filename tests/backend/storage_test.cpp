@@ -43,6 +43,44 @@ TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
     EXPECT_EQ(service.Handle(sign_up).status, 201);
 }
 
+// A batch that cannot be committed is run again request by request; each must count once, as the first time.
+TEST(Storage, AFailedCommitTakesBackWhatTheServiceRemembered) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path(), .clock = [] { return ToTicks({.year = 2030}); }});
+    const auto guest = [](const char* operation, const char* password) {
+        return protocol::Request{.operation = operation,
+                                 .body = nlohmann::json{{"id", "ann"}, {"password", password}}.dump()};
+    };
+    EXPECT_EQ(service.Handle(guest("guest/sign-up", "right")).status, 201);
+    const protocol::Request sign_up{.operation = "guest/sign-up",
+                                    .body = R"({"id": "bob", "password": "b"})"};
+    {
+        const FullDisk full;
+        // Five wrong guesses are allowed; three, each counted twice, would be six.
+        for (int i = 0; i < 3; ++i) {
+            const auto replies = service.HandleAll(std::vector{guest("guest/login", "wrong"), sign_up});
+            EXPECT_EQ(replies.at(0).status, 400);
+            EXPECT_EQ(replies.at(1).status, 507);
+        }
+    }
+    const auto login = service.Handle(guest("guest/login", "right"));
+    ASSERT_EQ(login.status, 200);
+    const protocol::Request save{.operation = "rows/write",
+                                 .token = nlohmann::json::parse(login.body).at("token"),
+                                 .sequence = 1,
+                                 .body = R"({"updates": []})"};
+
+    Operator(folder.path()).SetMaintenance(true);
+    {
+        const FullDisk full;
+        EXPECT_EQ(service.Handle(save).status, 507);
+    }
+    // The save that was not stored did not tell the game of the maintenance, so this one does.
+    const auto news = service.Handle(save);
+    EXPECT_EQ(news.status, 401);
+    EXPECT_THAT(news.body, HasSubstr("serverStatus"));
+}
+
 TEST(Storage, AnUnfitDatabaseIsReportedAndLeftAlone) {
     const struct {
         const char* report;

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/window/frame_clock.h"
+#include "engine/window/suspension.h"
 #include "engine/window/window.h"
 
 namespace ember {
@@ -67,6 +68,55 @@ TEST(FrameClockTest, HoldsTheRateAsleep) {
     for (int frame = 0; frame <= 6; ++frame) seconds += clock.WaitForFrame(30).seconds;
     EXPECT_GT(seconds, 0.199);
     EXPECT_LT(std::clock() - processor_before, CLOCKS_PER_SEC / 20);
+}
+
+// Its clocks move only while the game sleeps between frames, or while it is suspended.
+struct Machine {
+    FrameClock::Clocks clocks() {
+        return {.awake = [this] { return awake; },
+                .since_boot = [this] { return since_boot; },
+                .sleep_until =
+                    [this](double due) {
+                        since_boot += std::max(0.0, due - awake);
+                        awake = std::max(awake, due);
+                    }};
+    }
+
+    double awake = 100;
+    double since_boot = 250;
+};
+
+TEST(SuspensionTest, IsOnePauseWhoseTimeReachesTheRealClockOnce) {
+    constexpr int kFrames = 10;
+    constexpr int kWakingFrame = 5;
+    struct Case {
+        const char* system;
+        // The frames in which the system says it will sleep and that it has woken, if it does.
+        int sleeps = -1;
+        int wakes = -1;
+        int paused_at = kWakingFrame;
+    };
+    for (const Case& test : {Case{"silent"}, Case{"announcing", 3, 6, 3}, Case{"announcing", 4, 5, 4},
+                             Case{"late", kWakingFrame, kWakingFrame}}) {
+        Engine engine({});
+        Diary& diary = engine.scene().root().AddChild("diary").Add<Diary>();
+        Machine machine;
+        FrameClock clock(machine.clocks());
+        Suspension suspension;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame == kWakingFrame) machine.since_boot += 3600;
+            const FrameClock::Tick tick = clock.WaitForFrame(30);
+            std::vector<bool> notices;
+            if (frame == test.sleeps) notices.push_back(true);
+            if (frame == test.wakes) notices.push_back(false);
+            suspension.Follow(tick, notices, engine);
+            engine.Step(tick.seconds);
+        }
+        EXPECT_NEAR(Time::main().unscaled_now, 3600 + (kFrames - 1) / 30.0, 1e-6) << test.system;
+        std::vector<std::string> expected(kFrames - (test.wakes - test.sleeps), "update");
+        expected.insert(expected.begin() + test.paused_at, {"pause", "resume"});
+        EXPECT_EQ(diary.entries, expected) << test.system << " " << test.sleeps;
+    }
 }
 
 TEST(PixelSizeTest, ReadsOnlySizesThatAWindowCanHave) {

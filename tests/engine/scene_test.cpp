@@ -91,11 +91,17 @@ TEST_F(SceneTest, WaitsEndOnTheRightFrames) {
     EXPECT_FALSE(tour.running());
 }
 
-Routine DestroyOwner(Ref<Component> owner, std::string* diary) {
+Routine Note(std::string* diary, std::string what) {
+    *diary += what;
+    co_return;
+}
+
+Routine DestroyOwner(Ref<Component> owner, std::string* diary, bool nested) {
     const ScopeGuard guard([diary] { *diary += "unwound "; });
     co_await NextFrame();
     owner->object().Destroy();
     *diary += "after ";
+    if (nested) co_await Note(diary, "nested ");
     co_await Until([] { return true; });
     *diary += "never ";
 }
@@ -106,12 +112,17 @@ Routine Watch(Ref<Component> watched, std::string* diary) {
 }
 
 TEST_F(SceneTest, ARoutineThatDestroysItsOwnerStopsAtItsNextWait) {
-    owner.Start(DestroyOwner(owner, &diary));
-    scene.Start(Watch(owner, &diary));
-    Step(2);
-    EXPECT_EQ(diary, "after unwound gone ");
-    EXPECT_EQ(scene.scheduler().count(), 0);
-    EXPECT_EQ(scene.object_count(), 1);
+    // Awaiting a nested routine is a wait too: its body never runs.
+    for (const bool nested : {false, true}) {
+        Component& doomed = scene.root().AddChild("doomed").Add<Component>();
+        diary.clear();
+        doomed.Start(DestroyOwner(doomed, &diary, nested));
+        scene.Start(Watch(doomed, &diary));
+        Step(2);
+        EXPECT_EQ(diary, "after unwound gone ") << nested;
+        EXPECT_EQ(scene.scheduler().count(), 0);
+        EXPECT_EQ(scene.object_count(), 2);
+    }
 }
 
 Routine Expect(Future<int> answer, std::string* diary) {

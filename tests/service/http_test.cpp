@@ -1,32 +1,9 @@
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "base/numbers.h"
-#include "base/scope_guard.h"
-#include "base/text.h"
+#include "base/files.h"
+#include "tests/service/http_rig.h"
 #include "tests/service/service_fixture.h"
 
 namespace ember {
 namespace {
-
-// Sends bytes and returns all that comes back before the server closes the connection.
-std::string RawExchange(const std::string& url, const std::string& bytes) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const ScopeGuard closer([&] { close(connection); });
-    const timeval patience{.tv_sec = 20};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{AF_INET, htons(Parse<int>(Split(url, ':').back())), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-
-    std::string answer;
-    char chunk[4096];
-    ssize_t size = 0;
-    while ((size = recv(connection, chunk, sizeof chunk, 0)) > 0) answer.append(chunk, size);
-    EXPECT_FALSE(size < 0 && errno == EAGAIN) << "the connection was left open";
-    return answer;
-}
 
 TEST(HttpServer, RefusesOrDropsBadConnectionsAndCarriesOn) {
     const TemporaryFolder folder;
@@ -49,9 +26,19 @@ TEST(HttpServer, RefusesOrDropsBadConnectionsAndCarriesOn) {
         {"GET /../service.db HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {"GET /health HTTP/1.1\r\n\r\n", "HTTP/1.1 200"},
     };
+    // Left open, so that an idle connection is closed by the server.
     for (const auto& [request, status_line] : cases) {
-        EXPECT_EQ(RawExchange(server.Url(), request).substr(0, 12), status_line) << request.substr(0, 70);
+        const auto answer = RawExchange(server.Url(), request, false);
+        ASSERT_TRUE(answer) << "left open: " << request.substr(0, 70);
+        EXPECT_EQ(answer->substr(0, 12), status_line) << request.substr(0, 70);
     }
+}
+
+TEST(HttpServer, KeptFuzzCasesAreHandled) {
+    const auto files = ListFiles(BuiltContentFolder().parent_path() / "http_cases");
+    ASSERT_FALSE(files.empty());
+    HttpRig rig;
+    for (const auto& file : files) EXPECT_EQ(rig.Try(*ReadFile(file)), "") << file;
 }
 
 }  // namespace

@@ -48,11 +48,25 @@ TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
         SendScore(*player, 90);
     }
     SendScore(Guest("Cat"), 1.5e30);
+    // A score of nothing earns no place, as it earns no reward at a reset.
+    TestPlayer& dan = Guest("Dan");
+    SendScore(dan, 0);
+    EXPECT_THAT(Standings(dan.Ask(calls::GetMyRank(kPower))), IsEmpty());
     EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))),
                 ElementsAre("1 Cat 1.5e+30", "2 Bob 90", "3 Ann 90"));
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("3 Ann 90"));
     EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(protocol::kStageRanking.id, 100))), IsEmpty());
     EXPECT_EQ(desk_->ReadRow("Ann", "user_ranking"), R"({"extra":"3,150,0,2,82","power":90})");
+    // The places follow what an operator and the players change.
+    desk_->SetBanned("Cat", true);
+    EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("2 Ann 90"));
+    EXPECT_EQ(bob.Status(calls::Withdraw("")), "204");
+    EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("1 Ann 90"));
+    SendScore(ann, 1e9);
+    SendScore(dan, 1e10);
+    EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("2 Ann 1000000000"));
+    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))),
+                ElementsAre("1 Dan 10000000000", "2 Ann 1000000000"));
 }
 
 TEST_P(ServiceTest, AResetMailsRewardsAndRefusesScoresForAWhile) {

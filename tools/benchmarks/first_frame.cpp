@@ -1,6 +1,6 @@
 // Links: ember_base
 // Measures how long the real game takes from its launch to the title's first frame. It needs a display:
-// xvfb-run gives it one.
+// xvfb-run gives it one. Exits with 1 when a median misses the goal.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -28,10 +28,13 @@ double SecondsToTitle(const std::filesystem::path& data) {
     return taken.count();
 }
 
-void Report(std::string_view name, std::vector<double> seconds) {
+// Whether the median meets the goal.
+bool Report(std::string_view name, std::vector<double> seconds) {
     std::ranges::sort(seconds);
-    fmt::print("{}: median {:.3f} s, worst {:.3f} s (goal: {} s)\n", name, seconds[seconds.size() / 2],
-               seconds.back(), kGoalSeconds);
+    const double median = seconds[seconds.size() / 2];
+    fmt::print("{}: median {:.3f} s, worst {:.3f} s (goal: {} s)\n", name, median, seconds.back(),
+               kGoalSeconds);
+    return median <= kGoalSeconds;
 }
 
 }  // namespace
@@ -46,8 +49,9 @@ int main() try {
         first.push_back(SecondsToTitle(data.path()));
         later.push_back(SecondsToTitle(data.path()));
     }
-    Report("first start", first);
-    Report("later start", later);
+    const bool first_met = Report("first start", first);
+    const bool later_met = Report("later start", later);
+    return first_met && later_met ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

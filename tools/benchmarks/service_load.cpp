@@ -1,12 +1,15 @@
 // Links: ember_wiring
-// Loads the real server over loopback with 1,000 connected players, and times a crowded ranking.
-// The database lies in the system's temporary folder; set TMPDIR to measure another disk.
+// Loads the real server over loopback with 1,000 connected players, one of whom keeps guessing a passphrase,
+// and times a crowded ranking. Exits with 1 when a goal is missed. The database lies in the system's
+// temporary folder; set TMPDIR to measure another disk.
 #include <sys/resource.h>
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fstream>
+#include <thread>
 
 #include "backend/storage/schema.h"
 #include "base/numbers.h"
@@ -30,6 +33,16 @@ constexpr int kInventoryColumns = 60;
 constexpr int kPlaySeconds = 20;
 constexpr auto kSaveTime = 4s;
 constexpr std::string_view kRanking = protocol::kPowerRanking.id;
+constexpr auto kGoogle = FederationType::Google;
+constexpr const char* kPassphrase = "a passphrase of mine";
+// Every tenth player signs in by passphrase once a while.
+constexpr const char* kVictim = "victim@example.org";
+constexpr int kIdentityEvery = 10;
+
+// Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
+asio::ip::tcp::endpoint AddressOf(int number) {
+    return {asio::ip::address_v4(0x7f000001 + number), 0};
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -37,12 +50,67 @@ double MillisecondsSince(Clock::time_point start) {
 
 struct Tally {
     std::vector<double> latencies;
+    // Of the sign-ins by passphrase among them.
+    std::vector<double> sign_ins;
     int errors = 0;
 
     double Percentile(double share) {
         std::ranges::sort(latencies);
         return latencies[static_cast<std::size_t>(share * (latencies.size() - 1))];
     }
+};
+
+std::string IdentityAddress(int number) {
+    return fmt::format("player{}@example.org", number);
+}
+
+// One round trip on a connection of its own.
+http::response<http::string_body> Ask(asio::ip::tcp::socket& socket, const Call& call,
+                                      ClientSession& session) {
+    protocol::Request request = session.MakeRequest(call);
+    http::request<http::string_body> message{http::verb::post, "/v1/" + request.operation, 11,
+                                             std::move(request.body)};
+    message.set(http::field::authorization, "Bearer " + request.token);
+    message.set("Sequence", std::to_string(request.sequence));
+    message.prepare_payload();
+    http::write(socket, message);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response);
+    return response;
+}
+
+// Guesses another's passphrase as fast as the answers come, from an address of its own.
+class Guesser {
+public:
+    Guesser(const asio::ip::tcp::endpoint& server) : socket_(io_) {
+        socket_.open(asio::ip::tcp::v4());
+        socket_.bind(AddressOf(5000));
+        socket_.connect(server);
+        thread_ = std::thread([this] {
+            const Call guess = calls::SandboxIdentity(kGoogle, kVictim, "not the passphrase");
+            while (!stop_) {
+                const int status = Ask(socket_, guess, session_).result_int();
+                ++(status == 400 || status == 429 ? refused_ : other_);
+            }
+        });
+    }
+
+    // The number of guesses, and of those that were not refused.
+    std::pair<int, int> Stop() {
+        stop_ = true;
+        thread_.join();
+        return {refused_ + other_, other_};
+    }
+
+private:
+    asio::io_context io_;
+    asio::ip::tcp::socket socket_;
+    ClientSession session_;
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+    int refused_ = 0;
+    int other_ = 0;
 };
 
 // A player with a connection of its own. One thread drives all of them.
@@ -63,19 +131,21 @@ public:
         ranking_ = Now(calls::Insert("user_ranking")).Text("inDate");
         Now(Score(number));
         Now(calls::JoinChannel(channel_));
+        if (number % kIdentityEvery == 0)
+            Now(calls::SandboxIdentity(kGoogle, IdentityAddress(number), kPassphrase));
     }
 
     void Connect(const asio::ip::tcp::endpoint& server) {
         socket_.close();
+        socket_.open(asio::ip::tcp::v4());
+        socket_.bind(AddressOf(number_));
         socket_.connect(server);
         socket_.set_option(asio::ip::tcp::no_delay(true));
     }
 
     ServerResponse Now(const Call& call) {
-        Prepare(call);
-        http::write(socket_, request_);
-        http::read(socket_, buffer_, response_);
-        const ServerResponse response({static_cast<int>(response_.result_int()), response_.body()});
+        const auto answer = Ask(socket_, call, session_);
+        const ServerResponse response({static_cast<int>(answer.result_int()), answer.body()});
         if (!response.IsSuccess()) throw std::runtime_error(call.operation + ": " + response.message());
         session_.Learn(call.kind, response);
         return response;
@@ -87,6 +157,7 @@ public:
     }
 
     // Polls chat every second, saves every third, and opens the ranking and speaks every twentieth.
+    // Some sign in again by passphrase.
     void Play(Clock::time_point start, Tally& tally, int second = 0) {
         if (second == kPlaySeconds) return;
         const int turn = second + number_;
@@ -97,6 +168,10 @@ public:
                          {Score(turn), calls::GetMyRank(kRanking), calls::GetRankList(kRanking, 100)});
         }
         if (turn % 20 == 10) plan_.push_back(calls::SendChat(channel_, "3,152,,PM 09:05,4,17#hello"));
+        // Five a second, spread over the whole play.
+        if (number_ % kIdentityEvery == 0 && second == number_ / kIdentityEvery % kPlaySeconds) {
+            plan_.push_back(calls::SandboxIdentity(kGoogle, IdentityAddress(number_), kPassphrase));
+        }
         timer_.expires_at(start + second * 1s + number_ * 1000ms / kPlayers);
         timer_.async_wait([=, this, &tally](auto) {
             RunPlan(tally, [=, this, &tally] { Play(start, tally, second + 1); });
@@ -134,6 +209,9 @@ private:
                 tally.latencies.push_back(MillisecondsSince(start));
                 if (error) throw std::runtime_error("a connection broke: " + error.message());
                 if (response_.result_int() >= 300) ++tally.errors;
+                if (plan_.front().operation == "identity/token") {
+                    tally.sign_ins.push_back(tally.latencies.back());
+                }
                 if (plan_.front().operation == "chat/poll") {
                     for (const Row& row : ServerResponse({200, response_.body()}).Rows()) {
                         last_message_ = LongOf(row, "id");
@@ -206,9 +284,12 @@ int Run() {
     for (Player& player : players) player.Connect(address);
 
     Tally play;
+    players[0].Now(calls::SandboxIdentity(kGoogle, kVictim, kPassphrase));
+    Guesser guesser(address);
     auto start = Clock::now();
     for (Player& player : players) player.Play(start, play);
     io.run();
+    const auto [guesses, guesses_let_through] = guesser.Stop();
 
     Tally saves;
     start = Clock::now();
@@ -219,26 +300,46 @@ int Run() {
 
     // Last place is the dearest to find.
     FillRanking(folder.path());
-    players[0].Now(players[0].Score(0));
-    Tally ranking;
-    for (int i = 0; i < 100; ++i) {
+    players[0].Now(players[0].Score(0.5));
+    Tally own, top, both;
+    for (int i = 0; i < 200; ++i) {
         start = Clock::now();
         players[0].Now(calls::GetMyRank(kRanking));
+        own.latencies.push_back(MillisecondsSince(start));
+        const auto between = Clock::now();
         players[0].Now(calls::GetRankList(kRanking, 100));
-        ranking.latencies.push_back(MillisecondsSince(start));
+        top.latencies.push_back(MillisecondsSince(between));
+        both.latencies.push_back(MillisecondsSince(start));
     }
 
-    const int errors = play.errors + saves.errors;
-    fmt::print("{} players, {} requests in {} s\n", kPlayers, play.latencies.size(), kPlaySeconds);
-    fmt::print("errors: {} (goal: 0)\n", errors);
-    fmt::print("99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)\n", play.Percentile(0.99),
-               play.Percentile(0.5));
-    fmt::print("server's peak memory: {:.0f} MB (goal: under 200)\n", PeakMegabytes(server.id()));
-    fmt::print("saves a second: {:.0f} (goal: {:.0f}, half of bare SQLite's commits)\n", saves_per_second,
-               bare / 2);
-    fmt::print("top 100 and last place among {}: median {:.1f} ms (goal: under 10)\n", kRankedPlayers,
-               ranking.Percentile(0.5));
-    return errors == 0 ? 0 : 1;
+    const int errors = play.errors + saves.errors + guesses_let_through;
+    const double p99 = play.Percentile(0.99);
+    const double megabytes = PeakMegabytes(server.id());
+    Tally sign_ins{play.sign_ins};
+    bool all_met = true;
+    const auto goal = [&all_met](bool met, const std::string& line) {
+        all_met = all_met && met;
+        fmt::print("{} {}\n", met ? "met   " : "MISSED", line);
+    };
+    fmt::print(
+        "{} players, {} requests in {} s, {} of them sign-ins by passphrase (99th percentile {:.1f} ms)\n",
+        kPlayers, play.latencies.size(), kPlaySeconds, sign_ins.latencies.size(), sign_ins.Percentile(0.99));
+    fmt::print("one address guessed a passphrase {} times\n", guesses);
+    goal(errors == 0, fmt::format("errors: {} (goal: 0; a guess that is let through counts)", errors));
+    goal(p99 < 50, fmt::format("99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)", p99,
+                               play.Percentile(0.5)));
+    goal(megabytes < 200, fmt::format("server's peak memory: {:.0f} MB (goal: under 200)", megabytes));
+    goal(saves_per_second >= bare / 2,
+         fmt::format("saves a second: {:.0f}, bare SQLite's commits {:.0f} (goal: at least half)",
+                     saves_per_second, bare));
+    fmt::print("own rank in last place among {}: 99th percentile {:.2f} ms, worst {:.2f} ms\n",
+               kRankedPlayers, own.Percentile(0.99), own.Percentile(1));
+    fmt::print("top 100: 99th percentile {:.2f} ms, worst {:.2f} ms\n", top.Percentile(0.99),
+               top.Percentile(1));
+    goal(both.Percentile(0.99) < 10,
+         fmt::format("both: 99th percentile {:.2f} ms, worst {:.2f} ms (goal: under 10)",
+                     both.Percentile(0.99), both.Percentile(1)));
+    return all_met ? 0 : 1;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace ember::playtest {
 
 // The time that both the device and the embedded service read. It moves only when the driver moves it,
-// and is kept in the data folder between runs.
+// and is kept in the service's folder between runs.
 class SimulatedClock {
 public:
     // Starts at `start`, else where the folder's last run ended, else on a fixed morning.

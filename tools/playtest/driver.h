@@ -48,7 +48,8 @@ public:
 
     // After every frame, with its length in seconds.
     Signal<double> stepped;
-    std::filesystem::path data_folder;
+    // Where the rows are noted; shared by the devices of one service.
+    std::filesystem::path service_folder;
     // Where `inspect` leaves its pictures; empty for none.
     std::filesystem::path shots_folder;
     bool drawing = false;

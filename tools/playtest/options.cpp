@@ -33,8 +33,11 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
 
     CLI::App app("Plays Emberstride from a script, without a window, on a simulated clock.");
     app.footer(CommandSummary());
-    app.add_option("--data", options.data, "Folder for the device's files and the embedded service")
+    app.add_option("--data", options.data, "Folder for the device's files, and by default the service's")
         ->required();
+    app.add_option("--service-data", options.service_data,
+                   "Folder for the embedded service, the clock and noted rows, to share between devices "
+                   "(default: --data)");
     app.add_option("--seed", options.seed, "Seed of all chance");
     app.add_option_function<std::string>(
         "--time", [&](const std::string& text) { ReadTime(text, options); },
@@ -54,6 +57,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
+    if (options.service_data.empty()) options.service_data = options.data;
     return options;
 }
 

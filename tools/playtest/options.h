@@ -14,6 +14,8 @@ namespace ember::playtest {
 // The command line of emberstride-playtest.
 struct Options {
     std::filesystem::path data;
+    // The embedded service's folder, which also keeps the clock and the noted rows; `data` when empty.
+    std::filesystem::path service_data;
     std::filesystem::path content;
     std::filesystem::path shots;
     // "-" is standard input.

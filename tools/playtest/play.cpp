@@ -17,11 +17,11 @@ int ExitCode(bool errors_allowed) {
 }
 
 int Play(const Options& options, const GameFactory& make_game) {
-    SimulatedClock clock(options.data, options.time);
+    SimulatedClock clock(options.service_data, options.time);
     Screen::main().Resize(options.size.width, options.size.height);
     std::unique_ptr<Game> game = make_game(options, clock);
     Driver driver(*game, clock, options.seed, std::cout);
-    driver.data_folder = options.data;
+    driver.service_folder = options.service_data;
     driver.shots_folder = options.shots;
     try {
         if (options.script == "-") {

@@ -46,9 +46,9 @@ void ExpectRowBetween(Driver& driver, const Arguments& args) {
     });
 }
 
-// Beside the game's files, so that a later run can compare with it.
+// Beside the service's files, so that a later run, on this device or another, can compare with it.
 std::filesystem::path NoteOf(const Driver& driver, const std::string& table) {
-    return driver.data_folder / ("noted_" + table + ".json");
+    return driver.service_folder / ("noted_" + table + ".json");
 }
 
 void NoteRow(Driver& driver, const Arguments& args) {

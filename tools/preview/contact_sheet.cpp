@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "tools/preview/contact_sheet.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "film_strip.h"
+#include "tools/preview/film_strip.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contact_sheet.h"
+#include "tools/preview/contact_sheet.h"
 
 namespace ember {
 

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
-#include "contact_sheet.h"
-#include "film_strip.h"
+#include "tools/preview/contact_sheet.h"
+#include "tools/preview/film_strip.h"
 
 namespace ember {
 namespace {

@@ -2,12 +2,15 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <csignal>
 #include <optional>
+#include <tuple>
 
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace ember::backend {
 namespace {
@@ -30,15 +33,21 @@ class Connection;
 struct Hub {
     Service& service;
     std::chrono::milliseconds idle_limit;
+    bool behind_proxy;
     int connections = 0;
     std::size_t large_request_bytes = 0;
     std::size_t large_reply_bytes = 0;
     // After the counters, because the connections that it still holds count themselves out.
     asio::io_context io{1};
+    // Hashes passphrases, which would hold up everyone else's requests. After the context, which it posts to.
+    asio::thread_pool hashing{1};
     std::vector<protocol::Request> requests{};
     std::vector<std::shared_ptr<Connection>> askers{};
+    std::vector<std::shared_ptr<PassphraseCheck>> checks{};
 
-    void Submit(protocol::Request request, std::shared_ptr<Connection> asker);
+    void Submit(protocol::Request request, std::shared_ptr<Connection> asker, const std::string& peer);
+    void Enqueue(protocol::Request request, std::shared_ptr<Connection> asker,
+                 std::shared_ptr<PassphraseCheck> check);
     void AnswerAll();
 };
 
@@ -122,7 +131,7 @@ private:
         auto& message = parser_->get();
         if (message.method() == http::verb::get && message.target() == "/health") {
             // A real request, so that it shows whether the database answers too.
-            return hub_.Submit({.operation = "time", .body = "{}"}, shared_from_this());
+            return hub_.Submit({.operation = "time", .body = "{}"}, shared_from_this(), "");
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
@@ -132,7 +141,18 @@ private:
                      .token = After("Bearer ", message[http::field::authorization]).value_or(""),
                      .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
                      .body = std::move(message.body())},
-                    shared_from_this());
+                    shared_from_this(), Peer());
+    }
+
+    // The proxy in front adds the address that it was asked from last.
+    std::string Peer() {
+        if (hub_.behind_proxy) {
+            const std::string_view forwarded = View(parser_->get()["X-Forwarded-For"]);
+            const std::string_view last = forwarded.substr(forwarded.rfind(',') + 1);
+            if (!Trim(last).empty()) return std::string(Trim(last));
+        }
+        beast::error_code error;
+        return stream_.socket().remote_endpoint(error).address().to_string();
     }
 
     void Continue() {
@@ -155,15 +175,34 @@ private:
     std::size_t reply_bytes_ = 0;
 };
 
-void Hub::Submit(protocol::Request request, std::shared_ptr<Connection> asker) {
+void Hub::Submit(protocol::Request request, std::shared_ptr<Connection> asker, const std::string& peer) {
+    auto check = service.Prepare(request, peer);
+    if (!check) return Enqueue(std::move(request), std::move(asker), nullptr);
+    asio::post(
+        hashing,
+        [this,
+         job = std::make_shared<
+             std::tuple<protocol::Request, std::shared_ptr<Connection>, std::shared_ptr<PassphraseCheck>>>(
+             std::move(request), std::move(asker), std::move(check))] {
+            std::get<2>(*job)->Run();
+            asio::post(io, [this, job] {
+                auto& [request, asker, check] = *job;
+                Enqueue(std::move(request), std::move(asker), std::move(check));
+            });
+        });
+}
+
+void Hub::Enqueue(protocol::Request request, std::shared_ptr<Connection> asker,
+                  std::shared_ptr<PassphraseCheck> check) {
     if (requests.empty()) asio::post(io, [this] { AnswerAll(); });
     requests.push_back(std::move(request));
     askers.push_back(std::move(asker));
+    checks.push_back(std::move(check));
 }
 
 void Hub::AnswerAll() {
-    std::vector<Reply> replies =
-        service.HandleAll(std::exchange(requests, {}), kLargeBodyBudget - large_reply_bytes);
+    std::vector<Reply> replies = service.HandleAll(
+        std::exchange(requests, {}), kLargeBodyBudget - large_reply_bytes, std::exchange(checks, {}));
     const auto waiting = std::exchange(askers, {});
     for (std::size_t i = 0; i < replies.size(); ++i) waiting[i]->Write(std::move(replies[i]));
 }
@@ -187,7 +226,7 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
 
 struct HttpServer::Listener {
     Listener(Service& service, const HttpOptions& options)
-        : hub{service, options.idle_limit}, acceptor(Listen(hub.io, options.listen)) {}
+        : hub{service, options.idle_limit, options.behind_proxy}, acceptor(Listen(hub.io, options.listen)) {}
 
     void Accept() {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {

@@ -13,6 +13,8 @@ struct HttpOptions {
     std::string listen = "127.0.0.1:8470";
     // For a request's header, for its body, and for taking the answer.
     std::chrono::milliseconds idle_limit = std::chrono::seconds(30);
+    // A proxy in front sets X-Forwarded-For, which then tells where a request came from.
+    bool behind_proxy = false;
 };
 
 // Serves a Service over HTTP on one thread. Requests that arrive together share one commit.

@@ -69,7 +69,8 @@ Reply Withdraw(Context& context) {
     const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
-    context.memory.chat.Leave(account);
+    context.memory.chat.Leave(account, context.memory.undo);
+    context.memory.ranks.RemoveAccount(account, context.memory.undo);
     return Done();
 }
 

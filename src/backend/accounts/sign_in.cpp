@@ -45,10 +45,9 @@ std::optional<std::int64_t> FindGuest(Database& db, const std::string& digest) {
     return db.Int("SELECT id FROM accounts WHERE guest_digest = ?", digest);
 }
 
-void CheckPassword(Context& context, const std::string& name, const std::string& hash,
-                   const std::string& password) {
-    if (PasswordMatches(hash, password)) return;
-    context.memory.failed_sign_ins.Count(name, context.now);
+void CheckPassword(Context& context, const std::string& name, bool matches) {
+    if (matches) return;
+    context.memory.failed_sign_ins.Count(name, context.now, context.memory.undo);
     throw WrongCredentials();
 }
 
@@ -67,22 +66,43 @@ std::string NormalAddress(std::string_view address) {
     return AsciiLower(address);
 }
 
+// Each hash holds a thread for some 20 ms. No one address may use up everyone's budget.
+void SpendHashBudget(Context& context, const std::string& peer, UndoLog& undo) {
+    Memory& memory = context.memory;
+    memory.passphrase_hashes_by_address.Check(peer, context.now);
+    memory.passphrase_hashes.CheckAndCount("", context.now, undo);
+    memory.passphrase_hashes_by_address.Count(peer, context.now, undo);
+}
+
+std::string IdentityName(const std::string& provider, const std::string& address) {
+    return provider + ":" + address;
+}
+
+// With a prepared check, the hash has been done already and is not done here.
 std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& address) {
     const std::string& provider = Provider(context);
     const std::string& passphrase = context.arguments.Text("passphrase");
-    const std::string name = provider + ":" + address;
+    const std::string name = IdentityName(provider, address);
+    const PassphraseCheck* check = context.passphrase_check;
+    if (check && check->refusal) throw *check->refusal;
+    if (check && (check->name != name || check->passphrase != passphrase)) {
+        throw std::logic_error("a passphrase check came with another request");
+    }
     context.memory.failed_sign_ins.Check(name, context.now);
-    context.memory.passphrase_hashes.CheckAndCount("", context.now);
+    if (!check) context.memory.passphrase_hashes.CheckAndCount("", context.now, context.memory.undo);
 
     Query known = context.db.Select(
         "SELECT id, passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
-    if (known.Next()) {
-        CheckPassword(context, name, known.Text(1), passphrase);
+    const std::optional<std::string> hash = known.Next() ? std::optional(known.Text(1)) : std::nullopt;
+    // Another device registered the address while the check was being made.
+    if (check && check->stored_hash != hash) throw TooFast();
+    if (hash) {
+        CheckPassword(context, name, check ? check->matches : PasswordMatches(*hash, passphrase));
         return known.Int(0);
     }
     if (passphrase.size() < kShortestPassphrase) throw Unacceptable("the passphrase is too short");
     context.db.Run("INSERT INTO identities (provider, address, passphrase_hash) VALUES (?, ?, ?)", provider,
-                   address, HashPassword(passphrase, SecretKind::chosen));
+                   address, check ? check->new_hash : HashPassword(passphrase, SecretKind::chosen));
     return context.db.LastInsertId();
 }
 
@@ -124,7 +144,7 @@ Reply LogInGuest(Context& context) {
     const auto account = FindGuest(context.db, digest);
     if (!account) throw WrongCredentials();
     const auto hash = context.db.Text("SELECT guest_password_hash FROM accounts WHERE id = ?", *account);
-    CheckPassword(context, digest, hash.value(), context.arguments.Text("password"));
+    CheckPassword(context, digest, PasswordMatches(hash.value(), context.arguments.Text("password")));
     return OpenSession(context, *account, 200);
 }
 
@@ -139,6 +159,38 @@ Reply IssueIdentityToken(Context& context) {
         "WHERE identity = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
         identity, kTokensPerIdentity);
     return Answer({{"token", token}, {"address", address}});
+}
+
+void PassphraseCheck::Run() {
+    if (refusal) return;
+    try {
+        if (stored_hash) {
+            matches = PasswordMatches(*stored_hash, passphrase);
+        } else if (passphrase.size() >= kShortestPassphrase) {
+            new_hash = HashPassword(passphrase, SecretKind::chosen);
+        }
+    } catch (const std::exception&) {
+        refusal = CannotCheckPassphrase();
+    }
+}
+
+std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context, const std::string& peer) {
+    auto check = std::make_shared<PassphraseCheck>();
+    try {
+        const std::string address = NormalAddress(context.arguments.Text("address"));
+        const std::string& provider = Provider(context);
+        check->name = IdentityName(provider, address);
+        check->passphrase = context.arguments.Text("passphrase");
+        context.memory.failed_sign_ins.Check(check->name, context.now);
+        // This is no batch's, so nothing is taken back.
+        UndoLog kept;
+        SpendHashBudget(context, peer, kept);
+        check->stored_hash = context.db.Text(
+            "SELECT passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
+    } catch (const Refusal& refusal) {
+        check->refusal = refusal;
+    }
+    return check;
 }
 
 Reply LogInFederated(Context& context) {

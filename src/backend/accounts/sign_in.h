@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "backend/requests/context.h"
 
 namespace ember::backend {
@@ -10,6 +12,8 @@ Reply SignUpGuest(Context& context);
 Reply LogInGuest(Context& context);
 
 Reply IssueIdentityToken(Context& context);
+// For "identity/token"; the hash can then be done elsewhere. `peer` is the address that asks.
+std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context, const std::string& peer);
 Reply LogInFederated(Context& context);
 Reply CheckFederatedUser(Context& context);
 Reply LinkFederation(Context& context);

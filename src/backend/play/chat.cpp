@@ -24,7 +24,7 @@ const std::string& Channel(const Context& context) {
 // Every call on a channel renews the membership, so that it survives a restart of the service.
 const std::string& EnteredChannel(Context& context) {
     const std::string& channel = Channel(context);
-    if (!context.memory.chat.Enter(context.player.account, channel, context.now)) {
+    if (!context.memory.chat.Enter(context.player.account, channel, context.now, context.memory.undo)) {
         throw Unacceptable("this channel is full");
     }
     return channel;
@@ -87,7 +87,7 @@ Reply JoinChannel(Context& context) {
 }
 
 Reply LeaveChannel(Context& context) {
-    context.memory.chat.Leave(context.player.account);
+    context.memory.chat.Leave(context.player.account, context.memory.undo);
     return Done();
 }
 
@@ -113,7 +113,7 @@ Reply SendChat(Context& context) {
         throw BadRequest("a message is one line of text");
     }
     const std::string& channel = EnteredChannel(context);
-    context.memory.chat_messages.CheckAndCount(context.player.in_date, context.now);
+    context.memory.chat_messages.CheckAndCount(context.player.in_date, context.now, context.memory.undo);
 
     context.db.Run("INSERT INTO chat_messages (channel, account, message) VALUES (?, ?, ?)", channel, account,
                    message);

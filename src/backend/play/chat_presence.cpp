@@ -1,6 +1,7 @@
 #include "backend/play/chat_presence.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ember::backend {
 namespace {
@@ -9,12 +10,30 @@ constexpr Ticks kLongestSilence = kTicksPerMinute;
 
 }  // namespace
 
-bool ChatPresence::Enter(std::int64_t account, const std::string& channel, Ticks now) {
+bool ChatPresence::Enter(std::int64_t account, const std::string& channel, Ticks now, UndoLog& undo) {
     const auto member = members_.find(account);
     const bool is_inside = member != members_.end() && member->second.channel == channel;
     if (!is_inside && Count(channel, now) >= kCapacity) return false;
+    KeepForUndo(account, undo);
     members_[account] = {channel, now};
     return true;
+}
+
+void ChatPresence::Leave(std::int64_t account, UndoLog& undo) {
+    KeepForUndo(account, undo);
+    members_.erase(account);
+}
+
+void ChatPresence::KeepForUndo(std::int64_t account, UndoLog& undo) {
+    const auto member = members_.find(account);
+    undo.Add(
+        [this, account, before = member == members_.end() ? std::nullopt : std::optional(member->second)] {
+            if (before) {
+                members_[account] = *before;
+            } else {
+                members_.erase(account);
+            }
+        });
 }
 
 int ChatPresence::Count(const std::string& channel, Ticks now) {

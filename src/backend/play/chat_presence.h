@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "backend/requests/undo_log.h"
 #include "base/ticks.h"
 
 namespace ember::backend {
@@ -13,8 +14,8 @@ public:
     static constexpr int kCapacity = 200;
 
     // Joins the channel, leaving any other, or stays in it. False when it is full.
-    bool Enter(std::int64_t account, const std::string& channel, Ticks now);
-    void Leave(std::int64_t account) { members_.erase(account); }
+    bool Enter(std::int64_t account, const std::string& channel, Ticks now, UndoLog& undo);
+    void Leave(std::int64_t account, UndoLog& undo);
     int Count(const std::string& channel, Ticks now);
 
 private:
@@ -22,6 +23,8 @@ private:
         std::string channel;
         Ticks last_seen = 0;
     };
+
+    void KeepForUndo(std::int64_t account, UndoLog& undo);
 
     std::unordered_map<std::int64_t, Member> members_;
 };

@@ -27,7 +27,7 @@ Reply UseCoupon(Context& context) {
     const auto items =
         context.db.Text("SELECT items FROM coupons WHERE code = ? AND expires > ?", code, context.now);
     if (!items) {
-        guesses.Count(context.player.in_date, context.now);
+        guesses.Count(context.player.in_date, context.now, context.memory.undo);
         throw NotFound("no such coupon");
     }
     if (context.db.Run("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", context.player.account, code) ==

@@ -65,6 +65,13 @@ int MailRewards(Database& db, const protocol::Ranking& ranking, const std::vecto
     return sent;
 }
 
+std::optional<RankOrder::Entry> StoredEntry(Context& context, const std::string& column) {
+    Query stored = context.db.Select("SELECT score, reached FROM scores WHERE account = ? AND ranking = ?",
+                                     context.player.account, column);
+    if (!stored.Next()) return std::nullopt;
+    return RankOrder::Entry{stored.Real(0), stored.Int(1), context.player.account};
+}
+
 }  // namespace
 
 Reply WriteScore(Context& context) {
@@ -78,28 +85,30 @@ Reply WriteScore(Context& context) {
     const std::string& extra = Arguments(Arguments(columns).Object("extra")).Text("S");
 
     MergeColumns(context.db, context.player.account, kScoreTable, context.arguments.Text("inDate"), columns);
+    const auto before = StoredEntry(context, column);
     context.db.Run(
         "INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE "
         "SET score = ?3, score_text = ?4, reached = IIF(score = ?3, reached, ?5), extra = ?6",
         context.player.account, column, TryParse<double>(score).value(), score, context.now, extra);
+    // Last, since nothing may fail once the order in memory has followed.
+    context.memory.ranks.Replace(column, before, StoredEntry(context, column), context.memory.undo);
     return Done();
 }
 
+// A score of 0 or less has no place, in the lists as at a reset's rewards.
 Reply GetOwnRank(Context& context) {
     const std::string_view column = RankingColumn(context);
     Query own = context.db.Select(
         "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached FROM scores s "
-        "JOIN accounts a ON a.id = s.account WHERE s.account = ? AND s.ranking = ?",
+        "JOIN accounts a ON a.id = s.account WHERE s.account = ? AND s.ranking = ? AND s.score > 0",
         context.player.account, column);
     Json rows = Json::array();
     if (own.Next()) {
-        // Two counts, because each is then one run along the index.
-        const auto ahead = context.db.Int(
-            "SELECT (SELECT count(*) FROM scores WHERE ranking = ?1 AND score > ?2) + "
-            "(SELECT count(*) FROM scores WHERE ranking = ?1 AND score = ?2 AND "
-            "(reached, account) < (?3, ?4))",
-            column, own.Real(3), own.Int(4), context.player.account);
-        rows.push_back(RankRow(ahead.value() + 1, own));
+        // Counting the places ahead would take as long as there are.
+        const std::int64_t ahead = context.memory.ranks.Ahead(
+            context.db, std::string(column), {own.Real(3), own.Int(4), context.player.account},
+            context.memory.undo);
+        rows.push_back(RankRow(ahead + 1, own));
     }
     return Answer({{"rows", std::move(rows)}});
 }
@@ -107,7 +116,7 @@ Reply GetOwnRank(Context& context) {
 Reply GetTopRanks(Context& context) {
     Query top = context.db.Select(
         "SELECT s.score_text, a.nickname, s.extra FROM scores s JOIN accounts a ON a.id = "
-        "s.account WHERE s.ranking = ? ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
+        "s.account WHERE s.ranking = ? AND s.score > 0 ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
         RankingColumn(context), context.arguments.Int("limit", 1, kMaxListed));
     Json body;
     Json& rows = body["rows"] = Json::array();

@@ -3,11 +3,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "backend/accounts/passphrase_check.h"
 #include "backend/content/card.h"
 #include "backend/play/chat_presence.h"
+#include "backend/play/rank_order.h"
 #include "backend/requests/arguments.h"
 #include "backend/requests/rate_limiter.h"
 #include "backend/requests/refusal.h"
+#include "backend/requests/undo_log.h"
 #include "backend/service_options.h"
 #include "backend/storage/database.h"
 #include "base/random.h"
@@ -26,14 +29,19 @@ struct Memory {
     std::unordered_map<std::int64_t, std::string> chart_answers;
     std::unordered_map<std::int64_t, Card> cards;
 
+    RankOrder ranks;
     ChatPresence chat;
     std::unordered_set<std::int64_t> sessions_told_of_maintenance;
 
     RateLimiter failed_sign_ins{5, 30 * kTicksPerSecond};
-    // Shared by everyone, because each hash holds the service for some 20 ms.
-    RateLimiter passphrase_hashes{20, kTicksPerSecond / 5};
+    // For passphrases, by the address that asks and for everyone together.
+    RateLimiter passphrase_hashes_by_address{10, kTicksPerSecond};
+    RateLimiter passphrase_hashes{20, kTicksPerSecond / 20};
     RateLimiter wrong_coupons{10, 10 * kTicksPerSecond};
     RateLimiter chat_messages{5, kTicksPerSecond};
+
+    // How to take back what the batch being run changed above.
+    UndoLog undo;
 };
 
 // The signed-in player, known from the request's token alone.
@@ -54,6 +62,8 @@ struct Context {
     Player player{};
     // This write has been applied before, and its answer was lost.
     bool is_repeat = false;
+    // A sign-in by passphrase whose hash has been done.
+    const PassphraseCheck* passphrase_check = nullptr;
 };
 
 inline Reply Answer(const Json& body, int status = 200) {

@@ -1,6 +1,7 @@
 #include "backend/requests/rate_limiter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/requests/refusal.h"
 
@@ -14,8 +15,16 @@ void RateLimiter::Check(const std::string& key, Ticks now) const {
     if (debt > (burst_ - 1) * interval_ && debt <= burst_ * interval_) throw TooFast();
 }
 
-void RateLimiter::Count(const std::string& key, Ticks now) {
-    Ticks& rested = rested_[key];
+void RateLimiter::Count(const std::string& key, Ticks now, UndoLog& undo) {
+    const auto [entry, is_new] = rested_.try_emplace(key, now);
+    undo.Add([this, key, before = is_new ? std::nullopt : std::optional(entry->second)] {
+        if (before) {
+            rested_[key] = *before;
+        } else {
+            rested_.erase(key);
+        }
+    });
+    Ticks& rested = entry->second;
     rested = std::clamp(rested, now, now + (burst_ - 1) * interval_) + interval_;
 
     if (rested_.size() < next_sweep_) return;
@@ -23,9 +32,9 @@ void RateLimiter::Count(const std::string& key, Ticks now) {
     next_sweep_ = std::max(kFirstSweep, 2 * rested_.size());
 }
 
-void RateLimiter::CheckAndCount(const std::string& key, Ticks now) {
+void RateLimiter::CheckAndCount(const std::string& key, Ticks now, UndoLog& undo) {
     Check(key, now);
-    Count(key, now);
+    Count(key, now, undo);
 }
 
 }  // namespace ember::backend

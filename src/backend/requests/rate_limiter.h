@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "backend/requests/undo_log.h"
 #include "base/ticks.h"
 
 namespace ember::backend {
@@ -14,8 +15,8 @@ public:
 
     // Refuses the request when the key has no event left.
     void Check(const std::string& key, Ticks now) const;
-    void Count(const std::string& key, Ticks now);
-    void CheckAndCount(const std::string& key, Ticks now);
+    void Count(const std::string& key, Ticks now, UndoLog& undo);
+    void CheckAndCount(const std::string& key, Ticks now, UndoLog& undo);
 
 private:
     static constexpr std::size_t kFirstSweep = 1024;

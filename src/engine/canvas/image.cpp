@@ -22,14 +22,6 @@ void Image::SetSprite(std::string_view name) {
     sprite_ = name.empty() ? nullptr : &SpriteLibrary::main().Get(name);
 }
 
-void Image::SetNativeSize() {
-    if (!sprite_) return;
-    RectTransform& rect = RectOf(*this);
-    const Vec2 middle = (rect.anchor_min() + rect.anchor_max()) / 2;
-    rect.SetAnchors(middle, middle);
-    rect.SetSize(sprite_->size);
-}
-
 void Image::Draw(const Painter& painter) {
     const Sprite* shown = stand_in ? stand_in : sprite_;
     Rect area = RectOf(*this).rect();

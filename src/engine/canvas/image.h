@@ -15,8 +15,6 @@ public:
     void set_sprite(const Sprite* sprite) { sprite_ = sprite; }
     // An empty name clears the sprite; an unknown one throws.
     void SetSprite(std::string_view name);
-    // Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     void Draw(const Painter& painter) override;
 

@@ -36,7 +36,6 @@ public:
     Vec2 size() const { return size_; }
     // As it is drawn.
     Rect WorldRect() const { return object().WorldTransform().Bounds(rect()); }
-    Vec2 WorldCentre() const { return WorldRect().centre(); }
 
     Vec2 anchor_min() const { return anchor_min_; }
     Vec2 anchor_max() const { return anchor_max_; }

@@ -23,7 +23,8 @@ enum class ResumePoint { update, fixed_step, end_of_frame };
 
 namespace detail {
 struct Strand;
-}
+bool IsStopped(const Strand& strand);
+}  // namespace detail
 
 // What a routine is waiting for. Make one with the functions below.
 struct [[nodiscard]] Wait {
@@ -128,6 +129,8 @@ public:
     bool await_ready() const { return false; }
     template <class Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) {
+        // A stopped routine runs on only to its next wait, and this is one: the nested body never starts.
+        if (detail::IsStopped(*parent.promise().strand)) return std::noop_coroutine();
         frame_.promise().strand = parent.promise().strand;
         frame_.promise().parent = parent;
         return frame_;

@@ -47,6 +47,10 @@ struct Strand {
     }
 };
 
+bool IsStopped(const Strand& strand) {
+    return strand.stopped;
+}
+
 }  // namespace detail
 
 bool Wait::Suspend(detail::Strand& strand, std::coroutine_handle<> waiting) {

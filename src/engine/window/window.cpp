@@ -10,6 +10,8 @@
 #include "engine/render/screen.h"
 #include "engine/window/frame_clock.h"
 #include "engine/window/presenter.h"
+#include "engine/window/sleep_notices.h"
+#include "engine/window/suspension.h"
 
 namespace ember {
 namespace {
@@ -104,13 +106,11 @@ void Window::SetIcon(std::string_view sprite_name) {
 
 void Window::Run(Engine& engine) {
     FrameClock clock;
+    SleepNotices sleep_notices;
+    Suspension suspension;
     while (engine.running()) {
         const FrameClock::Tick tick = clock.WaitForFrame(engine.target_frame_rate);
-        if (tick.suspended_seconds > 0) {
-            // A suspension is only noticed once it is over.
-            engine.Pause();
-            engine.Resume(tick.suspended_seconds);
-        }
+        suspension.Follow(tick, sleep_notices.Take(), engine);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
         FollowSize();
         const Uint32 flags = SDL_GetWindowFlags(window_);

@@ -32,7 +32,8 @@ public:
 
     // Shows the sprite of that name, if there is one, in the title bar and the task bar.
     void SetIcon(std::string_view sprite_name);
-    // Runs frames until the game quits. Closing the window, SIGINT and SIGTERM make it quit.
+    // Runs frames until the game quits. Closing the window, SIGINT and SIGTERM make it quit; a suspension of
+    // the machine pauses it.
     void Run(Engine& engine);
 
 private:

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "base/scope_guard.h"
 #include "base/signal.h"
 #include "engine/scene/component.h"
 
@@ -58,7 +59,9 @@ public:
 
 private:
     // Exits and entries are routines of their own, so that one that throws does not end the machine.
+    // Should the owner stop it midway, the next Run goes on with the keys still waiting.
     Routine RunTransitions() {
+        const ScopeGuard idle([this] { busy_ = false; });
         while (!waiting_.empty()) {
             if (current_state_) co_await owner_.Start(current_state_->Exit());
             current_key_ = waiting_.front();
@@ -67,7 +70,6 @@ private:
             const RoutineHandle entry = owner_.Start(current_state_->Enter());
             if (current_state_->HoldsTransitions()) co_await entry;
         }
-        busy_ = false;
     }
 
     Component& owner_;

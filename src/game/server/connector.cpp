@@ -16,6 +16,8 @@ using platform::IdentityResult;
 
 constexpr int kGuestLoginAttempts = 3;
 constexpr double kGuestRetrySeconds = 3;
+// Long enough to pick an account or type a passphrase; a provider that says nothing for longer has failed.
+constexpr double kIdentityWaitSeconds = 90;
 
 Future<ServerResponse> Request(platform::Call call) {
     return BackEndAssistant::main().Request(std::move(call));
@@ -81,7 +83,10 @@ Routine FederatedConnector::Login() {
     const Future<IdentityResult> answer;
     platform::Current().identity->SignIn(provider(),
                                          [answer](IdentityResult result) { answer.Set(std::move(result)); });
-    const IdentityResult identity = co_await answer;
+    const std::optional<IdentityResult> answered = co_await WithTimeout(answer, kIdentityWaitSeconds);
+    if (!answered) LogWarning("The identity provider gave no answer within {} s", kIdentityWaitSeconds);
+    const IdentityResult identity =
+        answered.value_or(IdentityResult{.outcome = IdentityResult::Outcome::failed});
     if (identity.outcome != IdentityResult::Outcome::signed_in) {
         SignOut();
         if (identity.outcome == IdentityResult::Outcome::failed) co_await ExplainIdentityFailure();

@@ -73,16 +73,15 @@ void ReadAccessories(CurrentUser& user, const Row& row) {
     row.Read("pendant", [&](auto& column) { user.set_pendant_id(Known(column.Int(), accessories)); });
     row.Read("r_grade", [&](auto& column) { user.set_ring_grade(column.Int()); });
     row.Read("p_grade", [&](auto& column) { user.set_pendant_grade(column.Int()); });
-    for (const char* prefix : {"r_", "p_"}) {
-        row.ForEachId(prefix, [&](int id, const TypedColumn& column) {
-            const auto fields = column.Split(2);
-            const int level = fields[0].Int();
-            const int count = fields[1].Int();
-            AccessoryItem& accessory = user.GetAccessory(Known(id, accessories));
-            accessory.set_level(level);
-            accessory.set_real_count(count);
-        });
-    }
+    const auto read = [&](int id, const TypedColumn& column) {
+        const auto fields = column.Split(2);
+        const int level = fields[0].Int();
+        const int count = fields[1].Int();
+        AccessoryItem& accessory = user.GetAccessory(Known(id, accessories));
+        accessory.set_level(level);
+        accessory.set_real_count(count);
+    };
+    for (const char* prefix : {"r_", "p_"}) row.ForEachId(prefix, read, {"r_grade", "p_grade"});
     user.accessory_param.Clear();
 }
 

@@ -47,10 +47,13 @@ void Row::ForEach(std::string_view part, const NamedReader& reader) const {
     }
 }
 
-void Row::ForEachId(std::string_view prefix, const IdReader& reader) const {
+void Row::ForEachId(std::string_view prefix, const IdReader& reader,
+                    std::initializer_list<std::string_view> others) const {
     ForEach(prefix, [&](const std::string& name, const TypedColumn& column) {
-        if (!name.starts_with(prefix)) return;
-        if (const auto id = TryParse<int>(name.substr(prefix.size()))) reader(*id, column);
+        if (!name.starts_with(prefix) || std::ranges::find(others, name) != others.end()) return;
+        const auto id = TryParse<int>(name.substr(prefix.size()));
+        if (!id) throw BadColumn("its name holds no id");
+        reader(*id, column);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,10 @@ public:
     bool Read(std::string_view name, const Reader& reader) const;
     // Every column whose name contains `part`. The row's two keys are never among them.
     void ForEach(std::string_view part, const NamedReader& reader) const;
-    // Every column named `prefix` and a number, such as "wp_1101"; "r_grade" is not one of "r_".
-    void ForEachId(std::string_view prefix, const IdReader& reader) const;
+    // Every column named `prefix` and a number, such as "wp_1101". Any other column with that prefix is
+    // logged and skipped, unless it is one of `others`, such as "r_grade" beside "r_1001".
+    void ForEachId(std::string_view prefix, const IdReader& reader,
+                   std::initializer_list<std::string_view> others = {}) const;
 
     // Throws BadColumn when the row has no keys.
     InDate Keys() const;

@@ -53,7 +53,7 @@ TEST_F(Scrolling, ALongListKeepsOnlyTheCellsInView) {
     list.ScrollTo(5000, 0.5, 0.5);
     Step(40);
     EXPECT_EQ(Shown(), "4998 4999 5000 5001 5002");
-    EXPECT_EQ(RectOf(*list.CellAt(5000)).WorldCentre(), Vec2());
+    EXPECT_EQ(RectOf(*list.CellAt(5000)).WorldRect().centre(), Vec2());
     list.JumpTo(10000);
     EXPECT_EQ(Shown(), "9996 9997 9998 9999");
 

@@ -109,7 +109,6 @@ TEST(TextLayoutTest, WhatIsNotATagAndWhatPlayersWroteIsShownAsItStands) {
         EXPECT_EQ(WithoutMarkup(text), text);
     }
     const std::string name = "<size=400><lt>me</size>";
-    EXPECT_EQ(WithoutMarkup("<b>" + EscapeMarkup(name) + "</b>"), name);
     EXPECT_EQ(LinesOf(LayOutText(name, {.size = 10, .literal = true}, {500, 50})), name);
     EXPECT_EQ(LayOutText("a\xff", kPlain, {500, 50}).glyphs.size(), 2u);
 }

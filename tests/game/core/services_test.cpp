@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/effect.h"
 #include "game/core/localization_assistant.h"
@@ -7,6 +10,7 @@
 #include "platform/platform.h"
 #include "tests/game/support/test_app.h"
 #include "tests/support/expect_errors.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ember {
 namespace {
@@ -110,6 +114,52 @@ TEST_F(Services, AStoredLanguageWinsUnlessItNamesNone) {
     EXPECT_EQ(Phrase("no/such/key"), "no/such/key");
     EXPECT_EQ(Phrase("no/such/key"), "no/such/key");
     EXPECT_EQ(missing.errors().size(), 1) << "once for each key";
+}
+
+// The shipped content, but for the phrases, which are written into a folder of their own.
+class SpoiltPhrases : public Services {
+protected:
+    SpoiltPhrases() {
+        for (const auto& entry : std::filesystem::directory_iterator(BuiltContentFolder())) {
+            if (entry.path().filename() != "language") {
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          folder.path() / entry.path().filename());
+            }
+        }
+        std::filesystem::create_directory(languages());
+        std::filesystem::copy(BuiltContentFolder() / "language" / "slang.bson", languages());
+        content_folder = folder.path();
+    }
+
+    std::filesystem::path languages() const { return folder.path() / "language"; }
+    void Write(const std::string& language, const nlohmann::json& entries) const {
+        const std::vector<std::uint8_t> bytes = nlohmann::json::to_bson({{language, entries}});
+        WriteFile(languages() / (language + ".bson"),
+                  {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SpoiltPhrases, AnUnreadableLanguageFallsBackToTheFirstAndThenToNone) {
+    Write("English", nlohmann::json::array({{{"msg", "no key"}},
+                                            {{"key", 7}, {"msg", "a number"}},
+                                            {{"key", "UI/yes_btn"}, {"msg", "Yes"}}}));
+    WriteFile(languages() / "Japanese.bson", "not phrases");
+    Launch();
+    // Neither the fallback's keyless entries nor the language that cannot be read stop the set-up.
+    for (const char* stored : {"Japanese", "Korean"}) {
+        SCOPED_TRACE(stored);
+        platform::Current().preferences.SetString("Language", stored);
+        const ExpectErrors errors(std::string("cannot read the phrases Language/") + stored);
+        Scene::main().Start(LocalizationAssistant::main().SetupAsync());
+        EXPECT_EQ(Phrase("UI/yes_btn"), "Yes");
+    }
+
+    WriteFile(languages() / "English.bson", "");
+    const ExpectErrors errors("cannot read the phrases Language/English");
+    LocalizationAssistant::main().LearnLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(Phrase("UI/yes_btn"), "UI/yes_btn");
 }
 
 }  // namespace

@@ -1,12 +1,27 @@
+#include "game/core/flow/play_states.h"
+#include "game/core/localization_assistant.h"
 #include "game/ui/loading_page.h"
 #include "game/ui/message/message_page.h"
+#include "game/ui/message/message_queue.h"
 #include "game/ui/message/quit_message_page.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/support/expect_errors.h"
 
 namespace ember {
 namespace {
 
-using Sessions = BattleTest;
+class Sessions : public BattleTest {
+protected:
+    // A level that cannot start is logged and ends play with a quit message, never on the loading overlay.
+    void ExpectTheQuitMessage() {
+        const ExpectErrors errors("cannot be started");
+        Project::RunMainStage();
+        ASSERT_TRUE(WaitUntil([] { return !MessageQueue::main().waiting().empty(); }));
+        EXPECT_EQ(MessageQueue::main().waiting().front().message,
+                  QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
+        EXPECT_FALSE(Session::current().rule);
+    }
+};
 
 TEST_F(Sessions, ATearDownLeavesOnlyTheOverlayAndAFatalMessageAboveIt) {
     Fight(1, 1);
@@ -41,6 +56,32 @@ TEST_F(Sessions, TransitionsAskedForTogetherLeaveOneRuleRunning) {
     EXPECT_EQ(states.CurrentKey(), Project::SceneState::DailyBonus);
     ASSERT_EQ(OnField<IRule>().size(), 1u);
     EXPECT_EQ(rule().object().name, "InfinityRule");
+}
+
+TEST_F(Sessions, TheFirstLevelPastTheLastChapterPlaysItsRow) {
+    int stages = 0;
+    for (const StageSettingDesign& row : ChartAssistant::main().stage_setting) stages += row.stage_count;
+    StageSettingDesign::selected = nullptr;
+    Fight(stages + 1, 1);
+    EXPECT_EQ(StageSettingDesign::selected, &ChartAssistant::main().stage_setting.back());
+}
+
+struct UnknownRuleState final : MainStageState {
+    UnknownRuleState() : MainStageState("NoSuchRule") {}
+};
+
+TEST_F(Sessions, ALevelWhoseRuleIsMissingEndsInAQuitMessage) {
+    Fight(1, 1, false);
+    Project::main().stateMachine.Register(Project::SceneState::Boss, std::make_unique<UnknownRuleState>());
+    user().isBoss = true;
+    ExpectTheQuitMessage();
+}
+
+TEST_F(Sessions, NoStagesAtAllEndInAQuitMessage) {
+    Fight(1, 1);
+    StageSettingDesign::selected = nullptr;
+    Bend(ChartAssistant::main().stage_setting).Assign({}, {});
+    ExpectTheQuitMessage();
 }
 
 }  // namespace

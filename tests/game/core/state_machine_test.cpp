@@ -40,5 +40,30 @@ TEST(StateMachine, FinishesOneEntryBeforeTheNextUnlessItWaitsForThePlayer) {
     EXPECT_FALSE(machine.IsChanging());
 }
 
+TEST(StateMachine, GoesOnAfterItsOwnerStoppedATransitionMidway) {
+    std::string diary;
+    Scene scene;
+    Component& owner = scene.root().AddChild("app").Add<Component>();
+    StateMachine<int> machine(owner);
+    machine.Register(1, std::make_unique<SlowState>("a", diary, true));
+    machine.Register(2, std::make_unique<SlowState>("b", diary, true));
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            scene.Update(0.1);
+            scene.EndFrame();
+        }
+    };
+    machine.Run(1);
+    step(2);
+    owner.StopAllRoutines();
+    EXPECT_FALSE(machine.IsChanging());
+
+    machine.Run(2);
+    step(20);
+    EXPECT_EQ(diary, "<a<bb>");
+    EXPECT_EQ(machine.CurrentKey(), 2);
+    EXPECT_FALSE(machine.IsChanging());
+}
+
 }  // namespace
 }  // namespace ember

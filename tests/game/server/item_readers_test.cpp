@@ -1,5 +1,7 @@
 #include "game/server/item_readers.h"
 
+#include <gmock/gmock.h>
+
 #include "game/items/art_item.h"
 #include "game/items/buff_schedule.h"
 #include "game/items/contest_item.h"
@@ -11,6 +13,25 @@
 
 namespace ember {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The warnings logged while it lives; every line still goes on to the test's own sink.
+class Warnings {
+public:
+    Warnings()
+        : previous_(SetLogSink([this](LogLevel level, std::string_view line) {
+              if (level == LogLevel::warning) lines.emplace_back(line);
+              if (previous_) previous_(level, line);
+          })) {}
+    ~Warnings() { SetLogSink(std::move(previous_)); }
+
+    std::vector<std::string> lines;
+
+private:
+    LogSink previous_;
+};
 
 class ItemReaders : public SmallGame {
 protected:
@@ -70,6 +91,17 @@ TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
     ReadBuffs(user, RowOf({{"buff_01", "x"}, {"buff_02", 40}, {"buff_09", 1}}));
     EXPECT_EQ(user.GetPeriodicallyBuffParam(),
               (TableParam{{"buff_02", 40}, {"buff_03", -1}, {"buff_04", -1}}));
+}
+
+TEST_F(ItemReaders, AColumnWhoseNameHoldsNoIdIsLoggedAndSkipped) {
+    const Warnings warnings;
+    ReadWeapons(user, RowOf({{"wp_11x", "9,1,0"}, {"wp_1101", "3,1,0"}}));
+    ReadAccessories(user, RowOf({{"r_grade", 2}, {"p_grade", 1}, {"r_1x", "1,1"}, {"p_", "1,1"}}));
+    ReadTier(user, RowOf({{"a_one", 3}}));
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("wp_11x"), HasSubstr("r_1x"), HasSubstr("column p_:"),
+                                            HasSubstr("a_one")));
+    EXPECT_EQ(user[1101].serialize(), "3,1,0");
+    EXPECT_EQ(user.ring_grade(), 2);
 }
 
 TEST_F(ItemReaders, FreeBuffStartsAreRememberedBeforeTheFirstBatchedSave) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
+#include <set>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -81,6 +83,38 @@ TEST_F(SignIn, ALinkedAccountOpensOnASecondDeviceForItsOwnerAlone) {
         EXPECT_EQ(user().user_id, kOwner.address);
         gateway().connector->SignOut();
         EXPECT_FALSE(device.SignIn(type));
+    }
+}
+
+TEST_F(SignIn, AProviderThatNeverAnswersIsGivenUpAndMayBeTriedAgain) {
+    device.Launch();
+    platform::Current().prompts.identity = [](auto, auto) {};
+    EXPECT_FALSE(device.SignIn(LoginType::Google));
+    EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
+    EXPECT_EQ(user().login_type, LoginType::None);
+    EXPECT_FALSE(gateway().signing_in());
+
+    device.CloseMessages();
+    WillType({kOwner});
+    EXPECT_TRUE(device.SignIn(LoginType::Google));
+}
+
+TEST_F(SignIn, TheServicesTokensAreNeverWrittenOnTheDevice) {
+    device.Play();
+    ASSERT_TRUE(device.Await(gateway().RefreshToken()));
+    ASSERT_TRUE(platform::Current().preferences.Flush());
+
+    std::set<std::string> tokens;
+    for (const protocol::Request& request : device.requests) {
+        if (!request.token.empty()) tokens.insert(request.token);
+    }
+    ASSERT_GE(tokens.size(), 2u) << "an access and a refresh token";
+    EXPECT_FALSE(platform::Current().preferences.Has("access_token"));
+    EXPECT_FALSE(platform::Current().preferences.Has("refresh_token"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(device.data_folder())) {
+        if (!file.is_regular_file()) continue;
+        const std::string text = ReadFile(file.path()).value_or("");
+        for (const std::string& token : tokens) EXPECT_FALSE(Contains(text, token)) << file.path();
     }
 }
 

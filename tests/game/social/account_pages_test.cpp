@@ -2,6 +2,7 @@
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/controls.h"
+#include "game/ui/message/message_queue.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_player.h"
 
@@ -48,6 +49,26 @@ TEST_F(AccountPagesTest, OnlyAStoredNicknameIsPaidFor) {
     OpenNickNameChange();
     Rename("Third");
     EXPECT_EQ(user.name, "Other");
+}
+
+TEST_F(AccountPagesTest, ANameThatDidNotReachTheServiceIsNotCalledTaken) {
+    const DefaultValueDesign& price = ChartAssistant::main().default_value.At(1);
+    CurrentUser::main().Set(price.purchase_id, price.purchase_count);
+    // Any answer that refuses the name still says it is taken.
+    for (const Fault fault : {Fault::offline, Fault::drop_request, Fault::refuse}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        OpenNickNameChange();
+        line().Inject(fault, 0, FaultTransport::kAll, "account/nickname");
+        Rename("Other");
+        ASSERT_TRUE(WaitUntil([] { return !MessageQueue::main().waiting().empty(); }));
+        EXPECT_EQ(MessageQueue::main().waiting().front().message,
+                  fault == Fault::refuse ? NickNameDuplicationMessage() : NetworkNotWorkMessage());
+        line().Inject(Fault::none);
+        Press("MessagePage", "btn_ok");
+        Press("NickNamePage", "btn_close");
+    }
+    EXPECT_NE(CurrentUser::main().name, "Other");
+    EXPECT_EQ(CurrentUser::main()[price.purchase_id], price.purchase_count);
 }
 
 TEST_F(AccountPagesTest, ACancelledLinkKeepsTheGuestAndAFinishedOneIsReported) {

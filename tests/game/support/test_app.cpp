@@ -6,7 +6,7 @@
 
 namespace ember {
 
-AppTest::AppTest() {
+AppTest::AppTest() : content_folder(BuiltContentFolder()) {
     Launch();
 }
 
@@ -22,8 +22,7 @@ void AppTest::Launch() {
 void AppTest::LaunchOver(platform::Transport& transport) {
     Kill();
     const platform::Device device{[this] { return now(); }, [] { return Ticks{0}; }, [] { return true; }};
-    const platform::PlatformSetup setup{data_folder(), BuiltContentFolder(), "", device,
-                                        [](auto) { return true; }};
+    const platform::PlatformSetup setup{data_folder(), content_folder, "", device, [](auto) { return true; }};
     app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = setup, .clock = Milliseconds()}, transport);
 }
 

@@ -32,6 +32,9 @@ protected:
     void Kill() { app_.reset(); }
     std::filesystem::path data_folder() const { return DeviceFolder("phone"); }
 
+    // What the next Launch reads its templates, art and phrases from.
+    std::filesystem::path content_folder;
+
 private:
     std::unique_ptr<FaultTransport> line_;
     std::unique_ptr<GameApp> app_;

@@ -8,7 +8,6 @@
 namespace ember {
 namespace {
 
-constexpr std::u32string_view kEscapedBracket = U"<lt>";
 constexpr std::size_t kLongestTag = 24;
 constexpr double kLargestSize = 500;
 
@@ -68,7 +67,7 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text) {
             rest.remove_prefix(close + 1);
         } else {
             characters.push_back(tags.Mark(rest[0]));
-            rest.remove_prefix(rest.starts_with(kEscapedBracket) ? kEscapedBracket.size() : 1);
+            rest.remove_prefix(1);
         }
     }
     return characters;
@@ -84,10 +83,6 @@ std::string WithoutMarkup(std::string_view text) {
     std::u32string codes;
     for (const MarkedCharacter& character : ReadMarkup(text)) codes += character.code;
     return ToUtf8(codes);
-}
-
-std::string EscapeMarkup(std::string_view text) {
-    return ReplaceAll(text, "<", ToUtf8(kEscapedBracket));
 }
 
 }  // namespace ember

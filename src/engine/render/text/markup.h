@@ -23,7 +23,5 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text);
 // Every character as it stands.
 std::vector<MarkedCharacter> ReadLiteral(std::string_view text);
 std::string WithoutMarkup(std::string_view text);
-// Makes text that a player wrote safe to place among tags: it looks the same, but opens no tag.
-std::string EscapeMarkup(std::string_view text);
 
 }  // namespace ember

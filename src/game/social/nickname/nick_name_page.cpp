@@ -45,7 +45,10 @@ Task<std::optional<Message>> NickNameController::Store(std::string name) {
     ServerResponse response = co_await gateway.RequestQuietly(platform::calls::CheckNickname(name));
     if (response.IsSuccess()) response = co_await gateway.RequestQuietly(platform::calls::SetNickname(name));
     if (response.IsSuccess()) co_return std::nullopt;
-    if (FailureOf(response) == Failure::maintenance) gateway.error.Raise(response);
+    const Failure failure = FailureOf(response);
+    if (failure == Failure::maintenance) gateway.error.Raise(response);
+    // A player who could not reach the service must not be told to pick another name.
+    if (failure == Failure::network) co_return NetworkNotWorkMessage();
     co_return NickNameDuplicationMessage();
 }
 

@@ -1,4 +1,4 @@
-#include "apps/playtest/hands.h"
+#include "tools/playtest/autoplay/hands.h"
 
 #include "engine/canvas/layout.h"
 #include "tools/playtest/paths.h"

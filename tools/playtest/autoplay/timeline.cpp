@@ -1,4 +1,4 @@
-#include "apps/playtest/timeline.h"
+#include "tools/playtest/autoplay/timeline.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

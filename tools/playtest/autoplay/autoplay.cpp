@@ -1,7 +1,5 @@
 // A diligent player without cunning or a purse, to measure the game's pace. It reads the player's state where
 // a person would read the screen, but changes it by taps alone.
-#include "apps/playtest/hands.h"
-#include "apps/playtest/timeline.h"
 #include "engine/engine.h"
 #include "game/equipment/list/equipment_cell.h"
 #include "game/equipment/weapon_upgrades.h"
@@ -13,6 +11,8 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
 
 namespace ember::playtest {
