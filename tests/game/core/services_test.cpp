@@ -146,7 +146,11 @@ TEST_F(SpoiltPhrases, AnUnreadableLanguageFallsBackToTheFirstAndThenToNone) {
                                             {{"key", 7}, {"msg", "a number"}},
                                             {{"key", "UI/yes_btn"}, {"msg", "Yes"}}}));
     WriteFile(languages() / "Japanese.bson", "not phrases");
-    Launch();
+    {
+        // The title asks for phrases that this English lacks.
+        const ExpectErrors missing("no phrase for");
+        Launch();
+    }
     // Neither the fallback's keyless entries nor the language that cannot be read stop the set-up.
     for (const char* stored : {"Japanese", "Korean"}) {
         SCOPED_TRACE(stored);
