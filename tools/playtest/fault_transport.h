@@ -14,12 +14,14 @@ class FaultTransport : public platform::Transport {
 public:
     enum class Fault {
         none,
-        drop_request,  // The service never sees it.
-        drop_answer,   // The service applies it, but the answer is lost.
-        delay,         // It reaches the service kDelay late.
-        error,         // It is answered "500" without being applied.
-        refuse,        // It is answered "413" without being applied.
-        offline,       // It fails at once.
+        drop_request,   // The service never sees it.
+        drop_answer,    // The service applies it, but the answer is lost.
+        delay,          // It reaches the service kDelay late.
+        error,          // It is answered "500" without being applied.
+        refuse,         // It is answered "413" without being applied.
+        offline,        // It fails at once.
+        maintenance,    // It is answered as by a server closed for maintenance.
+        expired_token,  // It is answered as if the access token had expired.
     };
 
     static constexpr int kAll = std::numeric_limits<int>::max();
@@ -34,6 +36,8 @@ public:
         if (name == "error") return Fault::error;
         if (name == "refuse") return Fault::refuse;
         if (name == "offline") return Fault::offline;
+        if (name == "maintenance") return Fault::maintenance;
+        if (name == "expired-token") return Fault::expired_token;
         return std::nullopt;
     }
 
@@ -68,6 +72,13 @@ public:
                 return Ready({500, R"({"errorCode": "ServerErrorException", "message": "injected fault"})"});
             case Fault::refuse:
                 return Ready({413, R"({"errorCode": "TooLargeException", "message": "refused"})"});
+            case Fault::maintenance:
+                return Ready(
+                    {401,
+                     R"({"errorCode": "BadUnauthorizedException", "message": "bad serverStatus: maintenance"})"});
+            case Fault::expired_token:
+                return Ready(
+                    {401, R"({"errorCode": "ExpiredTokenException", "message": "bad accessToken"})"});
             case Fault::offline:
                 break;
         }
