@@ -23,12 +23,33 @@ Future<ServerResponse> Fetch(const std::string& id) {
     return BackEndAssistant::main().Request(platform::calls::GetChartContents(id));
 }
 
-Routine OfferRetry(ChartFailure failure) {
-    // The gateway's reaction to any other failure would be a second dialog that says less than ours.
-    const Failure kind = FailureOf(failure.answer);
-    if (kind == Failure::expired_token || kind == Failure::maintenance) {
-        BackEndAssistant::main().error.Raise(failure.answer);
+// Tries after a renewed token before the player is asked, in case the tables refuse it as well.
+constexpr int kSilentRenewals = 2;
+
+// The gateway has its own page for a closed server and for a token that cannot be renewed, and ours beside it
+// would be a second dialog. True when the next try may go ahead unasked.
+Task<bool> LetTheGatewayDecide(const ServerResponse& answer, int& renewals) {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    bool renewed = false;
+    switch (FailureOf(answer)) {
+        case Failure::maintenance:
+            gateway.error.Raise(answer);
+            break;
+        case Failure::expired_token:
+            if (++renewals > kSilentRenewals) co_return false;
+            renewed = co_await gateway.RefreshToken();
+            break;
+        default:
+            co_return false;
     }
+    // Once a page that only quits is up, there is nothing to come back to.
+    co_await Until([&gateway] { return !gateway.stopped(); });
+    co_return renewed;
+}
+
+// The gateway's reaction to any other failure would be a second dialog that says less than ours.
+Routine OfferRetry(ChartFailure failure, int& renewals) {
+    if (co_await LetTheGatewayDecide(failure.answer, renewals)) co_return;
     co_await OfferRetryOrQuit(failure.chart.empty() ? Phrase("UI/download_index_failed_msg")
                                                     : Phrase("UI/download_table_failed_msg", failure.chart));
 }
@@ -52,8 +73,9 @@ Routine ChartAssistant::SetupAsync() {
         .on_analytics_event = Online::LogMilestone,
     });
     StageSettingDesign::selected = nullptr;
+    int renewals = 0;
     while (const std::optional<ChartFailure> failure = co_await loader.Run(*this))
-        co_await OfferRetry(*failure);
+        co_await OfferRetry(*failure, renewals);
 }
 
 }  // namespace ember

@@ -81,6 +81,8 @@ public:
 
     // Raise it with a failed answer to have the usual reaction: see HandleError.
     Signal<const ServerResponse&> error;
+    // True once a page that only quits is up (and before SetupAsync): whatever waits on the service may stop.
+    bool stopped() const { return !error_handler_.active(); }
 
     bool initialized = false;
     // None until the first sign-in.

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_catalogue.h"
+#include "game/server/back_end_assistant.h"
 #include "game/ui/message/message_queue.h"
 #include "tests/game/support/test_device.h"
 
@@ -68,6 +69,57 @@ TEST_F(ChartStartUp, AFailureHoldsTheStartUntilThePlayerRetries) {
     MessageQueue::main().Answer(MessageResult::OK);
     EXPECT_TRUE(device.WaitUntil([&] { return !start.running(); }));
     EXPECT_FALSE(charts.goods.empty());
+}
+
+// The gateway has a page of its own for these, and the player must not find a second dialog beside it.
+TEST_F(ChartStartUp, AClosedServerOrADeadTokenShowsOnlyTheGatewaysPage) {
+    using Fault = TestDevice::Fault;
+    enum class Shown { nothing, ours, quit };
+    const std::string tables = platform::calls::GetChartContents("").operation;
+    const struct {
+        const char* what;
+        Fault fault;
+        std::string operation;
+        int count;
+        Shown shown;
+        bool loads;
+    } cases[] = {
+        {"closed", Fault::maintenance, tables, FaultTransport::kAll, Shown::nothing, false},
+        {"renewed", Fault::expired_token, tables, 2, Shown::nothing, true},
+        {"not renewed", Fault::expired_token, "", FaultTransport::kAll, Shown::quit, false},
+        {"renewed in vain", Fault::expired_token, tables, FaultTransport::kAll, Shown::ours, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Launch();
+        device.Fail(test.fault, test.operation, 0, test.count);
+        const RoutineHandle start = Scene::main().Start(ChartAssistant::main().SetupAsync());
+        device.Wait(60);
+        const std::vector<Message> shown = device.Messages();
+        switch (test.shown) {
+            case Shown::nothing:
+                EXPECT_THAT(shown, testing::IsEmpty());
+                break;
+            case Shown::ours:
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_THAT(shown.front().text, testing::StartsWith("The game data"));
+                break;
+            case Shown::quit:
+                EXPECT_THAT(shown, testing::ElementsAre(LoginFailedQuitMessage()));
+                break;
+        }
+        EXPECT_EQ(start.running(), !test.loads);
+        EXPECT_EQ(charts.goods.empty(), !test.loads);
+        const bool page_that_only_quits = test.fault == Fault::maintenance || test.shown == Shown::quit;
+        EXPECT_EQ(BackEndAssistant::main().stopped(), page_that_only_quits);
+        // Nothing more is fetched behind a page.
+        const int downloads = Downloads();
+        device.Wait(30);
+        EXPECT_EQ(Downloads(), downloads);
+        start.Stop();
+        device.Heal();
+        device.CloseMessages();
+    }
 }
 
 }  // namespace
