@@ -74,9 +74,14 @@ Routine TitlePage::RoutineTitleIdle() {
     }
 }
 
+// One draw a frame: a hero without its idle clips must not hold the frame until one plays.
 Routine TitlePage::RoutineRirIdle() {
     while (true) {
-        if (!rir->IsPlaying()) rir->Play(Format("idle_{0}", idle_choice_.Integer(0, kRirIdleClips)));
+        if (!rir->IsPlaying()) {
+            const std::string clip = Format("idle_{0}", idle_choice_.Integer(0, kRirIdleClips));
+            if (!rir->Find(clip)) LogDebug("the title's hero has no clip {}", clip);
+            rir->Play(clip);
+        }
         co_await NextFrame();
     }
 }
