@@ -6,85 +6,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
-#include <sstream>
 #include <vector>
 
-#include "apps/common/game_app.h"
-#include "apps/common/service_link.h"
-#include "backend/operator.h"
-#include "base/files.h"
-#include "game/core/flow/loading_state.h"
-#include "game/core/project.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
-#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/own_everything.h"
-#include "tests/support/temporary_folder.h"
+#include "tools/benchmarks/guest_game.h"
 
 namespace ember {
 namespace {
 
 constexpr int kRuns = 2001;
 constexpr double kGoalMilliseconds = 0.2;
-constexpr double kFrameSeconds = 1.0 / 60;
-
-// The game without pages, signed in as the veteran of tests/journeys/veteran.play.
-class VeteranGame {
-public:
-    VeteranGame() {
-        Launch();
-        app_.reset();
-        StoreVeteran();
-        Launch();
-    }
-
-private:
-    void Launch() {
-        app_.emplace(
-            GameApp::Setup{
-                .platform = {folder_.path(), BuiltContentFolder(), "", device_, [](auto) { return true; }},
-                .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
-            *transport_);
-        while (!Project::main().IsLoaded) Step();
-        Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
-        const RoutineHandle loading = BackEndAssistant::main().Start(LoadGuest());
-        while (loading.running()) Step();
-    }
-
-    static Routine LoadGuest() {
-        co_await BackEndAssistant::main().Login(LoginType::Guest);
-        co_await ChartAssistant::main().SetupAsync();
-        co_await LoadPlayer();
-    }
-
-    // The script is a list of "set TABLE COLUMN JSON", with comments and a final kill.
-    void StoreVeteran() {
-        backend::Operator service(folder_.path(), clock_);
-        std::istringstream script(ReadFile(BuiltContentFolder().parent_path() / "veteran.play").value());
-        for (std::string line; std::getline(script, line);) {
-            std::string command, table, column, json;
-            std::istringstream(line) >> command >> table >> column >> json;
-            if (command == "set") service.SetColumn(service.LastPlayer(), table, column, json);
-        }
-    }
-
-    void Step() {
-        now_ += SecondsToTicks(kFrameSeconds);
-        app_->engine().Step(kFrameSeconds);
-    }
-
-    TemporaryFolder folder_;
-    Ticks now_ = ToTicks({2030, 1, 1, 9});
-    std::function<Ticks()> clock_ = [this] { return now_; };
-    std::unique_ptr<platform::Transport> transport_ = OpenService({.threading = platform::Threading::none,
-                                                                   .data = folder_.path(),
-                                                                   .content = BuiltContentFolder(),
-                                                                   .utc_clock = clock_});
-    platform::Device device_{clock_, [] { return Ticks{0}; }, [] { return true; }};
-    std::optional<GameApp> app_;
-};
 
 bool Measure(std::string_view player) {
     AbilityAssistant& ability = AbilityAssistant::main();
@@ -109,7 +43,7 @@ bool Measure(std::string_view player) {
 
 int main() try {
     using namespace ember;
-    const VeteranGame game;
+    const GuestGame game(/*veteran=*/true);
     const bool veteran = Measure("the veteran");
     GiveAllEquipment(CurrentUser::main(), ChartAssistant::main());
     GiveAllGrowth(CurrentUser::main(), ChartAssistant::main());

@@ -12,27 +12,20 @@
 #include <ctime>
 #include <fstream>
 #include <map>
-#include <sstream>
 
-#include "apps/common/game_app.h"
-#include "apps/common/service_link.h"
-#include "backend/operator.h"
-#include "base/files.h"
 #include "engine/render/screen.h"
 #include "engine/window/presenter.h"
 #include "game/battle/rule/rule.h"
-#include "game/core/flow/loading_state.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
-#include "game/server/back_end_assistant.h"
 #include "game/ui/ui_assistant.h"
 #include "tests/game/support/own_everything.h"
-#include "tests/support/temporary_folder.h"
+#include "tools/benchmarks/guest_game.h"
 
 namespace ember {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr int kFramesPerSecond = GuestGame::kFramesPerSecond;
 constexpr int kHours = 8;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kDrawnSeconds = 20;
@@ -125,26 +118,15 @@ private:
     double resident_ = 0;
 };
 
-class Game {
+class Game : public GuestGame {
 public:
-    explicit Game(Player player) {
-        Launch();
-        if (player == Player::veteran) {
-            app_.reset();
-            StoreVeteran();
-            Launch();
-        }
+    explicit Game(Player player) : GuestGame(player == Player::veteran) {
         if (player == Player::maxed || player == Player::maxed_advancing) {
             GiveAllEquipment(CurrentUser::main(), ChartAssistant::main());
             GiveAllGrowth(CurrentUser::main(), ChartAssistant::main());
             AbilityAssistant::main().Refresh();
         }
         CurrentUser::main().isBoss = player != Player::maxed;
-    }
-
-    void Step(bool draw = false) {
-        now_ += kTicksPerSecond / kFramesPerSecond;
-        app_->engine().Step(1.0 / kFramesPerSecond, draw);
     }
 
     void Play(int seconds) {
@@ -164,52 +146,9 @@ public:
     }
 
 private:
-    void Launch() {
-        app_.emplace(
-            GameApp::Setup{
-                .platform = {folder_.path(), BuiltContentFolder(), "", device_, [](auto) { return true; }},
-                .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
-            *transport_);
-        while (!Project::main().IsLoaded) Step();
-        Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
-        Run(LoadGuest());
-    }
-
-    static Routine LoadGuest() {
-        co_await BackEndAssistant::main().Login(LoginType::Guest);
-        co_await ChartAssistant::main().SetupAsync();
-        co_await LoadPlayer();
-    }
-
-    // The same veteran as in the journeys, whose script is a list of "set TABLE COLUMN JSON".
-    void StoreVeteran() {
-        backend::Operator service(folder_.path(), clock_);
-        std::istringstream script(ReadFile(BuiltContentFolder().parent_path() / "veteran.play").value());
-        for (std::string line; std::getline(script, line);) {
-            std::string command, table, column, json;
-            std::istringstream(line) >> command >> table >> column >> json;
-            if (command == "set") service.SetColumn(service.LastPlayer(), table, column, json);
-        }
-    }
-
-    void Run(Routine routine) {
-        const RoutineHandle handle = BackEndAssistant::main().Start(std::move(routine));
-        while (handle.running()) Step();
-    }
-
     void AwaitFight() {
         while (!Session::current().isPlaying || IRule::Current()->mode() != RuleMode::wait) Step();
     }
-
-    TemporaryFolder folder_;
-    Ticks now_ = ToTicks({2030, 1, 1, 9});
-    std::function<Ticks()> clock_ = [this] { return now_; };
-    std::unique_ptr<platform::Transport> transport_ = OpenService({.threading = platform::Threading::none,
-                                                                   .data = folder_.path(),
-                                                                   .content = BuiltContentFolder(),
-                                                                   .utc_clock = clock_});
-    platform::Device device_{clock_, [] { return Ticks{0}; }, [] { return true; }};
-    std::optional<GameApp> app_;
 };
 
 // Each frame is drawn, painted and put in the window, as the game's window does.
