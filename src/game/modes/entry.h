@@ -1,0 +1,21 @@
+// What the other features ask of the special modes.
+#pragma once
+
+#include "engine/scene/ref.h"
+
+namespace ember {
+
+class Page;
+
+// The entry pages, on the front layer. The agit's first opening in a run loads the player's agit records.
+void OpenBrotherAgit();
+void OpenBrotherDungeon();
+
+// Whether the player holds a ticket of any mode that can be played: the play button's red dot.
+bool HoldsModeTicket();
+
+// Opens the page that follows a lost stage boss, when one was lost since the last opening. For the main stage's
+// set-up.
+void OpenDefeatPageIfLost();
+
+}  // namespace ember
