@@ -60,6 +60,8 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
         // The first verdict stands, whatever a later frame would say.
         co_await Until([this] { return (verdict_ = Judge()) != RuleMode::wait; });
         clock().Stop();
+        // Whatever dies now dies after the run.
+        kill_listeners_.Clear();
         OnDecided(verdict_);
         if (rir && !hero_fell_) rir->animator->Play("idle");
         co_return verdict_;
