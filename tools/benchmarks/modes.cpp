@@ -5,8 +5,8 @@
 // is entered as the entry page enters it. It needs a display (xvfb-run gives it one), and fails when a goal
 // is missed. docs/battle.md describes it.
 //
-//     bench_modes [agit]      one mode; the first by default
-//     bench_modes --list      the modes that can be measured, one a line
+//     bench_modes [agit|brother_dungeon]      one mode; the agit by default
+//     bench_modes --list                      the modes that can be measured, one a line
 #include <fmt/format.h>
 
 #include <map>
@@ -16,6 +16,7 @@
 #include "game/battle/rule/rule.h"
 #include "game/core/content.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/rows/dungeon_rows.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/agit/agit_records.h"
@@ -46,8 +47,14 @@ Row& Bend(const Row& row) {
     return const_cast<Row&>(row);
 }
 
+// What a run of the mode costs, and the hardest blow that its enemies can strike.
+struct ModeRun {
+    Price ticket;
+    double hardest_blow = 0;
+};
+
 // The brother agit's first stage. Its three brothers never die, so the run lasts as long as its clock.
-Price PrepareAgit(GuestGame& game) {
+ModeRun PrepareAgit(GuestGame& game) {
     game.Run(LoadAgitRecords());
     const AgitStageDesign& first = ChartAssistant::main().agit_stage.front();
     AgitStatistic::selected = CurrentUser::main().agit_sessions.Find(first.id);
@@ -55,18 +62,37 @@ Price PrepareAgit(GuestGame& game) {
     AgitSettingDesign& setting = Bend(AgitStatistic::setting());
     setting.time = static_cast<int>(kRunSeconds);
     AgitStageDesign& stage = Bend(first);
-    for (AgitMonster* brother : {&stage.monster_01, &stage.monster_02, &stage.monster_03})
+    double hardest_blow = 0;
+    for (AgitMonster* brother : {&stage.monster_01, &stage.monster_02, &stage.monster_03}) {
         brother->hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
-    return {static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)};
+        hardest_blow = std::max(hardest_blow, brother->attack);
+    }
+    return {{static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)},
+            hardest_blow};
+}
+
+// The brothers' den as its tables stand: one enemy after another, the last row again and again, until the
+// clock has run out.
+ModeRun PrepareDen(GuestGame&) {
+    BrotherDungeonDesign& den = Bend(ChartAssistant::main().brother_dungeon);
+    den.battle_time = static_cast<int>(kRunSeconds);
+    double hardest_blow = 0;
+    for (const BrotherDungeonMonstersDesign& row : ChartAssistant::main().brother_dungeon_monsters)
+        hardest_blow =
+            std::max(hardest_blow, row.monster_attack * std::max(1.0, double{den.multiple_brother_attack}));
+    return {{den.ticket_id, static_cast<double>(den.ticket_count)}, hardest_blow};
 }
 
 struct Mode {
+    std::string_view title;
     Project::SceneState state;
-    // Bends the tables, readies what the entry page would have readied, and gives the ticket of one run.
-    Price (*prepare)(GuestGame&);
+    // Bends the tables and readies what the entry page would have readied.
+    ModeRun (*prepare)(GuestGame&);
 };
 
-const std::map<std::string_view, Mode> kModes = {{"agit", {Project::SceneState::Agit, PrepareAgit}}};
+const std::map<std::string_view, Mode> kModes = {
+    {"agit", {"brother agit", Project::SceneState::Agit, PrepareAgit}},
+    {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}}};
 
 class Game : public GuestGame {
 public:
@@ -85,18 +111,15 @@ public:
     // way. Each frame of the way is drawn and shown, as in the game's window: the loading page's pictures
     // leave their mark on the memory. The hero is then made to last as long as its enemies.
     ModeRule& EnterRun(const Mode& mode, EmptyWindow& window) {
-        const Price ticket = mode.prepare(*this);
-        CurrentUser::main().Set(ticket.item, ticket.amount);
-        if (!EnterMode(mode.state, ticket)) throw std::runtime_error("the mode cannot be entered");
+        const ModeRun prepared = mode.prepare(*this);
+        CurrentUser::main().Set(prepared.ticket.item, prepared.ticket.amount);
+        if (!EnterMode(mode.state, prepared.ticket)) throw std::runtime_error("the mode cannot be entered");
         while (!CurrentMode() || !Session::current().isPlaying || CurrentMode()->mode() != RuleMode::wait) {
             Step(true);
             window.Present(Engine::main().draw_list());
         }
         ModeRule& run = *CurrentMode();
-        double hardest_blow = 0;
-        for (const Lease<Monster>& enemy : run.targets)
-            hardest_blow = std::max(hardest_blow, enemy ? enemy->ability.ATTACK : 0);
-        run.rir->HP = kBlowsToFall * std::max(hardest_blow, AbilityAssistant::main().MAX_HP);
+        run.rir->HP = kBlowsToFall * std::max(prepared.hardest_blow, AbilityAssistant::main().MAX_HP);
         return run;
     }
 };
@@ -179,7 +202,7 @@ int Measure(const std::vector<std::string_view>& arguments) {
         for (const auto& [name, mode] : kModes) fmt::print("{}\n", name);
         return 0;
     }
-    const auto mode = arguments.empty() ? kModes.begin() : kModes.find(arguments[0]);
+    const auto mode = kModes.find(arguments.empty() ? "agit" : arguments[0]);
     if (mode == kModes.end() || arguments.size() > 1) {
         std::string names;
         for (const auto& [name, unused] : kModes) names += (names.empty() ? "" : "|") + std::string(name);
@@ -192,7 +215,7 @@ int Measure(const std::vector<std::string_view>& arguments) {
     fmt::print("the main stage's fight:\n");
     const double main_stage_resident = DrawFrames(game, window, kDrawnSeconds).resident;
 
-    fmt::print("the {}:\n", mode->first);
+    fmt::print("the {}:\n", mode->second.title);
     ModeRule& run = game.EnterRun(mode->second, window);
     Verdicts verdicts;
     MeasureDrawing(game, window, run, main_stage_resident, verdicts);
