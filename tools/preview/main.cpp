@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
+#include "tools/preview/captions.h"
 #include "tools/preview/contact_sheet.h"
 #include "tools/preview/film_strip.h"
 
@@ -17,6 +18,7 @@ struct Options {
     std::string background = "6f7fa8";
     double scale = 1;
     int width = 1600;
+    bool captions = false;
     FilmStripOptions film;
 };
 
@@ -36,7 +38,8 @@ void Run(const Options& options) {
     const auto background = static_cast<unsigned>(std::stoul(options.background, nullptr, 16));
     const std::filesystem::path content = std::filesystem::canonical(options.art).parent_path();
     const std::vector<Tile> tiles =
-        options.film.clips.empty()
+        options.captions ? CaptionTiles(content, options.patterns, options.scale)
+        : options.film.clips.empty()
             ? SpriteTiles(options)
             : FilmStrips(content, options.patterns, options.film, options.scale, background);
     if (tiles.empty()) throw std::runtime_error("nothing matches");
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
     app.add_option("--scale", options.scale, "Pixels per drawing unit")->check(CLI::PositiveNumber);
     app.add_option("--width", options.width, "Pixels at which a row wraps");
     app.add_option("--background", options.background, "Colour as rrggbb");
+    app.add_flag("--captions", options.captions,
+                 "Draw the pictures that carry words, with the phrases of the content's language folder");
     app.add_option("--clips", options.film.clips, "Film these clips; the patterns then name templates");
     app.add_option("--frames", options.film.frames, "Pictures of each clip")->check(CLI::PositiveNumber);
     app.add_option("--view", options.film.view, "What is filmed: left, bottom, right and top in world units");

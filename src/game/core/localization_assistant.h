@@ -60,4 +60,9 @@ std::string Phrase(const std::string& key, const Args&... arguments) {
     return sizeof...(arguments) == 0 ? phrase : Format(phrase, arguments...);
 }
 
+// A picture that carries words, composed for each language: "pvp_win_1_{0}" becomes "pvp_win_1_Korean".
+inline std::string LocalizedSprite(const std::string& format) {
+    return Format(format, LocalizationAssistant::main().current_language);
+}
+
 }  // namespace ember

@@ -14,8 +14,8 @@ void OpenBrotherDungeon();
 // Whether the player holds a ticket of any mode that can be played: the play button's red dot.
 bool HoldsModeTicket();
 
-// Opens the page that follows a lost stage boss, when one was lost since the last opening. For the main stage's
-// set-up.
+// Opens the page that follows a lost stage boss, when one was lost since the last opening. For the main
+// stage's set-up.
 void OpenDefeatPageIfLost();
 
 }  // namespace ember

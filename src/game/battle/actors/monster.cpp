@@ -23,6 +23,8 @@ void Monster::PreBind() {
 
 void Monster::OnRestore() {
     Release(hp_gauge);
+    type = MonsterType::monster;
+    uid = 0;
     Actor::OnRestore();
 }
 

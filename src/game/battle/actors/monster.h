@@ -31,6 +31,9 @@ public:
     double distance() const;
 
     MonsterAbility ability;
+    // What the modes make of it: its kind, and its slot in a row of enemies. Both are cleared on reuse.
+    MonsterType type = MonsterType::monster;
+    int uid = 0;
     // It goes back to the pool with the enemy.
     Lease<Gauge> hp_gauge;
     // Winding up a blow, which hits do not interrupt.

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/scene/template_registry.h"
+#include "game/battle/actors/gauge.h"
 #include "game/battle/effects/particle_effect.h"
 #include "game/battle/on_field.h"
 #include "game/core/atlas_assistant.h"
@@ -28,6 +29,7 @@ void Rir::Bind() {
 
 void Rir::OnRestore() {
     Release(power_indicator);
+    Release(hp_gauge);
     Release(skill_effect_);
     Actor::OnRestore();
 }

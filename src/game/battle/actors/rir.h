@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Gauge;
 class Rir;
 
 // What drives the hero: a fighter on the field, or a doll on a page.
@@ -42,8 +43,9 @@ public:
     double move_speed = 0;
     double target_distance = 0;
 
-    // The badge over its head, which goes back to the pool with it.
+    // The badge over its head, and in the modes its health bar; both go back to the pool with it.
     Lease<IContent> power_indicator;
+    Lease<Gauge> hp_gauge;
 
 private:
     void PreBind() override;

@@ -152,8 +152,8 @@ Task<RirState> RirController::Attack(Rir& rir) {
     co_return IsAlive(rir.target.get()) ? RirState::Attack : RirState::Wait;
 }
 
-Task<RirState> RirController::KnockBack(Rir& rir) {
-    HitEffect::Show(rir.center->WorldPosition(), false);
+Task<RirState> RirController::KnockBack(Rir& rir, bool spark) {
+    if (spark) HitEffect::Show(rir.center->WorldPosition(), false);
     rir.animator->Play("knock_back");
     PlaySound("voice_knockback");
     const double x = rir.object().position.x;

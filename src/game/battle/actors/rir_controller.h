@@ -24,16 +24,19 @@ protected:
     // The knock-back was dodged.
     static void ShowShield(Rir& rir, double damage);
 
+    // One swing at the target, or a knock-back that interrupts it.
+    Task<RirState> Attack(Rir& rir);
+    Task<RirState> KnockBack(Rir& rir, bool spark = true);
+
+    int attack_count_ = 0;
+
 private:
     Task<RirState> SessionPipeline(RirState state, Rir& rir);
     Task<RirState> CheckStrike(Rir& rir);
-    Task<RirState> Attack(Rir& rir);
-    Task<RirState> KnockBack(Rir& rir);
     Task<RirState> Strike(Rir& rir);
     // Sets the kind of the next swing and gives its clip.
     const char* RollSwing();
 
-    int attack_count_ = 0;
     AttackType attack_type_ = AttackType::attack;
 };
 

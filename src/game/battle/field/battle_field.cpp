@@ -27,6 +27,12 @@ void BattleField::Setup(const Pictures& pictures) {
     SetVisible(true);
 }
 
+void BattleField::SetupMode(const std::string& sky, const std::string& floor) {
+    Setup({sky, floor, "", ""});
+    type_ = BG_TYPE::day;
+    SetDarkness(0);
+}
+
 void BattleField::OnEnable() {
     on_change_ = Project::onFieldBGChange.Subscribe([this] { BGChange(); });
 }

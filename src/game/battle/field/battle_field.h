@@ -27,6 +27,8 @@ public:
 
     // Shows it, in the light of the player's stage.
     void Setup(const Pictures& pictures);
+    // A special mode's landscape, which is always seen by day.
+    void SetupMode(const std::string& sky, const std::string& floor);
     BG_TYPE type() const { return type_; }
 
     // The floor, on which the enemies stand.

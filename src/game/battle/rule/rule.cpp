@@ -32,9 +32,9 @@ Rir* IRule::LivingHero() {
 
 Routine IRule::Run() {
     Session::current().isPlaying = true;
-    disposer += Project::onPrepareToMonsterDestroy.Subscribe(
+    kill_listeners_ += Project::onPrepareToMonsterDestroy.Subscribe(
         [this](Monster& monster, AttackSubjectType subject) { OnPrepareToMonsterDestroy(monster, subject); });
-    disposer += Project::onPostToMonsterDestroy.Subscribe(
+    kill_listeners_ += Project::onPostToMonsterDestroy.Subscribe(
         [this](Monster& monster, MonsterType type) { Reward(monster, type); });
     Start(RunStates<RuleMode>(this, RuleMode::load, [this](RuleMode mode) { return SessionPipeline(mode); }));
     co_await NextFrame();
@@ -49,6 +49,7 @@ Task<RuleMode> IRule::SessionPipeline(RuleMode mode) {
 
 void IRule::OnRestore() {
     disposer.Clear();
+    kill_listeners_.Clear();
     field = {};
     rir = {};
     zodo = {};

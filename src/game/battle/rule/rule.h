@@ -84,6 +84,8 @@ protected:
     void OnRestore() override;
 
     bool lose_requested_ = false;
+    // The two kill events reach the rule from the start of its run until this is cleared.
+    Subscriptions kill_listeners_;
 
 private:
     Task<RuleMode> SessionPipeline(RuleMode mode);

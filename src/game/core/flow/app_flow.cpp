@@ -29,6 +29,8 @@ class AppFlow final : public Component {
         states.Register(Infinity, std::make_unique<InfinityState>());
         states.Register(Boss, std::make_unique<BossState>());
         states.Register(DailyBonus, std::make_unique<DailyBonusState>());
+        states.Register(BrotherDungeon, std::make_unique<ModeState>("BrotherDungeonRule"));
+        states.Register(Agit, std::make_unique<ModeState>("BrotherAgitRule"));
         InstallSandboxPrompts();
         states.Run(ProjectSetting);
         Start(WatchBackKey());

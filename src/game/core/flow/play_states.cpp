@@ -6,6 +6,7 @@
 #include "game/core/session.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/social/entry.h"
@@ -51,6 +52,22 @@ Routine MainStageState::OnEnter() {
     }
     LogError("the level {} cannot be started", rule_name_);
     ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
+}
+
+Routine ModeState::OnEnter() {
+    co_await SessionAssistant::main().Quit();
+    co_await EndOfFrame();
+    AbilityAssistant& ability = AbilityAssistant::main();
+    if (ability.zodo_unlock()) last_zodo_combine = std::exchange(ability.is_zodo_combine, true);
+    if (co_await SessionAssistant::main().StartLevel(rule_name_)) co_return;
+    LogError("the mode {} cannot be started", rule_name_);
+    Project::RunMainStage();
+}
+
+Routine ModeState::OnExit() {
+    AbilityAssistant& ability = AbilityAssistant::main();
+    if (ability.zodo_unlock()) ability.is_zodo_combine = last_zodo_combine;
+    co_await State::OnExit();
 }
 
 Routine DailyBonusState::OnEnter() {

@@ -25,6 +25,21 @@ struct BossState final : MainStageState {
     BossState() : MainStageState("BossRule") {}
 };
 
+// Plays one special mode, with the mech combined throughout, until the mode's result goes back to the main
+// stage.
+class ModeState final : public State {
+public:
+    explicit ModeState(std::string rule_name) : rule_name_(std::move(rule_name)) {}
+
+private:
+    Routine OnEnter() override;
+    Routine OnExit() override;
+
+    std::string rule_name_;
+    // The mech's combine flag as it was when the mode was entered.
+    bool last_zodo_combine = false;
+};
+
 // Current while a level of the main stage plays. It makes the offers that are due once play is under way.
 class DailyBonusState final : public State {
 public:

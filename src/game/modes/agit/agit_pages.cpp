@@ -1,0 +1,178 @@
+#include "game/modes/agit/agit_pages.h"
+
+#include "engine/scene/template_registry.h"
+#include "game/core/localization_assistant.h"
+#include "game/core/project.h"
+#include "game/core/util/coin_converter.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/agit/agit_rule.h"
+#include "game/modes/common/mode_entry.h"
+#include "game/server/current_user.h"
+#include "game/ui/ui_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<BrotherAgitPage> kPage;
+const ComponentClass<BrotherAgitHud> kHud;
+const ComponentClass<BrotherAgitResultPage> kResult;
+
+double StageReward(const AgitStageDesign& stage) {
+    return stage.monster_01.reward_count + stage.monster_02.reward_count + stage.monster_03.reward_count;
+}
+
+std::string StageName(int id) {
+    return Phrase("agit_stage", id);
+}
+
+Price TicketOf(int runs) {
+    const AgitSettingDesign& setting = AgitStatistic::setting();
+    return {static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count) * runs};
+}
+
+// The last stage where any brother has fallen, or the first.
+int StageToShow() {
+    int index = 0;
+    int position = 0;
+    for (const AgitStatistic& record : CurrentUser::main().agit_sessions) {
+        if (std::ranges::any_of(record.kill, std::identity())) index = position;
+        ++position;
+    }
+    return index;
+}
+
+}  // namespace
+
+int BrotherAgitController::max_level_count() const {
+    return static_cast<int>(CurrentUser::main().agit_sessions.size()) - 1;
+}
+
+void BrotherAgitController::Setup(BrotherAgitPage& page) {
+    auto& records = CurrentUser::main().agit_sessions;
+    const int stage_id = page.selector->index + 1;
+    AgitStatistic::selected = records.Find(stage_id);
+    if (!AgitStatistic::selected) return;
+    const AgitStatistic& record = *AgitStatistic::selected;
+    enable = record.opened();
+
+    page.selector->Show(StageName(stage_id), enable);
+    page.img_title->SetSprite(LocalizedSprite("pvp_4_{0}"));
+    page.img_title_disable->SetActive(!enable);
+    page.img_brother_disable->SetActive(!enable);
+    for (std::size_t i = 0; i < record.kill.size(); ++i) page.img_kill[i]->SetActive(record.kill[i]);
+
+    const AgitStageDesign& stage = record.design();
+    page.reward->Show(static_cast<ItemID>(stage.reward_id), StageReward(stage), enable);
+
+    const bool complete = enable && record.complete();
+    const auto show = [&](StartButton& button, const std::string& title, int runs, bool allowed) {
+        const Price price = TicketOf(runs);
+        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
+    };
+    show(*page.btn_auto_10, AutoTitle(10), 10, complete);
+    show(*page.btn_auto_1, AutoTitle(1), 1, complete);
+    show(*page.btn_start, StartTitle(), 1, enable);
+}
+
+void BrotherAgitController::OnClickArrow(BrotherAgitPage& page, LevelSelector::Arrow direction) {
+    page.selector->Step(direction, max_level_count());
+    Setup(page);
+}
+
+void BrotherAgitController::OnClickStart(BrotherAgitPage& page) {
+    if (!enable || !AgitStatistic::selected) return;
+    if (!EnterMode(Project::SceneState::Agit, TicketOf(1))) Setup(page);
+}
+
+void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {
+    const AgitStatistic* record = AgitStatistic::selected;
+    if (!enable || !record || !record->complete() || !TicketOf(count).CanBePaid()) return;
+    const double reward = StageReward(record->design()) * count;
+    const auto settle = [count, reward, id = record->id] {
+        if (!Spend({TicketOf(count)},
+                   [reward] { CurrentUser::main().Add(ItemID::accessory_upgrade, reward); }, {})) {
+            return false;
+        }
+        LogWithLevels("log_brodg_result_auto",
+                      {{"stage_id", id},
+                       {"auto_count", count},
+                       {"get_kill_goods", reward},
+                       {"keep_kill_goods", CurrentUser::main()[ItemID::accessory_upgrade]}});
+        return true;
+    };
+    const auto open_result = [reward] {
+        return OpenPage<BrotherAgitResultPage>(
+            SafeAreaType::front_safe_area, [reward](BrotherAgitResultPage& result) {
+                const int seconds = AgitStatistic::setting().time;
+                result.Show({.won = true,
+                             .kill = {true, true, true},
+                             .time = Format("{0:00}:{1:00}", seconds / 60, seconds % 60),
+                             .reward = reward});
+            });
+    };
+    page.Start(RunAutomatically(&page, settle, open_result, [this, page = Ref(&page)] {
+        if (page) Setup(*page);
+    }));
+}
+
+void BrotherAgitPage::PreBind() {
+    if (selector->index < 0) selector->index = StageToShow();
+    controller().Setup(*this);
+}
+
+void BrotherAgitPage::Bind() {
+    using Arrow = LevelSelector::Arrow;
+    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
+    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
+    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
+    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
+    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+}
+
+void BrotherAgitPage::Close() {
+    if (IsOpen()) selector->index = -1;
+    Page::Close();
+}
+
+void BrotherAgitHud::PreBind() {
+    const AgitStatistic* record = AgitStatistic::selected;
+    txt_stage->set_text(StageName(record ? record->id : 0));
+    for (const Field<Object>& killed : img_kill) killed->SetActive(false);
+    txt_reward_count->set_text("0");
+}
+
+void BrotherAgitHud::Bind() {
+    disposer += Project::onPostToMonsterDestroy.Subscribe([this](Monster& monster, MonsterType) {
+        const auto* rule = dynamic_cast<const BrotherAgitRule*>(IRule::Current());
+        if (!rule) return;
+        if (monster.uid >= 0 && monster.uid < std::ssize(img_kill)) img_kill.at(monster.uid)->SetActive(true);
+        txt_reward_count->set_text(
+            Format("x{0}", ItemCounter::Count(ItemID::accessory_upgrade, rule->reward_count)));
+    });
+}
+
+void BrotherAgitResultPage::Show(const Summary& summary) {
+    frame->Show(summary.won, "pvp_win_1_{0}");
+    const AgitStatistic* record = AgitStatistic::selected;
+    txt_stage->set_text(StageName(record ? record->id : 0));
+    txt_timer->set_text(summary.time);
+    for (std::size_t i = 0; i < img_kill.size(); ++i) img_kill[i]->SetActive(summary.kill[i]);
+    txt_reward_count->set_text(Format("x{0}", ItemCounter::Count(ItemID::accessory_upgrade, summary.reward)));
+}
+
+Ref<Page> OpenAgitHud() {
+    return OpenPage<BrotherAgitHud>(SafeAreaType::hud_safe_area);
+}
+
+Ref<Page> OpenAgitResult(const BrotherAgitRule& rule) {
+    const BrotherAgitResultPage::Summary summary{.won = std::ranges::any_of(rule.kill, std::identity()),
+                                                 .kill = rule.kill,
+                                                 .time = rule.timer.GetElapsedTimer(),
+                                                 .reward = rule.reward_count};
+    return OpenPage<BrotherAgitResultPage>(SafeAreaType::front_safe_area,
+                                           [summary](BrotherAgitResultPage& page) { page.Show(summary); });
+}
+
+}  // namespace ember

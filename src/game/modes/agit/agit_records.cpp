@@ -1,0 +1,29 @@
+#include "game/modes/agit/agit_records.h"
+
+#include "game/data/chart_assistant.h"
+#include "game/items/mode_statistics.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+
+Routine LoadAgitRecords() {
+    if (!CurrentUser::main().agit_sessions.empty()) co_return;
+    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_agit);
+    ReadAgitRecords(row);
+}
+
+void ReadAgitRecords(const Row& row) {
+    auto& records = CurrentUser::main().agit_sessions;
+    records.Clear();
+    for (const AgitStageDesign& stage : ChartAssistant::main().agit_stage)
+        records.Emplace(stage.id, stage.id);
+    row.ForEachId("st_", [&records](int stage_id, const TypedColumn& column) {
+        AgitStatistic* record = records.Find(stage_id);
+        if (!record) throw BadColumn("there is no such stage");
+        const std::vector<TypedColumn> flags = column.Split(record->kill.size());
+        for (std::size_t i = 0; i < record->kill.size(); ++i) record->kill[i] = flags[i].Int() != 0;
+    });
+}
+
+}  // namespace ember

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+
+namespace ember {
+
+class Row;
+
+// Reads the player's agit records once in a run: one for each stage of the table, with the brothers that were
+// ever killed there. A column that names no stage, or whose flags cannot be read, is logged and skipped.
+Routine LoadAgitRecords();
+void ReadAgitRecords(const Row& row);
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+// The widgets that the mode entry pages are built from: the level that is shown, what it pays, and the
+// buttons that start a run or run it automatically. Each is a component on its object in the page's template.
+#pragma once
+
+#include <string>
+
+#include "game/data/ids/item_id.h"
+#include "game/ui/controls.h"
+
+namespace ember {
+
+// The name of the level shown, with arrows to the previous and the next: <LevelSelector name="selector"/>.
+class LevelSelector final : public Component {
+public:
+    enum class Arrow { left, right };
+
+    // Moves `index` by one, from the first level to the last and back round.
+    void Step(Arrow arrow, int last_index);
+    void Show(const std::string& name, bool open);
+
+    Field<Text> txt_world{this, "txt_world"};
+    Field<Button> btn_left{this, "btn_left"};
+    Field<Button> btn_right{this, "btn_right"};
+    // Over the name while the level is locked.
+    Field<Object> disable{this, "disable"};
+    // Of the level shown, from 0; -1 until one is chosen.
+    int index = -1;
+};
+
+// What a level pays: <LevelReward name="reward"/>.
+class LevelReward final : public Component {
+public:
+    void Show(ItemID item, double count, bool open);
+
+    Field<Image> img_goods{this, "img_goods"};
+    Field<Text> txt_count{this, "txt_count"};
+    Field<Object> disable{this, "disable"};
+};
+
+// A button that spends tickets: <StartButton name="btn_start"/>.
+class StartButton final : public Component {
+public:
+    // The cost is written "x10"; the button can be pressed only when `can_press`.
+    void Show(const std::string& title, ItemID ticket, double cost, bool can_press);
+
+    Field<Button> self{this, ""};
+    Field<Image> img_icon{this, "img_icon"};
+    Field<Text> txt_title{this, "txt_title"};
+    Field<Text> txt_ticket_count{this, "txt_ticket_count"};
+};
+
+}  // namespace ember

@@ -1,0 +1,40 @@
+#include "game/modes/common/mode_entry.h"
+
+#include "base/scope_guard.h"
+#include "engine/canvas/pointer.h"
+#include "game/core/localization_assistant.h"
+#include "game/modes/common/mode_ticket.h"
+
+namespace ember {
+
+bool EnterMode(Project::SceneState mode, const Price& ticket) {
+    if (!CanStartRun(ticket)) return false;
+    HoldTicket(ticket);
+    Project::main().stateMachine.Run(mode);
+    Project::onCompleteTutorial.Raise();
+    return true;
+}
+
+Routine RunAutomatically(Ref<Page> page, std::function<bool()> settle, std::function<Ref<Page>()> open_result,
+                         std::function<void()> refresh) {
+    if (!page || !page->canvasGroup) co_return;
+    page->canvasGroup->interactable = false;
+    const ScopeGuard unlock([page] {
+        if (page && page->canvasGroup) page->canvasGroup->interactable = true;
+    });
+    if (!settle()) co_return;
+    Project::onCompleteTutorial.Raise();
+    refresh();
+    co_await UntilClosed(open_result());
+    if (page) refresh();
+}
+
+std::string AutoTitle(int count) {
+    return Phrase("ui/sp_stage/popup/auto_btn", count);
+}
+
+std::string StartTitle() {
+    return Phrase("ui/sp_stage/popup/start_btn");
+}
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+// What the entry pages of the modes share: starting a run, and running one automatically.
+#pragma once
+
+#include <functional>
+
+#include "game/core/project.h"
+#include "game/items/economy/spending.h"
+#include "game/ui/controls.h"
+
+namespace ember {
+
+// Holds the ticket and enters the mode's state, unless the run cannot begin (see CanStartRun). The ticket is
+// paid with the run's result.
+bool EnterMode(Project::SceneState mode, const Price& ticket);
+
+// An automatic run: `settle` pays and credits at once and says whether it did; then the result page opens.
+// The entry page takes no touches until the result page has closed, and is then set up again by `refresh`.
+Routine RunAutomatically(Ref<Page> page, std::function<bool()> settle, std::function<Ref<Page>()> open_result,
+                         std::function<void()> refresh);
+
+// "Auto x10" and "Start", as the entry pages caption their buttons.
+std::string AutoTitle(int count);
+std::string StartTitle();
+
+}  // namespace ember

@@ -1,0 +1,82 @@
+#include "game/modes/common/mode_rule.h"
+
+#include "game/core/project.h"
+#include "game/items/ability_assistant.h"
+#include "game/modes/common/mode_ticket.h"
+#include "game/ui/page.h"
+
+namespace ember {
+namespace {
+
+constexpr double kPauseBeforeMech = 0.5;
+constexpr double kLongestHudWait = 5;
+
+}  // namespace
+
+ModeRule* CurrentMode() {
+    return dynamic_cast<ModeRule*>(IRule::Current());
+}
+
+void ModeRule::OnRestore() {
+    IRule::OnRestore();
+    hero_fell_ = false;
+    verdict_ = RuleMode::wait;
+}
+
+Vec2 ModeRule::HeroStart() const {
+    return field->mark->WorldPosition();
+}
+
+Routine ModeRule::Load() {
+    hero_fell_ = false;
+    verdict_ = RuleMode::wait;
+    Begin();
+    if (const Ref<Page> hud = OpenHud()) {
+        co_await UntilOrTimeout([hud] { return !hud || hud->state() == Page::State::Opened; },
+                                kLongestHudWait);
+    }
+
+    const Scenery look = Look();
+    field = EmitOnField<BattleField>("BattleField");
+    field->SetupMode(look.sky, look.floor);
+    co_await NextFrame();
+
+    CreateRir(HeroStart());
+    co_await NextFrame();
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    if (ability.zodo_unlock()) {
+        co_await Seconds(kPauseBeforeMech);
+        co_await AppearZodO();
+    }
+    co_await CreateMonster();
+    if (!ability.is_lock_skill()) rir->ShowSkillAura(true);
+
+    co_await StartFight(look.music);
+    clock().Start(*this);
+}
+
+Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
+    if (mode == RuleMode::wait) {
+        // The first verdict stands, whatever a later frame would say.
+        co_await Until([this] { return (verdict_ = Judge()) != RuleMode::wait; });
+        clock().Stop();
+        // Whatever dies now dies after the run.
+        kill_listeners_.Clear();
+        OnDecided(verdict_);
+        if (rir && !hero_fell_) rir->animator->Play("idle");
+        co_return verdict_;
+    }
+    Session::current().isPlaying = false;
+    Start(Result(mode));
+    co_return RuleMode::NA;
+}
+
+Routine ModeRule::Result(RuleMode outcome) {
+    std::vector<RowUpdate> records = Record(outcome);
+    SettleRun([this, outcome] { Credit(outcome); }, std::move(records));
+    LogResult(outcome);
+    co_await UntilClosed(OpenResult(outcome));
+    Project::RunMainStage();
+}
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/battle/rule/rule.h"
+#include "game/modes/common/mode_clock.h"
+#include "game/server/row_update.h"
+
+namespace ember {
+
+class Page;
+
+// The rule of a special mode. Every mode runs the same way: its HUD opens, its field, the hero and the mech
+// appear, its enemies come, its clock runs, and once the run is decided the ticket is paid with the run's
+// result, the result page shows it and the player goes back to the main stage. A mode supplies the pieces.
+class ModeRule : public IRule {
+public:
+    // The hero has died in this run. An earlier life of the pooled hero does not count.
+    void OnHeroFell() { hero_fell_ = true; }
+    bool hero_fell() const { return hero_fell_; }
+
+    virtual const ModeClock& clock() const = 0;
+
+protected:
+    struct Scenery {
+        std::string sky;
+        std::string floor;
+        std::string music;
+    };
+
+    // Starts the run's counts afresh and sets the clock.
+    virtual void Begin() = 0;
+    virtual Scenery Look() const = 0;
+    // Opens the HUD; the rule waits for it.
+    virtual Ref<Page> OpenHud() = 0;
+    virtual Vec2 HeroStart() const;
+    // The first enemies.
+    virtual Routine CreateMonster() = 0;
+    // Asked every frame of the fight: wait while the run goes on, else win or lose. The first verdict holds.
+    virtual RuleMode Judge() = 0;
+    // The run is decided, before anything is paid: stop what moves.
+    virtual void OnDecided(RuleMode) {}
+    // Updates the mode's records and names the rows that must be saved with the ticket.
+    virtual std::vector<RowUpdate> Record(RuleMode outcome) = 0;
+    // Adds the run's rewards to the live inventory.
+    virtual void Credit(RuleMode outcome) = 0;
+    virtual void LogResult(RuleMode) {}
+    virtual Ref<Page> OpenResult(RuleMode outcome) = 0;
+
+    // Nothing is paid per kill in a mode: the result pays the whole run.
+    void Reward(Monster&, MonsterType) override {}
+    void OnRestore() override;
+    virtual ModeClock& clock() = 0;
+
+private:
+    Routine Load() final;
+    Task<RuleMode> SessionModes(RuleMode mode) final;
+    Routine Result(RuleMode outcome);
+
+    bool hero_fell_ = false;
+    RuleMode verdict_ = RuleMode::wait;
+};
+
+// The running mode, if a mode is running.
+ModeRule* CurrentMode();
+
+}  // namespace ember

@@ -1,0 +1,137 @@
+#include "game/items/mode_statistics.h"
+#include "game/modes/agit/agit_pages.h"
+#include "game/modes/agit/agit_records.h"
+#include "game/modes/agit/agit_rule.h"
+#include "game/modes/entry.h"
+#include "game/server/row.h"
+#include "tests/game/battle/battle_test.h"
+#include "tests/support/expect_errors.h"
+
+namespace ember {
+namespace {
+
+class AgitTest : public BattleTest {
+protected:
+    static constexpr ItemID kTicket = ItemID::agit_ticket;
+    static constexpr ItemID kReward = ItemID::accessory_upgrade;
+
+    static double TicketCount() { return AgitStatistic::setting().ticket_count; }
+    static const AgitStageDesign& Stage(int id) { return ChartAssistant::main().agit_stage.At(id); }
+    static double StageReward(int id) {
+        const AgitStageDesign& stage = Stage(id);
+        return stage.monster_01.reward_count + stage.monster_02.reward_count + stage.monster_03.reward_count;
+    }
+    static BrotherAgitRule& agit() { return dynamic_cast<BrotherAgitRule&>(rule()); }
+
+    BrotherAgitPage* OpenEntry() {
+        OpenBrotherAgit();
+        EXPECT_TRUE(WaitUntil([] {
+            return Opened<BrotherAgitPage>() && Opened<BrotherAgitPage>()->state() == Page::State::Opened;
+        }));
+        return Opened<BrotherAgitPage>();
+    }
+
+    // Enters the first stage and waits until the fight is under way.
+    void EnterFirstStage() {
+        user().Set(kTicket, 3);
+        BrotherAgitPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        Tap(page, "btn_start");
+        ASSERT_TRUE(WaitUntil([] {
+            return dynamic_cast<BrotherAgitRule*>(IRule::Current()) && rule().mode() == RuleMode::wait;
+        }));
+    }
+
+    void KillBrother(int slot) {
+        for (const Lease<Monster>& target : std::vector(rule().targets)) {
+            if (target && target->uid == slot) Kill(*target);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return agit().kill.at(slot); }));
+    }
+
+    // Gives how the run ended.
+    BrotherAgitRule::Outcome CloseResultAndReturn() {
+        EXPECT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
+        const BrotherAgitRule::Outcome outcome = agit().log_result;
+        if (BrotherAgitResultPage* page = Opened<BrotherAgitResultPage>()) page->Close();
+        EXPECT_TRUE(
+            WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+        return outcome;
+    }
+};
+
+TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
+    EnterFirstStage();
+    EXPECT_EQ(rule().targets.size(), 3u);
+    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
+
+    EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::all_killed);
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount());
+    EXPECT_EQ(user()[kReward], StageReward(1));
+    EXPECT_TRUE(AgitStatistic::selected->complete());
+    EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), "\"1,1,1\"");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
+}
+
+TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
+    OpenEntry();
+    CurrentUser::main().agit_sessions.Find(1)->kill[1] = true;
+    Opened<BrotherAgitPage>()->Close();
+    EnterFirstStage();
+    rule().rir->HP = 1e300;
+    KillBrother(0);
+    KillBrother(2);
+    Skip(AgitStatistic::setting().time + 1);
+
+    EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::time_up);
+    EXPECT_EQ(user()[kReward], Stage(1).monster_01.reward_count + Stage(1).monster_03.reward_count);
+    EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), "\"1,1,1\"") << "flags are only ever set";
+}
+
+TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoesNot) {
+    EnterFirstStage();
+    KillBrother(0);
+    rule().rir->OnHit(rule().rir->HP + 1);
+    EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::hero_fell);
+    EXPECT_EQ(user()[kReward], Stage(1).monster_01.reward_count);
+
+    // The pooled hero that fell comes back for the next run, which must go on.
+    EnterFirstStage();
+    Wait(1);
+    EXPECT_EQ(rule().mode(), RuleMode::wait);
+    EXPECT_FALSE(agit().hero_fell());
+}
+
+TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
+    BrotherAgitPage* page = OpenEntry();
+    user().Set(kTicket, 10 * TicketCount());
+    page->controller().Setup(*page);
+    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no brother has fallen yet";
+    Tap(page, "btn_auto_1");
+    EXPECT_EQ(user()[kTicket], 10 * TicketCount());
+
+    AgitStatistic::selected->kill = {true, true, true};
+    page->controller().Setup(*page);
+    Tap(page, "btn_auto_10");
+    ASSERT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
+    EXPECT_EQ(user()[kTicket], 0);
+    EXPECT_EQ(user()[kReward], 10 * StageReward(1));
+    EXPECT_FALSE(page->btn_start->self->interactable()) << "no ticket is left";
+}
+
+TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {
+    const Row row(TypedColumn::Members{{"st_1", TypedColumn("1,0,1")},
+                                       {"st_2", TypedColumn("1")},
+                                       {"st_999", TypedColumn("1,1,1")},
+                                       {"st_x", TypedColumn("1,1,1")}});
+    ReadAgitRecords(row);
+    auto& records = CurrentUser::main().agit_sessions;
+    EXPECT_EQ(records.size(), ChartAssistant::main().agit_stage.size());
+    EXPECT_EQ(records.Find(1)->kill, (std::array{true, false, true}));
+    EXPECT_EQ(records.Find(2)->kill, (std::array{false, false, false}));
+    EXPECT_FALSE(records.Find(999));
+}
+
+}  // namespace
+}  // namespace ember
