@@ -31,9 +31,9 @@ Price PriceIn(ItemID item, double amount) {
     if (item == ItemID::cash) {
         price.when_short = OpenShortOfCash;
     } else if (item == ItemID::weapon_upgrade) {
-        // Whetstones drop everywhere, but only the shop has a tab of them.
-        price.when_short = ShortOf(item, NotEnoughPage::kWeaponUpgrade, ContentID::shop_menu,
-                                   [] { OpenShop(ShopCategory::weapon_upgrade); });
+        // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
+        price.when_short =
+            ShortOf(item, NotEnoughPage::kWeaponUpgrade, ContentID::play_menu, [] { OpenBrotherDungeon(); });
     } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
         price.when_short = ShortOf(item, NotEnoughPage::kWeaponMaxup, ContentID::shop_menu,
                                    [] { OpenGacha(GachaCategory::maxup); });
