@@ -63,6 +63,7 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     page.txt_brother_rate->set_text(Format("{0}%", ability.BROTHER_APPEAR_PROBABILITY() / 100));
     page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill));
     page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill));
+    page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
 
     const bool open = HasEnemies();
     const auto show = [](StartButton& button, const std::string& title, int runs, bool allowed) {
