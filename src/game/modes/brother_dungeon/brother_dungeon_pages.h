@@ -100,6 +100,7 @@ private:
     // The count that springs up over the fight at each kill.
     Field<ClipPlayer> kill_count_animation{this, "kill_count_animation"};
     Field<Text> txt_kill_count{this, "txt_kill_count"};
+    int popped_kills_ = 0;
 };
 
 // After a live run or automatic runs. Either way the rewards have been paid already.
