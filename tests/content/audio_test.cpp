@@ -72,7 +72,7 @@ TEST(BuiltAudio, SoundsAreShortAndStartAndEndWithoutAClick) {
 
 TEST(BuiltAudio, TracksAreLongAndLoopWithoutASeam) {
     const std::pair<std::string, double> least_seconds[] = {
-        {"title", 30}, {"intro", 30}, {"bgm", 60}, {"defence", 30}, {"hugeboss", 30}};
+        {"title", 30}, {"intro", 30}, {"bgm", 60}, {"defence", 30}, {"hugeboss", 30}, {"brother", 30}};
     for (const auto& [name, seconds] : least_seconds) {
         SCOPED_TRACE(name);
         for (const Samples& samples : ReadWav(BuiltContentFolder() / "audio/music" / (name + ".wav"))) {

@@ -10,6 +10,7 @@
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/row_lookup.h"
 #include "game/items/weapon_item.h"
+#include "game/modes/entry.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/entry.h"
@@ -18,15 +19,15 @@
 namespace ember {
 namespace {
 
-// Both lead away from the detail page, to pages behind the shop's drawer.
-Shortage ShortOf(const char* phrases, std::function<void()> open) {
+// Both lead away from the detail page, to where the material is earned.
+Shortage ShortOf(const char* phrases, std::function<void()> open, ContentID content) {
     return {.phrases = phrases,
             .go =
                 [open = std::move(open)] {
                     CloseEquipmentDetail();
                     open();
                 },
-            .content = ContentID::shop_menu};
+            .content = content};
 }
 
 // The tables choose the currencies, so a shortage is answered by what is short and not by its place.
@@ -35,14 +36,16 @@ Price PriceIn(ItemID item, double amount) {
     if (item == ItemID::cash) {
         price.when_short = OpenShortOfCash;
     } else if (item == ItemID::weapon_upgrade) {
-        // Whetstones drop everywhere, but only the shop has a tab of them.
+        // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
         price.when_short = [item] {
             NotEnoughPage::Show(
-                ShortOf(NotEnoughPage::kWeaponUpgrade, [] { OpenShop(ShopCategory::weapon_upgrade); }), item);
+                ShortOf(NotEnoughPage::kWeaponUpgrade, OpenBrotherDungeon, ContentID::play_menu), item);
         };
     } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
         price.when_short = [item] {
-            NotEnoughPage::Show(ShortOf(NotEnoughPage::kWeaponMaxup, [] { OpenGacha(GachaCategory::maxup); }),
+            NotEnoughPage::Show(ShortOf(
+                                    NotEnoughPage::kWeaponMaxup, [] { OpenGacha(GachaCategory::maxup); },
+                                    ContentID::shop_menu),
                                 item);
         };
     }

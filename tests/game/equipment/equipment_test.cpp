@@ -7,8 +7,8 @@
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
+#include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 #include "game/server/current_user.h"
-#include "game/shop/page/shop_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -82,15 +82,17 @@ TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
         ItemID short_of;
         bool (*buy)(WeaponItem&);
         bool (*arrived)();
+        // The first stage from which the way there is open.
+        int open_from;
     };
     for (const Case& shortage :
-         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }},
-          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<ShopPage>() != nullptr; }}}) {
+         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }, 10},
+          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<BrotherDungeonPage>() != nullptr; }, 41}}) {
         weapon.set_level(shortage.buy == MaxUp ? 20 : 5);
         Hold(prices);
         user().Set(shortage.short_of, 0);
         for (const bool open : {false, true}) {
-            user().set_real_stage(open ? 10 : 1);
+            user().set_real_stage(open ? shortage.open_from : 1);
             if (!Opened<NotEnoughPage>()) EXPECT_FALSE(shortage.buy(weapon));
             Skip(1);
             Tap(Opened<NotEnoughPage>(), "btn_go");

@@ -41,7 +41,7 @@ void BrotherAgitRule::Begin() {
 }
 
 ModeRule::Scenery BrotherAgitRule::Look() const {
-    return {"BG_SP_04_02", "BG_SP_04_01", "defence"};
+    return {"BG_SP_04_02", "BG_SP_04_01", "brother"};
 }
 
 Ref<Page> BrotherAgitRule::OpenHud() {
