@@ -4,53 +4,16 @@
 #include "game/core/project.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
-#include "game/gacha/entry.h"
+#include "game/equipment/prices.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
-#include "game/items/economy/not_enough_page.h"
 #include "game/items/row_lookup.h"
 #include "game/items/weapon_item.h"
-#include "game/modes/entry.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/shop/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
-
-// Both lead away from the detail page, to where the material is earned.
-Shortage ShortOf(const char* phrases, std::function<void()> open, ContentID content) {
-    return {.phrases = phrases,
-            .go =
-                [open = std::move(open)] {
-                    CloseEquipmentDetail();
-                    open();
-                },
-            .content = content};
-}
-
-// The tables choose the currencies, so a shortage is answered by what is short and not by its place.
-Price PriceIn(ItemID item, double amount) {
-    Price price{item, amount};
-    if (item == ItemID::cash) {
-        price.when_short = OpenShortOfCash;
-    } else if (item == ItemID::weapon_upgrade) {
-        // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
-        price.when_short = [item] {
-            NotEnoughPage::Show(
-                ShortOf(NotEnoughPage::kWeaponUpgrade, OpenBrotherDungeon, ContentID::play_menu), item);
-        };
-    } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
-        price.when_short = [item] {
-            NotEnoughPage::Show(ShortOf(
-                                    NotEnoughPage::kWeaponMaxup, [] { OpenGacha(GachaCategory::maxup); },
-                                    ContentID::shop_menu),
-                                item);
-        };
-    }
-    return price;
-}
 
 bool AreKnown(const WeaponPrices& prices) {
     return prices[0].amount < kUnaffordable && prices[1].amount < kUnaffordable;

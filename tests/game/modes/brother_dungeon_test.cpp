@@ -191,6 +191,20 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     EXPECT_TRUE(den().schedule.isPlaying());
 }
 
+TEST_F(BrotherDungeonTest, AFoeThatFallsOnceTheTimeIsUpCountsForNothing) {
+    AllBrothers(true);
+    Enter();
+    // The clock runs out, and a blow lands before the rule has looked at it.
+    den().schedule.Stop();
+    Kill(Enemy());
+    EXPECT_EQ(record().total_kill_count(), 0);
+    EXPECT_EQ(TextOf(Opened<BrotherDungeonHud>(), "txt_kill_count"), "") << "no count springs up";
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
+    EXPECT_TRUE(record().maxup_weapon_rewards.empty());
+    EXPECT_EQ(user()[kWhetstone], 0);
+    EXPECT_EQ(user()[kTicket], 2);
+}
+
 TEST_F(BrotherDungeonTest, AnUnansweredResultOpensThePageAndIsPaidOnceWhenTheServiceIsBack) {
     AllBrothers(false);
     Enter();

@@ -1,6 +1,7 @@
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "base/numbers.h"
 #include "engine/animation/clip_player.h"
@@ -63,6 +64,7 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     page.txt_brother_rate->set_text(Format("{0}%", ability.BROTHER_APPEAR_PROBABILITY() / 100));
     page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill));
     page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill));
+    page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
 
     const bool open = HasEnemies();
     const auto show = [](StartButton& button, const std::string& title, int runs, bool allowed) {
@@ -158,10 +160,13 @@ void BrotherDungeonHud::PreBind() {
 
 void BrotherDungeonHud::Bind() {
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    popped_kills_ = Record().total_kill_count();
     disposer += Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) {
         // The rule has listened since its run began, before this HUD opened, so it has counted this kill
-        // already.
-        txt_kill_count->set_text(ToText(Record().total_kill_count()));
+        // already, unless it came after the end of the run.
+        const int kills = Record().total_kill_count();
+        if (kills == std::exchange(popped_kills_, kills)) return;
+        txt_kill_count->set_text(ToText(kills));
         kill_count_animation->Stop();
         kill_count_animation->Play("pop");
     });

@@ -38,6 +38,8 @@ public:
     Field<Text> txt_brother_rate{this, "txt_brother_rate"};
     Field<Text> txt_boss_kill_count{this, "txt_boss_kill_count"};
     Field<Text> txt_best_brother_kill_count{this, "txt_best_brother_kill_count"};
+    // How automatic runs are had.
+    Field<Text> txt_auto_hint{this, "txt_auto_hint"};
     Field<StartButton> btn_auto_10{this, "btn_auto_10"};
     Field<StartButton> btn_auto_1{this, "btn_auto_1"};
     Field<StartButton> btn_start{this, "btn_start"};
@@ -98,6 +100,7 @@ private:
     // The count that springs up over the fight at each kill.
     Field<ClipPlayer> kill_count_animation{this, "kill_count_animation"};
     Field<Text> txt_kill_count{this, "txt_kill_count"};
+    int popped_kills_ = 0;
 };
 
 // After a live run or automatic runs. Either way the rewards have been paid already.

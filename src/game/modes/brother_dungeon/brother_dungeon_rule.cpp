@@ -73,7 +73,7 @@ void BrotherDungeonRule::Begin() {
 }
 
 ModeRule::Scenery BrotherDungeonRule::Look() const {
-    return {"BG_SP_02_02", "BG_SP_02_01", "defence"};
+    return {"BG_SP_02_02", "BG_SP_02_01", "brother"};
 }
 
 Ref<Page> BrotherDungeonRule::OpenHud() {
