@@ -232,8 +232,8 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     user().Set(kTicket, 10);
     record().best_brother_kill = 3;
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no boss has fallen here";
-    EXPECT_FALSE(page->btn_auto_10->self->interactable());
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no boss has fallen here";
+    EXPECT_FALSE(page->buttons->btn_auto_10->self->interactable());
     page->controller().OnClickAuto(*page, 1);
     EXPECT_EQ(user()[kTicket], 10);
 
@@ -267,7 +267,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away, 10 * 90 * kTicksPerSecond);
     EXPECT_EQ(record().best_boss_kill, static_cast<int>(LastRow()) - 1) << "the bests stay";
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "null");
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "no key is left";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no key is left";
 }
 
 TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
@@ -277,7 +277,8 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     record().best_boss_kill = 4;
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
-    for (const StartButton* button : {&*page->btn_start, &*page->btn_auto_1, &*page->btn_auto_10})
+    for (const StartButton* button :
+         {&*page->buttons->btn_start, &*page->buttons->btn_auto_1, &*page->buttons->btn_auto_10})
         EXPECT_FALSE(button->self->interactable());
     page->controller().OnClickStart(*page);
     page->controller().OnClickAuto(*page, 1);
