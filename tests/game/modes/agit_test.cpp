@@ -1,3 +1,4 @@
+#include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/agit/agit_records.h"
@@ -101,6 +102,18 @@ TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoe
     Wait(1);
     EXPECT_EQ(rule().mode(), RuleMode::wait);
     EXPECT_FALSE(agit().hero_fell());
+}
+
+TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
+    for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    ASSERT_TRUE(ability().zodo_unlock());
+    ability().is_zodo_combine = false;
+    EnterFirstStage();
+    EXPECT_TRUE(ability().is_zodo_combine);
+    EXPECT_TRUE(rule().zodo) << "the mech has come";
+    for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
+    CloseResultAndReturn();
+    EXPECT_FALSE(ability().is_zodo_combine);
 }
 
 TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
