@@ -133,6 +133,39 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     EXPECT_FALSE(page->btn_start->self->interactable()) << "no ticket is left";
 }
 
+TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound) {
+    OpenEntry()->Close();
+    auto& records = CurrentUser::main().agit_sessions;
+    const int last = static_cast<int>(records.size()) - 1;
+    ASSERT_GE(last, 2);
+    struct Case {
+        std::vector<std::pair<int, std::array<bool, 3>>> flags;
+        int shown;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{1, {true, true, true}}, {2, {true, true, true}}, {3, {false, true, false}}}, 2},
+        {{{1, {true, true, true}}, {3, {true, false, false}}}, 2},
+    };
+    for (const Case& c : cases) {
+        for (AgitStatistic& record : records) record.kill = {};
+        for (const auto& [id, kill] : c.flags) records.Find(id)->kill = kill;
+        BrotherAgitPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->selector->index, c.shown);
+        EXPECT_EQ(AgitStatistic::selected->id, c.shown + 1);
+        page->Close();
+    }
+
+    for (AgitStatistic& record : records) record.kill = {};
+    BrotherAgitPage* page = OpenEntry();
+    Tap(page, "btn_left");
+    EXPECT_EQ(page->selector->index, last);
+    EXPECT_FALSE(page->btn_start->self->interactable()) << "a locked stage can be seen, not played";
+    Tap(page, "btn_right");
+    EXPECT_EQ(page->selector->index, 0);
+}
+
 TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {
     const Row row(TypedColumn::Members{{"st_1", TypedColumn("1,0,1")},
                                        {"st_2", TypedColumn("1")},
