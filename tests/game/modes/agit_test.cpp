@@ -116,6 +116,18 @@ TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
     EXPECT_FALSE(ability().is_zodo_combine);
 }
 
+TEST_F(AgitTest, TheResultLeadsBackToTheBossOnlyWhenThePlayerLeftItThere) {
+    for (const bool at_boss : {true, false}) {
+        user().isBoss = at_boss;
+        Project::RunMainStage();
+        AwaitNextLevel();
+        EnterFirstStage();
+        for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
+        CloseResultAndReturn();
+        EXPECT_EQ(rule().object().name, at_boss ? "BossRule" : "InfinityRule");
+    }
+}
+
 TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     BrotherAgitPage* page = OpenEntry();
     user().Set(kTicket, 10 * TicketCount());
