@@ -270,6 +270,21 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_FALSE(page->btn_start->self->interactable()) << "no key is left";
 }
 
+TEST_F(BrotherDungeonTest, ABossTakesTheChaptersBossSizeAndABrotherItsOwn) {
+    // The chapter is the one the player left.
+    Project::RunMainStage();
+    AwaitNextLevel();
+    AllBrothers(false);
+    Enter();
+    StageSettingDesign& chapter = Bend(*StageSettingDesign::selected);
+    chapter.boss_scale = 2.5;
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(2.5, 2.5));
+    AllBrothers(true);
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(1, 1));
+}
+
 TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWholeKey) {
     setting().brother_prob = 2550;
     ability().parameter_brother_appear_probability = 0;
