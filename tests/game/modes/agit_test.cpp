@@ -1,3 +1,4 @@
+#include "game/battle/effects/damage_score.h"
 #include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/agit/agit_pages.h"
@@ -102,6 +103,20 @@ TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoe
     Wait(1);
     EXPECT_EQ(rule().mode(), RuleMode::wait);
     EXPECT_FALSE(agit().hero_fell());
+}
+
+TEST_F(AgitTest, ABlowOnTheHeroShowsOneNumberAndKnocksItBackUnlessDodged) {
+    EnterFirstStage();
+    Rir& hero = *rule().rir;
+    hero.HP = 1e300;
+    for (const bool dodged : {true, false}) {
+        ability().knockback_dodge_rate = dodged ? 10000 : 0;
+        hero.knock_back = false;
+        const std::size_t before = OnField<DamageScore>().size();
+        hero.OnHit(7);
+        EXPECT_EQ(OnField<DamageScore>().size(), before + 1) << dodged;
+        EXPECT_NE(hero.knock_back, dodged);
+    }
 }
 
 TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
