@@ -270,6 +270,43 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no key is left";
 }
 
+TEST_F(BrotherDungeonTest, ABossTakesTheChaptersBossSizeAndABrotherItsOwn) {
+    // The chapter is the one the player left.
+    Project::RunMainStage();
+    AwaitNextLevel();
+    AllBrothers(false);
+    Enter();
+    StageSettingDesign& chapter = Bend(*StageSettingDesign::selected);
+    chapter.boss_scale = 2.5;
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(2.5, 2.5));
+    AllBrothers(true);
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(1, 1));
+}
+
+TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWholeKey) {
+    setting().brother_prob = 2550;
+    ability().parameter_brother_appear_probability = 0;
+    record().best_boss_kill = 12;
+    record().best_brother_kill = 3;
+    const int cost = setting().ticket_count;
+    for (const int keys : {cost, cost - 1}) {
+        user().Set(kTicket, keys);
+        BrotherDungeonPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->txt_brother_rate->text(), "25%");
+        EXPECT_EQ(page->txt_boss_kill_count->text(), "12");
+        EXPECT_EQ(page->txt_best_brother_kill_count->text(), "3");
+        const bool enough = keys == cost;
+        EXPECT_EQ(page->btn_start->self->interactable(), enough) << keys;
+        EXPECT_EQ(page->btn_auto_1->self->interactable(), enough) << keys;
+        EXPECT_NE(page->img_disable->active(), enough) << keys;
+        page->Close();
+        ASSERT_TRUE(WaitUntil([] { return !Opened<BrotherDungeonPage>(); }));
+    }
+}
+
 TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     Bend(ChartAssistant::main().brother_dungeon_monsters).Assign({}, {});
     EXPECT_EQ(BrotherDungeonRow(0), nullptr);
