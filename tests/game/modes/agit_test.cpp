@@ -188,7 +188,7 @@ TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound)
     BrotherAgitPage* page = OpenEntry();
     Tap(page, "btn_left");
     EXPECT_EQ(page->selector->index, last);
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "a locked stage can be seen, not played";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "a locked stage can be seen, not played";
     Tap(page, "btn_right");
     EXPECT_EQ(page->selector->index, 0);
 }

@@ -299,8 +299,8 @@ TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWhole
         EXPECT_EQ(page->txt_boss_kill_count->text(), "12");
         EXPECT_EQ(page->txt_best_brother_kill_count->text(), "3");
         const bool enough = keys == cost;
-        EXPECT_EQ(page->btn_start->self->interactable(), enough) << keys;
-        EXPECT_EQ(page->btn_auto_1->self->interactable(), enough) << keys;
+        EXPECT_EQ(page->buttons->btn_start->self->interactable(), enough) << keys;
+        EXPECT_EQ(page->buttons->btn_auto_1->self->interactable(), enough) << keys;
         EXPECT_NE(page->img_disable->active(), enough) << keys;
         page->Close();
         ASSERT_TRUE(WaitUntil([] { return !Opened<BrotherDungeonPage>(); }));

@@ -148,7 +148,8 @@ void BrotherAgitHud::Bind() {
 }
 
 void BrotherAgitResultPage::Show(const Summary& summary) {
-    frame->Show(summary.won, "pvp_win_1_{0}");
+    // A raid in which no brother fell has nothing to cheer.
+    frame->Show(summary.won, "pvp_win_1_{0}", false);
     const AgitStatistic* record = AgitStatistic::selected;
     txt_stage->set_text(StageName(record ? record->id : 0));
     txt_timer->set_text(summary.time);
