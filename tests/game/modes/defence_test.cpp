@@ -28,12 +28,16 @@ protected:
     }
 
     DefenceTest() {
-        // Far enough down the road that the first levels are open.
+        OpenLevels();
+        seconds_ =
+            OfflineEarningIndicator::refresh.Subscribe([this](int seconds) { offline_seconds += seconds; });
+    }
+
+    // Far enough down the road that the first levels are open.
+    static void OpenLevels() {
         int stage = 1;
         while (CurrentUser::GetChapter(stage) <= Level(3).unlock_chapter) ++stage;
         user().set_real_stage(stage);
-        seconds_ =
-            OfflineEarningIndicator::refresh.Subscribe([this](int seconds) { offline_seconds += seconds; });
     }
 
     DefenceLevelSelectPage* OpenEntry() {
@@ -149,6 +153,27 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
     Wait(5);
     EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))),
               ToText(3 - TicketCount()));
+}
+
+TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
+    SetStored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)), "3");
+    Restart();
+    OpenLevels();
+    EnterFirstLevel();
+    const ItemID reward = Level(1).reward_id_01;
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    Wait(3);
+    const std::string tickets =
+        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)));
+    const std::string rewards =
+        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward)));
+    Restart();
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))), tickets);
+    EXPECT_EQ(user()[kTicket], 3) << "the ticket is only paid with a result";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward))), rewards);
+    EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
+    EXPECT_FALSE(CurrentMode());
 }
 
 TEST_F(DefenceTest, LevelsThatCannotBePlayedAreRefusedBeforeTheTicketIsTaken) {
