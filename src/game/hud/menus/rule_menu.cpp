@@ -16,8 +16,14 @@ std::string Title(const char* mode) {
 
 void RuleMenuController::Setup(RuleMenu& page) {
     CurrentUser& user = CurrentUser::main();
-    page.ShowTickets(user[ItemID::drug_ticket] > 0, user[ItemID::agit_ticket] > 0);
+    page.ShowTickets(user[ItemID::special_dungeon_ticket] > 0, user[ItemID::drug_ticket] > 0,
+                     user[ItemID::agit_ticket] > 0);
     page.RequriedLocalizationKeys();
+}
+
+void RuleMenuController::OnClickDefence(RuleMenu& page) {
+    OpenDefence();
+    page.Close();
 }
 
 void RuleMenuController::OnClickBrotherDungeon(RuleMenu& page) {
@@ -30,12 +36,14 @@ void RuleMenuController::OnClickAgit(RuleMenu& page) {
     page.Close();
 }
 
-void RuleMenu::ShowTickets(bool brother_dungeon, bool agit) {
+void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool agit) {
+    dot_defence->SetActive(defence);
     dot_brother->SetActive(brother_dungeon);
     dot_agit->SetActive(agit);
 }
 
 void RuleMenu::RequriedLocalizationKeys() {
+    img_defence->SetSprite(Title("SP01"));
     img_brother->SetSprite(Title("SP03"));
     img_agit->SetSprite(Title("SP05"));
     img_pvp->SetSprite(Title("PvP"));
@@ -47,6 +55,7 @@ void RuleMenu::PreBind() {
 }
 
 void RuleMenu::Bind() {
+    disposer += OnClick(btn_defence, [this] { controller().OnClickDefence(*this); });
     disposer += OnClick(btn_brother, [this] { controller().OnClickBrotherDungeon(*this); });
     disposer += OnClick(btn_agit, [this] { controller().OnClickAgit(*this); });
 }

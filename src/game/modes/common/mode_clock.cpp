@@ -1,5 +1,8 @@
 #include "game/modes/common/mode_clock.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/numbers.h"
 #include "engine/scene/component.h"
 #include "game/core/true_time.h"
@@ -17,7 +20,17 @@ void RealTimeClock::Start(Component& owner) {
 }
 
 void ScheduleClock::Set(double seconds) {
-    cooldown_ = Saturate<Ticks>(seconds * static_cast<double>(kTicksPerSecond));
+    // Whole seconds are multiplied in 64 bits: a double would round a long run's ticks.
+    constexpr double kLongestWhole = static_cast<double>(std::numeric_limits<Ticks>::max() / kTicksPerSecond);
+    if (std::trunc(seconds) == seconds && std::abs(seconds) <= kLongestWhole) {
+        cooldown_ = Saturate<Ticks>(seconds) * kTicksPerSecond;
+    } else {
+        cooldown_ = Saturate<Ticks>(seconds * static_cast<double>(kTicksPerSecond));
+    }
+}
+
+Ticks ScheduleClock::cooldown() const {
+    return cooldown_;
 }
 
 void ScheduleClock::Start(Component&) {
