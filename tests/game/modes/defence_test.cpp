@@ -195,7 +195,7 @@ TEST_F(DefenceTest, LevelsThatCannotBePlayedAreRefusedBeforeTheTicketIsTaken) {
         c.spoil();
         DefenceLevelSelectPage* page = OpenEntry();
         ASSERT_TRUE(page);
-        EXPECT_FALSE(page->btn_start->self->interactable()) << c.why;
+        EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << c.why;
         page->controller().OnClickStart(*page);
         Wait(1);
         EXPECT_FALSE(CurrentMode()) << c.why;
@@ -206,7 +206,7 @@ TEST_F(DefenceTest, LevelsThatCannotBePlayedAreRefusedBeforeTheTicketIsTaken) {
     }
     Level(1).unlock_chapter = chapter - 1;
     DefenceLevelSelectPage* page = OpenEntry();
-    EXPECT_TRUE(page->btn_start->self->interactable()) << "one chapter further it opens";
+    EXPECT_TRUE(page->buttons->btn_start->self->interactable()) << "one chapter further it opens";
 }
 
 TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
@@ -243,7 +243,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     ASSERT_TRUE(page);
     user().Set(kTicket, 10 * TicketCount());
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "never played";
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "never played";
     Tap(page, "btn_auto_1");
     EXPECT_EQ(user()[kTicket], 10 * TicketCount());
 
@@ -252,7 +252,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     Record(1).best_kill = 2'000'000'000;
     Record(1).best_wave = 3;
     page->controller().Setup(*page);
-    EXPECT_TRUE(page->btn_auto_10->self->interactable());
+    EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     const double before = user()[Level(1).reward_id_01];
     Tap(page, "btn_auto_10");
     DefenceResultPage* result = AwaitResult();
@@ -264,7 +264,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(Record(1).best_kill, 2'000'000'000);
     EXPECT_EQ(offline_seconds, 10 * ability().DEFENCE_TIME());
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no ticket is left";
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no ticket is left";
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
 }
 

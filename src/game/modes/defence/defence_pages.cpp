@@ -105,13 +105,7 @@ void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
     page.wave_reward->Show(level.reward_id_02, level.reward_count_02, enable);
 
     const bool played = enable && record.best_kill >= 1;
-    const auto show = [](StartButton& button, const std::string& title, int runs, bool allowed) {
-        const Price price = TicketOf(runs);
-        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
-    };
-    show(*page.btn_auto_10, AutoTitle(10), 10, played);
-    show(*page.btn_auto_1, AutoTitle(1), 1, played);
-    show(*page.btn_start, StartTitle(), 1, enable && !WaveRowsOf(level).empty());
+    page.buttons->Show(TicketOf, played, enable && !WaveRowsOf(level).empty());
 }
 
 void DefenceLevelSelectController::OnClickArrow(DefenceLevelSelectPage& page,
@@ -192,9 +186,9 @@ void DefenceLevelSelectPage::Bind() {
     using Arrow = LevelSelector::Arrow;
     disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
     disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
-    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
-    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+    buttons->Subscribe(
+        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
+        [this] { controller().OnClickStart(*this); });
 }
 
 void DefenceLevelSelectPage::Close() {

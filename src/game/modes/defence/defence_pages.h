@@ -43,9 +43,8 @@ public:
     Field<LevelCounter> counter{this, "counter"};
     Field<LevelReward> kill_reward{this, "kill_reward"};
     Field<LevelReward> wave_reward{this, "wave_reward"};
-    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
-    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
-    Field<StartButton> btn_start{this, "btn_start"};
+    // The row that holds the start button, which the play menu's tutorial lifts out to show it.
+    Field<StartButtons> buttons{this, "tutorial_parent"};
 
 private:
     void PreBind() override;
