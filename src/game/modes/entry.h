@@ -10,6 +10,9 @@ class Page;
 // The entry pages, on the front layer. The agit's first opening in a run loads the player's agit records.
 void OpenBrotherAgit();
 void OpenBrotherDungeon();
+// Every opening first sends the best damage that the device knows to the ranking and reads the player's rank;
+// during a reset of the rankings, or when the service fails, a message tells so and nothing opens.
+void OpenDamageDungeon();
 
 // Whether the player holds a ticket of any mode that can be played: the play button's red dot.
 bool HoldsModeTicket();
