@@ -1,8 +1,28 @@
 #include "apps/common/game_app.h"
 
+#include <malloc.h>
+
 #include "base/random.h"
 
 namespace ember {
+namespace {
+
+// Pictures, atlas pages and frames take a megabyte or more each, and every change of level makes and frees
+// many of them. Given pages of their own, they go back to the system when they are freed. Left to the heap,
+// which raises this threshold after the first large block is freed, they end up in it and leave holes that
+// stay resident: about 50 MB after the way into a mode, against 10 like this. Set as the program starts,
+// before anything is loaded.
+bool KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+#else
+    return false;
+#endif
+}
+
+[[maybe_unused]] const bool kLargeBlocksOutOfTheHeap = KeepLargeBlocksOutOfTheHeap();
+
+}  // namespace
 
 GameApp::GameApp(Setup setup, platform::Transport& transport)
     : service_(transport, setup.clock),

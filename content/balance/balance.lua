@@ -5,7 +5,7 @@
 -- sold nor given, and the road does not count on its strength.
 playable = {
     battle = true, weapons = true, shop = true, defence = false, boxes = false, merging = false,
-    core = false, arts = false, workouts = false, den = false, hideout = false, raid = false, wheel = false,
+    core = false, arts = false, workouts = false, den = true, hideout = true, raid = false, wheel = false,
     costumes = false, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end

@@ -4,45 +4,33 @@
 // display (xvfb-run gives it one), and fails when a goal is missed.
 //
 //     bench_main_stage [new|veteran|maxed|maxed-advancing] [SECONDS_PER_HOUR]
-#include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
-#include <unistd.h>
 
-#include <ctime>
-#include <fstream>
 #include <map>
 
-#include "engine/render/screen.h"
-#include "engine/window/presenter.h"
 #include "game/battle/rule/rule.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/ui/ui_assistant.h"
 #include "tests/game/support/own_everything.h"
 #include "tools/benchmarks/guest_game.h"
+#include "tools/benchmarks/measuring.h"
 
 namespace ember {
 namespace {
 
-constexpr int kFramesPerSecond = GuestGame::kFramesPerSecond;
 constexpr int kHours = 8;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kDrawnSeconds = 20;
 // Two sweeps of the pool.
 constexpr int kRestSeconds = 130;
-constexpr double kMegabyte = 1024 * 1024;
 
-// The goals.
-constexpr double kLeastFramesPerSecond = 60;
-constexpr int kMostDrawCalls = 60;
+// The goals, besides a drawn frame's.
 constexpr double kMostMegabytesOverAnEmptyWindow = 150;
 constexpr double kLeastSimulatedSecondsPerSecond = 100;
 constexpr double kMostGrowthPercent = 5;
 // A boss may take its whole clock and its banner, and a lost one a reload: longer without a kill is a stall.
 constexpr int kLongestLullSeconds = 60;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 enum class Player { beginner, veteran, maxed, maxed_advancing };
 
@@ -50,73 +38,6 @@ const std::map<std::string_view, Player> kPlayers = {{"new", Player::beginner},
                                                      {"veteran", Player::veteran},
                                                      {"maxed", Player::maxed},
                                                      {"maxed-advancing", Player::maxed_advancing}};
-
-double ResidentMegabytes() {
-    double total_pages = 0;
-    double resident_pages = 0;
-    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
-    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
-
-// Resident memory can hide a leak for as long as it fills pages that were freed earlier.
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
-}
-
-double ProcessorSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-// Every goal is printed with its verdict, and a single miss fails the run.
-class Verdicts {
-public:
-    template <class... Args>
-    void Check(bool met, fmt::format_string<Args...> format, Args&&... arguments) {
-        fmt::print("{} {}\n",
-                   met ? "  met:" : "MISSED:", fmt::format(format, std::forward<Args>(arguments)...));
-        missed_ += met ? 0 : 1;
-    }
-    int missed() const { return missed_; }
-
-private:
-    int missed_ = 0;
-};
-
-// A window at the game's size that shows frames without a graphics card, as the game's own does when it has
-// none. Made before the game, it is also what the game's memory is measured against.
-class EmptyWindow {
-public:
-    EmptyWindow() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
-        window_ = SDL_CreateWindow("bench_main_stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                   kHeight, SDL_WINDOW_SHOWN);
-        if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
-        presenter_ = MakeSoftwarePresenter(window_);
-        for (int frame = 0; frame < kFramesPerSecond; ++frame) Present(DrawList());
-        resident_ = ResidentMegabytes();
-    }
-    EmptyWindow(const EmptyWindow&) = delete;
-    ~EmptyWindow() {
-        presenter_.reset();
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    void Present(const DrawList& list) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-        }
-        presenter_->Present(list);
-    }
-    // With nothing of the game made yet.
-    double resident() const { return resident_; }
-
-private:
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<Presenter> presenter_;
-    double resident_ = 0;
-};
 
 class Game : public GuestGame {
 public:
@@ -151,29 +72,12 @@ private:
     }
 };
 
-// Each frame is drawn, painted and put in the window, as the game's window does.
 void MeasureDrawing(Game& game, EmptyWindow& window, Verdicts& verdicts) {
-    constexpr int kFrames = kDrawnSeconds * kFramesPerSecond;
-    int draw_calls = 0;
-    const double start = ProcessorSeconds();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        game.Step(true);
-        window.Present(Engine::main().draw_list());
-        draw_calls = std::max(draw_calls, Engine::main().draw_calls());
-    }
-    const double frames_per_second = kFrames / (ProcessorSeconds() - start);
-    const double resident = ResidentMegabytes();
-    fmt::print(
-        "drawn at {} x {}: {:.0f} frames a second of the processor's time, at most {} draw calls a frame, "
-        "{:.0f} MB resident\n",
-        kWidth, kHeight, frames_per_second, draw_calls, resident);
-    verdicts.Check(frames_per_second >= kLeastFramesPerSecond, "{:.0f} frames a second (at least {:.0f})",
-                   frames_per_second, kLeastFramesPerSecond);
-    verdicts.Check(draw_calls <= kMostDrawCalls, "{} draw calls a frame (at most {})", draw_calls,
-                   kMostDrawCalls);
-    verdicts.Check(resident - window.resident() <= kMostMegabytesOverAnEmptyWindow,
+    const DrawnFrames drawn = DrawFrames(game, window, kDrawnSeconds);
+    CheckFrames(verdicts, drawn);
+    verdicts.Check(drawn.resident - window.resident() <= kMostMegabytesOverAnEmptyWindow,
                    "{:.0f} MB over the empty window's {:.0f} MB (at most {:.0f})",
-                   resident - window.resident(), window.resident(), kMostMegabytesOverAnEmptyWindow);
+                   drawn.resident - window.resident(), window.resident(), kMostMegabytesOverAnEmptyWindow);
 }
 
 struct Load {
@@ -310,8 +214,7 @@ int Measure(const std::vector<std::string_view>& arguments) {
                    "usage: bench_main_stage [new|veteran|maxed|maxed-advancing] [SECONDS_PER_HOUR]\n");
         return 2;
     }
-    Screen::main().Resize(kWidth, kHeight);
-    EmptyWindow window;
+    EmptyWindow window("bench_main_stage");
     fmt::print("an empty window of {} x {} without a graphics card: {:.0f} MB resident\n", kWidth, kHeight,
                window.resident());
     Game game(player->second);
@@ -319,9 +222,7 @@ int Measure(const std::vector<std::string_view>& arguments) {
     Verdicts verdicts;
     MeasureDrawing(game, window, verdicts);
     MeasureHours(game, seconds_per_hour, verdicts);
-    fmt::print("{}\n",
-               verdicts.missed() == 0 ? "every goal met" : fmt::format("{} goals missed", verdicts.missed()));
-    return verdicts.missed() == 0 ? 0 : 1;
+    return verdicts.Conclude();
 }
 
 }  // namespace

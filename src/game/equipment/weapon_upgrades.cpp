@@ -4,50 +4,16 @@
 #include "game/core/project.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
-#include "game/gacha/entry.h"
+#include "game/equipment/prices.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
-#include "game/items/economy/not_enough_page.h"
 #include "game/items/row_lookup.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/shop/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
-
-// Both lead away from the detail page, to pages behind the shop's drawer.
-Shortage ShortOf(const char* phrases, std::function<void()> open) {
-    return {.phrases = phrases,
-            .go =
-                [open = std::move(open)] {
-                    CloseEquipmentDetail();
-                    open();
-                },
-            .content = ContentID::shop_menu};
-}
-
-// The tables choose the currencies, so a shortage is answered by what is short and not by its place.
-Price PriceIn(ItemID item, double amount) {
-    Price price{item, amount};
-    if (item == ItemID::cash) {
-        price.when_short = OpenShortOfCash;
-    } else if (item == ItemID::weapon_upgrade) {
-        // Whetstones drop everywhere, but only the shop has a tab of them.
-        price.when_short = [item] {
-            NotEnoughPage::Show(
-                ShortOf(NotEnoughPage::kWeaponUpgrade, [] { OpenShop(ShopCategory::weapon_upgrade); }), item);
-        };
-    } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
-        price.when_short = [item] {
-            NotEnoughPage::Show(ShortOf(NotEnoughPage::kWeaponMaxup, [] { OpenGacha(GachaCategory::maxup); }),
-                                item);
-        };
-    }
-    return price;
-}
 
 bool AreKnown(const WeaponPrices& prices) {
     return prices[0].amount < kUnaffordable && prices[1].amount < kUnaffordable;

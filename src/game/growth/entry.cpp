@@ -9,4 +9,8 @@ Ref<Page> OpenUpgradePage() {
     return OpenPage<UpgradePage>(SafeAreaType::back_safe_area).get();
 }
 
+void ChooseUpgradeTab(UpgradeTab tab) {
+    if (UpgradePage* page = UIAssistant::main().FindOpen<UpgradePage>()) page->Choose(tab);
+}
+
 }  // namespace ember

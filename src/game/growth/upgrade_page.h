@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/growth/entry.h"
 #include "game/ui/page.h"
 #include "game/ui/widgets/tab_strip.h"
 
@@ -7,6 +8,10 @@ namespace ember {
 
 // The main tab for the hero's growth. Each of its tabs is a view that looks after itself while it is shown.
 class UpgradePage final : public Page {
+public:
+    void Choose(UpgradeTab tab) { tabs->Choose(static_cast<int>(tab)); }
+
+private:
     void Bind() override;
     void AfterBind() override { tabs->Reopen(); }
 

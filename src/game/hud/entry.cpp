@@ -17,4 +17,8 @@ Routine OpenMainScreen() {
     co_await UntilOpened(OpenPage<MainMenu>(SafeAreaType::middle_safe_area));
 }
 
+void SwitchMainTab(MainTab tab) {
+    if (MainMenu* menu = UIAssistant::main().FindOpen<MainMenu>()) menu->SwitchOn(tab);
+}
+
 }  // namespace ember

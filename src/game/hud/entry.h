@@ -9,4 +9,11 @@ namespace ember {
 // over.
 Routine OpenMainScreen();
 
+// The tabs of the bar under the fight, in its order.
+enum class MainTab { upgrade, equipment };
+
+// As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is
+// closed.
+void SwitchMainTab(MainTab tab);
+
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "game/battle/rule/rule_timer.h"
 #include "game/items/weapon_item.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/recorded_events.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -88,6 +89,36 @@ TEST_F(RuleTest, AChaptersLastBossPaysOnceThoughItsDeathOutlastsTheLevel) {
     AwaitNextLevel();
     EXPECT_EQ(StageSettingDesign::selected->chapter_id, 2);
     EXPECT_DOUBLE_EQ(user()[ItemID::game_money], before + owed);
+}
+
+// The events count chapters cleared for the first time: a travel counts only when its last stage catches up
+// with the real one.
+TEST_F(RuleTest, AChaptersLastBossReportsTheClearUnlessATravelGoesOnBeyondIt) {
+    const int last = FirstChapter().stage_count;
+    struct Case {
+        int real_stage;
+        bool travelling;
+        bool reported;
+    };
+    for (const Case& c : {Case{last, false, true}, Case{last + 1, true, true}, Case{last + 2, true, false}}) {
+        SCOPED_TRACE(c.real_stage);
+        user().set_real_stage(c.real_stage);
+        user().isMoveChapter = c.travelling;
+        user().fake_stage = last;
+        user().fake_round = BossRound();
+        user().real_round = c.travelling ? 1 : BossRound();
+        user().isBoss = true;
+        Project::RunMainStage();
+        AwaitNextLevel();
+        ASSERT_TRUE(rule().boss);
+
+        RecordedEvents events;
+        KillGroup();
+        AwaitNextLevel();
+        EXPECT_EQ(StageSettingDesign::selected->chapter_id, 2);
+        EXPECT_EQ(std::ranges::count(events.lines, "chapter 1=1"), c.reported ? 1 : 0);
+        EXPECT_EQ(user().isMoveChapter, c.real_stage > last + 1);
+    }
 }
 
 TEST_F(RuleTest, APauseDuringABosssDeathSavesItsRewardAndItIsNotPaidAgain) {

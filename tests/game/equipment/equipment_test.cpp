@@ -2,13 +2,15 @@
 #include "game/equipment/detail/bonus_line.h"
 #include "game/equipment/equipping.h"
 #include "game/equipment/mastery.h"
+#include "game/equipment/prices.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
+#include "game/modes/agit/agit_pages.h"
+#include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 #include "game/server/current_user.h"
-#include "game/shop/page/shop_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -82,15 +84,17 @@ TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
         ItemID short_of;
         bool (*buy)(WeaponItem&);
         bool (*arrived)();
+        // The first stage from which the way there is open.
+        int open_from;
     };
     for (const Case& shortage :
-         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }},
-          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<ShopPage>() != nullptr; }}}) {
+         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }, 10},
+          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<BrotherDungeonPage>() != nullptr; }, 41}}) {
         weapon.set_level(shortage.buy == MaxUp ? 20 : 5);
         Hold(prices);
         user().Set(shortage.short_of, 0);
         for (const bool open : {false, true}) {
-            user().set_real_stage(open ? 10 : 1);
+            user().set_real_stage(open ? shortage.open_from : 1);
             if (!Opened<NotEnoughPage>()) EXPECT_FALSE(shortage.buy(weapon));
             Skip(1);
             Tap(Opened<NotEnoughPage>(), "btn_go");
@@ -101,6 +105,32 @@ TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
         UIAssistant::main().CloseAll();
         Skip(1);
     }
+}
+
+// The accessories' upgrade pays in it.
+TEST_F(EquipmentTest, AShortageOfJewelPolishLeadsToTheAgitOnceThePlayButtonIsOpen) {
+    user().Set(ItemID::accessory_upgrade, 4);
+    const Price price = PriceIn(ItemID::accessory_upgrade, 5);
+    ASSERT_FALSE(CheckPrices({price}));
+    Skip(1);
+    NotEnoughPage* page = Opened<NotEnoughPage>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->object().Find("txt_go")->Get<Text>()->text(), Phrase("acc/goods_error/btn"));
+
+    user().set_real_stage(40);
+    Tap(page, "btn_go");
+    Skip(1);
+    const Object* toast =
+        UIAssistant::main().LayerOf(SafeAreaType::front_safe_area).Find("Toast/txt_message");
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->Get<Text>()->text(), Phrase("lock/msg"));
+    EXPECT_TRUE(Opened<NotEnoughPage>());
+
+    user().set_real_stage(41);
+    Tap(page, "btn_go");
+    Skip(1);
+    EXPECT_FALSE(Opened<NotEnoughPage>());
+    EXPECT_TRUE(Opened<BrotherAgitPage>());
 }
 
 TEST_F(EquipmentTest, OffersFollowOwnershipAndTheCaps) {

@@ -107,7 +107,7 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     BrotherAgitPage* page = OpenEntry();
     user().Set(kTicket, 10 * TicketCount());
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no brother has fallen yet";
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no brother has fallen yet";
     Tap(page, "btn_auto_1");
     EXPECT_EQ(user()[kTicket], 10 * TicketCount());
 
@@ -117,7 +117,7 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(user()[kReward], 10 * StageReward(1));
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "no ticket is left";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no ticket is left";
 }
 
 TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {

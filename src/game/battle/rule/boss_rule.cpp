@@ -72,12 +72,13 @@ class BossRule final : public InfinityRule {
         lose_requested_ = false;
 
         CurrentUser& user = CurrentUser::main();
-        const bool travelling = user.isMoveChapter;
         if (all_target_count > 0) {
             if (user.round() < BossRound()) {
                 user.set_round(user.round() + 1);
             } else if (AdvanceStage()) {
-                if (!travelling) LogChapterClear();
+                // The advance may have caught up with the real stage and so ended the travel: that chapter
+                // is then cleared for real.
+                if (!user.isMoveChapter) LogChapterClear();
                 co_return RuleMode::win;
             }
         }

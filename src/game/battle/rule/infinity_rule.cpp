@@ -12,6 +12,7 @@
 #include "game/hud/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/modes/entry.h"
 #include "game/server/current_user.h"
 
 namespace ember {
@@ -53,7 +54,7 @@ Routine InfinityRule::Load() {
     co_await OpenMainScreen();
     co_await StartFight("bgm");
     QuestAssistant::Refresh(CurrentUser::main().real_chapter() - 1, NewbieType::arrived_chapter);
-    CurrentUser::main().defeat_boss = false;
+    OpenDefeatPageIfLost();
     Project::main().onContentUnlock.Raise(0);
 }
 

@@ -99,11 +99,13 @@ void IRule::CreateRir(Vec2 position) {
 }
 
 Monster* IRule::SpawnMonster(const std::string& name, Vec2 position, const MonsterAbility& ability,
-                             MonsterController& controller) {
+                             MonsterController& controller, MonsterType type) {
     auto* monster = PoolAssistant::main().Emit<Monster>(name, field->way->object());
     if (!monster) return nullptr;
     monster->object().SetWorldPosition(position);
     monster->ability = ability;
+    // Before binding, since a controller may set the enemy up by its kind.
+    monster->type = type;
     monster->SetController(&controller);
     monster->Playing();
     targets.push_back(monster);

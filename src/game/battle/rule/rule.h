@@ -67,9 +67,10 @@ protected:
     // The pieces that a level is loaded from. The hero stays hidden until StartFight.
     void CreateField(const BattleField::Pictures& pictures);
     virtual void CreateRir(Vec2 position);
-    // Starts an enemy and adds it to the targets. None, with an error logged, when the pool has no such one.
+    // Starts an enemy of that kind and adds it to the targets. None, with an error logged, when the pool has
+    // no such one.
     Monster* SpawnMonster(const std::string& name, Vec2 position, const MonsterAbility& ability,
-                          MonsterController& controller);
+                          MonsterController& controller, MonsterType type = MonsterType::monster);
     // Lifts the loading page, then starts the hero and the music.
     Routine StartFight(std::string music);
 

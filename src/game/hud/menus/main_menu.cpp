@@ -16,6 +16,10 @@ void MainMenu::Bind() {
     toggle_group->Select(static_cast<int>(category_));
 }
 
+void MainMenu::SwitchOn(MainTab tab) {
+    toggle_group->toggles().at(static_cast<int>(tab))->SetOn(true);
+}
+
 void MainMenu::OpenTab(MainTab tab) {
     if (selected_) selected_->Close();
     category_ = tab;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "game/hud/entry.h"
 #include "game/ui/controls.h"
 
 namespace ember {
 
 // The tab bar under the fight. One tab is always open, and it is the same again in the next fight.
 class MainMenu final : public Page {
-    enum class MainTab { upgrade, equipment };
+public:
+    // Leaves an open tab as it is.
+    void SwitchOn(MainTab tab);
 
+private:
     void Bind() override;
     void OpenTab(MainTab tab);
 

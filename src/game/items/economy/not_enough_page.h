@@ -25,6 +25,7 @@ class NotEnoughPage final : public Page {
 public:
     static constexpr const char* kWeaponMaxup = "weapon/movepopup01";
     static constexpr const char* kWeaponUpgrade = "weapon/movepopup08";
+    static constexpr const char* kAccessoryUpgrade = "acc/goods_error";
 
     static void Show(const Shortage& shortage, ItemID item);
 

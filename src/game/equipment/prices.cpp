@@ -1,0 +1,48 @@
+#include "game/equipment/prices.h"
+
+#include "game/data/ids/content_id.h"
+#include "game/equipment/entry.h"
+#include "game/gacha/entry.h"
+#include "game/items/economy/not_enough_page.h"
+#include "game/modes/entry.h"
+#include "game/shop/entry.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+// Each leads away from the detail page, to a place that is open from `content` on.
+std::function<void()> ShortOf(ItemID item, const char* phrases, ContentID content,
+                              std::function<void()> open) {
+    const Shortage shortage{.phrases = phrases,
+                            .go =
+                                [open = std::move(open)] {
+                                    CloseEquipmentDetail();
+                                    open();
+                                },
+                            .content = content};
+    return [item, shortage] { NotEnoughPage::Show(shortage, item); };
+}
+
+}  // namespace
+
+Price PriceIn(ItemID item, double amount) {
+    Price price{item, amount};
+    if (item == ItemID::cash) {
+        price.when_short = OpenShortOfCash;
+    } else if (item == ItemID::weapon_upgrade) {
+        // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
+        price.when_short =
+            ShortOf(item, NotEnoughPage::kWeaponUpgrade, ContentID::play_menu, [] { OpenBrotherDungeon(); });
+    } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
+        price.when_short = ShortOf(item, NotEnoughPage::kWeaponMaxup, ContentID::shop_menu,
+                                   [] { OpenGacha(GachaCategory::maxup); });
+    } else if (item == ItemID::accessory_upgrade) {
+        // The agit pays it, and the agit is entered from the play button.
+        price.when_short =
+            ShortOf(item, NotEnoughPage::kAccessoryUpgrade, ContentID::play_menu, [] { OpenBrotherAgit(); });
+    }
+    return price;
+}
+
+}  // namespace ember

@@ -1,0 +1,12 @@
+// Prices of the equipment's steps. The tables choose the materials, so a shortage is answered by what is
+// short and not by the step that asked for it.
+#pragma once
+
+#include "game/items/economy/spending.h"
+
+namespace ember {
+
+// A price whose shortage leads to where the material is earned, when there is such a place.
+Price PriceIn(ItemID item, double amount);
+
+}  // namespace ember

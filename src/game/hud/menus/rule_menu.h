@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/controls.h"
+
+namespace ember {
+
+class RuleMenu;
+
+// Leads from the hub into the modes. Each button opens its mode's entry page and closes the hub.
+class RuleMenuController final : public Controller {
+public:
+    // Shows which modes' tickets the player holds.
+    void Setup(RuleMenu& page);
+    void OnClickBrotherDungeon(RuleMenu& page);
+    // The agit's first opening in a run loads its records before its page opens.
+    void OnClickAgit(RuleMenu& page);
+    // The defence, the huge-boss raid and the damage dungeon each get an operation here with their modes.
+};
+
+// The pop-up of the special modes, opened by the play button. PvP is shown, but cannot be entered yet.
+class RuleMenu final : public PageOf<RuleMenuController>, public ILocalized {
+public:
+    void ShowTickets(bool brother_dungeon, bool agit);
+    // The titles are pictures in the player's language.
+    void RequriedLocalizationKeys() override;
+
+private:
+    void PreBind() override;
+    void Bind() override;
+
+    Field<Button> btn_brother{this, "btn_brother"};
+    Field<Image> img_brother{this, "btn_brother/img_title"};
+    Field<Object> dot_brother{this, "btn_brother/dot"};
+    Field<Button> btn_agit{this, "btn_agit"};
+    Field<Image> img_agit{this, "btn_agit/img_title"};
+    Field<Object> dot_agit{this, "btn_agit/dot"};
+    Field<Button> btn_pvp{this, "btn_pvp"};
+    Field<Image> img_pvp{this, "btn_pvp/img_title"};
+};
+
+}  // namespace ember

@@ -1,0 +1,37 @@
+// What the enemies of the den are made of and what they pay. A live run and a simulated automatic one count
+// their kills alike.
+#pragma once
+
+#include "game/data/ids/item_id.h"
+#include "game/items/economy/economy_log.h"
+
+namespace ember {
+
+struct BrotherDungeonMonstersDesign;
+class BrotherDungeonStatistic;
+
+// The row of the enemy that comes after `kills` kills in a run: the rows in their order, and the last one
+// again from there on. None when the table has no rows.
+const BrotherDungeonMonstersDesign* BrotherDungeonRow(int kills);
+
+// What one kill added to the run.
+struct BrotherDungeonGain {
+    double whetstones = 0;
+    // A brother's crystal; none for a boss.
+    ItemID crystal{};
+    double crystals = 0;
+};
+
+// Adds a kill's reward to the run. Every enemy pays whetstones and a brother a crystal besides; the kill
+// counts are left to the caller.
+BrotherDungeonGain AddKillReward(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
+                                 bool brother);
+
+// Pays the run's whetstones and crystals into the live inventory.
+void CreditRun(const BrotherDungeonStatistic& run);
+
+// What the player held before the run was paid and what it paid, for the analytics of a result. Call it
+// once the run has been paid.
+LogParameters PaidGoods(const BrotherDungeonStatistic& run);
+
+}  // namespace ember

@@ -1,0 +1,23 @@
+#include "game/modes/entry.h"
+
+#include "game/modes/defeat/defeat_page.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+
+bool HoldsModeTicket() {
+    CurrentUser& user = CurrentUser::main();
+    // With their modes come the defence's ticket (special_dungeon_ticket) and the raid's (cube).
+    for (const ItemID ticket : {ItemID::drug_ticket, ItemID::agit_ticket}) {
+        if (user[ticket] > 0) return true;
+    }
+    return false;
+}
+
+void OpenDefeatPageIfLost() {
+    CurrentUser& user = CurrentUser::main();
+    if (!std::exchange(user.defeat_boss, false)) return;
+    OpenWith<DefeatPage, DefeatController>(SafeAreaType::front_safe_area);
+}
+
+}  // namespace ember

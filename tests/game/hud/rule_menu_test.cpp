@@ -1,0 +1,136 @@
+#include "game/hud/menus/rule_menu.h"
+
+#include <gmock/gmock.h>
+
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/hud/hud.h"
+#include "game/modes/agit/agit_pages.h"
+#include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/entry.h"
+#include "game/server/current_user.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+namespace {
+
+// The play button that leads to the modes, and the hub that it opens.
+class RuleMenuTest : public PlayerTest {
+protected:
+    static constexpr int kPlayStage = 41;
+
+    static CurrentUser& user() { return CurrentUser::main(); }
+
+    // Without a fight, so that nothing else changes the player.
+    static void OpenHud(int stage) {
+        user().set_stage(stage);
+        StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+        OpenPage<Hud>(SafeAreaType::hud_safe_area);
+    }
+    static bool ShownInHud(std::string_view name) { return Opened<Hud>()->object().Find(name)->active(); }
+
+    RuleMenu* OpenHub() {
+        Tap(Opened<Hud>(), "btn_play");
+        EXPECT_TRUE(WaitUntil(
+            [] { return Opened<RuleMenu>() && Opened<RuleMenu>()->state() == Page::State::Opened; }));
+        return Opened<RuleMenu>();
+    }
+    static Object& Hub() { return Opened<RuleMenu>()->object(); }
+};
+
+TEST_F(RuleMenuTest, ThePlayButtonOpensAtItsChapterAndQueuesItsTutorialOnce) {
+    OpenHud(kPlayStage - 1);
+    Wait(0.5);
+    EXPECT_FALSE(ShownInHud("btn_play"));
+
+    user().set_stage(kPlayStage);
+    Project::main().onContentUnlock.Raise(0);
+    Project::main().onContentUnlock.Raise(0);
+    EXPECT_TRUE(ShownInHud("btn_play"));
+    const auto& queue = UIAssistant::main().UnlockContents;
+    EXPECT_EQ(std::ranges::count(queue, static_cast<int>(ContentID::play_menu)), 1);
+}
+
+TEST_F(RuleMenuTest, TheDotShowsTheTicketsOfTheModesThatCanBePlayed) {
+    OpenHud(kPlayStage);
+    struct Case {
+        ItemID item;
+        bool dot;
+    };
+    // The defence's and the raid's tickets count once those modes are there.
+    for (const Case& c : {Case{ItemID::drug_ticket, true}, Case{ItemID::agit_ticket, true},
+                          Case{ItemID::special_dungeon_ticket, false}, Case{ItemID::cube, false},
+                          Case{ItemID::spin, false}}) {
+        SCOPED_TRACE(NameOf(c.item));
+        Wait(2.1);
+        ASSERT_FALSE(ShownInHud("dot_play"));
+        user().Set(c.item, 1);
+        Wait(2.1);
+        EXPECT_EQ(ShownInHud("dot_play"), c.dot);
+        EXPECT_EQ(HoldsModeTicket(), c.dot);
+        user().Set(c.item, 0);
+    }
+}
+
+TEST_F(RuleMenuTest, ThePlayButtonFoldsTheBubbleAndEndsATutorialStep) {
+    OpenHud(kPlayStage);
+    Wait(0.5);
+    int steps = 0;
+    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++steps; });
+    Tap(Opened<Hud>(), "btn_menu");
+    ASSERT_TRUE(ShownInHud("bubble"));
+    ASSERT_TRUE(OpenHub());
+    EXPECT_EQ(Hub().parent(), &UIAssistant::main().LayerOf(SafeAreaType::middle_safe_area));
+    EXPECT_FALSE(ShownInHud("bubble"));
+    EXPECT_FALSE(Project::main().open_bubble);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
+    struct Case {
+        const char* button;
+        ItemID ticket;
+        std::function<bool()> arrived;
+    };
+    const Case cases[] = {
+        {"btn_brother", ItemID::drug_ticket, [] { return Opened<BrotherDungeonPage>() != nullptr; }},
+        {"btn_agit", ItemID::agit_ticket, [] { return Opened<BrotherAgitPage>() != nullptr; }},
+    };
+    OpenHud(kPlayStage);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        user().Set(ItemID::drug_ticket, 0);
+        user().Set(ItemID::agit_ticket, 0);
+        user().Set(c.ticket, 2);
+        ASSERT_TRUE(OpenHub());
+        for (const char* other : {"btn_brother", "btn_agit"})
+            EXPECT_EQ(Hub().Find(other)->Find("dot")->active(), other == std::string_view(c.button)) << other;
+        EXPECT_FALSE(Hub().Find("btn_pvp")->Get<Button>()->IsInteractable());
+        Tap(Opened<RuleMenu>(), "btn_pvp");
+        Wait(0.5);
+        EXPECT_TRUE(Opened<RuleMenu>());
+
+        Tap(Opened<RuleMenu>(), c.button);
+        EXPECT_TRUE(WaitUntil(c.arrived));
+        Wait(0.5);
+        EXPECT_FALSE(Opened<RuleMenu>());
+        UIAssistant::main().Close<BrotherDungeonPage>();
+        UIAssistant::main().Close<BrotherAgitPage>();
+        Wait(0.5);
+    }
+}
+
+TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
+    OpenHud(kPlayStage);
+    ASSERT_TRUE(OpenHub());
+    LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
+    LocalizationAssistant::main().RequriedLocalizationKeys();
+    for (const auto& [button, mode] :
+         {std::pair{"btn_brother", "SP03"}, {"btn_agit", "SP05"}, {"btn_pvp", "PvP"}}) {
+        const Image* title = Hub().Find(button)->Find("img_title")->Get<Image>();
+        EXPECT_EQ(title->sprite(), AtlasAssistant::GetIcon(Format("CONTENTS_{0}_Korean", mode))) << button;
+    }
+}
+
+}  // namespace
+}  // namespace ember
