@@ -7,6 +7,7 @@
 #include "game/hud/hud.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/damage_dungeon/damage_pages.h"
 #include "game/modes/entry.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_player.h"
@@ -89,22 +90,25 @@ TEST_F(RuleMenuTest, ThePlayButtonFoldsTheBubbleAndEndsATutorialStep) {
 TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
     struct Case {
         const char* button;
-        ItemID ticket;
+        // The damage dungeon has none.
+        std::optional<ItemID> ticket;
         std::function<bool()> arrived;
     };
     const Case cases[] = {
         {"btn_brother", ItemID::drug_ticket, [] { return Opened<BrotherDungeonPage>() != nullptr; }},
         {"btn_agit", ItemID::agit_ticket, [] { return Opened<BrotherAgitPage>() != nullptr; }},
+        {"btn_damage", std::nullopt, [] { return Opened<DamageDungeonPage>() != nullptr; }},
     };
     OpenHud(kPlayStage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         user().Set(ItemID::drug_ticket, 0);
         user().Set(ItemID::agit_ticket, 0);
-        user().Set(c.ticket, 2);
+        if (c.ticket) user().Set(*c.ticket, 2);
         ASSERT_TRUE(OpenHub());
         for (const char* other : {"btn_brother", "btn_agit"})
             EXPECT_EQ(Hub().Find(other)->Find("dot")->active(), other == std::string_view(c.button)) << other;
+        EXPECT_FALSE(Hub().Find("btn_damage")->Find("dot")->active());
         EXPECT_FALSE(Hub().Find("btn_pvp")->Get<Button>()->IsInteractable());
         Tap(Opened<RuleMenu>(), "btn_pvp");
         Wait(0.5);
@@ -116,6 +120,7 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
         EXPECT_FALSE(Opened<RuleMenu>());
         UIAssistant::main().Close<BrotherDungeonPage>();
         UIAssistant::main().Close<BrotherAgitPage>();
+        UIAssistant::main().Close<DamageDungeonPage>();
         Wait(0.5);
     }
 }
@@ -125,8 +130,10 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     ASSERT_TRUE(OpenHub());
     LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
     LocalizationAssistant::main().RequriedLocalizationKeys();
-    for (const auto& [button, mode] :
-         {std::pair{"btn_brother", "SP03"}, {"btn_agit", "SP05"}, {"btn_pvp", "PvP"}}) {
+    for (const auto& [button, mode] : {std::pair{"btn_brother", "SP03"},
+                                       {"btn_damage", "SP04"},
+                                       {"btn_agit", "SP05"},
+                                       {"btn_pvp", "PvP"}}) {
         const Image* title = Hub().Find(button)->Find("img_title")->Get<Image>();
         EXPECT_EQ(title->sprite(), AtlasAssistant::GetIcon(Format("CONTENTS_{0}_Korean", mode))) << button;
     }

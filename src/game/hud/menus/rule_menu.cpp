@@ -30,6 +30,10 @@ void RuleMenuController::OnClickAgit(RuleMenu& page) {
     page.Close();
 }
 
+void RuleMenuController::OnClickDamage(RuleMenu&) {
+    OpenDamageDungeon();
+}
+
 void RuleMenu::ShowTickets(bool brother_dungeon, bool agit) {
     dot_brother->SetActive(brother_dungeon);
     dot_agit->SetActive(agit);
@@ -37,6 +41,7 @@ void RuleMenu::ShowTickets(bool brother_dungeon, bool agit) {
 
 void RuleMenu::RequriedLocalizationKeys() {
     img_brother->SetSprite(Title("SP03"));
+    img_damage->SetSprite(Title("SP04"));
     img_agit->SetSprite(Title("SP05"));
     img_pvp->SetSprite(Title("PvP"));
 }
@@ -48,6 +53,7 @@ void RuleMenu::PreBind() {
 
 void RuleMenu::Bind() {
     disposer += OnClick(btn_brother, [this] { controller().OnClickBrotherDungeon(*this); });
+    disposer += OnClick(btn_damage, [this] { controller().OnClickDamage(*this); });
     disposer += OnClick(btn_agit, [this] { controller().OnClickAgit(*this); });
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/config.h"
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
+#include "game/hud/menus/rule_menu.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/reward_item.h"
@@ -56,6 +57,7 @@ Routine OpenWhenRanked() {
     if (!entry->empty()) ReadOwnRank(entry->front());
     co_await LoadDamageRecords();
     OpenDamageEntry();
+    UIAssistant::main().Close<RuleMenu>();
 }
 
 void ReadDamageRecords(const Row& row) {
