@@ -65,7 +65,12 @@ Routine SandBagController::Playing(Monster& monster) {
     monster.SetVisible(true);
     monster.destroying = false;
     monster.animator->Play("idle");
-    co_await NextFrame();
+    // One routine for all its life takes it back to idle after each flinch: blows come faster than a flinch
+    // ends, and a routine for each would pile up.
+    while (!monster.destroying) {
+        co_await Until([&monster] { return !monster.animator->IsPlaying(); });
+        monster.animator->Play("idle");
+    }
 }
 
 void SandBagController::OnHit(Monster& monster, AttackType attack, AttackSubjectType) {
@@ -75,7 +80,7 @@ void SandBagController::OnHit(Monster& monster, AttackType attack, AttackSubject
     HitEffect::Show(monster.center->WorldPosition(), attack != AttackType::attack);
     DamageScore::Show(monster.top->WorldPosition(), damage, attack);
     monster.animator->Stop("hit");
-    monster.Start(PlayThenIdle(monster, "hit"));
+    monster.animator->Play("hit");
 }
 
 void DamageDungeonRule::Begin() {
