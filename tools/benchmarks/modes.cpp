@@ -5,7 +5,7 @@
 // is entered as the entry page enters it. It needs a display (xvfb-run gives it one), and fails when a goal
 // is missed. docs/battle.md describes it.
 //
-//     bench_modes [agit|brother_dungeon|defence]   one mode; the agit by default
+//     bench_modes [agit|brother_dungeon|defence|damage_dungeon]   one mode; the agit by default
 //     bench_modes --list                      the modes that can be measured, one a line
 #include <fmt/format.h>
 
@@ -99,6 +99,14 @@ ModeRun PrepareDefence(GuestGame&) {
     return {{setting.ticket_id, static_cast<double>(setting.ticket_count)}, hardest_blow};
 }
 
+// The training yard: the sandbag never falls and never strikes, so the run lasts as long as its clock, and
+// it costs nothing.
+ModeRun PrepareYard(GuestGame&) {
+    DamageDungeonDesign& yard = Bend(ChartAssistant::main().damage_dungeon.At(1));
+    yard.time = static_cast<int>(kRunSeconds);
+    return {{}, 0};
+}
+
 struct Mode {
     std::string_view title;
     Project::SceneState state;
@@ -109,7 +117,8 @@ struct Mode {
 const std::map<std::string_view, Mode> kModes = {
     {"agit", {"brother agit", Project::SceneState::Agit, PrepareAgit}},
     {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}},
-    {"defence", {"defence", Project::SceneState::Defence, PrepareDefence}}};
+    {"defence", {"defence", Project::SceneState::Defence, PrepareDefence}},
+    {"damage_dungeon", {"training yard", Project::SceneState::DamageDungeon, PrepareYard}}};
 
 class Game : public GuestGame {
 public:
@@ -129,7 +138,7 @@ public:
     // leave their mark on the memory. The hero is then made to last as long as its enemies.
     ModeRule& EnterRun(const Mode& mode, EmptyWindow& window) {
         const ModeRun prepared = mode.prepare(*this);
-        CurrentUser::main().Set(prepared.ticket.item, prepared.ticket.amount);
+        if (prepared.ticket.amount > 0) CurrentUser::main().Set(prepared.ticket.item, prepared.ticket.amount);
         if (!EnterMode(mode.state, prepared.ticket)) throw std::runtime_error("the mode cannot be entered");
         while (!CurrentMode() || !Session::current().isPlaying || CurrentMode()->mode() != RuleMode::wait) {
             Step(true);
@@ -149,6 +158,10 @@ public:
             if (enemy) enemy_hp_[enemy.get()] = enemy->ability.HP;
         kills_ =
             Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) { ++killed_; });
+        // An enemy that cannot be hurt, such as the sandbag, only tells how hard it was hit.
+        blows_ = Project::onHitBoss.Subscribe([this](double damage, double max_hp) {
+            if (max_hp == 0) unhurt_damage_ += damage;
+        });
     }
 
     void AfterFrame() {
@@ -160,7 +173,7 @@ public:
 
     // What happened while it was watched.
     void Report(Verdicts& verdicts, std::string_view measurement) {
-        double dealt = 0;
+        double dealt = unhurt_damage_;
         if (run_) {
             for (const Lease<Monster>& enemy : run_->targets) {
                 const auto before = enemy ? enemy_hp_.find(enemy.get()) : enemy_hp_.end();
@@ -182,7 +195,9 @@ private:
     double hero_hp_;
     std::map<const Monster*, double> enemy_hp_;
     int killed_ = 0;
+    double unhurt_damage_ = 0;
     Subscription kills_;
+    Subscription blows_;
     int frames_ = 0;
     std::optional<int> ended_;
 };

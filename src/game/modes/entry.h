@@ -13,6 +13,10 @@ void OpenBrotherDungeon();
 // The defence level select, on the middle layer.
 void OpenDefence();
 
+// Every opening first sends the best damage that the device knows to the ranking and reads the player's rank;
+// during a reset of the rankings, or when the service fails, a message tells so and nothing opens.
+void OpenDamageDungeon();
+
 // Whether the player holds a ticket of any mode that can be played: the play button's red dot.
 bool HoldsModeTicket();
 

@@ -71,6 +71,8 @@ public:
     Task<bool> UpdateMyRanking(std::string uuid, std::string column, double score);
     // None when the player has no entry or the read failed.
     Task<std::optional<Row>> GetMyRanking(std::string uuid);
+    // The same, but none only when the call failed: an empty list while the player has no score there.
+    Task<std::optional<std::vector<Row>>> GetMyRankingEntry(std::string uuid);
     // The top hundred; none when the read failed.
     Task<std::optional<std::vector<Row>>> GetRanking(std::string uuid);
 

@@ -52,9 +52,13 @@ Task<bool> BackEndAssistant::UpdateMyRanking(std::string uuid, std::string colum
 }
 
 Task<std::optional<Row>> BackEndAssistant::GetMyRanking(std::string uuid) {
-    const auto rows = RowsOf(co_await RequestQuietly(calls::GetMyRank(uuid)), "rows");
+    const auto rows = co_await GetMyRankingEntry(std::move(uuid));
     if (!rows || rows->empty()) co_return std::nullopt;
     co_return rows->front();
+}
+
+Task<std::optional<std::vector<Row>>> BackEndAssistant::GetMyRankingEntry(std::string uuid) {
+    co_return RowsOf(co_await RequestQuietly(calls::GetMyRank(uuid)), "rows");
 }
 
 Task<std::optional<std::vector<Row>>> BackEndAssistant::GetRanking(std::string uuid) {

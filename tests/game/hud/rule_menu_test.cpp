@@ -7,6 +7,7 @@
 #include "game/hud/hud.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/damage_dungeon/damage_pages.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/entry.h"
 #include "game/server/current_user.h"
@@ -90,7 +91,8 @@ TEST_F(RuleMenuTest, ThePlayButtonFoldsTheBubbleAndEndsATutorialStep) {
 TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
     struct Case {
         const char* button;
-        ItemID ticket;
+        // The damage dungeon has none.
+        std::optional<ItemID> ticket;
         std::function<bool()> arrived;
     };
     const Case cases[] = {
@@ -98,16 +100,18 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
          [] { return Opened<DefenceLevelSelectPage>() != nullptr; }},
         {"btn_brother", ItemID::drug_ticket, [] { return Opened<BrotherDungeonPage>() != nullptr; }},
         {"btn_agit", ItemID::agit_ticket, [] { return Opened<BrotherAgitPage>() != nullptr; }},
+        {"btn_damage", std::nullopt, [] { return Opened<DamageDungeonPage>() != nullptr; }},
     };
     OpenHud(kPlayStage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         for (const ItemID ticket : {ItemID::special_dungeon_ticket, ItemID::drug_ticket, ItemID::agit_ticket})
             user().Set(ticket, 0);
-        user().Set(c.ticket, 2);
+        if (c.ticket) user().Set(*c.ticket, 2);
         ASSERT_TRUE(OpenHub());
         for (const char* other : {"btn_defence", "btn_brother", "btn_agit"})
             EXPECT_EQ(Hub().Find(other)->Find("dot")->active(), other == std::string_view(c.button)) << other;
+        EXPECT_FALSE(Hub().Find("btn_damage")->Find("dot")->active());
         EXPECT_FALSE(Hub().Find("btn_pvp")->Get<Button>()->IsInteractable());
         Tap(Opened<RuleMenu>(), "btn_pvp");
         Wait(0.5);
@@ -120,6 +124,7 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
         UIAssistant::main().Close<DefenceLevelSelectPage>();
         UIAssistant::main().Close<BrotherDungeonPage>();
         UIAssistant::main().Close<BrotherAgitPage>();
+        UIAssistant::main().Close<DamageDungeonPage>();
         Wait(0.5);
     }
 }
@@ -131,6 +136,7 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     LocalizationAssistant::main().RequriedLocalizationKeys();
     for (const auto& [button, mode] : {std::pair{"btn_defence", "SP01"},
                                        {"btn_brother", "SP03"},
+                                       {"btn_damage", "SP04"},
                                        {"btn_agit", "SP05"},
                                        {"btn_pvp", "PvP"}}) {
         const Image* title = Hub().Find(button)->Find("img_title")->Get<Image>();

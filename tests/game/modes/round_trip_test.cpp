@@ -11,6 +11,7 @@
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/agit/agit_rule.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/damage_dungeon/damage_pages.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
@@ -244,6 +245,21 @@ TEST_F(ModeRoundTripTest, TwoHundredDefenceRunsLeaveObjectsRoutinesAndTheHeapAsT
                                              rule().rir->OnHit(rule().rir->HP + 1);
                                              ends(Outcome::hero_fell);
                                          }}});
+}
+
+TEST_F(ModeRoundTripTest, TwoHundredYardRunsLeaveObjectsRoutinesAndTheHeapAsTheyWere) {
+    // The yard is free: no ticket is held or paid.
+    ExpectNothingLeftBehind({.open_entry = OpenDamageDungeon,
+                             .entry = [] { return Opened<DamageDungeonPage>(); },
+                             .result = [] { return Opened<DamageDungeonResultPage>(); },
+                             .endings = {[&] {
+                                             Monster* sandbag = rule().FirstTarget();
+                                             ASSERT_TRUE(sandbag);
+                                             for (int blow = 0; blow < 3; ++blow)
+                                                 sandbag->OnHit(AttackType::critical, AttackSubjectType::rir);
+                                             Skip(ChartAssistant::main().damage_dungeon.At(1).time + 1);
+                                         },
+                                         [&] { rule().rir->OnHit(rule().rir->HP + 1); }}});
 }
 
 }  // namespace

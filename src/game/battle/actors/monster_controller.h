@@ -11,7 +11,8 @@ class MonsterController : public CharacterController {
 public:
     virtual void Setup(Monster& monster);
     virtual Routine Playing(Monster& monster);
-    void OnHit(Monster& monster, AttackType attack, AttackSubjectType subject);
+    // Takes the hit's damage from the enemy's HP. An enemy that cannot be hurt replaces it.
+    virtual void OnHit(Monster& monster, AttackType attack, AttackSubjectType subject);
     virtual void OnAttack(Monster&) {}
 
 protected:

@@ -32,6 +32,7 @@ class AppFlow final : public Component {
         states.Register(BrotherDungeon, std::make_unique<ModeState>("BrotherDungeonRule"));
         states.Register(Agit, std::make_unique<ModeState>("BrotherAgitRule"));
         states.Register(Defence, std::make_unique<ModeState>("DefenceRule"));
+        states.Register(DamageDungeon, std::make_unique<ModeState>("DamageDungeonRule"));
         InstallSandboxPrompts();
         states.Run(ProjectSetting);
         Start(WatchBackKey());

@@ -36,6 +36,10 @@ void RuleMenuController::OnClickAgit(RuleMenu& page) {
     page.Close();
 }
 
+void RuleMenuController::OnClickDamage(RuleMenu&) {
+    OpenDamageDungeon();
+}
+
 void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool agit) {
     dot_defence->SetActive(defence);
     dot_brother->SetActive(brother_dungeon);
@@ -45,6 +49,7 @@ void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool agit) {
 void RuleMenu::RequriedLocalizationKeys() {
     img_defence->SetSprite(Title("SP01"));
     img_brother->SetSprite(Title("SP03"));
+    img_damage->SetSprite(Title("SP04"));
     img_agit->SetSprite(Title("SP05"));
     img_pvp->SetSprite(Title("PvP"));
 }
@@ -57,6 +62,7 @@ void RuleMenu::PreBind() {
 void RuleMenu::Bind() {
     disposer += OnClick(btn_defence, [this] { controller().OnClickDefence(*this); });
     disposer += OnClick(btn_brother, [this] { controller().OnClickBrotherDungeon(*this); });
+    disposer += OnClick(btn_damage, [this] { controller().OnClickDamage(*this); });
     disposer += OnClick(btn_agit, [this] { controller().OnClickAgit(*this); });
 }
 

@@ -15,7 +15,10 @@ public:
     void OnClickBrotherDungeon(RuleMenu& page);
     // The agit's first opening in a run loads its records before its page opens.
     void OnClickAgit(RuleMenu& page);
-    // The huge-boss raid and the damage dungeon each get an operation here with their modes.
+    // The hub stays open until the damage dungeon's page opens: a reset of the rankings or a failed call
+    // refuses it with a message.
+    void OnClickDamage(RuleMenu& page);
+    // The huge-boss raid gets an operation here with its mode.
 };
 
 // The pop-up of the special modes, opened by the play button. PvP is shown, but cannot be entered yet.
@@ -35,6 +38,8 @@ private:
     Field<Button> btn_brother{this, "btn_brother"};
     Field<Image> img_brother{this, "btn_brother/img_title"};
     Field<Object> dot_brother{this, "btn_brother/dot"};
+    Field<Button> btn_damage{this, "btn_damage"};
+    Field<Image> img_damage{this, "btn_damage/img_title"};
     Field<Button> btn_agit{this, "btn_agit"};
     Field<Image> img_agit{this, "btn_agit/img_title"};
     Field<Object> dot_agit{this, "btn_agit/dot"};

@@ -12,7 +12,7 @@
 namespace ember {
 
 bool Price::CanBePaid() const {
-    return amount >= 0 && CurrentUser::main()[item] >= amount;
+    return amount == 0 || (amount > 0 && CurrentUser::main()[item] >= amount);
 }
 
 bool CheckPrices(const std::vector<Price>& prices) {

@@ -14,7 +14,7 @@
 namespace ember {
 
 struct Price {
-    // Holding exactly the amount is enough.
+    // Holding exactly the amount is enough; nothing at all is needed for a zero price.
     bool CanBePaid() const;
 
     ItemID item{};

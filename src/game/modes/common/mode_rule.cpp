@@ -74,6 +74,7 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
 Routine ModeRule::Result(RuleMode outcome) {
     std::vector<RowUpdate> records = Record(outcome);
     SettleRun([this, outcome] { Credit(outcome); }, std::move(records));
+    co_await Publish(outcome);
     LogResult(outcome);
     co_await UntilClosed(OpenResult(outcome));
     Project::RunMainStage();

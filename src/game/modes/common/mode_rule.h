@@ -45,6 +45,9 @@ protected:
     virtual std::vector<RowUpdate> Record(RuleMode outcome) = 0;
     // Adds the run's rewards to the live inventory.
     virtual void Credit(RuleMode outcome) = 0;
+    // Tells the service what the run achieved beyond the player's rows, such as a ranking, once the run is
+    // paid. The result page waits for it, so it must end, whatever the service answers.
+    virtual Routine Publish(RuleMode) { co_return; }
     virtual void LogResult(RuleMode) {}
     virtual Ref<Page> OpenResult(RuleMode outcome) = 0;
 

@@ -26,9 +26,13 @@ bool SettleRun(const std::function<void()>& credit, std::vector<RowUpdate> recor
         LogError("a run ended that no ticket had begun");
         return false;
     }
-    Price payment = *ticket;
-    payment.when_short = [] { LogError("the ticket of a run was gone at its end"); };
-    return Spend({payment}, credit, std::move(records));
+    // A free mode holds a zero price: there is nothing to pay, but the run's records are saved all the same.
+    std::vector<Price> payment;
+    if (ticket->amount > 0) {
+        payment.push_back(*ticket);
+        payment.back().when_short = [] { LogError("the ticket of a run was gone at its end"); };
+    }
+    return Spend(payment, credit, std::move(records));
 }
 
 }  // namespace ember

@@ -14,7 +14,8 @@ namespace ember {
 // there. A refusal takes nothing.
 bool CanStartRun(const Price& ticket);
 
-// Keeps the ticket of the run that is about to begin, for SettleRun.
+// Keeps the ticket of the run that is about to begin, for SettleRun. A mode without a ticket holds a zero
+// price, Price{}.
 void HoldTicket(const Price& ticket);
 
 // Pays the held ticket, runs `credit` and saves the inventory with `records`, all at once, then forgets the
