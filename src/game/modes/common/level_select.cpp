@@ -10,6 +10,8 @@ namespace ember {
 namespace {
 
 const ComponentClass<LevelSelector> kSelector;
+const ComponentClass<LevelCondition> kCondition;
+const ComponentClass<LevelCounter> kCounter;
 const ComponentClass<LevelReward> kReward;
 const ComponentClass<StartButton> kStartButton;
 
@@ -23,6 +25,19 @@ void LevelSelector::Step(Arrow arrow, int last_index) {
 
 void LevelSelector::Show(const std::string& name, bool open) {
     txt_world->set_text(name);
+    disable->SetActive(!open);
+}
+
+void LevelCondition::Show(const std::string& condition, bool open) {
+    if (!open) txt_condition->set_text(condition);
+    disable->SetActive(!open);
+}
+
+void LevelCounter::Show(int best_kill, int best_wave, double kill_reward, double wave_reward, bool open) {
+    txt_kill_count->set_text(ToText(best_kill));
+    txt_wave_count->set_text(ToText(best_wave));
+    txt_best_kill_reward_count->set_text(ToText(kill_reward));
+    txt_best_wave_reward_count->set_text(ToText(wave_reward));
     disable->SetActive(!open);
 }
 

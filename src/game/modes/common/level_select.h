@@ -27,6 +27,29 @@ public:
     int index = -1;
 };
 
+// Why a level is locked, over its lock: <LevelCondition name="condition"/>.
+class LevelCondition final : public Component {
+public:
+    // An open level keeps whatever text was there.
+    void Show(const std::string& condition, bool open);
+
+    Field<Text> txt_condition{this, "txt_condition"};
+    Field<Object> disable{this, "disable"};
+};
+
+// A level's best run and what it pays: <LevelCounter name="counter"/>.
+class LevelCounter final : public Component {
+public:
+    // The amounts in plain digits, not in the big-number letters.
+    void Show(int best_kill, int best_wave, double kill_reward, double wave_reward, bool open);
+
+    Field<Text> txt_kill_count{this, "txt_kill_count"};
+    Field<Text> txt_wave_count{this, "txt_wave_count"};
+    Field<Text> txt_best_kill_reward_count{this, "txt_best_kill_reward_count"};
+    Field<Text> txt_best_wave_reward_count{this, "txt_best_wave_reward_count"};
+    Field<Object> disable{this, "disable"};
+};
+
 // What a level pays: <LevelReward name="reward"/>.
 class LevelReward final : public Component {
 public:
