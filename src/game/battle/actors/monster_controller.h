@@ -11,7 +11,7 @@ class MonsterController : public CharacterController {
 public:
     virtual void Setup(Monster& monster);
     virtual Routine Playing(Monster& monster);
-    void OnHit(Monster& monster, AttackType attack, AttackSubjectType subject);
+    virtual void OnHit(Monster& monster, AttackType attack, AttackSubjectType subject);
     virtual void OnAttack(Monster&) {}
 
 protected:

@@ -1,5 +1,7 @@
 #include "game/modes/common/mode_clock.h"
 
+#include <limits>
+
 #include "base/numbers.h"
 #include "engine/scene/component.h"
 #include "game/core/true_time.h"
@@ -17,7 +19,16 @@ void RealTimeClock::Start(Component& owner) {
 }
 
 void ScheduleClock::Set(double seconds) {
-    cooldown_ = Saturate<Ticks>(seconds * static_cast<double>(kTicksPerSecond));
+    // The whole seconds count in 64 bits, so that a long run loses no tick to rounding; only the fraction
+    // of a second goes through a double.
+    constexpr Ticks kLongest = std::numeric_limits<Ticks>::max() / kTicksPerSecond;
+    const auto whole = Saturate<Ticks>(seconds);
+    if (whole >= kLongest || whole <= -kLongest) {
+        cooldown_ = whole > 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min();
+        return;
+    }
+    const double fraction = seconds - static_cast<double>(whole);
+    cooldown_ = whole * kTicksPerSecond + Saturate<Ticks>(fraction * static_cast<double>(kTicksPerSecond));
 }
 
 void ScheduleClock::Start(Component&) {
