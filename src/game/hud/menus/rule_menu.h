@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/controls.h"
+#include "game/ui/unlock_gate.h"
 
 namespace ember {
 
@@ -14,13 +15,15 @@ public:
     void OnClickBrotherDungeon(RuleMenu& page);
     // The agit's first opening in a run loads its records before its page opens.
     void OnClickAgit(RuleMenu& page);
-    // The defence, the huge-boss raid and the damage dungeon each get an operation here with their modes.
+    // The raid's first opening in a run loads its records before its page opens.
+    void OnClickHuge(RuleMenu& page);
+    // The defence and the damage dungeon each get an operation here with their modes.
 };
 
 // The pop-up of the special modes, opened by the play button. PvP is shown, but cannot be entered yet.
 class RuleMenu final : public PageOf<RuleMenuController>, public ILocalized {
 public:
-    void ShowTickets(bool brother_dungeon, bool agit);
+    void ShowTickets(bool brother_dungeon, bool huge_boss, bool agit);
     // The titles are pictures in the player's language.
     void RequriedLocalizationKeys() override;
 
@@ -31,6 +34,13 @@ private:
     Field<Button> btn_brother{this, "btn_brother"};
     Field<Image> img_brother{this, "btn_brother/img_title"};
     Field<Object> dot_brother{this, "btn_brother/dot"};
+    Field<Button> btn_huge{this, "btn_huge"};
+    Field<Image> img_huge{this, "btn_huge/img_title"};
+    Field<Object> dot_huge{this, "btn_huge/dot"};
+    // The raid opens with its content; until then its card shows where.
+    Field<Object> img_huge_lock{this, "btn_huge/img_huge_lock"};
+    Field<Text> txt_huge_lock{this, "btn_huge/txt_huge_lock"};
+    UnlockGate huge_gate_;
     Field<Button> btn_agit{this, "btn_agit"};
     Field<Image> img_agit{this, "btn_agit/img_title"};
     Field<Object> dot_agit{this, "btn_agit/dot"};
