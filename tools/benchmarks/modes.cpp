@@ -5,7 +5,7 @@
 // is entered as the entry page enters it. It needs a display (xvfb-run gives it one), and fails when a goal
 // is missed. docs/battle.md describes it.
 //
-//     bench_modes [agit|brother_dungeon]      one mode; the agit by default
+//     bench_modes [agit|brother_dungeon|huge_boss]      one mode; the agit by default
 //     bench_modes --list                      the modes that can be measured, one a line
 #include <fmt/format.h>
 
@@ -22,6 +22,7 @@
 #include "game/modes/agit/agit_records.h"
 #include "game/modes/common/mode_entry.h"
 #include "game/modes/common/mode_rule.h"
+#include "game/modes/huge_boss/huge_boss_records.h"
 #include "game/server/current_user.h"
 #include "tools/benchmarks/guest_game.h"
 #include "tools/benchmarks/measuring.h"
@@ -83,6 +84,17 @@ ModeRun PrepareDen(GuestGame&) {
     return {{den.ticket_id, static_cast<double>(den.ticket_count)}, hardest_blow};
 }
 
+// The first giant of the raid, which outlasts its clock.
+ModeRun PrepareRaid(GuestGame& game) {
+    game.Run(LoadHugeBossRecords());
+    HugeBossStatistic::selected = CurrentUser::main().huge_boss_sessions.Find(0);
+    if (!HugeBossStatistic::selected) throw std::runtime_error("the raid has no record of its first level");
+    HugeBossDesign& level = Bend(HugeBossStatistic::selected->design());
+    level.battle_time = static_cast<int>(kRunSeconds);
+    level.hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+    return {{level.ticket_id, static_cast<double>(level.ticket_count)}, level.attack};
+}
+
 struct Mode {
     std::string_view title;
     Project::SceneState state;
@@ -92,7 +104,8 @@ struct Mode {
 
 const std::map<std::string_view, Mode> kModes = {
     {"agit", {"brother agit", Project::SceneState::Agit, PrepareAgit}},
-    {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}}};
+    {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}},
+    {"huge_boss", {"giant raid", Project::SceneState::HugeBoss, PrepareRaid}}};
 
 class Game : public GuestGame {
 public:
