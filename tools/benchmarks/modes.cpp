@@ -5,7 +5,7 @@
 // is entered as the entry page enters it. It needs a display (xvfb-run gives it one), and fails when a goal
 // is missed. docs/battle.md describes it.
 //
-//     bench_modes [agit|brother_dungeon|huge_boss]      one mode; the agit by default
+//     bench_modes [agit|brother_dungeon|defence|huge_boss]   one mode; the agit by default
 //     bench_modes --list                      the modes that can be measured, one a line
 #include <fmt/format.h>
 
@@ -16,6 +16,7 @@
 #include "game/battle/rule/rule.h"
 #include "game/core/content.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/rows/defence_rows.h"
 #include "game/data/rows/dungeon_rows.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/mode_statistics.h"
@@ -84,6 +85,21 @@ ModeRun PrepareDen(GuestGame&) {
     return {{den.ticket_id, static_cast<double>(den.ticket_count)}, hardest_blow};
 }
 
+// The first defence level as its tables stand: wave after wave walks up to the hero and falls, until the
+// clock has run out.
+ModeRun PrepareDefence(GuestGame&) {
+    const SpecialStageDesign& first = ChartAssistant::main().special_stage.front();
+    DefenceStatistic::selected = CurrentUser::main().defence_sessions.Find(first.id);
+    if (!DefenceStatistic::selected) throw std::runtime_error("defence has no record of its first level");
+    SpecialSettingDesign& setting = Bend(ChartAssistant::main().special_setting.At(1));
+    setting.battle_time = static_cast<int>(kRunSeconds);
+    double hardest_blow = 0;
+    for (const SpecialWaveDesign& row : ChartAssistant::main().special_wave) {
+        if (row.wave_group == first.link_wave) hardest_blow = std::max(hardest_blow, row.mon_attack);
+    }
+    return {{setting.ticket_id, static_cast<double>(setting.ticket_count)}, hardest_blow};
+}
+
 // The first giant of the raid, which outlasts its clock.
 ModeRun PrepareRaid(GuestGame& game) {
     game.Run(LoadHugeBossRecords());
@@ -105,6 +121,7 @@ struct Mode {
 const std::map<std::string_view, Mode> kModes = {
     {"agit", {"brother agit", Project::SceneState::Agit, PrepareAgit}},
     {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}},
+    {"defence", {"defence", Project::SceneState::Defence, PrepareDefence}},
     {"huge_boss", {"giant raid", Project::SceneState::HugeBoss, PrepareRaid}}};
 
 class Game : public GuestGame {

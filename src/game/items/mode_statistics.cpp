@@ -85,6 +85,10 @@ double DefenceStatistic::best_wave_reward_count() const {
     return AbilityAssistant::main().special_dungeon_02_gain_rate() * base;
 }
 
+TableParam DefenceStatistic::param() const {
+    return {{Format("st_{0}", id), Format("{0},{1}", best_kill, best_wave)}};
+}
+
 void DefenceStatistic::Reset() {
     current_kill = 0;
     current_wave = 0;

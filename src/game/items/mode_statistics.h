@@ -91,6 +91,8 @@ public:
     // What the best run would pay with the player's present abilities.
     double best_kill_reward_count() const;
     double best_wave_reward_count() const;
+    // The level's column in user_defence: the best kills and the best waves, "12,3".
+    TableParam param() const;
 
     // Starts a run; the best values stay.
     void Reset();

@@ -10,6 +10,8 @@ class Page;
 // The entry pages, on the front layer. The agit's first opening in a run loads the player's agit records.
 void OpenBrotherAgit();
 void OpenBrotherDungeon();
+// The defence level select, on the middle layer.
+void OpenDefence();
 // The raid's first opening in a run loads the player's raid records.
 void OpenHugeBoss();
 

@@ -7,6 +7,7 @@
 #include "game/hud/hud.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/defence/defence_pages.h"
 #include "game/modes/entry.h"
 #include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/server/current_user.h"
@@ -58,10 +59,9 @@ TEST_F(RuleMenuTest, TheDotShowsTheTicketsOfTheModesThatCanBePlayed) {
         ItemID item;
         bool dot;
     };
-    // The defence's ticket counts once its mode is there.
     for (const Case& c :
          {Case{ItemID::drug_ticket, true}, Case{ItemID::agit_ticket, true},
-          Case{ItemID::special_dungeon_ticket, false}, Case{ItemID::cube, true}, Case{ItemID::spin, false}}) {
+          Case{ItemID::special_dungeon_ticket, true}, Case{ItemID::cube, true}, Case{ItemID::spin, false}}) {
         SCOPED_TRACE(NameOf(c.item));
         Wait(2.1);
         ASSERT_FALSE(ShownInHud("dot_play"));
@@ -94,17 +94,19 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
         std::function<bool()> arrived;
     };
     const Case cases[] = {
+        {"btn_defence", ItemID::special_dungeon_ticket,
+         [] { return Opened<DefenceLevelSelectPage>() != nullptr; }},
         {"btn_brother", ItemID::drug_ticket, [] { return Opened<BrotherDungeonPage>() != nullptr; }},
         {"btn_agit", ItemID::agit_ticket, [] { return Opened<BrotherAgitPage>() != nullptr; }},
     };
     OpenHud(kPlayStage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        user().Set(ItemID::drug_ticket, 0);
-        user().Set(ItemID::agit_ticket, 0);
+        for (const ItemID ticket : {ItemID::special_dungeon_ticket, ItemID::drug_ticket, ItemID::agit_ticket})
+            user().Set(ticket, 0);
         user().Set(c.ticket, 2);
         ASSERT_TRUE(OpenHub());
-        for (const char* other : {"btn_brother", "btn_agit"})
+        for (const char* other : {"btn_defence", "btn_brother", "btn_agit"})
             EXPECT_EQ(Hub().Find(other)->Find("dot")->active(), other == std::string_view(c.button)) << other;
         EXPECT_FALSE(Hub().Find("btn_pvp")->Get<Button>()->IsInteractable());
         Tap(Opened<RuleMenu>(), "btn_pvp");
@@ -115,6 +117,7 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
         EXPECT_TRUE(WaitUntil(c.arrived));
         Wait(0.5);
         EXPECT_FALSE(Opened<RuleMenu>());
+        UIAssistant::main().Close<DefenceLevelSelectPage>();
         UIAssistant::main().Close<BrotherDungeonPage>();
         UIAssistant::main().Close<BrotherAgitPage>();
         Wait(0.5);
@@ -151,8 +154,11 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     ASSERT_TRUE(OpenHub());
     LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
     LocalizationAssistant::main().RequriedLocalizationKeys();
-    for (const auto& [button, mode] :
-         {std::pair{"btn_brother", "SP03"}, {"btn_huge", "SP02"}, {"btn_agit", "SP05"}, {"btn_pvp", "PvP"}}) {
+    for (const auto& [button, mode] : {std::pair{"btn_defence", "SP01"},
+                                       {"btn_brother", "SP03"},
+                                       {"btn_huge", "SP02"},
+                                       {"btn_agit", "SP05"},
+                                       {"btn_pvp", "PvP"}}) {
         const Image* title = Hub().Find(button)->Find("img_title")->Get<Image>();
         EXPECT_EQ(title->sprite(), AtlasAssistant::GetIcon(Format("CONTENTS_{0}_Korean", mode))) << button;
     }

@@ -1,3 +1,5 @@
+#include "game/battle/effects/damage_score.h"
+#include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/agit/agit_records.h"
@@ -103,11 +105,49 @@ TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoe
     EXPECT_FALSE(agit().hero_fell());
 }
 
+TEST_F(AgitTest, ABlowOnTheHeroShowsOneNumberAndKnocksItBackUnlessDodged) {
+    EnterFirstStage();
+    Rir& hero = *rule().rir;
+    hero.HP = 1e300;
+    for (const bool dodged : {true, false}) {
+        ability().knockback_dodge_rate = dodged ? 10000 : 0;
+        hero.knock_back = false;
+        const std::size_t before = OnField<DamageScore>().size();
+        hero.OnHit(7);
+        EXPECT_EQ(OnField<DamageScore>().size(), before + 1) << dodged;
+        EXPECT_NE(hero.knock_back, dodged);
+    }
+}
+
+TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
+    for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    ASSERT_TRUE(ability().zodo_unlock());
+    ability().is_zodo_combine = false;
+    EnterFirstStage();
+    EXPECT_TRUE(ability().is_zodo_combine);
+    EXPECT_TRUE(rule().zodo) << "the mech has come";
+    for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
+    CloseResultAndReturn();
+    EXPECT_FALSE(ability().is_zodo_combine);
+}
+
+TEST_F(AgitTest, TheResultLeadsBackToTheBossOnlyWhenThePlayerLeftItThere) {
+    for (const bool at_boss : {true, false}) {
+        user().isBoss = at_boss;
+        Project::RunMainStage();
+        AwaitNextLevel();
+        EnterFirstStage();
+        for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
+        CloseResultAndReturn();
+        EXPECT_EQ(rule().object().name, at_boss ? "BossRule" : "InfinityRule");
+    }
+}
+
 TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     BrotherAgitPage* page = OpenEntry();
     user().Set(kTicket, 10 * TicketCount());
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no brother has fallen yet";
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no brother has fallen yet";
     Tap(page, "btn_auto_1");
     EXPECT_EQ(user()[kTicket], 10 * TicketCount());
 
@@ -117,7 +157,40 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(user()[kReward], 10 * StageReward(1));
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "no ticket is left";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no ticket is left";
+}
+
+TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound) {
+    OpenEntry()->Close();
+    auto& records = CurrentUser::main().agit_sessions;
+    const int last = static_cast<int>(records.size()) - 1;
+    ASSERT_GE(last, 2);
+    struct Case {
+        std::vector<std::pair<int, std::array<bool, 3>>> flags;
+        int shown;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{1, {true, true, true}}, {2, {true, true, true}}, {3, {false, true, false}}}, 2},
+        {{{1, {true, true, true}}, {3, {true, false, false}}}, 2},
+    };
+    for (const Case& c : cases) {
+        for (AgitStatistic& record : records) record.kill = {};
+        for (const auto& [id, kill] : c.flags) records.Find(id)->kill = kill;
+        BrotherAgitPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->selector->index, c.shown);
+        EXPECT_EQ(AgitStatistic::selected->id, c.shown + 1);
+        page->Close();
+    }
+
+    for (AgitStatistic& record : records) record.kill = {};
+    BrotherAgitPage* page = OpenEntry();
+    Tap(page, "btn_left");
+    EXPECT_EQ(page->selector->index, last);
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "a locked stage can be seen, not played";
+    Tap(page, "btn_right");
+    EXPECT_EQ(page->selector->index, 0);
 }
 
 TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {

@@ -232,8 +232,8 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     user().Set(kTicket, 10);
     record().best_brother_kill = 3;
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no boss has fallen here";
-    EXPECT_FALSE(page->btn_auto_10->self->interactable());
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no boss has fallen here";
+    EXPECT_FALSE(page->buttons->btn_auto_10->self->interactable());
     page->controller().OnClickAuto(*page, 1);
     EXPECT_EQ(user()[kTicket], 10);
 
@@ -267,7 +267,44 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away, 10 * 90 * kTicksPerSecond);
     EXPECT_EQ(record().best_boss_kill, static_cast<int>(LastRow()) - 1) << "the bests stay";
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "null");
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "no key is left";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no key is left";
+}
+
+TEST_F(BrotherDungeonTest, ABossTakesTheChaptersBossSizeAndABrotherItsOwn) {
+    // The chapter is the one the player left.
+    Project::RunMainStage();
+    AwaitNextLevel();
+    AllBrothers(false);
+    Enter();
+    StageSettingDesign& chapter = Bend(*StageSettingDesign::selected);
+    chapter.boss_scale = 2.5;
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(2.5, 2.5));
+    AllBrothers(true);
+    KillEnemy();
+    EXPECT_EQ(Enemy().root->scale, Vec2(1, 1));
+}
+
+TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWholeKey) {
+    setting().brother_prob = 2550;
+    ability().parameter_brother_appear_probability = 0;
+    record().best_boss_kill = 12;
+    record().best_brother_kill = 3;
+    const int cost = setting().ticket_count;
+    for (const int keys : {cost, cost - 1}) {
+        user().Set(kTicket, keys);
+        BrotherDungeonPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->txt_brother_rate->text(), "25%");
+        EXPECT_EQ(page->txt_boss_kill_count->text(), "12");
+        EXPECT_EQ(page->txt_best_brother_kill_count->text(), "3");
+        const bool enough = keys == cost;
+        EXPECT_EQ(page->buttons->btn_start->self->interactable(), enough) << keys;
+        EXPECT_EQ(page->buttons->btn_auto_1->self->interactable(), enough) << keys;
+        EXPECT_NE(page->img_disable->active(), enough) << keys;
+        page->Close();
+        ASSERT_TRUE(WaitUntil([] { return !Opened<BrotherDungeonPage>(); }));
+    }
 }
 
 TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
@@ -277,7 +314,8 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     record().best_boss_kill = 4;
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
-    for (const StartButton* button : {&*page->btn_start, &*page->btn_auto_1, &*page->btn_auto_10})
+    for (const StartButton* button :
+         {&*page->buttons->btn_start, &*page->buttons->btn_auto_1, &*page->buttons->btn_auto_10})
         EXPECT_FALSE(button->self->interactable());
     page->controller().OnClickStart(*page);
     page->controller().OnClickAuto(*page, 1);

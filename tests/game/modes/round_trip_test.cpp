@@ -11,6 +11,8 @@
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/agit/agit_rule.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/defence/defence_pages.h"
+#include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
 #include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
@@ -207,6 +209,42 @@ TEST_F(ModeRoundTripTest, TwoHundredDenRunsLeaveObjectsRoutinesAndTheHeapAsTheyW
                                          [&] {
                                              rule().rir->OnHit(rule().rir->HP + 1);
                                              ends(RuleMode::lose);
+                                         }}});
+}
+
+TEST_F(ModeRoundTripTest, TwoHundredDefenceRunsLeaveObjectsRoutinesAndTheHeapAsTheyWere) {
+    using Outcome = DefenceRule::Outcome;
+    const auto open = [] {
+        // Far enough down the road that the first level is open.
+        int stage = 1;
+        while (CurrentUser::GetChapter(stage) <= ChartAssistant::main().special_stage.front().unlock_chapter)
+            ++stage;
+        CurrentUser::main().set_real_stage(stage);
+        OpenDefence();
+    };
+    const auto ends = [&](Outcome outcome) {
+        EXPECT_TRUE(WaitUntil([] { return Opened<DefenceResultPage>() != nullptr; }));
+        EXPECT_EQ(dynamic_cast<DefenceRule&>(rule()).log_result, outcome);
+    };
+    const SpecialSettingDesign& setting = ChartAssistant::main().special_setting.At(1);
+    ExpectNothingLeftBehind({.open_entry = open,
+                             .entry = [] { return Opened<DefenceLevelSelectPage>(); },
+                             .result = [] { return Opened<DefenceResultPage>(); },
+                             .ticket = setting.ticket_id,
+                             .ticket_count = static_cast<double>(setting.ticket_count),
+                             .endings = {[&] {
+                                             // A kill, its drop and its rescued figure, then the walkers
+                                             // of the wave until the time is up.
+                                             rule().rir->HP = 1e300;
+                                             ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
+                                             Kill(*rule().FirstTarget());
+                                             Skip(ability().DEFENCE_TIME() + 1);
+                                             ends(Outcome::time_up);
+                                         },
+                                         [&] {
+                                             ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
+                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             ends(Outcome::hero_fell);
                                          }}});
 }
 

@@ -31,6 +31,7 @@ class AppFlow final : public Component {
         states.Register(DailyBonus, std::make_unique<DailyBonusState>());
         states.Register(BrotherDungeon, std::make_unique<ModeState>("BrotherDungeonRule"));
         states.Register(Agit, std::make_unique<ModeState>("BrotherAgitRule"));
+        states.Register(Defence, std::make_unique<ModeState>("DefenceRule"));
         states.Register(HugeBoss, std::make_unique<ModeState>("HugeBossRule"));
         InstallSandboxPrompts();
         states.Run(ProjectSetting);

@@ -18,8 +18,14 @@ std::string Title(const char* mode) {
 
 void RuleMenuController::Setup(RuleMenu& page) {
     CurrentUser& user = CurrentUser::main();
-    page.ShowTickets(user[ItemID::drug_ticket] > 0, user[ItemID::cube] > 0, user[ItemID::agit_ticket] > 0);
+    page.ShowTickets(user[ItemID::special_dungeon_ticket] > 0, user[ItemID::drug_ticket] > 0,
+                     user[ItemID::cube] > 0, user[ItemID::agit_ticket] > 0);
     page.RequriedLocalizationKeys();
+}
+
+void RuleMenuController::OnClickDefence(RuleMenu& page) {
+    OpenDefence();
+    page.Close();
 }
 
 void RuleMenuController::OnClickBrotherDungeon(RuleMenu& page) {
@@ -37,13 +43,15 @@ void RuleMenuController::OnClickAgit(RuleMenu& page) {
     page.Close();
 }
 
-void RuleMenu::ShowTickets(bool brother_dungeon, bool huge_boss, bool agit) {
+void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, bool agit) {
+    dot_defence->SetActive(defence);
     dot_brother->SetActive(brother_dungeon);
     dot_huge->SetActive(huge_boss);
     dot_agit->SetActive(agit);
 }
 
 void RuleMenu::RequriedLocalizationKeys() {
+    img_defence->SetSprite(Title("SP01"));
     img_brother->SetSprite(Title("SP03"));
     img_huge->SetSprite(Title("SP02"));
     const ContentLockDesign* lock =
@@ -68,6 +76,7 @@ void RuleMenu::PreBind() {
 }
 
 void RuleMenu::Bind() {
+    disposer += OnClick(btn_defence, [this] { controller().OnClickDefence(*this); });
     disposer += OnClick(btn_brother, [this] { controller().OnClickBrotherDungeon(*this); });
     disposer += OnClick(btn_huge, [this] { controller().OnClickHuge(*this); });
     disposer += OnClick(btn_agit, [this] { controller().OnClickAgit(*this); });

@@ -12,18 +12,19 @@ class RuleMenuController final : public Controller {
 public:
     // Shows which modes' tickets the player holds.
     void Setup(RuleMenu& page);
+    void OnClickDefence(RuleMenu& page);
     void OnClickBrotherDungeon(RuleMenu& page);
     // The agit's first opening in a run loads its records before its page opens.
     void OnClickAgit(RuleMenu& page);
     // The raid's first opening in a run loads its records before its page opens.
     void OnClickHuge(RuleMenu& page);
-    // The defence and the damage dungeon each get an operation here with their modes.
+    // The damage dungeon gets an operation here with its mode.
 };
 
 // The pop-up of the special modes, opened by the play button. PvP is shown, but cannot be entered yet.
 class RuleMenu final : public PageOf<RuleMenuController>, public ILocalized {
 public:
-    void ShowTickets(bool brother_dungeon, bool huge_boss, bool agit);
+    void ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, bool agit);
     // The titles are pictures in the player's language.
     void RequriedLocalizationKeys() override;
 
@@ -31,6 +32,9 @@ private:
     void PreBind() override;
     void Bind() override;
 
+    Field<Button> btn_defence{this, "btn_defence"};
+    Field<Image> img_defence{this, "btn_defence/img_title"};
+    Field<Object> dot_defence{this, "btn_defence/dot"};
     Field<Button> btn_brother{this, "btn_brother"};
     Field<Image> img_brother{this, "btn_brother/img_title"};
     Field<Object> dot_brother{this, "btn_brother/dot"};

@@ -67,13 +67,7 @@ void BrotherAgitController::Setup(BrotherAgitPage& page) {
     page.reward->Show(static_cast<ItemID>(stage.reward_id), StageReward(stage), enable);
 
     const bool complete = enable && record.complete();
-    const auto show = [&](StartButton& button, const std::string& title, int runs, bool allowed) {
-        const Price price = TicketOf(runs);
-        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
-    };
-    show(*page.btn_auto_10, AutoTitle(10), 10, complete);
-    show(*page.btn_auto_1, AutoTitle(1), 1, complete);
-    show(*page.btn_start, StartTitle(), 1, enable);
+    page.buttons->Show(TicketOf, complete, enable);
 }
 
 void BrotherAgitController::OnClickArrow(BrotherAgitPage& page, LevelSelector::Arrow direction) {
@@ -126,9 +120,9 @@ void BrotherAgitPage::Bind() {
     using Arrow = LevelSelector::Arrow;
     disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
     disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
-    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
-    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+    buttons->Subscribe(
+        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
+        [this] { controller().OnClickStart(*this); });
 }
 
 void BrotherAgitPage::Close() {
@@ -154,7 +148,8 @@ void BrotherAgitHud::Bind() {
 }
 
 void BrotherAgitResultPage::Show(const Summary& summary) {
-    frame->Show(summary.won, "pvp_win_1_{0}");
+    // A raid in which no brother fell has nothing to cheer.
+    frame->Show(summary.won, "pvp_win_1_{0}", false);
     const AgitStatistic* record = AgitStatistic::selected;
     txt_stage->set_text(StageName(record ? record->id : 0));
     txt_timer->set_text(summary.time);

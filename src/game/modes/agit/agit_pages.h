@@ -38,9 +38,7 @@ public:
     std::array<Field<Object>, 3> img_kill{{{this, "img_kill_1"}, {this, "img_kill_2"}, {this, "img_kill_3"}}};
     Field<LevelSelector> selector{this, "selector"};
     Field<LevelReward> reward{this, "reward"};
-    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
-    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
-    Field<StartButton> btn_start{this, "btn_start"};
+    Field<StartButtons> buttons{this, "buttons"};
 
 private:
     void PreBind() override;

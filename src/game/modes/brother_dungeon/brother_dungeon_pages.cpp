@@ -67,13 +67,7 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
 
     const bool open = HasEnemies();
-    const auto show = [](StartButton& button, const std::string& title, int runs, bool allowed) {
-        const Price price = TicketOf(runs);
-        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
-    };
-    show(*page.btn_auto_10, AutoTitle(10), 10, open && HasPlayed());
-    show(*page.btn_auto_1, AutoTitle(1), 1, open && HasPlayed());
-    show(*page.btn_start, StartTitle(), 1, open);
+    page.buttons->Show(TicketOf, open && HasPlayed(), open);
 }
 
 void BrotherDungeonController::OnClickStart(BrotherDungeonPage& page) {
@@ -131,9 +125,9 @@ void BrotherDungeonPage::PreBind() {
 }
 
 void BrotherDungeonPage::Bind() {
-    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
-    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
-    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+    buttons->Subscribe(
+        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
+        [this] { controller().OnClickStart(*this); });
 }
 
 void BrotherDungeonRewards::Show(double whetstones, const Pairs<ItemID, double>& crystals) {

@@ -40,9 +40,7 @@ public:
     Field<Text> txt_best_brother_kill_count{this, "txt_best_brother_kill_count"};
     // How automatic runs are had.
     Field<Text> txt_auto_hint{this, "txt_auto_hint"};
-    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
-    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
-    Field<StartButton> btn_start{this, "btn_start"};
+    Field<StartButtons> buttons{this, "buttons"};
 
 private:
     void PreBind() override;

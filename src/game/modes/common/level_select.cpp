@@ -5,6 +5,7 @@
 #include "game/core/atlas_assistant.h"
 #include "game/core/util/coin_converter.h"
 #include "game/items/economy/reward_item.h"
+#include "game/modes/common/mode_entry.h"
 
 namespace ember {
 namespace {
@@ -14,6 +15,7 @@ const ComponentClass<LevelCondition> kCondition;
 const ComponentClass<LevelCounter> kCounter;
 const ComponentClass<LevelReward> kReward;
 const ComponentClass<StartButton> kStartButton;
+const ComponentClass<StartButtons> kStartButtons;
 
 }  // namespace
 
@@ -52,6 +54,23 @@ void StartButton::Show(const std::string& title, ItemID ticket, double cost, boo
     txt_title->set_text(title);
     txt_ticket_count->set_text(Format("x{0}", CoinConverter::Convert(cost)));
     self->set_interactable(can_press);
+}
+
+void StartButtons::Show(const std::function<Price(int runs)>& price_of, bool can_auto, bool can_start) {
+    const auto show = [&price_of](StartButton& button, const std::string& title, int runs, bool allowed) {
+        const Price price = price_of(runs);
+        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
+    };
+    show(*btn_auto_10, AutoTitle(10), 10, can_auto);
+    show(*btn_auto_1, AutoTitle(1), 1, can_auto);
+    show(*btn_start, StartTitle(), 1, can_start);
+}
+
+void StartButtons::Subscribe(Subscriptions& into, std::function<void(int runs)> on_auto,
+                             std::function<void()> on_start) {
+    into += OnClick(btn_auto_10->self, [on_auto] { on_auto(10); });
+    into += OnClick(btn_auto_1->self, [on_auto] { on_auto(1); });
+    into += OnClick(btn_start->self, std::move(on_start));
 }
 
 }  // namespace ember

@@ -2,9 +2,11 @@
 // buttons that start a run or run it automatically. Each is a component on its object in the page's template.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/data/ids/item_id.h"
+#include "game/items/economy/spending.h"
 #include "game/ui/controls.h"
 
 namespace ember {
@@ -70,6 +72,21 @@ public:
     Field<Image> img_icon{this, "img_icon"};
     Field<Text> txt_title{this, "txt_title"};
     Field<Text> txt_ticket_count{this, "txt_ticket_count"};
+};
+
+// The three buttons of an entry page: ten automatic runs, one, and a run to play: <StartButtons/>.
+class StartButtons final : public Component {
+public:
+    // `price_of` gives what so many runs cost. Automatic runs need `can_auto`, a played run `can_start`, and
+    // each its tickets.
+    void Show(const std::function<Price(int runs)>& price_of, bool can_auto, bool can_start);
+    // Calls `on_auto` with the number of runs, or `on_start`.
+    void Subscribe(Subscriptions& into, std::function<void(int runs)> on_auto,
+                   std::function<void()> on_start);
+
+    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
+    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
+    Field<StartButton> btn_start{this, "btn_start"};
 };
 
 }  // namespace ember

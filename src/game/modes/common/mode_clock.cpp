@@ -1,5 +1,6 @@
 #include "game/modes/common/mode_clock.h"
 
+#include <cmath>
 #include <limits>
 
 #include "base/numbers.h"
@@ -19,16 +20,17 @@ void RealTimeClock::Start(Component& owner) {
 }
 
 void ScheduleClock::Set(double seconds) {
-    // The whole seconds count in 64 bits, so that a long run loses no tick to rounding; only the fraction
-    // of a second goes through a double.
-    constexpr Ticks kLongest = std::numeric_limits<Ticks>::max() / kTicksPerSecond;
-    const auto whole = Saturate<Ticks>(seconds);
-    if (whole >= kLongest || whole <= -kLongest) {
-        cooldown_ = whole > 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min();
-        return;
+    // Whole seconds are multiplied in 64 bits: a double would round a long run's ticks.
+    constexpr double kLongestWhole = static_cast<double>(std::numeric_limits<Ticks>::max() / kTicksPerSecond);
+    if (std::trunc(seconds) == seconds && std::abs(seconds) <= kLongestWhole) {
+        cooldown_ = Saturate<Ticks>(seconds) * kTicksPerSecond;
+    } else {
+        cooldown_ = Saturate<Ticks>(seconds * static_cast<double>(kTicksPerSecond));
     }
-    const double fraction = seconds - static_cast<double>(whole);
-    cooldown_ = whole * kTicksPerSecond + Saturate<Ticks>(fraction * static_cast<double>(kTicksPerSecond));
+}
+
+Ticks ScheduleClock::cooldown() const {
+    return cooldown_;
 }
 
 void ScheduleClock::Start(Component&) {

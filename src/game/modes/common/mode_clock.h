@@ -49,6 +49,8 @@ public:
     explicit ScheduleClock(std::string unique_id) { uniqueID = std::move(unique_id); }
 
     void Set(double seconds) override;
+    // The length that Set gave, in ticks.
+    Ticks cooldown() const;
 
     void Start(Component& owner) override;
     void Stop() override;

@@ -30,18 +30,22 @@ void ModeHudLines::OnEnable() {
 }
 
 Routine ModeHudLines::RefreshTimer() {
-    co_await Until([] { return Session::current().isPlaying && CurrentMode(); });
+    // The clock starts once the run has loaded.
+    co_await Until([] {
+        const ModeRule* mode = CurrentMode();
+        return mode && mode->mode() == RuleMode::wait;
+    });
     while (Session::current().isPlaying) {
         if (const ModeRule* mode = CurrentMode()) txt_time->set_text(mode->clock().GetTimer());
         co_await Seconds(kTimerStep);
     }
 }
 
-void ModeResultFrame::Show(bool won, const std::string& banner) {
+void ModeResultFrame::Show(bool won, const std::string& banner, bool banner_when_lost) {
     img_win_bg->SetActive(won);
     img_lose_bg->SetActive(!won);
     img_result->SetSprite(LocalizedSprite(banner));
-    img_result->SetVisible(true);
+    img_result->SetVisible(won || banner_when_lost);
     ef_confetti->SetActive(won);
 }
 

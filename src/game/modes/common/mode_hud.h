@@ -22,8 +22,8 @@ private:
 // <ModeResultFrame/> in the page's template.
 class ModeResultFrame final : public Component {
 public:
-    // The banner is a picture per language, such as "pvp_win_1_{0}".
-    void Show(bool won, const std::string& banner);
+    // The banner is a picture per language, such as "pvp_win_1_{0}". Some modes show it only after a win.
+    void Show(bool won, const std::string& banner, bool banner_when_lost = true);
 
 private:
     Field<Object> img_win_bg{this, "img_win_bg"};

@@ -1,0 +1,281 @@
+#include "game/modes/defence/defence_pages.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/scene/template_registry.h"
+#include "game/core/audio_assistant.h"
+#include "game/core/localization_assistant.h"
+#include "game/core/project.h"
+#include "game/core/util/coin_converter.h"
+#include "game/core/util/timer_text.h"
+#include "game/data/chart_assistant.h"
+#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/reward_item.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/common/mode_entry.h"
+#include "game/modes/defence/defence_rule.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/ui/ui_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<DefenceLevelSelectPage> kPage;
+const ComponentClass<DefenceHud> kHud;
+const ComponentClass<DefenceResultPage> kResult;
+
+std::string LevelName(int id) {
+    return Phrase("defence/level", id);
+}
+
+std::string IconOf(ItemID item) {
+    return RewardItem::Goods(item, 0).IconName();
+}
+
+std::string Earned(double amount) {
+    return Format("+{0}", CoinConverter::Convert(amount));
+}
+
+Price TicketOf(int runs) {
+    const SpecialSettingDesign* setting = ChartAssistant::main().special_setting.Find(1);
+    if (!setting) return {ItemID::special_dungeon_ticket, 0};
+    return {setting->ticket_id, static_cast<double>(setting->ticket_count) * runs};
+}
+
+// The level whose best kills pay the most; the first on a tie, and the first when none was played.
+int LevelToShow() {
+    int index = 0;
+    int position = 0;
+    double best = 0;
+    for (const DefenceStatistic& record : CurrentUser::main().defence_sessions) {
+        if (record.best_kill_reward_count() > best) {
+            best = record.best_kill_reward_count();
+            index = position;
+        }
+        ++position;
+    }
+    return index;
+}
+
+void LogPlay(int id, int count) {
+    Online::AFLog("af_level_defense", "stage_id", id);
+    Online::FALog("special_play", {{ToText(id), count}});
+}
+
+std::string DurationText(int seconds) {
+    return TimerText(static_cast<Ticks>(seconds) * kTicksPerSecond);
+}
+
+}  // namespace
+
+bool DefenceLevelSelectController::IsOpen(const SpecialStageDesign& level) {
+    const int chapter = CurrentUser::main().real_chapter();
+    const StageChapterDesign* row = ChartAssistant::main().stage_chapter.Find(chapter);
+    const int world = row ? row->world_id : 0;
+    return world >= level.unlock_world && level.unlock_chapter < chapter;
+}
+
+int DefenceLevelSelectController::max_level_count() const {
+    return static_cast<int>(CurrentUser::main().defence_sessions.size()) - 1;
+}
+
+void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
+    auto& records = CurrentUser::main().defence_sessions;
+    const int id = page.selector->index + 1;
+    DefenceStatistic::selected = records.Find(id);
+    if (!DefenceStatistic::selected) return;
+    const DefenceStatistic& record = *DefenceStatistic::selected;
+    const SpecialStageDesign& level = record.design();
+    enable = IsOpen(level);
+
+    page.selector->Show(LevelName(id), enable);
+    page.img_title->SetSprite(LocalizedSprite("pvp_1_{0}"));
+    page.condition->Show(
+        Phrase("defence/locked", Phrase(Format("world/{0}/name", level.unlock_world)), level.unlock_chapter),
+        enable);
+    page.counter->Show(record.best_kill, record.best_wave, record.best_kill_reward_count(),
+                       record.best_wave_reward_count(), enable);
+    page.kill_reward->Show(level.reward_id_01, level.reward_count_01, enable);
+    page.wave_reward->Show(level.reward_id_02, level.reward_count_02, enable);
+
+    const bool played = enable && record.best_kill >= 1;
+    const auto show = [](StartButton& button, const std::string& title, int runs, bool allowed) {
+        const Price price = TicketOf(runs);
+        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
+    };
+    show(*page.btn_auto_10, AutoTitle(10), 10, played);
+    show(*page.btn_auto_1, AutoTitle(1), 1, played);
+    show(*page.btn_start, StartTitle(), 1, enable && !WaveRowsOf(level).empty());
+}
+
+void DefenceLevelSelectController::OnClickArrow(DefenceLevelSelectPage& page,
+                                                LevelSelector::Arrow direction) {
+    page.selector->Step(direction, max_level_count());
+    Setup(page);
+}
+
+void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
+    const DefenceStatistic* record = DefenceStatistic::selected;
+    // A level without waves would pay for empty waves for as long as the clock runs.
+    if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
+    const Price ticket = TicketOf(1);
+    if (!EnterMode(Project::SceneState::Defence, ticket)) return Setup(page);
+    QuestAssistant::Refresh(Saturate(ticket.amount), {QuestID::use_defence_ticket});
+    QuestAssistant::Refresh(1, NewbieType::play_defence);
+    LogPlay(record->id, 1);
+    LogWithLevels("log_special_play", {{"stage_id", record->id}});
+}
+
+void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int count) {
+    DefenceStatistic* record = DefenceStatistic::selected;
+    if (!enable || !record || record->best_kill <= 0 || !TicketOf(count).CanBePaid()) return;
+    const auto settle = [count, record] {
+        const AbilityAssistant& ability = AbilityAssistant::main();
+        const SpecialStageDesign& level = record->design();
+        const double kills = static_cast<double>(record->best_kill) * count;
+        const double kill_reward = ability.GetRewardDefenceKill(kills);
+        const double wave_reward =
+            ability.GetRewardDefenceWave(static_cast<double>(record->best_wave) * count);
+        const Price ticket = TicketOf(count);
+        if (!Spend({ticket},
+                   [&] {
+                       CurrentUser& user = CurrentUser::main();
+                       user.Add(level.reward_id_01, kill_reward);
+                       user.Add(level.reward_id_02, wave_reward);
+                   },
+                   {})) {
+            return false;
+        }
+        record->kill_reward_count = kill_reward;
+        record->wave_reward_count = wave_reward;
+        ItemCounter::refresh.Raise();
+        QuestAssistant::Refresh(Saturate(ticket.amount), {QuestID::use_defence_ticket});
+        QuestAssistant::Refresh(count, NewbieType::play_defence);
+        QuestAssistant::Refresh(Saturate(kills), NewbieType::defence_kill_count, record->id);
+        LogPlay(record->id, count);
+        CurrentUser& user = CurrentUser::main();
+        LogWithLevels("log_special_result_auto", {{"stage_id", record->id},
+                                                  {"auto_count", count},
+                                                  {"keep_kill_goods", user[level.reward_id_01]},
+                                                  {"keep_wave_goods", user[level.reward_id_02]},
+                                                  {"get_kill_goods", kill_reward},
+                                                  {"get_wave_goods", wave_reward}});
+        return true;
+    };
+    const auto open_result = [count, record] {
+        return OpenPage<DefenceResultPage>(
+            SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
+                const int seconds = AbilityAssistant::main().DEFENCE_TIME();
+                result.Show({.time = DurationText(seconds),
+                             .kill_reward = record->kill_reward_count,
+                             .wave_reward = record->wave_reward_count,
+                             .seconds = Saturate(static_cast<double>(seconds) * count)});
+            });
+    };
+    page.Start(RunAutomatically(&page, settle, open_result, [this, page = Ref(&page)] {
+        if (page) Setup(*page);
+    }));
+}
+
+void DefenceLevelSelectPage::PreBind() {
+    if (selector->index < 0) selector->index = LevelToShow();
+    controller().Setup(*this);
+}
+
+void DefenceLevelSelectPage::Bind() {
+    using Arrow = LevelSelector::Arrow;
+    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
+    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
+    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
+    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
+    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+}
+
+void DefenceLevelSelectPage::Close() {
+    if (IsOpen()) selector->index = -1;
+    Page::Close();
+}
+
+void DefenceHud::PreBind() {
+    const DefenceStatistic* record = DefenceStatistic::selected;
+    img_title->SetSprite(LocalizedSprite("pvp_1_{0}"));
+    txt_stage->set_text(LevelName(record ? record->id : 0));
+    txt_wave->set_text("");
+    shown_wave_ = 0;
+    if (record) {
+        img_reward_01->SetSprite(IconOf(record->design().reward_id_01));
+        img_reward_02->SetSprite(IconOf(record->design().reward_id_02));
+    }
+    Refresh();
+}
+
+void DefenceHud::Bind() {
+    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+}
+
+void DefenceHud::Refresh() {
+    const DefenceStatistic* record = DefenceStatistic::selected;
+    if (!record) return;
+    const auto* rule = dynamic_cast<const DefenceRule*>(IRule::Current());
+    std::string wave = Format("{0} {1}", Phrase("defence/wave"), record->current_wave);
+    if (rule && rule->all_target_count > 0) {
+        wave += Format(" ({0}/{1})", rule->kill_target_count, rule->all_target_count);
+    }
+    txt_wave->set_text(wave);
+    txt_kill_count->set_text(ToText(record->current_kill));
+    txt_wave_count->set_text(ToText(std::max(record->current_wave - 1, 0)));
+    txt_reward_count_01->set_text(Earned(record->kill_reward_count));
+    txt_reward_count_02->set_text(Earned(record->wave_reward_count));
+    if (record->current_wave > shown_wave_) {
+        shown_wave_ = record->current_wave;
+        txt_banner->set_text(Phrase("defence/banner", shown_wave_));
+        if (animator) {
+            animator->Stop();
+            animator->Play("wave");
+        }
+    }
+}
+
+void DefenceResultPage::Show(const Summary& summary) {
+    summary_ = summary;
+    frame->Show(true, "pvp_win_1_{0}");
+    const DefenceStatistic* record = DefenceStatistic::selected;
+    txt_stage->set_text(Format("{0} {1}", LevelName(record ? record->id : 0), Phrase("defence/result")));
+    txt_elapsed_time->set_text(summary.time);
+    if (record) {
+        img_reward_01->SetSprite(IconOf(record->design().reward_id_01));
+        img_reward_02->SetSprite(IconOf(record->design().reward_id_02));
+    }
+    txt_reward_count_01->set_text(Earned(summary.kill_reward));
+    txt_reward_count_02->set_text(Earned(summary.wave_reward));
+    if (summary.seconds > 0) OfflineEarningIndicator::refresh.Raise(summary.seconds);
+}
+
+void DefenceResultPage::Open() {
+    Page::Open();
+    PlaySound("defence_complete");
+}
+
+Ref<Page> OpenDefenceHud() {
+    return OpenPage<DefenceHud>(SafeAreaType::hud_safe_area);
+}
+
+Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
+    const DefenceStatistic* record = DefenceStatistic::selected;
+    const std::optional<Ticks> elapsed = rule.schedule.elapsedTime;
+    const DefenceResultPage::Summary summary{
+        .time = rule.schedule.GetElapsedTimer(),
+        .kill_reward = record ? record->kill_reward_count : 0,
+        .wave_reward = record ? record->wave_reward_count : 0,
+        .seconds = elapsed ? static_cast<int>(std::clamp<Ticks>(*elapsed / kTicksPerSecond, 0, 1 << 30)) : 0};
+    return OpenPage<DefenceResultPage>(SafeAreaType::front_safe_area,
+                                       [summary](DefenceResultPage& page) { page.Show(summary); });
+}
+
+}  // namespace ember

@@ -1,0 +1,341 @@
+#include "game/modes/defence/defence_rule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/random.h"
+#include "engine/scene/template_registry.h"
+#include "engine/scene/templates.h"
+#include "game/battle/actors/zodo.h"
+#include "game/battle/effects/drop_item_effect.h"
+#include "game/battle/effects/particle_effect.h"
+#include "game/battle/effects/saving_man.h"
+#include "game/battle/state_loop.h"
+#include "game/core/audio_assistant.h"
+#include "game/core/project.h"
+#include "game/data/chart_assistant.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/common/mode_hero.h"
+#include "game/modes/defence/defence_pages.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<DefenceRule> kClass;
+
+// The hero stands this far left of the field's mark; the monsters enter this far right of it.
+constexpr double kHeroOffset = 1.5;
+constexpr double kEntryOffset = 4;
+constexpr double kEntrySpread = 0.2;
+// The pause between two waves, summed in tenths as a float.
+constexpr float kWavePause = 0.3f;
+constexpr float kPauseStep = 0.1f;
+constexpr int kHeroKillsPerMechRoll = 3;
+
+// It stands its ground and hits whatever walks within its reach, nearest first.
+struct DefenceHeroController final : ModeHeroController {
+    DefenceHeroController()
+        : ModeHeroController({.walks = false,
+                              .nearest_target = true,
+                              .swings_from_reach = true,
+                              .idles_after_swing = true,
+                              .knocked_back = false}) {
+        attack_distance = 2;
+    }
+};
+
+// It stays behind the hero and, after every third kill of the hero's, rolls for a blow at the whole field.
+struct DefenceMechController final : ZodOController {
+    Routine Playing(ZodO& mech) override {
+        co_await mech.animator->PlayAndWait("appear");
+        mech.animator->Play("idle");
+        // The count belongs to this mech's life, not to the shared controller.
+        int kills = 0;
+        bool attacking = false;
+        bool due = false;
+        const Subscription counting =
+            Project::onPrepareToMonsterDestroy.Subscribe([&](Monster& dying, AttackSubjectType subject) {
+                if (subject != AttackSubjectType::rir || mech.destroying) return;
+                const IRule* rule = IRule::Current();
+                if (!rule || std::ranges::none_of(rule->targets, [&](const Lease<Monster>& target) {
+                        return target.get() != &dying && IsAlive(target.get());
+                    })) {
+                    return;
+                }
+                if (++kills < kHeroKillsPerMechRoll) return;
+                kills = 0;
+                if (!attacking) due = true;
+            });
+        while (Session::current().isPlaying && !mech.destroying) {
+            if (std::exchange(due, false) && AbilityAssistant::main().IS_ZODO_ATTACK()) {
+                attacking = true;
+                co_await Attack(mech);
+                if (!mech.destroying) mech.animator->Play("idle");
+                attacking = false;
+            }
+            co_await NextFrame();
+        }
+    }
+};
+
+// It walks up to the hero and strikes it again and again until it dies or the run ends.
+struct DefenceMonsterController final : MonsterController {
+    Routine Playing(Monster& monster) override {
+        PlaySound("defence_monster_appear");
+        PlaySound("voice_defence_monster");
+        co_await PlayThenIdle(monster, "appear");
+        co_await RunStates<MonsterState>(
+            &monster, MonsterState::Move,
+            [this, &monster](MonsterState state) { return Step(state, monster); },
+            [&monster] { return monster.destroying; });
+        if (!monster.destroying) monster.animator->Play("idle");
+    }
+
+    void OnAttack(Monster& monster) override {
+        monster.attacking = false;
+        if (!CurrentMode() || !Session::current().isPlaying) return;
+        if (Rir* hero = IRule::LivingHero()) {
+            hero->OnHit(monster.ability.ATTACK);
+            PlaySound("defence_monster_attack");
+        }
+    }
+
+protected:
+    Routine Destroying(Monster& monster, AttackSubjectType subject) override {
+        monster.attacking = false;
+        Project::onPrepareToMonsterDestroy.Raise(monster, subject);
+        Project::onPostToMonsterDestroy.Raise(monster, Type());
+        ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
+        monster.animator->Play("hit");
+        PlaySound("defence_monster_destroy");
+        co_await Seconds(0.15);
+        monster.OnKill();
+    }
+
+private:
+    Task<MonsterState> Step(MonsterState state, Monster& monster) {
+        if (state == MonsterState::Move) {
+            monster.animator->Play("move", monster.ability.MOVE_SPEED);
+            while (const Rir* hero = IRule::LivingHero()) {
+                const Vec2 position = monster.object().WorldPosition();
+                const double stop = hero->object().WorldPosition().x + attack_distance;
+                if (position.x <= stop) co_return MonsterState::Attack;
+                monster.object().SetWorldPosition(
+                    Actor::GetNewPosition(position, {stop, position.y}, monster.ability.MOVE_SPEED));
+                // A hit's wince ends in the idle pose; the walk goes on.
+                if (!monster.animator->IsPlaying("move") && !monster.animator->IsPlaying("hit")) {
+                    monster.animator->Play("move", monster.ability.MOVE_SPEED);
+                }
+                co_await NextFrame();
+            }
+            co_return MonsterState::NA;
+        }
+        if (!IRule::LivingHero()) co_return MonsterState::NA;
+        monster.attacking = true;
+        monster.animator->Play("attack", monster.ability.ATTACK_SPEED);
+        co_await Until([&monster] { return !monster.animator->IsPlaying("attack"); });
+        monster.attacking = false;
+        if (!monster.destroying) monster.animator->Play("idle");
+        co_await NextFrame();
+        co_return MonsterState::Attack;
+    }
+};
+
+DefenceStatistic& Selected() {
+    return *DefenceStatistic::selected;
+}
+
+}  // namespace
+
+std::vector<SpecialWaveDesign> WaveRowsOf(const SpecialStageDesign& level) {
+    std::vector<SpecialWaveDesign> rows;
+    for (const SpecialWaveDesign& row : ChartAssistant::main().special_wave) {
+        if (row.wave_group == level.link_wave) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<SpecialWaveDesign> PickWave(const std::vector<SpecialWaveDesign>& rows) {
+    std::set<int> numbers;
+    for (const SpecialWaveDesign& row : rows) numbers.insert(row.wave_num);
+    if (numbers.empty()) return {};
+    const int number =
+        *std::next(numbers.begin(), Random::Shared().Integer(0, static_cast<int>(numbers.size())));
+    std::vector<SpecialWaveDesign> wave;
+    std::ranges::copy_if(rows, std::back_inserter(wave),
+                         [number](const SpecialWaveDesign& row) { return row.wave_num == number; });
+    return wave;
+}
+
+void DefenceRule::Begin() {
+    targets.clear();
+    all_target_count = 0;
+    kill_target_count = 0;
+    log_result = Outcome::time_up;
+    missing_.clear();
+    Selected().Reset();
+    schedule.Set(AbilityAssistant::main().DEFENCE_TIME());
+}
+
+ModeRule::Scenery DefenceRule::Look() const {
+    return {"SP_BG_01_02", "SP_BG_01_01", "defence"};
+}
+
+Vec2 DefenceRule::HeroStart() const {
+    return ModeRule::HeroStart() - Vec2(kHeroOffset, 0);
+}
+
+Ref<Page> DefenceRule::OpenHud() {
+    return OpenDefenceHud();
+}
+
+IRirController& DefenceRule::HeroController() const {
+    return Resolve<DefenceHeroController>();
+}
+
+ZodOController& DefenceRule::MechController() const {
+    return Resolve<DefenceMechController>();
+}
+
+Routine DefenceRule::CreateMonster() {
+    waves_ = Start(Waves());
+    co_return;
+}
+
+Routine DefenceRule::Waves() {
+    co_await Until([this] { return schedule.isPlaying(); });
+    const std::vector<SpecialWaveDesign> rows = WaveRowsOf(Selected().design());
+    bool cleared = false;
+    while (true) {
+        DefenceStatistic& record = Selected();
+        // An empty wave is no wave: it neither counts nor pays, and another is chosen.
+        if (cleared || record.current_wave == 0) {
+            record.current_wave += 1;
+            if (record.current_wave >= 2) {
+                const double reward = AbilityAssistant::main().GetRewardDefenceWave(1);
+                record.wave_reward_count += reward;
+                AnnounceItem(record.design().reward_id_02, reward);
+            }
+        }
+        ItemCounter::refresh.Raise();
+        for (float waited = 0; waited < kWavePause; waited += kPauseStep) co_await Seconds(kPauseStep);
+        co_await SpawnWave(PickWave(rows));
+        cleared = all_target_count > 0;
+        co_await Until([this] { return kill_target_count >= all_target_count; });
+    }
+}
+
+Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
+    kill_target_count = 0;
+    all_target_count = static_cast<int>(rows.size());
+    ItemCounter::refresh.Raise();
+    targets.clear();
+    auto& controller = Resolve<DefenceMonsterController>();
+    for (const SpecialWaveDesign& row : rows) {
+        co_await Seconds(row.mon_time);
+        const Vec2 mark = field->mark->WorldPosition();
+        const Vec2 place(mark.x + kEntryOffset, mark.y + Random::Shared().Real(-kEntrySpread, kEntrySpread));
+        const MonsterAbility ability{.MAX_HP = row.mon_hp,
+                                     .HP = row.mon_hp,
+                                     .ATTACK = row.mon_attack,
+                                     .ATTACK_SPEED = row.mon_attack_speed,
+                                     .MOVE_SPEED = row.mon_move_speed};
+        Monster* monster = Templates::main().Contains(row.mon_name)
+                               ? SpawnMonster(row.mon_name, place, ability, controller)
+                               : nullptr;
+        if (!monster) {
+            // The wave can still be cleared without it.
+            if (missing_.insert(row.mon_name).second) {
+                LogWarning("The defence wave's monster {} is missing", row.mon_name);
+            }
+            --all_target_count;
+            ItemCounter::refresh.Raise();
+            continue;
+        }
+        monster->sorting_group->sorting.order = 100 - static_cast<int>(std::trunc(place.y * 10));
+    }
+}
+
+void DefenceRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) {
+    IRule::OnPrepareToMonsterDestroy(monster, subject);
+    DefenceStatistic& record = Selected();
+    record.current_kill += 1;
+    kill_target_count += 1;
+    ItemCounter::refresh.Raise();
+    QuestAssistant::Refresh(1, {QuestID::kill_defence_monster, QuestID::achive_kill_defence_monster});
+    QuestAssistant::Refresh(1, NewbieType::defence_kill_count, record.id);
+}
+
+void DefenceRule::Reward(Monster& monster, MonsterType) {
+    DefenceStatistic& record = Selected();
+    const double reward = AbilityAssistant::main().GetRewardDefenceKill(1);
+    record.kill_reward_count += reward;
+    const Vec2 feet = monster.object().WorldPosition();
+    const double ground = rir ? rir->object().WorldPosition().y : feet.y;
+    SavingMan::Show({feet.x, ground});
+    DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
+    ItemCounter::refresh.Raise();
+    AnnounceItem(record.design().reward_id_01, reward);
+}
+
+void DefenceRule::AnnounceItem(ItemID item, double amount) const {
+    // Each announcement is its own record: a listener may keep it.
+    const StageProbabilityDesign announced{
+        .reward_kind = RewardKind::goods, .link_goods_id = static_cast<int>(item), .count = Saturate(amount)};
+    ItemCounter::get_item.Raise(announced);
+}
+
+RuleMode DefenceRule::Judge() {
+    if (!hero_fell() && schedule.isPlaying()) return RuleMode::wait;
+    log_result = hero_fell() ? Outcome::hero_fell : Outcome::time_up;
+    return RuleMode::win;
+}
+
+void DefenceRule::OnDecided(RuleMode) {
+    waves_.Stop();
+}
+
+std::vector<RowUpdate> DefenceRule::Record(RuleMode) {
+    DefenceStatistic& record = Selected();
+    const int cleared = std::max(record.current_wave - 1, 0);
+    if (record.current_kill <= record.best_kill && cleared <= record.best_wave) return {};
+    record.best_kill = std::max(record.best_kill, record.current_kill);
+    record.best_wave = std::max(record.best_wave, cleared);
+    return {{PlayerTable::user_defence, record.param()}};
+}
+
+void DefenceRule::Credit(RuleMode) {
+    const DefenceStatistic& record = Selected();
+    CurrentUser& user = CurrentUser::main();
+    user.Add(record.design().reward_id_01, record.kill_reward_count);
+    user.Add(record.design().reward_id_02, record.wave_reward_count);
+}
+
+void DefenceRule::LogResult(RuleMode) {
+    const DefenceStatistic& record = Selected();
+    CurrentUser& user = CurrentUser::main();
+    const std::string level = ToText(record.id);
+    Online::FALog(log_result == Outcome::hero_fell ? "special_fail" : "special_complete", {{level, 1}});
+    LogWithLevels("log_special_result", {{"stage_id", record.id},
+                                         {"result", static_cast<int>(log_result)},
+                                         {"keep_kill_goods", user[record.design().reward_id_01]},
+                                         {"keep_wave_goods", user[record.design().reward_id_02]},
+                                         {"get_kill_goods", record.kill_reward_count},
+                                         {"get_wave_goods", record.wave_reward_count}});
+}
+
+Ref<Page> DefenceRule::OpenResult(RuleMode) {
+    return OpenDefenceResult(*this);
+}
+
+}  // namespace ember

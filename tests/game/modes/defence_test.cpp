@@ -1,0 +1,296 @@
+#include "base/format.h"
+#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/defence/defence_pages.h"
+#include "game/modes/defence/defence_rule.h"
+#include "game/modes/entry.h"
+#include "game/server/row.h"
+#include "tests/game/battle/battle_test.h"
+#include "tools/playtest/fault_transport.h"
+
+namespace ember {
+namespace {
+
+class DefenceTest : public BattleTest {
+protected:
+    static constexpr ItemID kTicket = ItemID::special_dungeon_ticket;
+
+    static const SpecialSettingDesign& Setting() { return ChartAssistant::main().special_setting.At(1); }
+    static double TicketCount() { return Setting().ticket_count; }
+    static SpecialStageDesign& Level(int id) { return Bend(ChartAssistant::main().special_stage.At(id)); }
+    static DefenceRule& defence() { return dynamic_cast<DefenceRule&>(rule()); }
+    static DefenceStatistic& Record(int id) { return *CurrentUser::main().defence_sessions.Find(id); }
+    static double KillReward(int id) {
+        return ability().special_dungeon_01_gain_rate() * Level(id).reward_count_01;
+    }
+    static double WaveReward(int id) {
+        return ability().special_dungeon_02_gain_rate() * Level(id).reward_count_02;
+    }
+
+    DefenceTest() {
+        OpenLevels();
+        seconds_ =
+            OfflineEarningIndicator::refresh.Subscribe([this](int seconds) { offline_seconds += seconds; });
+    }
+
+    // Far enough down the road that the first levels are open.
+    static void OpenLevels() {
+        int stage = 1;
+        while (CurrentUser::GetChapter(stage) <= Level(3).unlock_chapter) ++stage;
+        user().set_real_stage(stage);
+    }
+
+    DefenceLevelSelectPage* OpenEntry() {
+        OpenDefence();
+        EXPECT_TRUE(WaitUntil([] {
+            return Opened<DefenceLevelSelectPage>() &&
+                   Opened<DefenceLevelSelectPage>()->state() == Page::State::Opened;
+        }));
+        return Opened<DefenceLevelSelectPage>();
+    }
+
+    // Enters the first level and waits until its first wave has come.
+    void EnterFirstLevel() {
+        user().Set(kTicket, 3);
+        DefenceLevelSelectPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->selector->index, 0);
+        Tap(page, "btn_start");
+        ASSERT_TRUE(WaitUntil([] {
+            return dynamic_cast<DefenceRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
+                   defence().all_target_count > 0;
+        }));
+        rule().rir->HP = 1e300;
+    }
+
+    // Waits for every monster of the wave and kills it.
+    void ClearWave() {
+        const int wave = DefenceStatistic::selected->current_wave;
+        ASSERT_TRUE(WaitUntil([] { return std::ssize(rule().targets) == defence().all_target_count; }));
+        KillGroup();
+        ASSERT_TRUE(WaitUntil([&] { return DefenceStatistic::selected->current_wave == wave + 1; }));
+    }
+
+    DefenceResultPage* AwaitResult() {
+        EXPECT_TRUE(WaitUntil([] { return Opened<DefenceResultPage>() != nullptr; }));
+        return Opened<DefenceResultPage>();
+    }
+
+    void CloseResultAndReturn() {
+        if (DefenceResultPage* page = Opened<DefenceResultPage>()) page->Close();
+        EXPECT_TRUE(
+            WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+    }
+
+    int offline_seconds = 0;
+
+private:
+    Subscription seconds_;
+};
+
+TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheBests) {
+    EnterFirstLevel();
+    const SpecialStageDesign& level = Level(1);
+    const double kills_before = user()[level.reward_id_01];
+    EXPECT_EQ(DefenceStatistic::selected->current_wave, 1);
+    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0)
+        << "the first wave pays nothing for beginning";
+    const int first_wave = defence().all_target_count;
+    ClearWave();
+    const int second_wave = defence().all_target_count;
+    ClearWave();
+    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 2 * WaveReward(1));
+
+    Skip(ability().DEFENCE_TIME() + 1);
+    DefenceResultPage* result = AwaitResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(defence().log_result, DefenceRule::Outcome::time_up);
+    const int kills = first_wave + second_wave;
+    EXPECT_EQ(result->summary().kill_reward, kills * KillReward(1));
+    EXPECT_EQ(offline_seconds, result->summary().seconds);
+    EXPECT_GE(offline_seconds, ability().DEFENCE_TIME());
+    CloseResultAndReturn();
+
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount());
+    EXPECT_EQ(user()[level.reward_id_01], kills_before + kills * KillReward(1));
+    EXPECT_EQ(Record(1).best_kill, kills);
+    EXPECT_EQ(Record(1).best_wave, 2);
+    EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), Format("\"{0},2\"", kills));
+}
+
+TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
+    Record(1).best_kill = 500;
+    Record(1).best_wave = 50;
+    EnterFirstLevel();
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    Wait(2);
+    rule().rir->HP = 1;
+    rule().rir->OnHit(2);
+    DefenceResultPage* result = AwaitResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(defence().log_result, DefenceRule::Outcome::hero_fell);
+    EXPECT_LT(result->summary().seconds, ability().DEFENCE_TIME()) << "the time actually played";
+    EXPECT_EQ(result->summary().kill_reward, KillReward(1));
+    CloseResultAndReturn();
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount());
+    EXPECT_EQ(Record(1).best_kill, 500);
+    EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null") << "not a best: only the inventory is saved";
+}
+
+TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIsBack) {
+    EnterFirstLevel();
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    line().Inject(FaultTransport::Fault::error);
+    Skip(ability().DEFENCE_TIME() + 1);
+    ASSERT_TRUE(AwaitResult()) << "the page does not wait for the service";
+    Wait(10);
+    line().Inject(FaultTransport::Fault::none);
+    CloseResultAndReturn();
+    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_defence, "st_1") == "\"1,0\""; }));
+    Wait(5);
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))),
+              ToText(3 - TicketCount()));
+}
+
+TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
+    SetStored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)), "3");
+    Restart();
+    OpenLevels();
+    EnterFirstLevel();
+    const ItemID reward = Level(1).reward_id_01;
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    Wait(3);
+    const std::string tickets =
+        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)));
+    const std::string rewards =
+        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward)));
+    Restart();
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))), tickets);
+    EXPECT_EQ(user()[kTicket], 3) << "the ticket is only paid with a result";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward))), rewards);
+    EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
+    EXPECT_FALSE(CurrentMode());
+}
+
+TEST_F(DefenceTest, LevelsThatCannotBePlayedAreRefusedBeforeTheTicketIsTaken) {
+    user().Set(kTicket, 3);
+    struct Case {
+        const char* why;
+        std::function<void()> spoil;
+    };
+    const int chapter = user().real_chapter();
+    const Case cases[] = {
+        {"a level whose unlock chapter is the furthest chapter is locked",
+         [&] { Level(1).unlock_chapter = chapter; }},
+        {"a level of a later world is locked",
+         [&] { Level(1).unlock_world = CurrentUser::GetWorld(chapter) + 1; }},
+        {"a level without waves would pay for empty waves", [] { Level(1).link_wave = 999; }},
+    };
+    for (const Case& c : cases) {
+        const SpecialStageDesign kept = Level(1);
+        c.spoil();
+        DefenceLevelSelectPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->btn_start->self->interactable()) << c.why;
+        page->controller().OnClickStart(*page);
+        Wait(1);
+        EXPECT_FALSE(CurrentMode()) << c.why;
+        EXPECT_EQ(user()[kTicket], 3) << c.why;
+        page->Close();
+        Wait(1);
+        Level(1) = kept;
+    }
+    Level(1).unlock_chapter = chapter - 1;
+    DefenceLevelSelectPage* page = OpenEntry();
+    EXPECT_TRUE(page->btn_start->self->interactable()) << "one chapter further it opens";
+}
+
+TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
+    // The first level's waves lose one monster each; the second level's lose them all.
+    for (const SpecialWaveDesign& row : ChartAssistant::main().special_wave) {
+        if (row.wave_group == Level(1).link_wave && row.mon_time >= 1) Bend(row).mon_name = "MON_gone";
+        if (row.wave_group == Level(1).link_wave) Bend(row).mon_time = 0.1f;
+    }
+    EnterFirstLevel();
+    const int full = static_cast<int>(PickWave(WaveRowsOf(Level(1))).size());
+    ASSERT_TRUE(WaitUntil([&] { return defence().all_target_count == full - 1; }));
+    ClearWave();
+    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, WaveReward(1));
+    rule().rir->OnHit(1e301);
+    AwaitResult();
+    CloseResultAndReturn();
+
+    for (const SpecialWaveDesign& row : ChartAssistant::main().special_wave) {
+        if (row.wave_group == Level(1).link_wave) Bend(row).mon_name = "MON_gone";
+    }
+    user().Set(kTicket, 3);
+    Tap(OpenEntry(), "btn_start");
+    ASSERT_TRUE(WaitUntil([] {
+        return dynamic_cast<DefenceRule*>(IRule::Current()) && DefenceStatistic::selected->current_wave == 1;
+    }));
+    rule().rir->HP = 1e300;
+    Wait(3);
+    EXPECT_EQ(DefenceStatistic::selected->current_wave, 1) << "an empty wave is not held";
+    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0);
+}
+
+TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheBests) {
+    DefenceLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    user().Set(kTicket, 10 * TicketCount());
+    page->controller().Setup(*page);
+    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "never played";
+    Tap(page, "btn_auto_1");
+    EXPECT_EQ(user()[kTicket], 10 * TicketCount());
+
+    // Far beyond what an int holds, and still exact.
+    Level(1).reward_count_01 = 2'000'000'000;
+    Record(1).best_kill = 2'000'000'000;
+    Record(1).best_wave = 3;
+    page->controller().Setup(*page);
+    EXPECT_TRUE(page->btn_auto_10->self->interactable());
+    const double before = user()[Level(1).reward_id_01];
+    Tap(page, "btn_auto_10");
+    DefenceResultPage* result = AwaitResult();
+    ASSERT_TRUE(result);
+    const double paid = ability().special_dungeon_01_gain_rate() * (2e9 * 2e9 * 10);
+    EXPECT_EQ(user()[Level(1).reward_id_01], before + paid);
+    EXPECT_EQ(Record(1).kill_reward_count, paid);
+    EXPECT_EQ(Record(1).wave_reward_count, 30 * WaveReward(1));
+    EXPECT_EQ(user()[kTicket], 0);
+    EXPECT_EQ(Record(1).best_kill, 2'000'000'000);
+    EXPECT_EQ(offline_seconds, 10 * ability().DEFENCE_TIME());
+    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "no ticket is left";
+    EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
+}
+
+TEST_F(DefenceTest, ThePageOpensOnTheBestPayingLevelAndItsArrowsGoRound) {
+    const int last = static_cast<int>(CurrentUser::main().defence_sessions.size()) - 1;
+    Record(2).best_kill = 10;
+    Record(3).best_kill = 10;
+    Level(3).reward_count_01 = Level(2).reward_count_01;
+    DefenceLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->selector->index, 1) << "the earlier of two that pay alike";
+    page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
+    page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
+    EXPECT_EQ(page->selector->index, last);
+    EXPECT_EQ(DefenceStatistic::selected->id, last + 1);
+    page->controller().OnClickArrow(*page, LevelSelector::Arrow::right);
+    EXPECT_EQ(page->selector->index, 0);
+}
+
+TEST(DefenceClock, WholeSecondsBecomeTicksExactly) {
+    ScheduleClock clock("defence");
+    clock.Set(900'000'000'001.0);
+    EXPECT_EQ(clock.cooldown(), Ticks{900'000'000'001} * kTicksPerSecond);
+    clock.Set(1.5);
+    EXPECT_EQ(clock.cooldown(), 15'000'000);
+}
+
+}  // namespace
+}  // namespace ember
