@@ -5,7 +5,7 @@
 // is entered as the entry page enters it. It needs a display (xvfb-run gives it one), and fails when a goal
 // is missed. docs/battle.md describes it.
 //
-//     bench_modes [agit|brother_dungeon|defence|damage_dungeon]   one mode; the agit by default
+//     bench_modes [agit|brother_dungeon|defence|huge_boss|damage_dungeon]   one mode; the agit by default
 //     bench_modes --list                      the modes that can be measured, one a line
 #include <fmt/format.h>
 
@@ -23,6 +23,7 @@
 #include "game/modes/agit/agit_records.h"
 #include "game/modes/common/mode_entry.h"
 #include "game/modes/common/mode_rule.h"
+#include "game/modes/huge_boss/huge_boss_records.h"
 #include "game/server/current_user.h"
 #include "tools/benchmarks/guest_game.h"
 #include "tools/benchmarks/measuring.h"
@@ -107,6 +108,17 @@ ModeRun PrepareYard(GuestGame&) {
     return {{}, 0};
 }
 
+// The first giant of the raid, which outlasts its clock.
+ModeRun PrepareRaid(GuestGame& game) {
+    game.Run(LoadHugeBossRecords());
+    HugeBossStatistic::selected = CurrentUser::main().huge_boss_sessions.Find(0);
+    if (!HugeBossStatistic::selected) throw std::runtime_error("the raid has no record of its first level");
+    HugeBossDesign& level = Bend(HugeBossStatistic::selected->design());
+    level.battle_time = static_cast<int>(kRunSeconds);
+    level.hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+    return {{level.ticket_id, static_cast<double>(level.ticket_count)}, level.attack};
+}
+
 struct Mode {
     std::string_view title;
     Project::SceneState state;
@@ -118,6 +130,7 @@ const std::map<std::string_view, Mode> kModes = {
     {"agit", {"brother agit", Project::SceneState::Agit, PrepareAgit}},
     {"brother_dungeon", {"brothers' den", Project::SceneState::BrotherDungeon, PrepareDen}},
     {"defence", {"defence", Project::SceneState::Defence, PrepareDefence}},
+    {"huge_boss", {"giant raid", Project::SceneState::HugeBoss, PrepareRaid}},
     {"damage_dungeon", {"training yard", Project::SceneState::DamageDungeon, PrepareYard}}};
 
 class Game : public GuestGame {

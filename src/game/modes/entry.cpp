@@ -7,8 +7,8 @@ namespace ember {
 
 bool HoldsModeTicket() {
     CurrentUser& user = CurrentUser::main();
-    // With its mode comes the raid's ticket (cube).
-    for (const ItemID ticket : {ItemID::special_dungeon_ticket, ItemID::drug_ticket, ItemID::agit_ticket}) {
+    for (const ItemID ticket :
+         {ItemID::special_dungeon_ticket, ItemID::drug_ticket, ItemID::cube, ItemID::agit_ticket}) {
         if (user[ticket] > 0) return true;
     }
     return false;

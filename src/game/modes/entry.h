@@ -12,6 +12,8 @@ void OpenBrotherAgit();
 void OpenBrotherDungeon();
 // The defence level select, on the middle layer.
 void OpenDefence();
+// The raid's first opening in a run loads the player's raid records.
+void OpenHugeBoss();
 
 // Every opening first sends the best damage that the device knows to the ranking and reads the player's rank;
 // during a reset of the rankings, or when the service fails, a message tells so and nothing opens.

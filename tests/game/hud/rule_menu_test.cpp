@@ -10,6 +10,7 @@
 #include "game/modes/damage_dungeon/damage_pages.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/entry.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_player.h"
 
@@ -59,10 +60,9 @@ TEST_F(RuleMenuTest, TheDotShowsTheTicketsOfTheModesThatCanBePlayed) {
         ItemID item;
         bool dot;
     };
-    // The raid's ticket counts once its mode is there.
     for (const Case& c :
          {Case{ItemID::drug_ticket, true}, Case{ItemID::agit_ticket, true},
-          Case{ItemID::special_dungeon_ticket, true}, Case{ItemID::cube, false}, Case{ItemID::spin, false}}) {
+          Case{ItemID::special_dungeon_ticket, true}, Case{ItemID::cube, true}, Case{ItemID::spin, false}}) {
         SCOPED_TRACE(NameOf(c.item));
         Wait(2.1);
         ASSERT_FALSE(ShownInHud("dot_play"));
@@ -129,6 +129,31 @@ TEST_F(RuleMenuTest, EachModeShowsItsTicketAndLeadsToItsPageWhilePvPStaysShut) {
     }
 }
 
+TEST_F(RuleMenuTest, TheRaidStaysLockedWithItsPlaceShownUntilItsContentOpens) {
+    const int open_at = static_cast<int>(
+        ChartAssistant::main().content_lock.At(static_cast<int>(ContentID::huge_boss)).lock_value);
+    ASSERT_GT(open_at, kPlayStage);
+    OpenHud(kPlayStage);
+    user().Set(ItemID::cube, 1);
+    ASSERT_TRUE(OpenHub());
+    const Object& button = *Hub().Find("btn_huge");
+    EXPECT_FALSE(button.Get<Button>()->IsInteractable());
+    EXPECT_TRUE(button.Find("img_huge_lock")->active());
+    EXPECT_TRUE(button.Find("dot")->active()) << "the locked card still shows its ticket";
+    EXPECT_EQ(button.Find("img_huge_lock")->Find("txt_huge_lock")->Get<Text>()->text(),
+              Format("{0} {1}", Phrase(Format("chapter/{0}/name", CurrentUser::GetChapter(open_at))),
+                     Phrase("stage/num_stage", CurrentUser::GetStageNumber(open_at))));
+
+    user().set_stage(open_at);
+    Project::main().onContentUnlock.Raise(0);
+    EXPECT_TRUE(button.Get<Button>()->IsInteractable());
+    EXPECT_FALSE(button.Find("img_huge_lock")->active());
+    Tap(Opened<RuleMenu>(), "btn_huge");
+    EXPECT_TRUE(WaitUntil([] { return Opened<HugeBossLevelSelectPage>() != nullptr; }));
+    Wait(0.5);
+    EXPECT_FALSE(Opened<RuleMenu>());
+}
+
 TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     OpenHud(kPlayStage);
     ASSERT_TRUE(OpenHub());
@@ -136,6 +161,7 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     LocalizationAssistant::main().RequriedLocalizationKeys();
     for (const auto& [button, mode] : {std::pair{"btn_defence", "SP01"},
                                        {"btn_brother", "SP03"},
+                                       {"btn_huge", "SP02"},
                                        {"btn_damage", "SP04"},
                                        {"btn_agit", "SP05"},
                                        {"btn_pvp", "PvP"}}) {

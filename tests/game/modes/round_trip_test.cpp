@@ -15,6 +15,8 @@
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
+#include "game/modes/huge_boss/huge_boss_rule.h"
 #include "game/server/back_end_assistant.h"
 #include "tests/game/battle/battle_test.h"
 
@@ -260,6 +262,34 @@ TEST_F(ModeRoundTripTest, TwoHundredYardRunsLeaveObjectsRoutinesAndTheHeapAsThey
                                              Skip(ChartAssistant::main().damage_dungeon.At(1).time + 1);
                                          },
                                          [&] { rule().rir->OnHit(rule().rir->HP + 1); }}});
+}
+
+TEST_F(ModeRoundTripTest, TwoHundredRaidsLeaveObjectsRoutinesAndTheHeapAsTheyWere) {
+    const auto ends = [&](RuleMode outcome) {
+        EXPECT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+        EXPECT_EQ(rule().mode(), outcome);
+    };
+    const HugeBossDesign& first = ChartAssistant::main().huge_boss.front();
+    ExpectNothingLeftBehind({.open_entry = OpenHugeBoss,
+                             .entry = [] { return Opened<HugeBossLevelSelectPage>(); },
+                             .result = [] { return Opened<HugeBossResultPage>(); },
+                             .ticket = first.ticket_id,
+                             .ticket_count = static_cast<double>(first.ticket_count),
+                             .endings = {[&] {
+                                             rule().rir->HP = 1e300;
+                                             ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
+                                             Kill(*rule().FirstTarget());
+                                             ends(RuleMode::win);
+                                         },
+                                         [&] {
+                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             ends(RuleMode::lose);
+                                         },
+                                         [&] {
+                                             rule().rir->HP = 1e300;
+                                             Skip(HugeBossRule::record().PLAY_TIME() + 1);
+                                             ends(RuleMode::lose);
+                                         }}});
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class AppFlow final : public Component {
         states.Register(Agit, std::make_unique<ModeState>("BrotherAgitRule"));
         states.Register(Defence, std::make_unique<ModeState>("DefenceRule"));
         states.Register(DamageDungeon, std::make_unique<ModeState>("DamageDungeonRule"));
+        states.Register(HugeBoss, std::make_unique<ModeState>("HugeBossRule"));
         InstallSandboxPrompts();
         states.Run(ProjectSetting);
         Start(WatchBackKey());

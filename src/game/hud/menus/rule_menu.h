@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/controls.h"
+#include "game/ui/unlock_gate.h"
 
 namespace ember {
 
@@ -18,13 +19,14 @@ public:
     // The hub stays open until the damage dungeon's page opens: a reset of the rankings or a failed call
     // refuses it with a message.
     void OnClickDamage(RuleMenu& page);
-    // The huge-boss raid gets an operation here with its mode.
+    // The raid's first opening in a run loads its records before its page opens.
+    void OnClickHuge(RuleMenu& page);
 };
 
 // The pop-up of the special modes, opened by the play button. PvP is shown, but cannot be entered yet.
 class RuleMenu final : public PageOf<RuleMenuController>, public ILocalized {
 public:
-    void ShowTickets(bool defence, bool brother_dungeon, bool agit);
+    void ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, bool agit);
     // The titles are pictures in the player's language.
     void RequriedLocalizationKeys() override;
 
@@ -40,6 +42,13 @@ private:
     Field<Object> dot_brother{this, "btn_brother/dot"};
     Field<Button> btn_damage{this, "btn_damage"};
     Field<Image> img_damage{this, "btn_damage/img_title"};
+    Field<Button> btn_huge{this, "btn_huge"};
+    Field<Image> img_huge{this, "btn_huge/img_title"};
+    Field<Object> dot_huge{this, "btn_huge/dot"};
+    // The raid opens with its content; until then its card shows where.
+    Field<Object> img_huge_lock{this, "btn_huge/img_huge_lock"};
+    Field<Text> txt_huge_lock{this, "btn_huge/txt_huge_lock"};
+    UnlockGate huge_gate_;
     Field<Button> btn_agit{this, "btn_agit"};
     Field<Image> img_agit{this, "btn_agit/img_title"};
     Field<Object> dot_agit{this, "btn_agit/dot"};

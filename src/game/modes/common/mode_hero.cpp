@@ -6,6 +6,7 @@
 #include "game/battle/effects/damage_score.h"
 #include "game/battle/effects/hit_effect.h"
 #include "game/core/pool_assistant.h"
+#include "game/core/project.h"
 #include "game/items/ability_assistant.h"
 #include "game/modes/common/mode_rule.h"
 
@@ -79,6 +80,8 @@ void ModeHeroController::OnHit(Rir& rir, double damage) {
     HitEffect::Show(rir.center->WorldPosition(), false);
     rir.HP -= damage;
     if (rir.hp_gauge) rir.hp_gauge->Refresh(rir.HP, AbilityAssistant::main().MAX_HP);
+    // Below 0 at a killing blow, for the HUDs.
+    Project::onHitRir.Raise(rir.HP, AbilityAssistant::main().MAX_HP);
     if (rir.HP <= 0) {
         rir.HP = 0;
         if (auto* rule = dynamic_cast<ModeRule*>(IRule::Current())) rule->OnHeroFell();

@@ -37,7 +37,7 @@ Routine ModeRule::Load() {
     }
 
     const Scenery look = Look();
-    field = EmitOnField<BattleField>("BattleField");
+    field = EmitOnField<BattleField>(FieldName());
     field->SetupMode(look.sky, look.floor);
     co_await NextFrame();
 

@@ -32,6 +32,8 @@ protected:
     // Starts the run's counts afresh and sets the clock.
     virtual void Begin() = 0;
     virtual Scenery Look() const = 0;
+    // The field's template: the battle field, or one that marks more places on it.
+    virtual const char* FieldName() const { return "BattleField"; }
     // Opens the HUD; the rule waits for it.
     virtual Ref<Page> OpenHud() = 0;
     virtual Vec2 HeroStart() const;

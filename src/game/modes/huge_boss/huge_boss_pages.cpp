@@ -1,0 +1,291 @@
+#include "game/modes/huge_boss/huge_boss_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/ticks.h"
+#include "engine/scene/template_registry.h"
+#include "game/core/localization_assistant.h"
+#include "game/core/project.h"
+#include "game/core/util/coin_converter.h"
+#include "game/core/util/timer_text.h"
+#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/reward_item.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/common/mode_entry.h"
+#include "game/modes/huge_boss/huge_boss_rule.h"
+#include "game/server/current_user.h"
+#include "game/ui/ui_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+#include "game/ui/widgets/trailing_bar.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<HugeBossLevelSelectPage> kPage;
+const ComponentClass<HugeBossHud> kHud;
+const ComponentClass<HugeBossResultPage> kResult;
+
+auto& Records() {
+    return CurrentUser::main().huge_boss_sessions;
+}
+
+std::string LevelName(int number) {
+    return Phrase("bigboss/popup/stage", number);
+}
+
+Price TicketOf(const HugeBossStatistic& record, int runs) {
+    const HugeBossDesign& row = record.design();
+    return {row.ticket_id, static_cast<double>(row.ticket_count) * runs};
+}
+
+std::string IconOf(ItemID item) {
+    return RewardItem::Goods(item, 1).IconName();
+}
+
+std::string Gain(double count) {
+    return Format("+{0}", CoinConverter::Convert(count));
+}
+
+// A bar that fills from empty at one full bar a second.
+Tween FillTo(Component& owner, Slider& bar, double value) {
+    bar.set_value(0);
+    return TweenValue(owner, 0.0, value, {value, Ease::linear}, [bar = Ref(&bar)](double filled) {
+        if (bar) bar->set_value(filled);
+    });
+}
+
+}  // namespace
+
+double ShareOf(const HugeBossStatistic& record, double damage) {
+    const double hp = record.boss_hp();
+    if (hp <= 0) return 1;
+    return std::clamp(damage / hp, 0.0, 1.0);
+}
+
+std::string SecondsText(std::int64_t seconds) {
+    return TimerText(std::max<std::int64_t>(seconds, 0) * kTicksPerSecond);
+}
+
+int HugeBossLevelSelectController::LevelToShow() {
+    int best = 0;
+    int index = 0;
+    int position = 0;
+    for (HugeBossStatistic& record : Records()) {
+        const int pays = record.best_feather_count();
+        if (pays > best) {
+            best = pays;
+            index = position;
+        }
+        ++position;
+    }
+    return index;
+}
+
+double HugeBossLevelSelectController::AutoDamageReward(const HugeBossStatistic& record, int count) {
+    const double share =
+        std::trunc(AbilityAssistant::main().GetHugeBossDamageReward(record.design().reward_count_01) * 100);
+    return share * count;
+}
+
+double HugeBossLevelSelectController::AutoKillReward(const HugeBossStatistic& record, int count) {
+    return std::trunc(record.design().reward_count_02) * count;
+}
+
+void HugeBossLevelSelectController::Setup(HugeBossLevelSelectPage& page) {
+    const int index = page.selector->index;
+    HugeBossStatistic* record = Records().Find(index);
+    HugeBossStatistic::selected = record;
+    if (!record) return;
+    enable = record->opened();
+
+    page.selector->Show(LevelName(index + 1), enable);
+    page.img_title->SetSprite(LocalizedSprite("pvp_2_{0}"));
+    page.condition->Show(Phrase("bigboss/popup/lock_msg", index), enable);
+    RefreshCounter(page, *record);
+    const HugeBossDesign& row = record->design();
+    page.damage_reward->Show(row.reward_id_01, row.reward_count_01, enable);
+    page.kill_reward->Show(row.reward_id_02, row.reward_count_02, enable);
+    RefreshButton(page);
+}
+
+void HugeBossLevelSelectController::RefreshCounter(HugeBossLevelSelectPage& page, HugeBossStatistic& record) {
+    page.battle_result_disable->SetActive(!enable);
+    const float rate = record.best_rate();
+    page.txt_progress->set_text(Format("{0}%", Saturate(rate * 100.0f)));
+    tweener_.Stop();
+    tweener_ = FillTo(page, *page.slr_progress, rate);
+}
+
+void HugeBossLevelSelectController::RefreshButton(HugeBossLevelSelectPage& page) {
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    if (!record) return;
+    const bool complete = enable && record->complete();
+    const auto show = [&](StartButton& button, const std::string& title, int runs, bool allowed) {
+        const Price price = TicketOf(*record, runs);
+        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
+    };
+    show(*page.btn_auto_10, AutoTitle(10), 10, complete);
+    show(*page.btn_auto_1, AutoTitle(1), 1, complete);
+    show(*page.btn_start, StartTitle(), 1, enable);
+}
+
+void HugeBossLevelSelectController::OnClickArrow(HugeBossLevelSelectPage& page,
+                                                 LevelSelector::Arrow direction) {
+    page.selector->Step(direction, static_cast<int>(Records().size()) - 1);
+    Setup(page);
+}
+
+void HugeBossLevelSelectController::OnClickStart(HugeBossLevelSelectPage& page) {
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    if (!enable || !record) return;
+    if (!EnterMode(Project::SceneState::HugeBoss, TicketOf(*record, 1))) Setup(page);
+}
+
+void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, int count) {
+    HugeBossStatistic* record = HugeBossStatistic::selected;
+    // Abilities may have changed since the page was set up: ask again.
+    if (!enable || !record || !record->opened() || !record->complete() ||
+        !TicketOf(*record, count).CanBePaid()) {
+        return;
+    }
+    const auto settle = [record, count] {
+        const HugeBossDesign& row = record->design();
+        const double damage_reward = AutoDamageReward(*record, count);
+        const double kill_reward = AutoKillReward(*record, count);
+        const auto credit = [&] {
+            record->Reset();
+            record->reward_01_count = damage_reward;
+            record->reward_02_count = kill_reward;
+            CurrentUser::main().Add(row.reward_id_01, damage_reward);
+            CurrentUser::main().Add(row.reward_id_02, kill_reward);
+        };
+        if (!Spend({TicketOf(*record, count)}, credit, {})) return false;
+        LogWithLevels("log_raid_auto", {{"stage_id", record->id},
+                                        {"result", 1},
+                                        {"keep_wave_goods", CurrentUser::main()[row.reward_id_01]},
+                                        {"get_wave_goods", damage_reward},
+                                        {"keep_kill_goods", CurrentUser::main()[row.reward_id_02]},
+                                        {"get_kill_goods", kill_reward},
+                                        {"auto_count", count}});
+        return true;
+    };
+    page.Start(RunAutomatically(
+        &page, settle, [count] { return OpenAutoHugeBossResult(count); },
+        [this, page = Ref(&page)] {
+            if (page) RefreshButton(*page);
+        }));
+}
+
+void HugeBossLevelSelectPage::PreBind() {
+    if (selector->index < 0) selector->index = HugeBossLevelSelectController::LevelToShow();
+    controller().Setup(*this);
+}
+
+void HugeBossLevelSelectPage::Bind() {
+    using Arrow = LevelSelector::Arrow;
+    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
+    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
+    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
+    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
+    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+}
+
+void HugeBossLevelSelectPage::Close() {
+    if (IsOpen()) selector->index = -1;
+    Page::Close();
+}
+
+void HugeBossHud::PreBind() {
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const int id = record ? record->id : 0;
+    txt_stage->set_text(LevelName(id));
+    const CurrentUser& user = CurrentUser::main();
+    txt_rir_name->set_text(Phrase("bigboss/battle/lv_nick", user.total_rir_level(), user.name));
+    txt_boss_name->set_text(Phrase("bigboss/battle/lv_nick", id, Phrase("bigboss/name")));
+    rir_hp->Fill();
+    boss_hp->Fill();
+    if (record) {
+        img_reward_01->SetSprite(IconOf(record->design().reward_id_01));
+        img_reward_02->SetSprite(IconOf(record->design().reward_id_02));
+    }
+    RefreshRewards();
+}
+
+void HugeBossHud::Bind() {
+    disposer +=
+        Project::onHitRir.Subscribe([this](double hp, double max_hp) { rir_hp->Show(hp, max_hp, {}); });
+    disposer += Project::onHitBoss.Subscribe([this](double hp, double max_hp) {
+        boss_hp->Show(hp, max_hp, {});
+        RefreshRewards();
+    });
+}
+
+void HugeBossHud::RefreshRewards() {
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    txt_reward_01_count->set_text(Gain(record ? record->reward_01_count : 0));
+    txt_reward_02_count->set_text(Gain(record ? record->reward_02_count : 0));
+}
+
+void HugeBossResultPage::Show(const Summary& summary) {
+    frame->Show(summary.won, "pvp_win_2_{0}");
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    txt_stage->set_text(LevelName(record ? record->id : 0));
+    txt_timer->set_text(summary.time);
+    fill_.Stop();
+    fill_ = FillTo(*this, *slr_damage, summary.share);
+    txt_damage->set_text(Format("{0}%", Saturate(summary.share * 100)));
+    if (record) {
+        img_reward_01->SetSprite(IconOf(record->design().reward_id_01));
+        img_reward_02->SetSprite(IconOf(record->design().reward_id_02));
+    }
+    txt_reward_count_01->set_text(Gain(summary.reward_01));
+    txt_reward_count_02->set_text(Gain(summary.reward_02));
+}
+
+Ref<Page> OpenHugeBossHud() {
+    return OpenPage<HugeBossHud>(SafeAreaType::hud_safe_area);
+}
+
+namespace {
+
+Ref<Page> OpenResult(HugeBossResultPage::Summary summary) {
+    return OpenPage<HugeBossResultPage>(SafeAreaType::front_safe_area,
+                                        [summary](HugeBossResultPage& page) { page.Show(summary); });
+}
+
+}  // namespace
+
+Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
+    const HugeBossStatistic& record = HugeBossRule::record();
+    // The time in the raid counts as time away from the main stage.
+    if (rule.schedule.elapsedTime) {
+        OfflineEarningIndicator::refresh.Raise(
+            Saturate(static_cast<double>(*rule.schedule.elapsedTime / kTicksPerSecond)));
+    }
+    return OpenResult({.won = won,
+                       .time = rule.schedule.GetElapsedTimer(),
+                       .share = ShareOf(record, record.accumulate_damage),
+                       .reward_01 = record.reward_01_count,
+                       .reward_02 = record.reward_02_count});
+}
+
+Ref<Page> OpenAutoHugeBossResult(int count) {
+    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    if (!record) return {};
+    QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
+    const auto seconds = static_cast<std::int64_t>(record->PLAY_TIME());
+    OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
+    return OpenResult({.won = true,
+                       .time = SecondsText(record->design().battle_time),
+                       .share = ShareOf(*record, record->best_damage),
+                       .reward_01 = record->reward_01_count,
+                       .reward_02 = record->reward_02_count});
+}
+
+}  // namespace ember

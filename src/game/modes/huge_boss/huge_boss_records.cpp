@@ -1,0 +1,46 @@
+#include "game/modes/huge_boss/huge_boss_records.h"
+
+#include <algorithm>
+
+#include "game/data/chart_assistant.h"
+#include "game/items/mode_statistics.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+HugeBossStatistic& RecordOf(int id) {
+    for (HugeBossStatistic& record : CurrentUser::main().huge_boss_sessions) {
+        if (record.id == id) return record;
+    }
+    throw BadColumn("there is no such level");
+}
+
+}  // namespace
+
+Routine LoadHugeBossRecords() {
+    if (!CurrentUser::main().huge_boss_sessions.empty()) co_return;
+    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_hugeboss);
+    ReadHugeBossRecords(row);
+}
+
+void ReadHugeBossRecords(const Row& row) {
+    auto& records = CurrentUser::main().huge_boss_sessions;
+    records.Clear();
+    int position = 0;
+    for (const HugeBossDesign& level : ChartAssistant::main().huge_boss)
+        records.Emplace(position++, level.id);
+    row.ForEachId("st_", [](int id, const TypedColumn& column) {
+        const double damage = column.Double();
+        HugeBossStatistic& record = RecordOf(id);
+        record.Reset();
+        record.best_damage = std::min(record.boss_hp(), damage);
+    });
+    row.ForEachId("win_", [](int id, const TypedColumn& column) {
+        const bool won = column.Int() != 0;
+        RecordOf(id).win = won;
+    });
+}
+
+}  // namespace ember

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+
+namespace ember {
+
+class Row;
+
+// Reads the player's raid records once in a run: one for each level of the table, under its place in the
+// table rather than its id, with the best damage (at most the boss's present HP) and whether it was won. A
+// column that names no level, or whose value cannot be read, is logged and skipped.
+Routine LoadHugeBossRecords();
+void ReadHugeBossRecords(const Row& row);
+
+}  // namespace ember

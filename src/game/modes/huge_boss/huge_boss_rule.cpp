@@ -1,0 +1,139 @@
+#include "game/modes/huge_boss/huge_boss_rule.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/scene/template_registry.h"
+#include "game/core/audio_assistant.h"
+#include "game/core/game_camera.h"
+#include "game/core/project.h"
+#include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/common/mode_hero.h"
+#include "game/modes/common/mode_mech.h"
+#include "game/modes/huge_boss/huge_boss_controller.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
+#include "game/server/current_user.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<HugeBossRule> kClass;
+
+constexpr double kHeroScale = 0.7;
+
+// It walks up to the boss, swings until it falls and is knocked back by its blows.
+struct RaidHeroController final : ModeHeroController {
+    RaidHeroController() : ModeHeroController({}) { attack_distance = 1; }
+
+    void Setup(Rir& rir) override {
+        ModeHeroController::Setup(rir);
+        rir.root->scale = {kHeroScale, kHeroScale};
+    }
+};
+
+}  // namespace
+
+HugeBossStatistic& HugeBossRule::record() {
+    return *HugeBossStatistic::selected;
+}
+
+bool HugeBossRule::IsComplete() const {
+    return hero_fell() || !schedule.isPlaying() || targets.empty();
+}
+
+void HugeBossRule::Begin() {
+    targets.clear();
+    record().Reset();
+    schedule.Set(record().PLAY_TIME());
+}
+
+ModeRule::Scenery HugeBossRule::Look() const {
+    return {"BG_SP_05_02", "BG_SP_05_01", "hugeboss"};
+}
+
+Ref<Page> HugeBossRule::OpenHud() {
+    return OpenHugeBossHud();
+}
+
+IRirController& HugeBossRule::HeroController() const {
+    return Resolve<RaidHeroController>();
+}
+
+ZodOController& HugeBossRule::MechController() const {
+    return Resolve<FollowingMechController>();
+}
+
+Routine HugeBossRule::CreateMonster() {
+    const HugeBossStatistic& run = record();
+    const HugeBossDesign& row = run.design();
+    const double hp = run.boss_hp();
+    const MonsterAbility ability{.MAX_HP = hp,
+                                 .HP = hp,
+                                 .ATTACK = row.attack,
+                                 .ATTACK_SPEED = row.attack_speed,
+                                 .ATTACK_TERM = row.attack_term};
+    const Object* mark = field->object().Find("boss_mark");
+    if (!mark) LogError("the raid's field has no place for its boss");
+    const Vec2 place = mark ? mark->WorldPosition() : field->mark->WorldPosition() + Vec2(4, 0);
+    if (Monster* boss = SpawnMonster("HugeBoss", place, ability, Resolve<HugeBossController>())) {
+        boss->type = MonsterType::boss;
+        all_target_count = 1;
+    }
+    co_await NextFrame();
+    PlaySound("appear_brother");
+}
+
+RuleMode HugeBossRule::Judge() {
+    if (!IsComplete()) return RuleMode::wait;
+    return !hero_fell() && schedule.isPlaying() ? RuleMode::win : RuleMode::lose;
+}
+
+void HugeBossRule::OnDecided(RuleMode outcome) {
+    if (outcome == RuleMode::win) QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record().id);
+}
+
+std::vector<RowUpdate> HugeBossRule::Record(RuleMode outcome) {
+    HugeBossStatistic& run = record();
+    TableParam columns;
+    if (outcome == RuleMode::win && !run.win) {
+        run.win = true;
+        columns.Set(Format("win_{0}", run.id), 1);
+    }
+    if (run.accumulate_damage > run.best_damage) {
+        run.best_damage = std::min(run.boss_hp(), run.accumulate_damage);
+        columns.Set(Format("st_{0}", run.id), run.best_damage);
+    }
+    if (columns.empty()) return {};
+    return {{PlayerTable::user_hugeboss, std::move(columns)}};
+}
+
+void HugeBossRule::Credit(RuleMode) {
+    const HugeBossStatistic& run = record();
+    const HugeBossDesign& row = run.design();
+    CurrentUser::main().Add(row.reward_id_01, run.reward_01_count);
+    CurrentUser::main().Add(row.reward_id_02, run.reward_02_count);
+}
+
+void HugeBossRule::LogResult(RuleMode outcome) {
+    const HugeBossStatistic& run = record();
+    const HugeBossDesign& row = run.design();
+    LogWithLevels("log_raid", {{"stage_id", run.id},
+                               {"result", outcome == RuleMode::win ? 1 : 2},
+                               {"keep_wave_goods", CurrentUser::main()[row.reward_id_01]},
+                               {"get_wave_goods", run.reward_01_count},
+                               {"keep_kill_goods", CurrentUser::main()[row.reward_id_02]},
+                               {"get_kill_goods", run.reward_02_count}});
+}
+
+Ref<Page> HugeBossRule::OpenResult(RuleMode outcome) {
+    return OpenHugeBossResult(*this, outcome == RuleMode::win);
+}
+
+void HugeBossRule::OnRestore() {
+    ModeRule::OnRestore();
+    // A run cut short by a change of scene leaves no clock on the server's time.
+    schedule.Stop();
+}
+
+}  // namespace ember

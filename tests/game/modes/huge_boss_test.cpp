@@ -1,0 +1,247 @@
+#include <climits>
+
+#include "base/format.h"
+#include "engine/canvas/text.h"
+#include "game/items/mode_statistics.h"
+#include "game/modes/common/mode_clock.h"
+#include "game/modes/entry.h"
+#include "game/modes/huge_boss/huge_boss_controller.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
+#include "game/modes/huge_boss/huge_boss_records.h"
+#include "game/modes/huge_boss/huge_boss_rule.h"
+#include "game/server/row.h"
+#include "game/ui/widgets/item_counter.h"
+#include "tests/game/battle/battle_test.h"
+
+namespace ember {
+namespace {
+
+class HugeBossTest : public BattleTest {
+protected:
+    static constexpr ItemID kTicket = ItemID::cube;
+    static constexpr ItemID kFeather = ItemID::feather;
+    static constexpr ItemID kMedal = ItemID::medal;
+
+    static HugeBossDesign& Level(int position) {
+        return Bend(ChartAssistant::main().huge_boss.rows()[static_cast<std::size_t>(position)]);
+    }
+    static HugeBossStatistic& Record(int position) { return *user().huge_boss_sessions.Find(position); }
+    static HugeBossRule& raid() { return dynamic_cast<HugeBossRule&>(rule()); }
+    static Monster& Boss() { return *rule().FirstTarget(); }
+
+    static std::string TextOf(const Page* page, std::string_view path) {
+        const Object* found = page ? page->object().Find(path) : nullptr;
+        return found ? found->Get<Text>()->text() : "(missing)";
+    }
+
+    HugeBossLevelSelectPage* OpenEntry() {
+        OpenHugeBoss();
+        EXPECT_TRUE(WaitUntil([] {
+            return Opened<HugeBossLevelSelectPage>() &&
+                   Opened<HugeBossLevelSelectPage>()->state() == Page::State::Opened;
+        }));
+        return Opened<HugeBossLevelSelectPage>();
+    }
+
+    // Starts a fight on the first level with three cubes. The hero can neither hurt nor fall unless the test
+    // makes it.
+    void Enter() {
+        SetAttack(kFeeble);
+        user().Set(kTicket, 3);
+        HugeBossLevelSelectPage* page = OpenEntry();
+        ASSERT_TRUE(page);
+        Tap(page, "btn_start");
+        ASSERT_TRUE(WaitUntil([] {
+            return dynamic_cast<HugeBossRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
+                   rule().FirstTarget();
+        }));
+        rule().rir->HP = 1e300;
+    }
+
+    // A blow of exactly that damage; the hero's own blows stay feeble.
+    static void Strike(double damage) {
+        SetAttack(damage);
+        Boss().OnHit(AttackType::attack, AttackSubjectType::rir);
+        SetAttack(kFeeble);
+    }
+
+    RuleMode CloseResultAndReturn() {
+        EXPECT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+        const RuleMode outcome = rule().mode();
+        if (HugeBossResultPage* page = Opened<HugeBossResultPage>()) page->Close();
+        EXPECT_TRUE(
+            WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+        return outcome;
+    }
+
+    void RunOutTheTime() { Skip(HugeBossRule::record().PLAY_TIME() + 1); }
+
+    static double PerPercent(int position) {
+        return ability().GetHugeBossDamageReward(Level(position).reward_count_01);
+    }
+};
+
+TEST_F(HugeBossTest, TheKillWinsPaysBothRewardsWithTheTicketAndStoresTheBestAndTheWinOnce) {
+    Enter();
+    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    const double hp = Boss().ability.MAX_HP;
+    EXPECT_EQ(hp, Record(0).boss_hp());
+    Strike(hp * 2);
+    EXPECT_EQ(Record(0).accumulate_damage, hp) << "the share stops at the boss's HP";
+
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
+    const double feathers = std::trunc(100 * PerPercent(0));
+    EXPECT_EQ(user()[kTicket], 3 - Level(0).ticket_count);
+    EXPECT_EQ(user()[kFeather], feathers);
+    EXPECT_EQ(user()[kMedal], std::trunc(Level(0).reward_count_02));
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(hp));
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "1");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), ToText(3 - Level(0).ticket_count));
+
+    // A second win with less damage stores nothing more.
+    SetStored(PlayerTable::user_hugeboss, "win_1", "0");
+    Enter();
+    Strike(hp);
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "0");
+}
+
+TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecomesTheBest) {
+    Enter();
+    const double hp = Boss().ability.MAX_HP;
+    Strike(hp * 0.127);
+    EXPECT_EQ(Record(0).reward_01_count, std::trunc(12 * PerPercent(0)));
+    Strike(hp * 0.002);
+    EXPECT_EQ(Record(0).reward_01_count, std::trunc(12 * PerPercent(0))) << "12.9% is still 12";
+    RunOutTheTime();
+    Strike(hp * 0.5);
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::lose);
+    EXPECT_EQ(user()[kFeather], std::trunc(12 * PerPercent(0))) << "blows after the time count no more";
+    EXPECT_EQ(user()[kMedal], 0);
+    // The hero's own feeble blows add a trifle.
+    EXPECT_NEAR(Record(0).best_damage, hp * 0.129, 1e-3);
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "null");
+}
+
+TEST_F(HugeBossTest, AFallenHeroLosesAndAnUnansweredResultOpensThePageAndIsPaidOnceLater) {
+    Enter();
+    Strike(Boss().ability.MAX_HP * 0.3);
+    line().Inject(Fault::drop_request);
+    rule().rir->OnHit(rule().rir->HP + 1);
+    ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+    EXPECT_EQ(rule().mode(), RuleMode::lose);
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), "null");
+
+    line().Inject(Fault::none);
+    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_2003") == "2"; }));
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(Record(0).best_damage));
+    Restart();
+    EXPECT_EQ(user()[kTicket], 2);
+    EXPECT_EQ(user()[kFeather], std::trunc(30 * PerPercent(0)));
+}
+
+TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnIntAndOnlyTheNoticeSaturates) {
+    Level(0).reward_count_01 = 3e10;
+    Level(0).reward_count_02 = 7e12 + 0.9;
+    int noticed = 0;
+    const Subscription notices =
+        ItemCounter::get_item.Subscribe([&](const StageProbabilityDesign& item) { noticed = item.count; });
+    Enter();
+    Strike(Boss().ability.MAX_HP * 0.4);
+    EXPECT_EQ(Record(0).reward_01_count, 40 * PerPercent(0));
+    EXPECT_EQ(noticed, INT_MAX);
+    Strike(Boss().ability.MAX_HP);
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
+    EXPECT_EQ(user()[kFeather], 100 * PerPercent(0));
+    EXPECT_EQ(user()[kMedal], 7e12);
+}
+
+TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWholeBoss) {
+    Project::RunMainStage();
+    AwaitNextLevel();
+    HugeBossLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    user().Set(kTicket, 10 * Level(0).ticket_count);
+    page->controller().Setup(*page);
+    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "the boss has not fallen yet";
+    EXPECT_TRUE(page->btn_start->self->interactable());
+
+    Record(0).best_damage = Record(0).boss_hp();
+    page->controller().Setup(*page);
+    EXPECT_TRUE(page->btn_auto_10->self->interactable());
+    EXPECT_TRUE(Record(0).win) << "reading the rate marks the win";
+    // The page was set up, but the level is no longer complete when the button is pressed.
+    Record(0).win = false;
+    Record(0).best_damage = 0;
+    page->controller().OnClickAuto(*page, 1);
+    EXPECT_EQ(user()[kTicket], 10 * Level(0).ticket_count);
+
+    // The boss's HP has been lowered below the best damage since.
+    Record(0).best_damage = Record(0).boss_hp() * 3;
+    Level(0).reward_count_01 = 3e10;
+    Level(0).battle_time = 75;
+    const Ticks away = user().acc_offline_bonus_ticks();
+    page->controller().Setup(*page);
+    Tap(page, "btn_auto_10");
+    ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+    const Page* result = Opened<HugeBossResultPage>();
+    EXPECT_EQ(user()[kTicket], 0);
+    EXPECT_EQ(user()[kFeather], 10 * std::trunc(100 * PerPercent(0)));
+    EXPECT_EQ(user()[kMedal], 10 * std::trunc(Level(0).reward_count_02));
+    EXPECT_EQ(TextOf(result, "txt_damage"), "100%");
+    EXPECT_EQ(TextOf(result, "txt_timer"), "01:15");
+    EXPECT_EQ(user().acc_offline_bonus_ticks() - away,
+              10 * static_cast<Ticks>(Record(0).PLAY_TIME()) * kTicksPerSecond);
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null") << "automatic raids keep the best";
+    EXPECT_FALSE(page->btn_start->self->interactable()) << "no cube is left";
+}
+
+TEST_F(HugeBossTest, StoredColumnsFindTheirLevelByIdAreKeptByPlaceAndBadOnesAreSkipped) {
+    ASSERT_GE(ChartAssistant::main().huge_boss.size(), 3u);
+    const Row row(TypedColumn::Members{{"st_3", TypedColumn(Level(2).hp * 10)},
+                                       {"st_1", TypedColumn(Level(0).hp * 0.25)},
+                                       {"win_3", TypedColumn(1)},
+                                       {"st_2", TypedColumn("lots")},
+                                       {"st_999", TypedColumn(5)},
+                                       {"win_x", TypedColumn(1)}});
+    ReadHugeBossRecords(row);
+    auto& records = user().huge_boss_sessions;
+    ASSERT_EQ(records.size(), ChartAssistant::main().huge_boss.size());
+    for (int position = 0; position < std::ssize(records); ++position)
+        EXPECT_EQ(Record(position).id, Level(position).id) << "kept by place, named by id";
+    EXPECT_EQ(Record(0).best_damage, Level(0).hp * 0.25);
+    EXPECT_EQ(Record(2).best_damage, Record(2).boss_hp()) << "at most the boss's HP";
+    EXPECT_TRUE(Record(2).win);
+    EXPECT_EQ(Record(1).best_damage, 0);
+    EXPECT_FALSE(Record(1).win);
+    EXPECT_FALSE(records.Find(998));
+}
+
+TEST_F(HugeBossTest, TheEntryPageOpensOnTheLevelThatPaysMostAndArrowsWrap) {
+    user().huge_boss_sessions.Clear();
+    ReadHugeBossRecords(Row(TypedColumn::Members{{"st_2", TypedColumn(Level(1).hp * 0.5)}}));
+    HugeBossLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->selector->index, 1);
+    EXPECT_FALSE(page->controller().enable) << "the level before it is not complete";
+    EXPECT_EQ(TextOf(page, "battle_result/txt_progress"), "50%");
+    page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
+    page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
+    EXPECT_EQ(page->selector->index, static_cast<int>(user().huge_boss_sessions.size()) - 1);
+    page->Close();
+    EXPECT_EQ(page->selector->index, -1);
+}
+
+TEST_F(HugeBossTest, TheRaidsLengthCountsItsWholeSecondsInTicksExactly) {
+    ScheduleClock clock("huge_boss");
+    for (const auto& [seconds, ticks] : {std::pair<double, Ticks>{60, 60 * kTicksPerSecond},
+                                         {61.5, 615 * kTicksPerSecond / 10},
+                                         {900719925474.0, Ticks{900719925474} * kTicksPerSecond}}) {
+        clock.Set(seconds);
+        clock.OnStart(0);
+        EXPECT_EQ(clock.nextTime, ticks) << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace ember
