@@ -163,12 +163,12 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     ASSERT_TRUE(page);
     user().Set(kTicket, 10 * Level(0).ticket_count);
     page->controller().Setup(*page);
-    EXPECT_FALSE(page->btn_auto_1->self->interactable()) << "the boss has not fallen yet";
-    EXPECT_TRUE(page->btn_start->self->interactable());
+    EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "the boss has not fallen yet";
+    EXPECT_TRUE(page->buttons->btn_start->self->interactable());
 
     Record(0).best_damage = Record(0).boss_hp();
     page->controller().Setup(*page);
-    EXPECT_TRUE(page->btn_auto_10->self->interactable());
+    EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     EXPECT_TRUE(Record(0).win) << "reading the rate marks the win";
     // The page was set up, but the level is no longer complete when the button is pressed.
     Record(0).win = false;
@@ -193,7 +193,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away,
               10 * static_cast<Ticks>(Record(0).PLAY_TIME()) * kTicksPerSecond);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null") << "automatic raids keep the best";
-    EXPECT_FALSE(page->btn_start->self->interactable()) << "no cube is left";
+    EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no cube is left";
 }
 
 TEST_F(HugeBossTest, StoredColumnsFindTheirLevelByIdAreKeptByPlaceAndBadOnesAreSkipped) {

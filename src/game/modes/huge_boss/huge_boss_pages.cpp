@@ -126,13 +126,7 @@ void HugeBossLevelSelectController::RefreshButton(HugeBossLevelSelectPage& page)
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!record) return;
     const bool complete = enable && record->complete();
-    const auto show = [&](StartButton& button, const std::string& title, int runs, bool allowed) {
-        const Price price = TicketOf(*record, runs);
-        button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
-    };
-    show(*page.btn_auto_10, AutoTitle(10), 10, complete);
-    show(*page.btn_auto_1, AutoTitle(1), 1, complete);
-    show(*page.btn_start, StartTitle(), 1, enable);
+    page.buttons->Show([record](int runs) { return TicketOf(*record, runs); }, complete, enable);
 }
 
 void HugeBossLevelSelectController::OnClickArrow(HugeBossLevelSelectPage& page,
@@ -191,9 +185,9 @@ void HugeBossLevelSelectPage::Bind() {
     using Arrow = LevelSelector::Arrow;
     disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
     disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    disposer += OnClick(btn_auto_10->self, [this] { controller().OnClickAuto(*this, 10); });
-    disposer += OnClick(btn_auto_1->self, [this] { controller().OnClickAuto(*this, 1); });
-    disposer += OnClick(btn_start->self, [this] { controller().OnClickStart(*this); });
+    buttons->Subscribe(
+        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
+        [this] { controller().OnClickStart(*this); });
 }
 
 void HugeBossLevelSelectPage::Close() {

@@ -51,9 +51,7 @@ public:
     Field<Object> battle_result_disable{this, "battle_result/disable"};
     Field<LevelReward> damage_reward{this, "damage_reward"};
     Field<LevelReward> kill_reward{this, "kill_reward"};
-    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
-    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
-    Field<StartButton> btn_start{this, "btn_start"};
+    Field<StartButtons> buttons{this, "buttons"};
 
 private:
     void PreBind() override;
