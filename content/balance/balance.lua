@@ -4,8 +4,8 @@
 -- Features that a player can reach. While one is off, its quests stay hidden, what only it can use is neither
 -- sold nor given, and the road does not count on its strength.
 playable = {
-    battle = true, weapons = true, shop = true, defence = false, boxes = false, merging = false,
-    core = false, arts = false, workouts = false, den = true, hideout = true, raid = false, wheel = false,
+    battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
+    core = false, arts = false, workouts = false, den = true, hideout = true, raid = true, wheel = false,
     costumes = false, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
