@@ -59,6 +59,22 @@ protected:
         while (Monster* monster = rule().FirstTarget()) Kill(*monster);
     }
 
+    // The mech's blows begun within that time.
+    int MechBlowsWithin(double seconds) {
+        int blows = 0;
+        bool striking = false;
+        for (double waited = 0; waited < seconds; waited += kFrame) {
+            Step();
+            ZodO* mech = rule().zodo.get();
+            const bool now =
+                mech && (mech->animator->IsPlaying("attack_01") || mech->animator->IsPlaying("attack_02") ||
+                         mech->animator->IsPlaying("attack_03"));
+            if (now && !striking) ++blows;
+            striking = now;
+        }
+        return blows;
+    }
+
     template <class T>
     static std::vector<T*> OnField() {
         return SessionAssistant::main().contentsFolder->GetAllInChildren<T>();

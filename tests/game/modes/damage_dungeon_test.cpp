@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/ticks.h"
+#include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/damage_dungeon/damage_pages.h"
 #include "game/modes/damage_dungeon/damage_records.h"
@@ -99,6 +100,19 @@ TEST_F(DamageDungeonTest, EveryBlowCountsOnASandbagThatNeverFallsAndABetterSumBe
     EXPECT_EQ(user()[ItemID::special_dungeon_ticket], tickets) << "the run is free";
     CloseResultAndReturn();
     EXPECT_EQ(OpenEntry()->txt_ranking->text(), "1") << "the best reached the ranking";
+}
+
+TEST_F(DamageDungeonTest, TheMechStrikesAlongWithTheHerosSwings) {
+    for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    ASSERT_TRUE(ability().zodo_unlock());
+    EnterRun();
+    ASSERT_TRUE(WaitUntil([] { return rule().zodo && !rule().zodo->animator->IsPlaying("appear"); }));
+    ability().parameter_rir_z_increase_attack_rate = kCertain;
+    EXPECT_GE(MechBlowsWithin(10), 3);
+    ability().parameter_rir_z_increase_attack_rate = 0;
+    ability().parameter_rir_z_increase_attack_rate = -ability().RIR_Z_ATTACK_PROBABILITY();
+    Wait(2);
+    EXPECT_EQ(MechBlowsWithin(5), 0) << "a failed roll lets the swing go by";
 }
 
 TEST_F(DamageDungeonTest, ARunThatDoesNotBeatTheBestSendsNothing) {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/canvas/text.h"
+#include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/common/mode_clock.h"
 #include "game/modes/entry.h"
@@ -104,6 +105,16 @@ TEST_F(HugeBossTest, TheKillWinsPaysBothRewardsWithTheTicketAndStoresTheBestAndT
     Strike(hp);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "0");
+}
+
+TEST_F(HugeBossTest, TheMechRollsForABlowAtEverySwingOfTheHero) {
+    for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    ASSERT_TRUE(ability().zodo_unlock());
+    Enter();
+    ability().parameter_rir_z_increase_attack_rate = kCertain;
+    // One boss the whole raid long: the mech does not strike it once and stop.
+    EXPECT_GE(MechBlowsWithin(10), 3);
+    EXPECT_TRUE(IsAlive(&Boss()));
 }
 
 TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecomesTheBest) {

@@ -64,6 +64,8 @@ Task<RirState> ModeHeroController::WaitForTarget(Rir& rir) {
 }
 
 Task<RirState> ModeHeroController::Swing(Rir& rir) {
+    // A knocked-back hero does not swing at all.
+    if (habits_.announces_swing && !rir.knock_back) Project::onRirAttackStarted.Raise();
     const RirState next = co_await Attack(rir);
     if (next == RirState::KnockBack) co_return next;
     if (habits_.idles_after_swing) rir.animator->Play("idle");

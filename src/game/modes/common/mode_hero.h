@@ -23,6 +23,8 @@ public:
         bool knocked_back = true;
         // Being knocked back shows a spark too.
         bool spark_on_knock_back = true;
+        // Tells the mech each time it begins a swing, for the mechs that strike along with it.
+        bool announces_swing = false;
     };
 
     explicit ModeHeroController(Habits habits) : habits_(habits) {}

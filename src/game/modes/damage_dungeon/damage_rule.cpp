@@ -33,7 +33,10 @@ constexpr double kLongestRankingWait = 5;
 // It stands at its mark and swings at the sandbag without end, and nothing knocks it back.
 struct SandbagHeroController final : ModeHeroController {
     SandbagHeroController()
-        : ModeHeroController({.swings_from_reach = true, .idles_after_swing = true, .knocked_back = false}) {}
+        : ModeHeroController({.swings_from_reach = true,
+                              .idles_after_swing = true,
+                              .knocked_back = false,
+                              .announces_swing = true}) {}
 };
 
 // It strikes only right after the hero has begun a swing, and then only when its dice say so.

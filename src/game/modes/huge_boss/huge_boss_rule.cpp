@@ -3,14 +3,16 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/template_registry.h"
+#include "game/battle/actors/zodo.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/game_camera.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/common/mode_hero.h"
-#include "game/modes/common/mode_mech.h"
 #include "game/modes/huge_boss/huge_boss_controller.h"
 #include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/server/current_user.h"
@@ -24,11 +26,33 @@ constexpr double kHeroScale = 0.7;
 
 // It walks up to the boss, swings until it falls and is knocked back by its blows.
 struct RaidHeroController final : ModeHeroController {
-    RaidHeroController() : ModeHeroController({}) { attack_distance = 1; }
+    RaidHeroController() : ModeHeroController({.announces_swing = true}) { attack_distance = 1; }
 
     void Setup(Rir& rir) override {
         ModeHeroController::Setup(rir);
         rir.root->scale = {kHeroScale, kHeroScale};
+    }
+};
+
+// It keeps behind the hero and, each time the hero begins a swing, rolls for a blow at the boss.
+struct RaidMechController final : ZodOController {
+    Routine Playing(ZodO& mech) override {
+        co_await mech.animator->PlayAndWait("appear");
+        mech.animator->Play("idle");
+        mech.attacking = false;
+        while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
+            if (mech.attacking) {
+                if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+                    co_await Attack(mech);
+                    if (!mech.destroying) mech.animator->Play("idle");
+                }
+                mech.attacking = false;
+            } else {
+                MirrorHero(mech);
+            }
+            co_await NextFrame();
+        }
+        if (!mech.destroying) mech.animator->Play("idle");
     }
 };
 
@@ -61,7 +85,7 @@ IRirController& HugeBossRule::HeroController() const {
 }
 
 ZodOController& HugeBossRule::MechController() const {
-    return Resolve<FollowingMechController>();
+    return Resolve<RaidMechController>();
 }
 
 Routine HugeBossRule::CreateMonster() {
