@@ -64,14 +64,11 @@ struct DefenceMechController final : ZodOController {
         bool attacking = false;
         bool due = false;
         const Subscription counting =
-            Project::onPrepareToMonsterDestroy.Subscribe([&](Monster& dying, AttackSubjectType subject) {
+            Project::onPrepareToMonsterDestroy.Subscribe([&](Monster&, AttackSubjectType subject) {
                 if (subject != AttackSubjectType::rir || mech.destroying) return;
-                const IRule* rule = IRule::Current();
-                if (!rule || std::ranges::none_of(rule->targets, [&](const Lease<Monster>& target) {
-                        return target.get() != &dying && IsAlive(target.get());
-                    })) {
-                    return;
-                }
+                // Every kill of the hero's counts while a run is fought, the one that clears a wave too: the
+                // rule has taken the dying monster off its list before this hears of it.
+                if (!CurrentMode()) return;
                 if (++kills < kHeroKillsPerMechRoll) return;
                 kills = 0;
                 if (!attacking) due = true;
