@@ -111,23 +111,8 @@ void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {
     }));
 }
 
-void BrotherAgitPage::PreBind() {
-    if (selector->index < 0) selector->index = StageToShow();
-    controller().Setup(*this);
-}
-
-void BrotherAgitPage::Bind() {
-    using Arrow = LevelSelector::Arrow;
-    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
-    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    buttons->Subscribe(
-        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
-        [this] { controller().OnClickStart(*this); });
-}
-
-void BrotherAgitPage::Close() {
-    if (IsOpen()) selector->index = -1;
-    Page::Close();
+int BrotherAgitPage::FirstLevel() const {
+    return StageToShow();
 }
 
 void BrotherAgitHud::PreBind() {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/modes/common/level_select.h"
+#include "game/modes/common/level_select_page.h"
 #include "game/modes/common/mode_hud.h"
 #include "game/ui/controls.h"
 
@@ -28,21 +28,16 @@ private:
     int max_level_count() const;
 };
 
-class BrotherAgitPage final : public PageOf<BrotherAgitController> {
+class BrotherAgitPage final : public LevelSelectPage<BrotherAgitPage, BrotherAgitController> {
 public:
-    void Close() override;
-
     Field<Image> img_title{this, "img_title"};
     Field<Object> img_title_disable{this, "img_title_disable"};
     Field<Object> img_brother_disable{this, "img_brother_disable"};
     std::array<Field<Object>, 3> img_kill{{{this, "img_kill_1"}, {this, "img_kill_2"}, {this, "img_kill_3"}}};
-    Field<LevelSelector> selector{this, "selector"};
     Field<LevelReward> reward{this, "reward"};
-    Field<StartButtons> buttons{this, "buttons"};
 
 private:
-    void PreBind() override;
-    void Bind() override;
+    int FirstLevel() const override;
 };
 
 // Over a run: the stage, the time left, the brothers killed and the reward so far.

@@ -177,23 +177,8 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
     }));
 }
 
-void DefenceLevelSelectPage::PreBind() {
-    if (selector->index < 0) selector->index = LevelToShow();
-    controller().Setup(*this);
-}
-
-void DefenceLevelSelectPage::Bind() {
-    using Arrow = LevelSelector::Arrow;
-    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
-    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    buttons->Subscribe(
-        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
-        [this] { controller().OnClickStart(*this); });
-}
-
-void DefenceLevelSelectPage::Close() {
-    if (IsOpen()) selector->index = -1;
-    Page::Close();
+int DefenceLevelSelectPage::FirstLevel() const {
+    return LevelToShow();
 }
 
 void DefenceHud::PreBind() {

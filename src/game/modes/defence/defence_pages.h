@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/modes/common/level_select.h"
+#include "game/modes/common/level_select_page.h"
 #include "game/modes/common/mode_hud.h"
 #include "game/ui/controls.h"
 
@@ -33,22 +33,17 @@ private:
     int max_level_count() const;
 };
 
-class DefenceLevelSelectPage final : public PageOf<DefenceLevelSelectController> {
+class DefenceLevelSelectPage final
+    : public LevelSelectPage<DefenceLevelSelectPage, DefenceLevelSelectController> {
 public:
-    void Close() override;
-
     Field<Image> img_title{this, "img_title"};
-    Field<LevelSelector> selector{this, "selector"};
     Field<LevelCondition> condition{this, "condition"};
     Field<LevelCounter> counter{this, "counter"};
     Field<LevelReward> kill_reward{this, "kill_reward"};
     Field<LevelReward> wave_reward{this, "wave_reward"};
-    // The row that holds the start button, which the play menu's tutorial lifts out to show it.
-    Field<StartButtons> buttons{this, "tutorial_parent"};
 
 private:
-    void PreBind() override;
-    void Bind() override;
+    int FirstLevel() const override;
 };
 
 // Over a run: the level, the wave and its kills, the run's counts and earnings, and the time left.

@@ -176,23 +176,8 @@ void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, i
         }));
 }
 
-void HugeBossLevelSelectPage::PreBind() {
-    if (selector->index < 0) selector->index = HugeBossLevelSelectController::LevelToShow();
-    controller().Setup(*this);
-}
-
-void HugeBossLevelSelectPage::Bind() {
-    using Arrow = LevelSelector::Arrow;
-    disposer += OnClick(selector->btn_left, [this] { controller().OnClickArrow(*this, Arrow::left); });
-    disposer += OnClick(selector->btn_right, [this] { controller().OnClickArrow(*this, Arrow::right); });
-    buttons->Subscribe(
-        disposer, [this](int runs) { controller().OnClickAuto(*this, runs); },
-        [this] { controller().OnClickStart(*this); });
-}
-
-void HugeBossLevelSelectPage::Close() {
-    if (IsOpen()) selector->index = -1;
-    Page::Close();
+int HugeBossLevelSelectPage::FirstLevel() const {
+    return HugeBossLevelSelectController::LevelToShow();
 }
 
 void HugeBossHud::PreBind() {

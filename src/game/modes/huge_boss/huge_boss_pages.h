@@ -3,7 +3,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/slider.h"
-#include "game/modes/common/level_select.h"
+#include "game/modes/common/level_select_page.h"
 #include "game/modes/common/mode_hud.h"
 #include "game/ui/controls.h"
 
@@ -38,12 +38,10 @@ private:
     Tween tweener_;
 };
 
-class HugeBossLevelSelectPage final : public PageOf<HugeBossLevelSelectController> {
+class HugeBossLevelSelectPage final
+    : public LevelSelectPage<HugeBossLevelSelectPage, HugeBossLevelSelectController> {
 public:
-    void Close() override;
-
     Field<Image> img_title{this, "img_title"};
-    Field<LevelSelector> selector{this, "selector"};
     Field<LevelCondition> condition{this, "condition"};
     // How far the level's best fight went.
     Field<Slider> slr_progress{this, "battle_result/slr_progress"};
@@ -51,11 +49,9 @@ public:
     Field<Object> battle_result_disable{this, "battle_result/disable"};
     Field<LevelReward> damage_reward{this, "damage_reward"};
     Field<LevelReward> kill_reward{this, "kill_reward"};
-    Field<StartButtons> buttons{this, "buttons"};
 
 private:
-    void PreBind() override;
-    void Bind() override;
+    int FirstLevel() const override;
 };
 
 // Over a fight: both health bars, what the fight has earned so far and the time left.
