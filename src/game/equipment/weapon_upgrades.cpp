@@ -4,7 +4,7 @@
 #include "game/core/project.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
-#include "game/equipment/prices.h"
+#include "game/items/economy/prices.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/row_lookup.h"

@@ -1,6 +1,7 @@
 #include "game/growth/entry.h"
 
 #include "game/growth/upgrade_page.h"
+#include "game/hud/entry.h"
 #include "game/ui/ui_assistant.h"
 
 namespace ember {
@@ -11,6 +12,11 @@ Ref<Page> OpenUpgradePage() {
 
 void ChooseUpgradeTab(UpgradeTab tab) {
     if (UpgradePage* page = UIAssistant::main().FindOpen<UpgradePage>()) page->Choose(tab);
+}
+
+void ShowUpgradeTab(UpgradeTab tab) {
+    SwitchMainTab(MainTab::upgrade);
+    ChooseUpgradeTab(tab);
 }
 
 }  // namespace ember

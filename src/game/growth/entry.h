@@ -10,10 +10,12 @@ class Page;
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenUpgradePage();
 
-// The growth page's tabs, in its order.
-enum class UpgradeTab { information, levelup };
+// The growth page's tabs.
+enum class UpgradeTab { information, levelup, art, core, skill };
 
-// Shows that tab of the open growth page. Nothing happens while it is closed.
+// Shows that tab of the open growth page. Nothing happens while it is closed, or while the tab is not there.
 void ChooseUpgradeTab(UpgradeTab tab);
+// Switches the tab bar to the growth page, and shows that tab.
+void ShowUpgradeTab(UpgradeTab tab);
 
 }  // namespace ember

@@ -10,6 +10,7 @@ namespace ember {
 Routine OpenMainScreen();
 
 // The tabs of the bar under the fight, in its order.
+// The tabs of the bar under the fight. Each is found by name: tab_ and the name.
 enum class MainTab { upgrade, equipment };
 
 // As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is

@@ -53,6 +53,19 @@ TEST(Calculators, ReturnTheWeightWithTheirOwnBias) {
     EXPECT_NEAR(wins, 500, 100);
 }
 
+TEST(Calculators, PickPositionsByWeightAndNothingWithoutWeight) {
+    std::array<int, 3> counts{};
+    for (int i = 0; i < 3000; ++i) {
+        const std::optional<size_t> pick = PickByWeight(std::vector<int>{0, 1, 2});
+        ASSERT_TRUE(pick.has_value());
+        ++counts.at(*pick);
+    }
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_NEAR(counts[2], 2000, 150);
+    EXPECT_FALSE(PickByWeight(std::vector<int>{0, 0}).has_value());
+    EXPECT_FALSE(PickByWeight(std::vector<int>{}).has_value());
+}
+
 TEST(Ranges, ParseAnywhereAndEndAtTheLargestInteger) {
     EXPECT_EQ(IntRange::Parse("range (7,3) end").Lerp(0.25f), 6);
     EXPECT_EQ(IntRange(0, 5).Lerp(0.5f), 2);

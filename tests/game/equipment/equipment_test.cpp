@@ -2,7 +2,7 @@
 #include "game/equipment/detail/bonus_line.h"
 #include "game/equipment/equipping.h"
 #include "game/equipment/mastery.h"
-#include "game/equipment/prices.h"
+#include "game/items/economy/prices.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"

@@ -8,7 +8,7 @@
 namespace ember {
 namespace {
 
-int DrawBelowTotal(const std::vector<int>& weights) {
+int DrawBelowTotal(std::span<const int> weights) {
     return Random::Shared().Integer(0, Saturate(std::accumulate(weights.begin(), weights.end(), 0.0)));
 }
 
@@ -20,13 +20,18 @@ bool RateCalculator::Roll(int chance, int out_of) {
     return calculator.Get() == chance;
 }
 
-int RateCalculator::Get() const {
-    int64_t draw = DrawBelowTotal(weights_);
-    for (const int weight : weights_) {
-        if (draw < weight) return weight;
-        draw -= weight;
+std::optional<size_t> PickByWeight(std::span<const int> weights) {
+    int64_t draw = DrawBelowTotal(weights);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (draw < weights[i]) return i;
+        draw -= weights[i];
     }
-    return 0;
+    return std::nullopt;
+}
+
+int RateCalculator::Get() const {
+    const std::optional<size_t> pick = PickByWeight(weights_);
+    return pick ? weights_[*pick] : 0;
 }
 
 int WeightCalculator::Get() const {

@@ -1,9 +1,15 @@
 // Weighted picks. Both give the chosen weight itself, not its position, and 0 when they pick nothing.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace ember {
+
+// The position of a weighted pick: a draw in [0, total) goes to the first weight that it is below, after the
+// weights before it were taken off. Nothing when no weight is positive; what then is each caller's choice.
+std::optional<size_t> PickByWeight(std::span<const int> weights);
 
 class RateCalculator {
 public:

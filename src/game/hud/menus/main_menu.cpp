@@ -1,5 +1,7 @@
 #include "game/hud/menus/main_menu.h"
 
+#include <algorithm>
+
 #include "game/equipment/entry.h"
 #include "game/growth/entry.h"
 
@@ -8,22 +10,46 @@ namespace {
 
 const ComponentClass<MainMenu> kClass;
 
+struct Tab {
+    MainTab tab;
+    const char* name;
+    Ref<Page> (*open)();
+};
+
+constexpr Tab kTabs[] = {
+    {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
+    {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
+};
+
+const Tab& TabOf(MainTab tab) {
+    return *std::ranges::find(kTabs, tab, &Tab::tab);
+}
+
 }  // namespace
 
 void MainMenu::Bind() {
-    disposer += toggle_group->selection_changed.Subscribe(
-        [this](int index) { OpenTab(static_cast<MainTab>(index)); });
-    toggle_group->Select(static_cast<int>(category_));
+    for (const Tab& tab : kTabs) {
+        disposer += TabToggle(tab.tab)->changed.Subscribe([this, tab = tab.tab](bool on) {
+            if (on) OpenTab(tab);
+        });
+    }
+    toggle_group->SetAllOff();
+    TabToggle(category_)->SetOn(true);
+}
+
+Toggle* MainMenu::TabToggle(MainTab tab) const {
+    const Ref<Object> toggle = toggle_group->object().Find(TabOf(tab).name);
+    return toggle ? toggle->Get<Toggle>() : nullptr;
 }
 
 void MainMenu::SwitchOn(MainTab tab) {
-    toggle_group->toggles().at(static_cast<int>(tab))->SetOn(true);
+    TabToggle(tab)->SetOn(true);
 }
 
 void MainMenu::OpenTab(MainTab tab) {
     if (selected_) selected_->Close();
     category_ = tab;
-    selected_ = tab == MainTab::upgrade ? OpenUpgradePage() : OpenEquipmentPage();
+    selected_ = TabOf(tab).open();
     CloseEquipmentDetail();
     if (tab != MainTab::upgrade) Project::onCompleteTutorial.Raise();
 }

@@ -14,6 +14,7 @@ public:
 private:
     void Bind() override;
     void OpenTab(MainTab tab);
+    Toggle* TabToggle(MainTab tab) const;
 
     Field<ToggleGroup> toggle_group{this, "toggle_group"};
     MainTab category_ = MainTab::upgrade;

@@ -26,6 +26,10 @@ public:
     static constexpr const char* kWeaponMaxup = "weapon/movepopup01";
     static constexpr const char* kWeaponUpgrade = "weapon/movepopup08";
     static constexpr const char* kAccessoryUpgrade = "acc/goods_error";
+    static constexpr const char* kSpecialDungeon01 = "weapon/movepopup04";
+    static constexpr const char* kSpecialDungeon02 = "weapon/movepopup05";
+    static constexpr const char* kFeather = "weapon/movepopup06";
+    static constexpr const char* kMedal = "weapon/movepopup07";
 
     static void Show(const Shortage& shortage, ItemID item);
 

@@ -22,6 +22,18 @@ void TabStrip::Choose(int index) {
     group_->Select(index);
 }
 
+std::optional<int> TabStrip::IndexOf(std::string_view name) const {
+    const auto& tabs = group_->toggles();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i]->object().name == name) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::string TabStrip::NameOf(int index) const {
+    return group_->toggles().at(index)->object().name;
+}
+
 void TabStrip::Show(int index) {
     current_ = index;
     for (const Toggle* tab : group_->toggles()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/signal.h"
@@ -21,6 +24,9 @@ public:
     // As a tap would, but also when that tab is the chosen one already.
     void Choose(int index);
     void Reopen() { Choose(current_); }
+    // The position of the tab of that name, if there is one.
+    std::optional<int> IndexOf(std::string_view name) const;
+    std::string NameOf(int index) const;
 
     // Raised once the tab's view is shown.
     Signal<int> chosen;

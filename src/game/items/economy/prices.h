@@ -1,5 +1,5 @@
-// Prices of the equipment's steps. The tables choose the materials, so a shortage is answered by what is
-// short and not by the step that asked for it.
+// Prices of the growth and equipment steps. The tables choose the materials, so a shortage is answered by
+// what is short and not by the step that asked for it.
 #pragma once
 
 #include "game/items/economy/spending.h"

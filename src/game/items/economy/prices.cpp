@@ -1,4 +1,4 @@
-#include "game/equipment/prices.h"
+#include "game/items/economy/prices.h"
 
 #include "game/data/ids/content_id.h"
 #include "game/equipment/entry.h"
@@ -11,7 +11,7 @@
 namespace ember {
 namespace {
 
-// Each leads away from the detail page, to a place that is open from `content` on.
+// Each leads away from the equipment's detail page, if it is open, to a place that is open from `content` on.
 std::function<void()> ShortOf(ItemID item, const char* phrases, ContentID content,
                               std::function<void()> open) {
     const Shortage shortage{.phrases = phrases,
@@ -37,6 +37,15 @@ Price PriceIn(ItemID item, double amount) {
     } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
         price.when_short = ShortOf(item, NotEnoughPage::kWeaponMaxup, ContentID::shop_menu,
                                    [] { OpenGacha(GachaCategory::maxup); });
+    } else if (item == ItemID::special_dungeon_01 || item == ItemID::special_dungeon_02) {
+        // Both coins are the defence's pay.
+        const char* phrases = item == ItemID::special_dungeon_01 ? NotEnoughPage::kSpecialDungeon01
+                                                                 : NotEnoughPage::kSpecialDungeon02;
+        price.when_short = ShortOf(item, phrases, ContentID::play_menu, [] { OpenDefence(); });
+    } else if (item == ItemID::medal || item == ItemID::feather) {
+        // The raid pays both.
+        const char* phrases = item == ItemID::medal ? NotEnoughPage::kMedal : NotEnoughPage::kFeather;
+        price.when_short = ShortOf(item, phrases, ContentID::huge_boss, [] { OpenHugeBoss(); });
     } else if (item == ItemID::accessory_upgrade) {
         // The agit pays it, and the agit is entered from the play button.
         price.when_short =
