@@ -1,7 +1,7 @@
 // Links: ember_game ember_wiring
 // Measures a full ability refresh for the late-game player of the journeys, stored on an embedded service and
 // loaded by the game's own readers; then for a player who owns everything at its highest level. The goal
-// holds for both. Exits with 1 when a median misses it.
+// holds for both, and for the first refresh as well as the median. Exits with 1 when one misses it.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ bool Measure(std::string_view player) {
     fmt::print(
         "Ability refresh for {} at combat power {}: median {:.4f} ms, first {:.4f} ms (goal: under {} ms)\n",
         player, ability.RANKING_POWER(), median, first, kGoalMilliseconds);
-    return median < kGoalMilliseconds;
+    return median < kGoalMilliseconds && first < kGoalMilliseconds;
 }
 
 }  // namespace

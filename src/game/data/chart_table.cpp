@@ -32,4 +32,10 @@ void ThrowEmptyChart(std::string_view chart) {
     throw std::out_of_range("Table " + std::string(chart) + " has no rows");
 }
 
+std::uint64_t NextChartRevision() {
+    // Charts are loaded on the main thread only.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace ember

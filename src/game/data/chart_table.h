@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,8 @@ extern template class ChartKeys<std::string>;
 [[noreturn]] void ThrowMissingRow(std::string_view chart, int key);
 [[noreturn]] void ThrowMissingRow(std::string_view chart, const std::string& key);
 [[noreturn]] void ThrowEmptyChart(std::string_view chart);
+// A number that no load of any chart has had before.
+std::uint64_t NextChartRevision();
 
 // The rows of one chart by key, in the chart's order. Rows are read-only, and keep their addresses until the
 // chart is loaded again. An enumeration member may stand for an integer key.
@@ -103,7 +106,10 @@ public:
         rows_ = storage->data();
         storage_ = std::move(storage);
         keys_ = std::move(keys);
+        revision_ = NextChartRevision();
     }
+    // Changes with every Assign, so that what is worked out from the rows can tell when to do it again.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     const Row& AtEdge(std::size_t position) const {
@@ -116,6 +122,7 @@ private:
     const Row* rows_ = nullptr;
     // Untyped, so that naming a hundred tables does not instantiate a hundred containers in every file.
     std::shared_ptr<const void> storage_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace ember

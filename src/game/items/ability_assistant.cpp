@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "base/scope_guard.h"
 #include "engine/scene/template_registry.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_sources.h"
@@ -269,9 +270,19 @@ int AbilityAssistant::RANKING_POWER() const {
 void AbilityAssistant::AnnouncePower() {
     const int power = RANKING_POWER();
     if (power == ranking_power_) return;
-    PowerToast::Show(ranking_power_, power);
+    if (!toast_pending_) {
+        toast_pending_ = true;
+        Start(ShowPowerToast(ranking_power_));
+    }
     ranking_power_ = power;
     Start(RefreshRankingPower(++power_changes_));
+}
+
+// At the end of the frame, so that a refresh stays a sum and several in one frame show one change.
+Routine AbilityAssistant::ShowPowerToast(int before) {
+    const ScopeGuard clear([this] { toast_pending_ = false; });
+    co_await EndOfFrame();
+    if (ranking_power_ != before) PowerToast::Show(before, ranking_power_);
 }
 
 // A burst of changes writes the ranking once: only the routine of the last change goes on.

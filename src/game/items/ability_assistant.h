@@ -167,11 +167,13 @@ public:
 private:
     void AnnouncePower();
     Routine RefreshRankingPower(int change);
+    Routine ShowPowerToast(int before);
     double SkillFactor(double rate) const;
     double MonsterHPCurve() const;
 
     int ranking_power_ = 0;
     int power_changes_ = 0;
+    bool toast_pending_ = false;
     RoutineHandle move_speed_reset_;
 };
 

@@ -1,6 +1,8 @@
 #include "game/items/bonus.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "base/format.h"
 #include "game/core/localization_assistant.h"
@@ -23,14 +25,26 @@ double Bonus(const ParameterDesign& row, int level, int curve_level) {
 
 }  // namespace
 
-ParameterRows ParameterGroup(int group) {
-    if (group <= 0) return {};
-    return ChartAssistant::main().parameter.Where([group](const auto& row) { return row.group == group; });
+const ParameterRows& ParameterGroup(int group) {
+    // An ability refresh asks for hundreds of groups, so the groups are sorted out once for each load.
+    static std::uint64_t indexed = 0;
+    static std::unordered_map<int, ParameterRows> groups;
+    static const ParameterRows none;
+    const auto& table = ChartAssistant::main().parameter;
+    if (indexed != table.revision()) {
+        groups.clear();
+        for (const ParameterDesign& row : table) {
+            if (row.group > 0) groups[row.group].push_back(&row);
+        }
+        indexed = table.revision();
+    }
+    const auto found = groups.find(group);
+    return found == groups.end() ? none : found->second;
 }
 
 const ParameterDesign& FirstOfGroup(int group) {
     static const ParameterDesign blank;
-    const ParameterRows rows = ParameterGroup(group);
+    const ParameterRows& rows = ParameterGroup(group);
     if (!rows.empty()) return *rows.front();
     if (group > 0) LogMissingRow(ChartAssistant::main().parameter.name(), group);
     return blank;

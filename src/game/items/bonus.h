@@ -50,7 +50,7 @@ inline AbilityValueType KindOf(const ParameterDesign& row) {
 using ParameterRows = std::vector<const ParameterDesign*>;
 
 // The rows of a link group, in table order. A link of 0 or less has none.
-ParameterRows ParameterGroup(int group);
+const ParameterRows& ParameterGroup(int group);
 // The group's first row; a row of zeros when it has none.
 const ParameterDesign& FirstOfGroup(int group);
 // Null when no row has the type.

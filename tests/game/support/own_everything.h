@@ -9,6 +9,7 @@
 #include "game/items/skill_item.h"
 #include "game/items/tier_items.h"
 #include "game/items/weapon_item.h"
+#include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 
@@ -42,6 +43,7 @@ inline void GiveAllGrowth(CurrentUser& user, const Charts& charts) {
     for (const auto& row : charts.art) user[ArtID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.costume) user[CostumeID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.skill) user[SkillID{row.id}].set_level(row.max_level);
+    for (const auto& row : charts.workout) user[WorkoutID{row.id}].set_level(row.max_lv);
     for (const auto& row : charts.zodo_parts) user.Set(PartsID{row.id}, true);
     for (const auto& row : charts.zodo_stat) user[ZodOSkillID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.zodo_costume) user[ZodOCostumeID{row.id}].set_level(row.max_level);
