@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "game/data/ids/item_id.h"
+#include "game/data/ids/quest_id.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/quest_item.h"
 #include "game/modes/common/level_select.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/server/current_user.h"
@@ -22,6 +24,8 @@ struct ModeRuns::Mode {
     ItemID ticket;
     // The selector's position of the level to choose, for a mode with levels: none while none is open.
     std::optional<int> (*last_open)();
+    // Whether a run played is worth more today than one run automatically.
+    bool (*wants_a_fight)();
 };
 
 namespace {
@@ -64,16 +68,22 @@ std::optional<int> LastRaid() {
                     [](const HugeBossStatistic& record) { return record.opened(); });
 }
 
+// The daily quest of the gates, which pays the den's keys, counts only the kills of runs played.
+bool DefenceQuestOpen() {
+    const QuestItem* quest = CurrentUser::main().quest_inventory.Find(QuestID::kill_defence_monster);
+    return quest && quest->active() && !quest->complete();
+}
+
 // The den has no levels. The damage dungeon is left out: what it pays buys nothing that can be had yet.
 const ModeRuns::Mode kModes[] = {
     {"den", "btn_brother", "BrotherDungeonPage", "BrotherDungeonHud", "BrotherDungeonResultPage",
-     ItemID::drug_ticket, nullptr},
+     ItemID::drug_ticket, nullptr, nullptr},
     {"hideout", "btn_agit", "BrotherAgitPage", "BrotherAgitHud", "BrotherAgitResultPage", ItemID::agit_ticket,
-     LastHideout},
+     LastHideout, nullptr},
     {"defence", "btn_defence", "DefenceLevelSelectPage", "DefenceHud", "DefenceResultPage",
-     ItemID::special_dungeon_ticket, LastGate},
+     ItemID::special_dungeon_ticket, LastGate, DefenceQuestOpen},
     {"raid", "btn_huge", "HugeBossLevelSelectPage", "HugeBossHud", "HugeBossResultPage", ItemID::cube,
-     LastRaid},
+     LastRaid, nullptr},
 };
 
 std::string On(const char* page, const char* object) {
@@ -108,6 +118,7 @@ int ModeRuns::Play(const Mode& mode) {
     if (!hands_.Tap("Hud/btn_play") || !hands_.Await("RuleMenu")) return 0;
     if (!hands_.Tap(On("RuleMenu", mode.card)) || !hands_.Await(mode.entry)) return 0;
     if (mode.last_open && !ChooseLevel(mode)) return 0;
+    if (mode.wants_a_fight && mode.wants_a_fight()) return PlayLive(mode);
     const int runs = PlayAutomatically(mode);
     return runs + PlayLive(mode);
 }
