@@ -12,6 +12,7 @@
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
 
@@ -23,6 +24,8 @@ constexpr int kMostNotches = 20;
 // A lost boss is tried again with this much more attack, or after this long.
 constexpr double kRetryGain = 1.05;
 constexpr double kRetrySeconds = 180;
+// The longest that a special mode's run is waited for at the end.
+constexpr double kLongestRunSeconds = 300;
 
 // In the order of GachaCategory and of GearSlot.
 constexpr const char* kSummonTabs[] = {"GachaPage/tab_weapon", "GachaPage/tab_maxup", "GachaPage/tab_ring",
@@ -57,20 +60,33 @@ GachaCategory TrackForGems() {
 
 class AutoPlayer {
 public:
-    AutoPlayer(Driver& driver, const Timeline& timeline, bool watches_ads)
-        : hands_(driver), timeline_(timeline), watches_ads_(watches_ads) {}
+    AutoPlayer(Driver& driver, Timeline& timeline, bool watches_ads)
+        : hands_(driver), timeline_(timeline), modes_(hands_, timeline), watches_ads_(watches_ads) {}
 
+    // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
+    // A run that has not ended is waited for.
     void LookAround() {
-        for (const auto chore : {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway,
-                                 &AutoPlayer::ClaimQuests, &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail,
-                                 &AutoPlayer::ClaimFreeProducts, &AutoPlayer::Summon, &AutoPlayer::Equip,
-                                 &AutoPlayer::LevelUp, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+        for (const auto chore :
+             {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
+              &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
+              &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::Equip, &AutoPlayer::LevelUp,
+              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+            if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
         }
     }
 
+    // A run under way is seen to its end.
+    void Finish() {
+        hands_.WaitUntil([] { return !ModeRuns::Underway(); }, kLongestRunSeconds);
+        modes_.StillRunning();
+        hands_.ReturnToMainScreen();
+    }
+
 private:
+    void PlayModes() { modes_.Play(); }
+
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
     void ClaimTimeAway() { hands_.Tap("Hud/btn_earning"); }
@@ -187,6 +203,7 @@ private:
 
     Hands hands_;
     const Timeline& timeline_;
+    ModeRuns modes_;
     bool watches_ads_;
     double attack_at_boss_ = 0;
     double next_retry_ = 0;
@@ -203,7 +220,7 @@ void Autoplay(Driver& driver, const Arguments& args) {
         if (!Engine::main().running()) Fail("the game has quit");
         player.LookAround();
     }
-    Hands(driver).ReturnToMainScreen();
+    player.Finish();
     driver.Print(timeline.ToJson());
 }
 

@@ -54,9 +54,14 @@ bool Hands::Scroll(std::string_view path) {
 }
 
 bool Hands::Await(std::string_view path) {
-    driver_.WaitUntil([&] { return Sees(path) || Sees("LoadingPage"); }, kPatienceSeconds);
-    driver_.Wait(kSecondsBetweenTaps);
+    WaitUntil([&] { return Sees(path) || Sees("LoadingPage"); }, kPatienceSeconds);
     return Sees(path);
+}
+
+bool Hands::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    const bool held = driver_.WaitUntil(condition, seconds);
+    driver_.Wait(kSecondsBetweenTaps);
+    return held;
 }
 
 void Hands::ReturnToMainScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "tools/playtest/driver.h"
@@ -22,6 +23,8 @@ public:
     bool Scroll(std::string_view path);
     // Waits, for no longer than an advertisement or a summon's show takes.
     bool Await(std::string_view path);
+    // Waits until the condition holds, for no longer than that, and then a moment more.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
     // Closes whatever lies over the main screen, taking the rewards that it offers.
     void ReturnToMainScreen();
     // Closes pop-ups until that page is on top again, or gone.

@@ -47,6 +47,7 @@ Timeline::Timeline() : standing_(Standing::OfPlayer()) {}
 void Timeline::Advance(double seconds) {
     now_ += seconds;
     const Standing before = std::exchange(standing_, Standing::OfPlayer());
+    standing_.runs = before.runs;
     const IRule* rule = IRule::Current();
     NoteFirst("level_up", standing_.level > before.level);
     NoteFirst("boss", rule && rule->boss);
@@ -64,18 +65,21 @@ void Timeline::Advance(double seconds) {
     if (now_ >= 60 * minute) by_minute_.emplace_back(minute, standing_);
 }
 
+void Timeline::NoteRuns(const std::string& mode, int runs) {
+    NoteFirst(mode, runs > 0);
+    standing_.runs += runs;
+}
+
 void Timeline::NoteFirst(const std::string& milestone, bool happened) {
     if (happened) firsts_.emplace(milestone, now_);
 }
 
 std::string Timeline::ToJson() const {
     const auto describe = [](long minute, const Standing& standing) {
-        return Json{{"minute", minute},
-                    {"stage", standing.stage},
-                    {"level", standing.level},
-                    {"items", standing.items},
-                    {"summons", standing.summons},
-                    {"limit_breaks", standing.limit_breaks}};
+        return Json{
+            {"minute", minute},        {"stage", standing.stage},     {"level", standing.level},
+            {"items", standing.items}, {"summons", standing.summons}, {"limit_breaks", standing.limit_breaks},
+            {"runs", standing.runs}};
     };
     Json json{{"first", Json::object()},
               {"longest_lull", std::lround(longest_lull_)},

@@ -12,6 +12,8 @@ public:
     Timeline();
 
     void Advance(double seconds);
+    // Runs of a special mode, automatic or played, by the name that `first` gives it.
+    void NoteRuns(const std::string& mode, int runs);
     double now() const { return now_; }
     // One line; docs/playtest.md describes it.
     std::string ToJson() const;
@@ -27,6 +29,8 @@ private:
         int summons = 0;
         int weapon_levels = 0;
         int limit_breaks = 0;
+        // Of the special modes; the player's own count.
+        int runs = 0;
     };
 
     void NoteFirst(const std::string& milestone, bool happened);
