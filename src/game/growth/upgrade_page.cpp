@@ -1,6 +1,7 @@
 #include "game/growth/upgrade_page.h"
 
 #include "game/ui/controls.h"
+#include "game/ui/widgets/lock_button.h"
 
 namespace ember {
 namespace {
@@ -27,7 +28,13 @@ std::string TabName(UpgradeTab tab) {
 }  // namespace
 
 void UpgradePage::Choose(UpgradeTab tab) {
-    if (const std::optional<int> index = tabs->IndexOf(TabName(tab))) tabs->Choose(*index);
+    const std::optional<int> index = tabs->IndexOf(TabName(tab));
+    if (!index) return;
+    // A locked tab lies under its lock, "lock_core" over "tab_core", which says where it opens.
+    const Object* lock = object().Find("lock_" + TabName(tab).substr(4));
+    const LockButton* gate = lock ? lock->Get<LockButton>() : nullptr;
+    if (gate && !gate->IsOpen()) return;
+    tabs->Choose(*index);
 }
 
 bool UpgradePage::Showing(UpgradeTab tab) const {

@@ -40,8 +40,13 @@ void CycleIndicator::OnDisable() {
 }
 
 void CycleIndicator::Refresh() {
-    face->SetActive(gate_.IsOpen() && IsOwned());
+    const bool owned = IsOwned();
+    face->SetActive(gate_.IsOpen() && (owned || HasLockedFace()));
     if (!face->active()) return;
+    if (!owned) {
+        ShowLocked();
+        return;
+    }
     if (!schedule_.isPlaying()) {
         schedule_.Run(DurationOf(IsActive()).value());
         OnPhaseShown();
@@ -55,7 +60,19 @@ void CycleIndicator::AfterPhaseGap(std::function<void()> action) {
     TrueTime::main().Start(After(Seconds(kPhaseGapSeconds), std::move(action)));
 }
 
+void CycleIndicator::ShowLocked() {
+    countdown_.Stop();
+    img_active->SetActive(false);
+    img_cooling->fill_amount = 1;
+    RequriedLocalizationKeys();
+}
+
 void CycleIndicator::RequriedLocalizationKeys() {
+    if (!IsOwned() && HasLockedFace()) {
+        txt_descript->set_text(Phrase(Format("play/{0}/off", name_)));
+        txt_timer->set_text(Phrase("play/jump"));
+        return;
+    }
     txt_descript->set_text(IsActive() ? ActiveText() : Phrase(Format("play/{0}/wait", name_)));
 }
 

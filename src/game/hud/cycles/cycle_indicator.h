@@ -8,14 +8,16 @@
 
 namespace ember {
 
-// Runs and shows something that is active and cools down in turn, for as long as the HUD is up. It stays
-// hidden until the player has that thing. Nothing of it is saved.
+// Runs and shows something that is active and cools down in turn, for as long as the HUD is up. Until the
+// player has that thing it stays hidden, or shows its locked face if it has one. Nothing of it is saved.
 class CycleIndicator : public HudWidget, public ILocalized {
 protected:
     // `name` is part of its phrases' keys and its sounds' names.
     CycleIndicator(std::string name, ContentID content);
 
     virtual bool IsOwned() const = 0;
+    // Whether it shows, while the player does not have the thing yet, a face that says how to get it.
+    virtual bool HasLockedFace() const { return false; }
     virtual bool IsActive() const = 0;
     // Changes to the other phase, and a moment later tells the fight. The HUD may be gone by then.
     virtual void SwitchPhase() = 0;
@@ -36,6 +38,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void RequriedLocalizationKeys() override;
+    void ShowLocked();
     void OnDurationChanged(bool active_phase, float seconds);
     Routine CountDown();
 

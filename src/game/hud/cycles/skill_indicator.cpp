@@ -1,5 +1,6 @@
 #include "game/battle/rule/rule.h"
 #include "game/data/ids/content_id.h"
+#include "game/growth/entry.h"
 #include "game/hud/cycles/cycle_indicator.h"
 #include "game/items/ability_assistant.h"
 #include "game/ui/widgets/item_counter.h"
@@ -15,10 +16,12 @@ public:
 private:
     void OnEnable() override {
         while_shown += ItemCounter::refresh_skill_time.Subscribe([this] { Refresh(); });
+        while_shown += btn_skill->clicked.Subscribe([] { ShowUpgradeTab(UpgradeTab::skill); });
         CycleIndicator::OnEnable();
     }
 
     bool IsOwned() const override { return !AbilityAssistant::main().is_lock_skill(); }
+    bool HasLockedFace() const override { return true; }
     bool IsActive() const override { return !AbilityAssistant::main().is_skill_cooltime; }
     std::string ActiveText() const override { return Phrase("play/skill/on"); }
 
@@ -36,6 +39,8 @@ private:
         const IRule* rule = IRule::Current();
         if (rule && rule->rir) rule->rir->ShowSkillAura(IsActive());
     }
+
+    Field<Button> btn_skill{this, "face"};
 };
 
 const ComponentClass<SkillIndicator> kClass;

@@ -1,0 +1,171 @@
+#include "engine/canvas/widgets.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/growth/entry.h"
+#include "game/growth/skills/skill_cell.h"
+#include "game/growth/skills/skill_steps.h"
+#include "game/growth/upgrade_page.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/not_enough_page.h"
+#include "game/items/skill_item.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+namespace {
+
+class SkillTest : public PlayerTest {
+protected:
+    static CurrentUser& user() { return CurrentUser::main(); }
+    static SkillItem& skill(SkillID id) { return user()[id]; }
+
+    void Prepare(double coins) {
+        user().Set(ItemID::special_dungeon_01, coins);
+        Save({PlayerTable::user_inventory});
+        AbilityAssistant::main().Refresh();
+        Skip(0.5);
+    }
+
+    void OpenSkillTab() {
+        const auto& locks = ChartAssistant::main().content_lock;
+        user().set_stage(static_cast<int>(locks.At(ContentID::skill).lock_value));
+        Project::main().onContentUnlock.Raise(0);
+        OpenUpgradePage();
+        ChooseUpgradeTab(UpgradeTab::skill);
+        Skip(0.5);
+    }
+
+    // The cell that shows the skill, which is in view.
+    static SkillCell& CellOf(SkillID id) {
+        for (SkillCell* cell : Opened<UpgradePage>()->object().GetAllInChildren<SkillCell>()) {
+            if (cell->item() == id) return *cell;
+        }
+        throw std::logic_error("the skill is not in view");
+    }
+    static Object& Group(SkillID id) { return *CellOf(id).object().Find("button_parent"); }
+    static void Click(SkillID id, const char* button) {
+        CellOf(id).object().Find(button)->Get<Button>()->Click();
+    }
+};
+
+TEST_F(SkillTest, ALockedSkillIsLearntOnlyOnceItsConditionHoldsAndForExactlyItsPrice) {
+    constexpr SkillID kId = SkillID::skill_time;
+    const SkillDesign& row = skill(kId).skill_design();
+    ASSERT_EQ(row.lock_type, 1) << "a skill locked by the hero's level";
+    const double price = skill(kId).GetPrice(0, 1);
+    Prepare(price);
+    user().set_rir_level(row.lock_value - 1);
+    EXPECT_FALSE(UnlockSkill(kId));
+
+    user().set_rir_level(row.lock_value);
+    user().Set(ItemID::special_dungeon_01, price - 1);
+    EXPECT_FALSE(UnlockSkill(kId));
+    EXPECT_EQ(skill(kId).level(), 0);
+    ASSERT_TRUE(Opened<NotEnoughPage>());
+    UIAssistant::main().CloseAll();
+
+    user().Add(ItemID::special_dungeon_01, 1);
+    EXPECT_TRUE(UnlockSkill(kId));
+    EXPECT_EQ(skill(kId).level(), 1);
+    EXPECT_EQ(user()[ItemID::special_dungeon_01], 0);
+    Skip(2);
+    EXPECT_EQ(Stored(PlayerTable::user_skill, "skill_time"), "1");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_201"), "0");
+}
+
+TEST_F(SkillTest, AStepIsHeldToTheLastLevelAndPricedForWhatItGives) {
+    constexpr SkillID kId = SkillID::skill_damage;
+    const int last = skill(kId).skill_design().max_level;
+    skill(kId).set_level(last - 3);
+    const double price = skill(kId).GetPrice(last - 3, last);
+    EXPECT_EQ(SkillLevelsPrice(kId, 100).amount, price);
+    Prepare(price);
+    EXPECT_TRUE(BuySkillLevels(kId, 100));
+    EXPECT_EQ(skill(kId).level(), last);
+    EXPECT_EQ(user()[ItemID::special_dungeon_01], 0);
+    EXPECT_FALSE(BuySkillLevels(kId, 1)) << "nothing beyond the last level";
+}
+
+TEST_F(SkillTest, TheFirstTapUnfoldsAndTheNextBuysAndASwitchOfTabFoldsEverything) {
+    constexpr SkillID kId = SkillID::skill_damage;
+    ASSERT_EQ(skill(kId).skill_design().lock_type, 0) << "a skill without a lock";
+    Prepare(1e30);
+    OpenSkillTab();
+    EXPECT_FALSE(CellOf(kId).object().Find("btn_purchase")->active());
+
+    Click(kId, "btn_up_1");
+    EXPECT_EQ(skill(kId).level(), 0) << "the first tap only unfolds";
+    Click(kId, "btn_up_1");
+    EXPECT_EQ(skill(kId).level(), 0) << "a tap while it unfolds is ignored";
+    Skip(0.5);
+    EXPECT_TRUE(skill(kId).is_opened);
+    Click(kId, "btn_up_10");
+    EXPECT_EQ(skill(kId).level(), 10);
+    Skip(2);
+    EXPECT_EQ(Stored(PlayerTable::user_skill, "skill_damage"), "10");
+
+    ChooseUpgradeTab(UpgradeTab::levelup);
+    EXPECT_FALSE(skill(kId).is_opened);
+    ChooseUpgradeTab(UpgradeTab::skill);
+    Skip(0.1);
+    EXPECT_FALSE(Group(kId).active());
+}
+
+// Cells are reused: a cell that was unfolding for one skill and is given another shows the other's state.
+TEST_F(SkillTest, AReusedCellShowsTheFoldOfTheSkillItShows) {
+    Prepare(1e30);
+    skill(SkillID::skill_damage).set_level(1);
+    OpenSkillTab();
+    SkillCell& cell = CellOf(SkillID::skill_damage);
+    skill(SkillID::skill_time).set_level(1);
+    skill(SkillID::skill_time).is_opened = true;
+    Click(SkillID::skill_damage, "btn_up_1");  // unfolding under way
+    cell.Show(SkillID::skill_time, 1);
+    Skip(0.5);
+    EXPECT_TRUE(cell.object().Find("button_parent")->active());
+    EXPECT_EQ(cell.object().Find("button_parent")->scale.x, 1);
+    EXPECT_FALSE(skill(SkillID::skill_damage).is_opened) << "the cut-short unfold left its skill folded";
+
+    cell.Show(SkillID::skill_damage, 0);
+    EXPECT_FALSE(cell.object().Find("button_parent")->active());
+    EXPECT_EQ(cell.object().Find("button_parent")->scale.x, 0);
+}
+
+// The fight gains a skill's bonus only while the skill runs, and from its first level on.
+TEST_F(SkillTest, ALearntSkillPaysOnlyWhileItRuns) {
+    AbilityAssistant& ability = AbilityAssistant::main();
+    ability.is_skill_cooltime = false;
+    const double without = ability.ATTACK();
+    Prepare(1e30);
+    ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
+    EXPECT_FALSE(ability.is_lock_skill());
+    EXPECT_GT(ability.ATTACK(), without);
+    ability.is_skill_cooltime = true;
+    EXPECT_EQ(ability.ATTACK(), without);
+    ability.is_skill_cooltime = false;
+}
+
+TEST_F(SkillTest, TheLevelAndThePriceAreStoredTogetherWhateverHappensToTheRequests) {
+    constexpr double kCoins = 1e12;
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        skill(SkillID::skill_damage).set_level(1);
+        Prepare(kCoins);
+        Save({PlayerTable::user_skill});
+        Skip(1);
+        line().Inject(fault, 0, 1);
+        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 10));
+        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
+        for (int look = 0; look < 12; ++look) {
+            Skip(5);
+            const int level = std::stoi(Stored(PlayerTable::user_skill, "skill_damage"));
+            EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_201")),
+                      kCoins - skill(SkillID::skill_damage).GetPrice(1, level));
+        }
+        EXPECT_EQ(Stored(PlayerTable::user_skill, "skill_damage"), "12");
+    }
+}
+
+}  // namespace
+}  // namespace ember
