@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/widgets.h"
+#include "game/core/project.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/growth/entry.h"
 #include "game/growth/tier/tier_grade.h"
+#include "game/growth/tier/tier_page.h"
 #include "game/growth/tier/tier_result_page.h"
 #include "game/growth/tier/tier_upgrade_page.h"
 #include "game/items/economy/not_enough_page.h"
@@ -39,6 +43,28 @@ protected:
         return grade == "null" ? 0 : std::stoi(grade);
     }
 };
+
+// The cover says where the tier opens, lifts when it does, and stays down at the next opening.
+TEST_F(TierTest, ThePageIsCoveredUntilItsContentOpens) {
+    const ContentLockDesign& lock = ChartAssistant::main().content_lock.At(ContentID::tierup);
+    user().set_real_stage(static_cast<int>(lock.lock_value) - 1);
+    OpenTierPage();
+    Skip(1);
+    Object& page = Opened<TierPage>()->object();
+    ASSERT_TRUE(page.Find("cover"));
+    EXPECT_TRUE(page.Find("cover")->active());
+    EXPECT_THAT(page.Find("txt_lock")->Get<Text>()->text(), testing::HasSubstr("Stage"));
+    Project::main().onContentUnlock.Raise(0);
+    EXPECT_TRUE(page.Find("cover")->active()) << "nothing has opened yet";
+
+    user().set_real_stage(static_cast<int>(lock.lock_value));
+    Project::main().onContentUnlock.Raise(0);
+    EXPECT_FALSE(page.Find("cover")->active());
+    UIAssistant::main().CloseAll();
+    OpenTierPage();
+    Skip(1);
+    EXPECT_FALSE(page.Find("cover")->active());
+}
 
 TEST_F(TierTest, ExactlyThePriceTakesTheNextGradeAndOneLessSaysWhy) {
     const double price = Row(1).goods_count;
