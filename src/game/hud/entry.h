@@ -11,7 +11,7 @@ Routine OpenMainScreen();
 
 // The tabs of the bar under the fight, in its order.
 // The tabs of the bar under the fight. Each is found by name: tab_ and the name.
-enum class MainTab { upgrade, equipment };
+enum class MainTab { upgrade, equipment, tierup };
 
 // As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is
 // closed.

@@ -19,6 +19,7 @@ struct Tab {
 constexpr Tab kTabs[] = {
     {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
+    {MainTab::tierup, "tab_tierup", OpenTierPage},
 };
 
 const Tab& TabOf(MainTab tab) {

@@ -30,8 +30,8 @@ void LockButton::OnCreate() {
     gate_.Watch({.content = content_id_, .show = [this](bool open) { SetVisible(!open); }});
 }
 
-std::string LockButton::Condition() const {
-    const ContentLockDesign* design = ChartAssistant::main().content_lock.Find(content_id_);
+std::string UnlockCondition(ContentID content) {
+    const ContentLockDesign* design = ChartAssistant::main().content_lock.Find(content);
     if (!design) return "";
     const int stage = Saturate(design->lock_value);
     return Format("{0} {1}", Phrase(Format("chapter/{0}/name", CurrentUser::GetChapter(stage))),

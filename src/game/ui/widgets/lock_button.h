@@ -7,6 +7,9 @@ namespace ember {
 
 // An overlay that covers a control until its content opens, and tells when that will be:
 // <button class="LockButton" content="weapon"/>. With hide="true" a tap on it says nothing.
+// The chapter and stage that open the content; empty when it has no row.
+std::string UnlockCondition(ContentID content);
+
 class LockButton final : public Component {
 public:
     bool IsOpen() const { return gate_.IsOpen(); }
@@ -14,8 +17,7 @@ public:
 private:
     void OnLoad(const TemplateNode& node) override;
     void OnCreate() override;
-    // The chapter and stage that open the content; empty when it has no row.
-    std::string Condition() const;
+    std::string Condition() const { return UnlockCondition(content_id_); }
 
     Field<Button> btn_lock{this, ""};
     OptionalField<Text> txt_title{this, "txt_title"};
