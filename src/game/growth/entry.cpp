@@ -1,6 +1,7 @@
 #include "game/growth/entry.h"
 
 #include "game/growth/upgrade_page.h"
+#include "game/growth/workouts/workout_page.h"
 #include "game/hud/entry.h"
 #include "game/ui/ui_assistant.h"
 
@@ -8,6 +9,10 @@ namespace ember {
 
 Ref<Page> OpenUpgradePage() {
     return OpenPage<UpgradePage>(SafeAreaType::back_safe_area).get();
+}
+
+Ref<Page> OpenWorkoutPage() {
+    return OpenPage<WorkoutPage>(SafeAreaType::back_safe_area).get();
 }
 
 void ChooseUpgradeTab(UpgradeTab tab) {

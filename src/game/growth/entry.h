@@ -10,6 +10,9 @@ class Page;
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenUpgradePage();
 
+// For the tab bar: the workouts and their income.
+Ref<Page> OpenWorkoutPage();
+
 // The growth page's tabs.
 enum class UpgradeTab { information, levelup, art, core, skill };
 
