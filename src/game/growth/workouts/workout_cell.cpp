@@ -22,9 +22,12 @@ WorkoutItem& Workout(WorkoutID id) {
 }  // namespace
 
 void WorkoutCell::Initialize() {
-    subscriptions += OnClick(btn_purchase, [this] { Context<WorkoutPage>().OnPurchaseClicked(item()); });
-    subscriptions += steps->bought.Subscribe(
-        [this](int levels) { Context<WorkoutPage>().OnUpgradeClicked(item(), levels); });
+    subscriptions += OnClick(btn_purchase, [this] {
+        if (Context<WorkoutPage>().OnPurchaseClicked(item())) clips->Play("bump");
+    });
+    subscriptions += steps->bought.Subscribe([this](int levels) {
+        if (Context<WorkoutPage>().OnUpgradeClicked(item(), levels)) clips->Play("bump");
+    });
     subscriptions += ItemCounter::refresh.Subscribe([this] { RefreshInteractable(); });
     slr_workout->set_value(0);
 }

@@ -49,12 +49,16 @@ void WorkoutPage::FoldAll() {
     for (WorkoutItem& workout : CurrentUser::main().workout_inventory) workout.is_opened = false;
 }
 
-void WorkoutPage::OnPurchaseClicked(WorkoutID id) {
-    if (UnlockWorkout(id)) scroll->Refresh();
+bool WorkoutPage::OnPurchaseClicked(WorkoutID id) {
+    if (!UnlockWorkout(id)) return false;
+    scroll->Refresh();
+    return true;
 }
 
-void WorkoutPage::OnUpgradeClicked(WorkoutID id, int levels) {
-    if (LevelUpWorkout(id, levels)) scroll->Refresh();
+bool WorkoutPage::OnUpgradeClicked(WorkoutID id, int levels) {
+    if (!LevelUpWorkout(id, levels)) return false;
+    scroll->Refresh();
+    return true;
 }
 
 }  // namespace ember

@@ -15,8 +15,9 @@ public:
     void Open() override;
     void RequriedLocalizationKeys() override { scroll->Refresh(); }
 
-    void OnPurchaseClicked(WorkoutID id);
-    void OnUpgradeClicked(WorkoutID id, int levels);
+    // Each is true when it bought something.
+    bool OnPurchaseClicked(WorkoutID id);
+    bool OnUpgradeClicked(WorkoutID id, int levels);
 
     Field<Expander> expander{this, ""};
 
