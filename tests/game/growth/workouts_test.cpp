@@ -1,11 +1,13 @@
 #include "engine/canvas/widgets.h"
 #include "game/core/project.h"
 #include "game/core/util/coin_converter.h"
+#include "game/data/ids/quest_id.h"
 #include "game/growth/entry.h"
 #include "game/growth/workouts/workout_cell.h"
 #include "game/growth/workouts/workout_page.h"
 #include "game/growth/workouts/workout_purchase.h"
 #include "game/items/economy/not_enough_page.h"
+#include "game/items/quest_item.h"
 #include "game/items/workout_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -194,8 +196,10 @@ TEST_F(WorkoutsTest, TheLastStepsStopAtTheLastLevel) {
             << "the text keeps the step";
         EXPECT_TRUE(ButtonOf(id, button).IsInteractable());
 
+        const auto counted = user()[QuestID::upgrade_workout].count();
         ButtonOf(id, button).Click();
         EXPECT_EQ(workout(id).level(), last);
+        EXPECT_EQ(user()[QuestID::upgrade_workout].count() - counted, 5);
         EXPECT_EQ(user()[ItemID::game_money], 0);
         EXPECT_TRUE(PartOf(id, "btn_max").active());
         EXPECT_FALSE(PartOf(id, "btn_up_1").active());
