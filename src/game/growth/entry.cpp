@@ -2,6 +2,7 @@
 
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/upgrade_page.h"
+#include "game/growth/workouts/workout_page.h"
 #include "game/hud/entry.h"
 #include "game/ui/ui_assistant.h"
 
@@ -9,6 +10,10 @@ namespace ember {
 
 Ref<Page> OpenUpgradePage() {
     return OpenPage<UpgradePage>(SafeAreaType::back_safe_area).get();
+}
+
+Ref<Page> OpenWorkoutPage() {
+    return OpenPage<WorkoutPage>(SafeAreaType::back_safe_area).get();
 }
 
 Ref<Page> OpenTierPage() {

@@ -10,6 +10,8 @@ class Page;
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenUpgradePage();
 
+// For the tab bar: the workouts and their income.
+Ref<Page> OpenWorkoutPage();
 // For the tab bar: the hero's tier and the contests.
 Ref<Page> OpenTierPage();
 

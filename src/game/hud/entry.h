@@ -9,9 +9,8 @@ namespace ember {
 // over.
 Routine OpenMainScreen();
 
-// The tabs of the bar under the fight, in its order.
-// The tabs of the bar under the fight. Each is found by name: tab_ and the name.
-enum class MainTab { upgrade, equipment, tierup };
+// The tabs of the bar under the fight, in its order. Each is found by name: tab_ and the name.
+enum class MainTab { upgrade, workout, equipment, tierup };
 
 // As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is
 // closed.

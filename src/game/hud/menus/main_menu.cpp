@@ -18,6 +18,7 @@ struct Tab {
 
 constexpr Tab kTabs[] = {
     {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
+    {MainTab::workout, "tab_workout", OpenWorkoutPage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
     {MainTab::tierup, "tab_tierup", OpenTierPage},
 };
