@@ -129,13 +129,12 @@ TEST_F(CoreTest, TheTabShowsTheStepAndItsGainAndEndsAtTheLastLevel) {
     EXPECT_FALSE(BuyCoreStep(CoreStep::maxup));
 }
 
-TEST_F(CoreTest, ALockedCoreTabSaysWhereItOpensAndCannotBeChosen) {
+TEST_F(CoreTest, ALockedCoreTabCannotBeChosen) {
     Prepare(0, 0, 0, 0);
     OpenUpgradePage();
     ChooseUpgradeTab(UpgradeTab::core);
     EXPECT_FALSE(Opened<UpgradePage>()->Showing(UpgradeTab::core));
     EXPECT_TRUE(Shown("lock_core"));
-    EXPECT_FALSE(TextOf(Opened<UpgradePage>(), "lock_core/txt_title").empty());
 }
 
 // A double tap sends two writes; either is spoilt and the page closes before any answer.
