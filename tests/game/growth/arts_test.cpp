@@ -1,6 +1,7 @@
 #include "engine/canvas/widgets.h"
 #include "engine/scene/scene.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
 #include "game/data/ids/quest_id.h"
 #include "game/growth/arts/art_descript_page.h"
 #include "game/growth/arts/art_draw.h"
@@ -79,6 +80,9 @@ protected:
         for (const ArtItem& held : user().art_inventory) levels.Set(held.key(), held.level());
         Save({PlayerTable::user_inventory, {PlayerTable::user_art, levels}});
         AbilityAssistant::main().Refresh();
+        // The tab opens with its content.
+        user().set_stage(static_cast<int>(ChartAssistant::main().content_lock.At(ContentID::art).lock_value));
+        Project::main().onContentUnlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::art);
         Skip(0.5);
