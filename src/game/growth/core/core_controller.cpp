@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/battle/actors/rir_doll_controller.h"
 #include "game/battle/effects/particle_effect.h"
 #include "game/battle/on_field.h"
 #include "game/core/pool_assistant.h"
@@ -43,20 +42,13 @@ void CoreController::OnEnable() {
     img_gauge->fill_amount = 0;
     FillGauge();
     Refresh();
-    ShowDoll();
+    doll_.Show(*rir);
     Restart(look_again_, LookAgain());
 }
 
 void CoreController::OnDisable() {
     disposer.Clear();
-    Release(doll_);
-}
-
-void CoreController::ShowDoll() {
-    doll_ = PoolAssistant::main().Emit<Rir>(Format("CS_{0:00}", CurrentUser::main().costume_id()), *rir);
-    if (!doll_) return;
-    doll_->SetController(&Resolve<RirDollController>());
-    doll_->Playing();
+    doll_.Hide();
 }
 
 void CoreController::Refresh() {
@@ -97,11 +89,7 @@ void CoreController::OnClickStep(CoreStep step) {
     if (!BuyCoreStep(step)) return;
     FillGauge();
     if (rir) ParticleEffect::Show("ElectricityBall", rir->WorldPosition(), &*rir);
-    if (doll_) {
-        doll_->animator->Stop("level_up");
-        doll_->animator->Play("level_up");
-        doll_->animator->CompleteAndPlay("idle");
-    }
+    doll_.Cheer();
 }
 
 void CoreController::FillGauge() {

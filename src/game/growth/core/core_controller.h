@@ -3,9 +3,9 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "game/battle/actors/rir.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/view.h"
+#include "game/growth/common/hero_doll.h"
 #include "game/growth/core/core_steps.h"
 #include "game/items/economy/price_label.h"
 
@@ -33,7 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ShowDoll();
     void Refresh();
     // The red dot says whether the step on offer can be paid.
     void RefreshRedDot();
@@ -56,7 +55,7 @@ private:
     Field<Object> rir{this, "rir_parent"};
     Field<Object> dot_core{this, "dot_core"};
 
-    Lease<Rir> doll_;
+    HeroDoll doll_;
     Tween tweener_;
     RoutineHandle look_again_;
 };

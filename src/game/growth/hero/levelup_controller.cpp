@@ -1,6 +1,5 @@
 #include "game/growth/hero/levelup_controller.h"
 
-#include "game/battle/actors/rir_doll_controller.h"
 #include "game/battle/on_field.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/util/coin_converter.h"
@@ -29,20 +28,12 @@ void LevelupController::OnEnable() {
     }
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
     Refresh();
-    ShowDoll();
+    doll_.Show(*rir_parent);
 }
 
 void LevelupController::OnDisable() {
     disposer.Clear();
-    Release(rir_);
-}
-
-void LevelupController::ShowDoll() {
-    rir_ =
-        PoolAssistant::main().Emit<Rir>(Format("CS_{0:00}", CurrentUser::main().costume_id()), *rir_parent);
-    if (!rir_) return;
-    rir_->SetController(&Resolve<RirDollController>());
-    rir_->Playing();
+    doll_.Hide();
 }
 
 void LevelupController::Refresh() {
@@ -64,10 +55,7 @@ void LevelupController::OnClickLevelup(int levels) {
     burst->Play();
     numbers->Stop();
     numbers->Play("bump");
-    if (!rir_) return;
-    rir_->animator->Stop("level_up");
-    rir_->animator->Play("level_up");
-    rir_->animator->CompleteAndPlay("idle");
+    doll_.Cheer();
 }
 
 }  // namespace ember

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/canvas/text.h"
-#include "game/battle/actors/rir.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/view.h"
+#include "game/growth/common/hero_doll.h"
 #include "game/ui/widgets/burst.h"
 
 namespace ember {
@@ -17,7 +17,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ShowDoll();
     void Refresh();
     void OnClickLevelup(int levels);
 
@@ -32,7 +31,7 @@ private:
     Field<Burst> burst{this, "burst"};
     Field<ClipPlayer> numbers{this, "numbers"};
 
-    Lease<Rir> rir_;
+    HeroDoll doll_;
 };
 
 }  // namespace ember
