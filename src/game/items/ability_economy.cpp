@@ -135,10 +135,9 @@ double AbilityAssistant::GetLevelupPrice(int current_level, int next_level) cons
     const auto& curve = ChartAssistant::main().default_ct;
     if (std::cmp_greater_equal(std::max(current_level, next_level), curve.size())) return kUnaffordable;
     const CharacterSettingDesign& hero = ChartAssistant::main().character_setting_design;
-    const auto current = CurveFactor(curve, current_level, hero.correction_coin_ct);
-    const auto next = CurveFactor(curve, next_level, hero.correction_coin_ct);
-    if (!current || !next) return kUnaffordable;
-    const double price = hero.max_level_coin * *next - hero.max_level_coin * *current;
+    const double price =
+        CurvePrice(curve, hero.correction_coin_ct, hero.max_level_coin, current_level, next_level);
+    if (price == kUnaffordable) return price;
     return price * (kRateUnit - parameter_rir_levelup_price_decrease_rate) / kRateUnit;
 }
 
