@@ -64,6 +64,9 @@ void ArtController::OnValueChangedArt(ArtCategory category) {
 void ArtController::ShowArts(bool jump) {
     std::vector<ArtItem*> owned = ArtsOf(category_);
     std::erase_if(owned, [](const ArtItem* art) { return art->level() <= 0; });
+    // The masterpieces may still be locked, so their empty grid asks for no draw.
+    txt_empty->key = IsHighQuality(category_) ? "arts/empty_hq" : "arts/empty";
+    txt_empty->UpdateLabel();
     scroll->SetItems(std::move(owned));
     if (jump) scroll->JumpTo(0);
 }

@@ -3,6 +3,7 @@
 #include "game/core/localization_assistant.h"
 #include "game/growth/arts/art_cell.h"
 #include "game/growth/arts/art_draw_buttons.h"
+#include "game/ui/widgets/label.h"
 #include "game/ui/widgets/tab_strip.h"
 
 namespace ember {
@@ -35,6 +36,7 @@ private:
     Field<Button> btn_detail{this, "btn_detail"};
     Field<ArtDrawButtons> purchase{this, "purchase"};
     Field<Object> locked{this, "locked"};
+    Field<Label> txt_empty{this, "txt_empty"};
 
     // Kept between openings: the tab reopens on the kind shown last.
     ArtCategory category_ = ArtCategory::art;
