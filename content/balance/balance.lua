@@ -5,7 +5,7 @@
 -- sold nor given, and the road does not count on its strength.
 playable = {
     battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
-    core = false, arts = false, workouts = false, den = true, hideout = true, raid = true, wheel = false,
+    core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = false,
     costumes = false, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
@@ -18,7 +18,9 @@ calendar = { first_year = 2026, last_year = 2040 }
 
 road = {
     worlds = 5, chapters_per_world = 20, stages = 10, rounds = 4,
-    hp = 280, hp_power = 2.7, hp_growth = if_playable("core", 1.18, 1.044), gentle_start = 0.83,
+    hp = 280, hp_power = 2.7, hp_growth = 1.044, gentle_start = 0.83,
+    -- From the core's chapter on, its levels carry the hero further, and the road grows this much more.
+    core_chapter = 5, core_hp_growth = if_playable("core", 1.012, 1),
     gold = 5, gold_power = 1.5, gold_growth = 1.18,
     cores = 5, core_power = 0.5, core_growth = 1.18,
     boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10,
@@ -33,7 +35,8 @@ end
 -- Hit points of a monster at the start of a chapter. The gentle start eases the first few.
 function monster_hp(chapter)
     local ease = (1 - road.gentle_start / chapter) ^ 2
-    return ease * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
+    local cored = road.core_hp_growth ^ math.max(0, chapter - road.core_chapter)
+    return ease * cored * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
 end
 
 -- Bosses are the gates of the road: many times as tough as a monster, after the first chapters.
