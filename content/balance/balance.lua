@@ -89,7 +89,7 @@ function level_price(level)
 end
 gold_to_pass_level = running_total(level_price)
 
-core = { levels = 200, levels_per_break = 20, growth = 1.045, price = 40, price_growth = 1.045 }
+core = { levels = 200, levels_per_break = 20, growth = 1.01, price = 40, price_growth = 1.045 }
 function core_multiple(level) return decimals(core.growth ^ level, 2) end
 function core_price(level) return nice(core.price * core.price_growth ^ level) end
 
@@ -108,7 +108,7 @@ growth_levels = 100
 function share(level, power) return (level / growth_levels) ^ power end
 function cost_share(level) return decimals(0.002 * level + 0.8 * share(level, 3), 6) end
 
-workout = { count = 30, chapters_apart = 3, unlock_kills = 150, income_kills_per_second = 0.6 }
+workout = { count = 30, chapters_apart = 3, unlock_kills = 150, income_kills_per_second = 0.3 }
 function workout_gold(id) return kill_gold(2 + (id - 1) * workout.chapters_apart) end
 function workout_seconds(id) return 10 * id end
 

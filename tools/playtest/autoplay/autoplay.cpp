@@ -38,10 +38,12 @@ constexpr double kRetryGain = 1.05;
 constexpr double kRetrySeconds = 180;
 // The longest that a special mode's run is waited for at the end.
 constexpr double kLongestRunSeconds = 300;
-// Purchases of one kind in one round, so that a round always ends.
-constexpr int kMostSteps = 200;
-// Hero levels come first: a workout step is bought while it costs no more than this share of the next level,
-// so that the gold saved up for that level is hardly touched.
+// Purchases of one kind in one round, so that a round ends soon and the hero levels are bought again.
+constexpr int kMostSteps = 40;
+// The growth lists are short: a row is looked for over this many notches each way.
+constexpr int kMostRowNotches = 5;
+// Hero levels come first: a round in which they were bought leaves the workouts no more than this share of the
+// next level's price, and other rounds nothing, so that the gold saved up for a level is not touched.
 constexpr double kWorkoutShareOfLevel = 0.3;
 // The share of the gems spent that goes to arts; the summons have the rest.
 constexpr double kArtShareOfGems = 0.25;
@@ -248,7 +250,7 @@ private:
     const Object* FindRow(std::string_view cells, std::string_view list,
                           const std::function<bool(const Object&)>& wanted) {
         for (const bool up : {false, true}) {
-            for (int notch = 0; notch < kMostNotches; ++notch) {
+            for (int notch = 0; notch < kMostRowNotches; ++notch) {
                 for (const Object* cell : FindShown(cells)) {
                     if (wanted(*cell)) return cell;
                 }
@@ -283,21 +285,30 @@ private:
                 continue;
             }
             if (!OpenGrowthTab("core")) return;
-            const bool levelup = OfferedCoreStep() == CoreStep::levelup;
-            if (!Buy(levelup ? "UpgradePage/btn_levelup" : "UpgradePage/btn_maxup", "UpgradePage")) return;
+            const char* button =
+                OfferedCoreStep() == CoreStep::levelup ? "UpgradePage/btn_levelup" : "UpgradePage/btn_maxup";
+            // The tab has just been chosen, or a limit-break's show is still on.
+            hands_.WaitUntil([&] { return Hands::Sees(button); }, 3);
+            if (!Buy(button, "UpgradePage")) return;
         }
     }
 
-    // Workouts pay gold: one down the list at a time, while a step costs a share of the next hero level, or
-    // anything at all once the levels are capped.
-    static bool WorkoutAffordable(const Price& price) {
-        if (!price.CanBePaid()) return false;
-        return !HeroLevelsFitCap(1) || price.amount <= kWorkoutShareOfLevel * HeroLevelsPrice(1).amount;
+    // Workouts pay gold: one down the list at a time, within the round's budget, or with anything at all once
+    // the hero levels are capped.
+    bool WorkoutAffordable(const Price& price) const {
+        return price.CanBePaid() && (!HeroLevelsFitCap(1) || price.amount <= workout_budget_);
+    }
+
+    bool BuyWorkout(const Object* button, const Price& price) {
+        if (!WorkoutAffordable(price) || !Buy(button, "WorkoutPage")) return false;
+        workout_budget_ -= price.amount;
+        return true;
     }
 
     void Workout() {
-        if (Hands::Sees("MainMenu/lock_workout") || !hands_.Tap("MainMenu/tab_workout") ||
-            !hands_.Await("WorkoutPage/WorkoutCell"))
+        workout_budget_ = std::exchange(bought_levels_, false) ? kWorkoutShareOfLevel * HeroLevelsPrice(1).amount : 0;
+        if ((HeroLevelsFitCap(1) && workout_budget_ <= 0) || Hands::Sees("MainMenu/lock_workout") ||
+            !hands_.Tap("MainMenu/tab_workout") || !hands_.Await("WorkoutPage/WorkoutCell"))
             return;
         int steps = 0;
         std::set<int> seen;
@@ -307,9 +318,7 @@ private:
                 if (!seen.insert(static_cast<int>(id)).second) continue;
                 WorkoutItem& workout = CurrentUser::main()[id];
                 // A workout that is not owned yet closes the rest of the list.
-                if (!workout.retention() &&
-                    (!WorkoutAffordable(WorkoutUnlockPrice(id)) || !Buy(cell->Find("btn_purchase"), "WorkoutPage")))
-                    return;
+                if (!workout.retention() && !BuyWorkout(cell->Find("btn_purchase"), WorkoutUnlockPrice(id))) return;
                 ++steps;
                 if (!workout.max_level() && WorkoutAffordable(WorkoutLevelsPrice(id, 1)) && !workout.is_opened) {
                     if (const Object* step = cell->Find("btn_up_1")) hands_.Tap(*step);
@@ -317,8 +326,7 @@ private:
                 }
                 while (steps < kMostSteps && !workout.max_level()) {
                     const int levels = WorkoutAffordable(WorkoutLevelsPrice(id, 10)) ? 10 : 1;
-                    if (!WorkoutAffordable(WorkoutLevelsPrice(id, levels)) ||
-                        !Buy(cell->Find(fmt::format("btn_up_{}", levels)), "WorkoutPage"))
+                    if (!BuyWorkout(cell->Find(fmt::format("btn_up_{}", levels)), WorkoutLevelsPrice(id, levels)))
                         break;
                     ++steps;
                 }
@@ -406,6 +414,7 @@ private:
         hands_.Tap("UpgradePage/tab_levelup");
         while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
                hands_.Tap("UpgradePage/btn_1up")) {
+            bought_levels_ = true;
         }
     }
 
@@ -424,6 +433,8 @@ private:
     ModeRuns modes_;
     bool watches_ads_;
     bool arts_open_ = false;
+    double workout_budget_ = 0;
+    bool bought_levels_ = false;
     double art_gems_ = 0;
     double summon_gems_ = 0;
     double attack_at_boss_ = 0;
