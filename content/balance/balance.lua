@@ -5,7 +5,7 @@
 -- sold nor given, and the road does not count on its strength.
 playable = {
     battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
-    core = false, arts = false, workouts = false, den = true, hideout = true, raid = true, wheel = false,
+    core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = false,
     costumes = false, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
@@ -18,7 +18,9 @@ calendar = { first_year = 2026, last_year = 2040 }
 
 road = {
     worlds = 5, chapters_per_world = 20, stages = 10, rounds = 4,
-    hp = 280, hp_power = 2.7, hp_growth = if_playable("core", 1.18, 1.044), gentle_start = 0.83,
+    hp = 280, hp_power = 2.7, hp_growth = 1.044, gentle_start = 0.83,
+    -- From the core's chapter on, its levels carry the hero further, and the road grows this much more.
+    core_chapter = 5, core_hp_growth = if_playable("core", 1.012, 1),
     gold = 5, gold_power = 1.5, gold_growth = 1.18,
     cores = 5, core_power = 0.5, core_growth = 1.18,
     boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10,
@@ -33,7 +35,8 @@ end
 -- Hit points of a monster at the start of a chapter. The gentle start eases the first few.
 function monster_hp(chapter)
     local ease = (1 - road.gentle_start / chapter) ^ 2
-    return ease * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
+    local cored = road.core_hp_growth ^ math.max(0, chapter - road.core_chapter)
+    return ease * cored * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
 end
 
 -- Bosses are the gates of the road: many times as tough as a monster, after the first chapters.
@@ -86,7 +89,7 @@ function level_price(level)
 end
 gold_to_pass_level = running_total(level_price)
 
-core = { levels = 200, levels_per_break = 20, growth = 1.045, price = 40, price_growth = 1.045 }
+core = { levels = 200, levels_per_break = 20, growth = 1.01, price = 40, price_growth = 1.045 }
 function core_multiple(level) return decimals(core.growth ^ level, 2) end
 function core_price(level) return nice(core.price * core.price_growth ^ level) end
 
@@ -105,7 +108,7 @@ growth_levels = 100
 function share(level, power) return (level / growth_levels) ^ power end
 function cost_share(level) return decimals(0.002 * level + 0.8 * share(level, 3), 6) end
 
-workout = { count = 30, chapters_apart = 3, unlock_kills = 150, income_kills_per_second = 0.6 }
+workout = { count = 30, chapters_apart = 3, unlock_kills = 150, income_kills_per_second = 0.3 }
 function workout_gold(id) return kill_gold(2 + (id - 1) * workout.chapters_apart) end
 function workout_seconds(id) return 10 * id end
 

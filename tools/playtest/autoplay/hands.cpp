@@ -11,7 +11,8 @@ constexpr double kPatienceSeconds = 30;
 constexpr int kMostDismissals = 200;
 
 bool IsPartOfMainScreen(const Object& page) {
-    constexpr std::string_view kNames[] = {"Hud", "MainMenu", "UpgradePage", "EquipmentPage"};
+    constexpr std::string_view kNames[] = {"Hud", "MainMenu", "UpgradePage", "EquipmentPage", "WorkoutPage",
+                                          "TierPage"};
     return std::ranges::count(kNames, page.name) > 0;
 }
 
@@ -43,12 +44,12 @@ bool Hands::TapInWorld(std::string_view path) {
     }
 }
 
-bool Hands::Scroll(std::string_view path) {
+bool Hands::Scroll(std::string_view path, bool up) {
     if (!Sees(path)) return false;
     const std::optional<Vec2> point = TouchPoint(RequireShown(path), Gesture::drag);
     if (!point) return false;
     Input::main().PointerMove(*point);
-    Input::main().Wheel({0, -1});
+    Input::main().Wheel({0, up ? 1.0 : -1.0});
     driver_.Wait(kSecondsBetweenTaps);
     return true;
 }

@@ -19,8 +19,8 @@ public:
     bool Tap(std::string_view path);
     bool Tap(const Object& object);
     bool TapInWorld(std::string_view path);
-    // Turns the wheel one notch down over a list.
-    bool Scroll(std::string_view path);
+    // Turns the wheel one notch over a list: down, or up.
+    bool Scroll(std::string_view path, bool up = false);
     // Waits, for no longer than an advertisement or a summon's show takes.
     bool Await(std::string_view path);
     // Waits until the condition holds, for no longer than that, and then a moment more.

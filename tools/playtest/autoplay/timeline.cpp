@@ -6,8 +6,12 @@
 #include "game/battle/rule/rule.h"
 #include "game/gacha/gacha_track.h"
 #include "game/items/accessory_item.h"
+#include "game/items/art_item.h"
 #include "game/items/gacha_item.h"
+#include "game/items/skill_item.h"
+#include "game/items/tier_items.h"
 #include "game/items/weapon_item.h"
+#include "game/items/workout_item.h"
 #include "game/server/current_user.h"
 
 namespace ember::playtest {
@@ -39,6 +43,12 @@ Timeline::Standing Timeline::Standing::OfPlayer() {
     for (const AccessoryItem& accessory : user.accessory_inventory) standing.items += accessory.retention();
     for (const GachaTrack& track : GachaTrack::All())
         standing.summons += static_cast<int>(track.item().exp());
+    standing.core = user.core_level() + user.core_maxup_level();
+    for (const SkillItem& skill : user.skill_inventory) standing.skills += skill.level();
+    for (const WorkoutItem& workout : user.workout_inventory) standing.workouts += workout.level();
+    for (const TierupAbilityItem& ability : user.tier_ability) standing.tier_abilities += ability.level();
+    if (user.tier) standing.tier = user.tier->grade();
+    for (const ArtItem& art : user.art_inventory) standing.arts += art.level();
     return standing;
 }
 
@@ -55,6 +65,12 @@ void Timeline::Advance(double seconds) {
     NoteFirst("weapon_level", standing_.weapon_levels > before.weapon_levels);
     NoteFirst("limit_break", standing_.limit_breaks > before.limit_breaks);
     NoteFirst("lost_boss", rule && rule->mode() == RuleMode::lose);
+    NoteFirst("core", standing_.core > before.core);
+    NoteFirst("skill", standing_.skills > before.skills);
+    NoteFirst("workout", standing_.workouts > before.workouts);
+    NoteFirst("tier_ability", standing_.tier_abilities > before.tier_abilities);
+    NoteFirst("tier", standing_.tier > before.tier);
+    NoteFirst("art", standing_.arts > before.arts);
 
     longest_lull_ = std::max(longest_lull_, now_ - last_news_);
     longest_stage_ = std::max(longest_stage_, now_ - last_stage_);
@@ -79,7 +95,8 @@ std::string Timeline::ToJson() const {
         return Json{
             {"minute", minute},        {"stage", standing.stage},     {"level", standing.level},
             {"items", standing.items}, {"summons", standing.summons}, {"limit_breaks", standing.limit_breaks},
-            {"runs", standing.runs}};
+            {"runs", standing.runs},   {"core", standing.core},       {"skills", standing.skills},
+            {"workouts", standing.workouts},   {"tier", standing.tier},   {"arts", standing.arts}};
     };
     Json json{{"first", Json::object()},
               {"longest_lull", std::lround(longest_lull_)},

@@ -31,6 +31,14 @@ private:
         int limit_breaks = 0;
         // Of the special modes; the player's own count.
         int runs = 0;
+        // Levels bought in the core (limit-breaks too), the skills, the workouts, the tier abilities and the
+        // arts, and the tier grade.
+        int core = 0;
+        int skills = 0;
+        int workouts = 0;
+        int tier_abilities = 0;
+        int tier = 0;
+        int arts = 0;
     };
 
     void NoteFirst(const std::string& milestone, bool happened);
