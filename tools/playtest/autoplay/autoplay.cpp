@@ -8,12 +8,12 @@
 #include "game/gacha/gacha_request.h"
 #include "game/growth/arts/art_draw.h"
 #include "game/growth/core/core_steps.h"
+#include "game/growth/hero/hero_levels.h"
 #include "game/growth/skills/skill_cell.h"
 #include "game/growth/skills/skill_steps.h"
 #include "game/growth/tier/tier_grade.h"
 #include "game/growth/workouts/workout_cell.h"
 #include "game/growth/workouts/workout_purchase.h"
-#include "game/growth/hero/hero_levels.h"
 #include "game/hud/travel/chapter_travel.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/gacha_item.h"
@@ -42,8 +42,8 @@ constexpr double kLongestRunSeconds = 300;
 constexpr int kMostSteps = 40;
 // The growth lists are short: a row is looked for over this many notches each way.
 constexpr int kMostRowNotches = 5;
-// Hero levels come first: a round in which they were bought leaves the workouts no more than this share of the
-// next level's price, and other rounds nothing, so that the gold saved up for a level is not touched.
+// Hero levels come first: a round in which they were bought leaves the workouts no more than this share of
+// the next level's price, and other rounds nothing, so that the gold saved up for a level is not touched.
 constexpr double kWorkoutShareOfLevel = 0.3;
 // The share of the gems spent that goes to arts; the summons have the rest.
 constexpr double kArtShareOfGems = 0.25;
@@ -153,7 +153,8 @@ private:
         for (const int count : {100, 10}) {
             if (GachaRequest::Ticket(track, count).CanBePaid())
                 return fmt::format("btn_ticket_gacha_{}", count);
-            if (track.category == TrackForGems() && !ArtsDue() && GachaRequest::Cash(track, count).CanBePaid())
+            if (track.category == TrackForGems() && !ArtsDue() &&
+                GachaRequest::Cash(track, count).CanBePaid())
                 return fmt::format("btn_cash_gacha_{}", count);
         }
         return std::nullopt;
@@ -183,7 +184,8 @@ private:
     // Opens a tab of the growth page, unless its lock still lies over it.
     bool OpenGrowthTab(std::string_view name) {
         if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
-        if (!Hands::Sees("UpgradePage") || Hands::Sees(fmt::format("UpgradePage/lock_{}", name))) return false;
+        if (!Hands::Sees("UpgradePage") || Hands::Sees(fmt::format("UpgradePage/lock_{}", name)))
+            return false;
         hands_.Tap(fmt::format("UpgradePage/tab_{}", name));
         return true;
     }
@@ -207,7 +209,8 @@ private:
             if (!OpenGrowthTab("art")) return;
             arts_open_ = true;
         }
-        if (!ArtsDue() || !ArtDrawPrice(ArtCategory::art, kArtDraws).CanBePaid() || !OpenGrowthTab("art")) return;
+        if (!ArtsDue() || !ArtDrawPrice(ArtCategory::art, kArtDraws).CanBePaid() || !OpenGrowthTab("art"))
+            return;
         const double gems = CurrentUser::main()[ItemID::cash];
         if (!hands_.Tap("UpgradePage/btn_purchase_10")) return;
         hands_.Await("ArtRewardPage/btn_ok");
@@ -246,7 +249,8 @@ private:
         return best;
     }
 
-    // The row that is wanted, scrolled into view: the list may have been left anywhere, so it looks down and then up.
+    // The row that is wanted, scrolled into view: the list may have been left anywhere, so it looks down and
+    // then up.
     const Object* FindRow(std::string_view cells, std::string_view list,
                           const std::function<bool(const Object&)>& wanted) {
         for (const bool up : {false, true}) {
@@ -263,9 +267,8 @@ private:
     bool BuySkill(SkillID id) {
         if (!OpenGrowthTab("skill")) return false;
         SkillItem& skill = CurrentUser::main()[id];
-        const Object* cell = FindRow("UpgradePage/SkillCell", "UpgradePage/scroll", [&](const Object& row) {
-            return row.Get<SkillCell>()->item() == id;
-        });
+        const Object* cell = FindRow("UpgradePage/SkillCell", "UpgradePage/scroll",
+                                     [&](const Object& row) { return row.Get<SkillCell>()->item() == id; });
         if (!cell) return false;
         if (!skill.is_active()) return Buy(cell->Find("btn_purchase"), "UpgradePage");
         // The first tap on +1 only unfolds the row.
@@ -306,7 +309,8 @@ private:
     }
 
     void Workout() {
-        workout_budget_ = std::exchange(bought_levels_, false) ? kWorkoutShareOfLevel * HeroLevelsPrice(1).amount : 0;
+        workout_budget_ =
+            std::exchange(bought_levels_, false) ? kWorkoutShareOfLevel * HeroLevelsPrice(1).amount : 0;
         if ((HeroLevelsFitCap(1) && workout_budget_ <= 0) || Hands::Sees("MainMenu/lock_workout") ||
             !hands_.Tap("MainMenu/tab_workout") || !hands_.Await("WorkoutPage/WorkoutCell"))
             return;
@@ -318,15 +322,18 @@ private:
                 if (!seen.insert(static_cast<int>(id)).second) continue;
                 WorkoutItem& workout = CurrentUser::main()[id];
                 // A workout that is not owned yet closes the rest of the list.
-                if (!workout.retention() && !BuyWorkout(cell->Find("btn_purchase"), WorkoutUnlockPrice(id))) return;
+                if (!workout.retention() && !BuyWorkout(cell->Find("btn_purchase"), WorkoutUnlockPrice(id)))
+                    return;
                 ++steps;
-                if (!workout.max_level() && WorkoutAffordable(WorkoutLevelsPrice(id, 1)) && !workout.is_opened) {
+                if (!workout.max_level() && WorkoutAffordable(WorkoutLevelsPrice(id, 1)) &&
+                    !workout.is_opened) {
                     if (const Object* step = cell->Find("btn_up_1")) hands_.Tap(*step);
                     hands_.WaitUntil([&] { return workout.is_opened; }, 1);
                 }
                 while (steps < kMostSteps && !workout.max_level()) {
                     const int levels = WorkoutAffordable(WorkoutLevelsPrice(id, 10)) ? 10 : 1;
-                    if (!BuyWorkout(cell->Find(fmt::format("btn_up_{}", levels)), WorkoutLevelsPrice(id, levels)))
+                    if (!BuyWorkout(cell->Find(fmt::format("btn_up_{}", levels)),
+                                    WorkoutLevelsPrice(id, levels)))
                         break;
                     ++steps;
                 }

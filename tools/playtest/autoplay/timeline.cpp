@@ -92,11 +92,18 @@ void Timeline::NoteFirst(const std::string& milestone, bool happened) {
 
 std::string Timeline::ToJson() const {
     const auto describe = [](long minute, const Standing& standing) {
-        return Json{
-            {"minute", minute},        {"stage", standing.stage},     {"level", standing.level},
-            {"items", standing.items}, {"summons", standing.summons}, {"limit_breaks", standing.limit_breaks},
-            {"runs", standing.runs},   {"core", standing.core},       {"skills", standing.skills},
-            {"workouts", standing.workouts},   {"tier", standing.tier},   {"arts", standing.arts}};
+        return Json{{"minute", minute},
+                    {"stage", standing.stage},
+                    {"level", standing.level},
+                    {"items", standing.items},
+                    {"summons", standing.summons},
+                    {"limit_breaks", standing.limit_breaks},
+                    {"runs", standing.runs},
+                    {"core", standing.core},
+                    {"skills", standing.skills},
+                    {"workouts", standing.workouts},
+                    {"tier", standing.tier},
+                    {"arts", standing.arts}};
     };
     Json json{{"first", Json::object()},
               {"longest_lull", std::lround(longest_lull_)},
