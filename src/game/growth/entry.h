@@ -14,6 +14,10 @@ Ref<Page> OpenUpgradePage();
 Ref<Page> OpenWorkoutPage();
 // For the tab bar: the hero's tier and the contests.
 Ref<Page> OpenTierPage();
+// For the tab bar: the hero's costumes.
+Ref<Page> OpenCostumePage();
+// For the tab bar: the mech's parts, stats and costumes. The hangar opens on the tab that it showed last.
+Ref<Page> OpenHangarPage();
 
 // The growth page's tabs.
 enum class UpgradeTab { information, levelup, art, core, skill };

@@ -1,0 +1,35 @@
+#include "game/growth/common/zodo_descript_page.h"
+
+#include "game/core/atlas_assistant.h"
+#include "game/ui/ui_assistant.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<ZodODescriptPage> kClass;
+
+}  // namespace
+
+Ref<ZodODescriptPage> ZodODescriptPage::Show(Showing showing) {
+    return OpenPage<ZodODescriptPage>(SafeAreaType::front_safe_area, [&](ZodODescriptPage& page) {
+        page.showing_ = std::move(showing);
+    });
+}
+
+void ZodODescriptPage::Bind() {
+    const Sprite* picture = AtlasAssistant::GetThumnail(showing_.thumbnail);
+    img_zodo_on->set_sprite(picture);
+    img_zodo_off->set_sprite(picture);
+    img_zodo_on->SetActive(showing_.owned);
+    img_zodo_off->SetActive(!showing_.owned);
+    txt_name->set_text(showing_.name);
+    equipment->SetActive(static_cast<bool>(showing_.wear));
+    disposer += OnClick(btn_cancel, [this] { Close(); });
+    disposer += OnClick(btn_confirm, [this] {
+        if (state() != State::Opened || !showing_.wear) return;
+        showing_.wear();
+        Close();
+    });
+}
+
+}  // namespace ember
