@@ -6,6 +6,7 @@
 #include "game/core/util/calculators.h"
 #include "game/core/util/coin_converter.h"
 #include "game/core/util/u_random.h"
+#include "game/items/chance.h"
 
 namespace ember {
 namespace {
@@ -51,6 +52,21 @@ TEST(Calculators, ReturnTheWeightWithTheirOwnBias) {
         wins += RateCalculator::Roll(2500);
     }
     EXPECT_NEAR(wins, 500, 100);
+}
+
+TEST(Calculators, UpgradeTriesLoseTheBoundaryDrawAndAreSureFromTenThousand) {
+    int wins_of_two = 0;
+    int wins_of_half = 0;
+    for (int i = 0; i < 20000; ++i) {
+        EXPECT_FALSE(RollTry(0));
+        EXPECT_FALSE(RollTry(1));
+        EXPECT_TRUE(RollTry(10000));
+        EXPECT_TRUE(RollTry(10001));
+        wins_of_two += RollTry(2);
+        wins_of_half += RollTry(5000);
+    }
+    EXPECT_LE(wins_of_two, 12);
+    EXPECT_NEAR(wins_of_half, 10000, 400);
 }
 
 TEST(Calculators, PickPositionsByWeightAndNothingWithoutWeight) {
