@@ -4,6 +4,7 @@
 
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
+#include "game/equipment/merging.h"
 #include "game/items/accessory_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
@@ -97,9 +98,7 @@ bool Gear::HasCopiesToMerge() const {
 }
 
 bool Gear::CanMerge() const {
-    const int target = IsWeapon() ? Weapon(id).weapon_design().decomposition_reward_id
-                                  : Accessory(id).accessory_design().synthesis_reward_id;
-    return target > 0 && HasCopiesToMerge();
+    return MergesAvailable(*this) > 0;
 }
 
 std::string Gear::IconName() const {

@@ -121,5 +121,19 @@ TEST_F(Pages, AHoldAfterAQuickTapRepeatsAtTheSingleRate) {
     EXPECT_EQ(selector.current(), 8);
 }
 
+TEST_F(Pages, ANewLimitKeepsTheAmountBetweenTheLeastAndTheMost) {
+    const auto page = Open();
+    AmountSelector& selector = *page->object().Find("selector")->Get<AmountSelector>();
+    selector.Setup(5);
+    selector.Limit(3);
+    EXPECT_EQ(selector.current(), 3);
+    selector.Limit(0);
+    EXPECT_EQ(selector.current(), 0);
+    ButtonOf(*page, "btn_min").Click();
+    EXPECT_EQ(selector.current(), 0) << "nothing to choose";
+    selector.Limit(4);
+    EXPECT_EQ(selector.current(), 1) << "the least is one once there is any";
+}
+
 }  // namespace
 }  // namespace ember

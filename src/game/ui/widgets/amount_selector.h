@@ -4,11 +4,15 @@
 
 namespace ember {
 
-// A number stepper with buttons for the least, less, more and the most.
+// A number stepper with buttons for the least, less, more and the most. The least is one step while the most
+// is at least one, else 0.
 class AmountSelector final : public Component {
 public:
     // Starts at the most, without raising `onValueChanged`.
-    void Setup(int max, int step);
+    void Setup(int max, int step = 1);
+    // A new most, after what the amount is taken from has changed: the amount stays between the least and the
+    // most, without raising `onValueChanged`.
+    void Limit(int max);
     int current() const { return current_; }
 
     Signal<int> onValueChanged;
@@ -16,6 +20,8 @@ public:
 private:
     void OnCreate() override;
     void Choose(int amount);
+    int least() const { return max_ < step_ ? 0 : step_; }
+    void Show();
 
     Field<Button> btn_min{this, "btn_min"};
     Field<Button> btn_max{this, "btn_max"};

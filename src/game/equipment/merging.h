@@ -1,0 +1,30 @@
+// Spare copies of a weapon, ring or pendant become copies of the piece that its row names: each `mix_count`
+// spare copies make one. The held copy is never merged. The merge tabs of the detail page and merge-all
+// share this.
+#pragma once
+
+#include <optional>
+
+#include "game/equipment/gear.h"
+
+namespace ember {
+
+struct Merged {
+    Gear into;
+    int copies = 0;
+    // The player had no copy of `into` before.
+    bool was_new = false;
+};
+
+// The piece that the gear merges into, if its row names one that has a row of its own.
+std::optional<Gear> MergeTarget(const Gear& gear);
+// How many merges the spare copies allow now; 0 for a piece that merges into nothing.
+int MergesAvailable(const Gear& gear);
+// Merges `merges` times, or as often as the spare copies allow if that is fewer. Nothing happens when not one
+// merge can be made. The records change at once; the caller saves their table with `SaveMerges`.
+std::optional<Merged> MergeCopies(const Gear& gear, int merges);
+// One row update of the weapons' or the accessories' table, which the gateway sends until it is confirmed;
+// then the abilities and the pages are refreshed.
+void SaveMerges(bool weapons);
+
+}  // namespace ember
