@@ -250,6 +250,7 @@ TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     Tap(detail(), "btn_equip");
     EXPECT_EQ(user().costume_id(), 2);
     EXPECT_FALSE(Enabled(detail(), "btn_equip"));
+    EXPECT_EQ(TextOf(detail(), "btn_equip/txt_label"), Phrase("costumes/detail/worn"));
     EXPECT_TRUE(Part(detail(), "equip").active());
     EXPECT_TRUE(Part(CellOf(kFree), "img_equip").active());
     Skip(1);

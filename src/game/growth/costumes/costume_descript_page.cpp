@@ -53,7 +53,10 @@ void CostumeDescriptPage::Refresh() {
     img_rir_off->SetVisible(!owned);
     img_rir_on->set_sprite(picture);
     img_rir_off->set_sprite(picture);
-    equip->SetActive(CurrentUser::main().costume_id() == id);
+    const bool worn = CurrentUser::main().costume_id() == id;
+    equip->SetActive(worn);
+    txt_equip->key = worn ? "costumes/detail/worn" : "costumes/detail/wear";
+    txt_equip->UpdateLabel();
 
     txt_level->set_text(owned ? Format("Lv.{0}", costume.level()) : "");
     txt_name->set_text(Phrase(Format("costume/{0}/name", id)));
@@ -61,7 +64,7 @@ void CostumeDescriptPage::Refresh() {
     txt_ability_name->set_text(costume.ability_name());
     txt_if_max_level->SetVisible(!owned);
     txt_ability_value->set_text(costume.GetAbilityText(owned ? 0 : last));
-    btn_equip->set_interactable(owned && CurrentUser::main().costume_id() != id);
+    btn_equip->set_interactable(owned && !worn);
 
     if (costume.is_max_level()) {
         for (PurchaseButton* button : {&btn_super_core_purchase, &btn_core_purchase}) {

@@ -3,6 +3,7 @@
 #include "game/data/ids/item_id.h"
 #include "game/growth/common/hero_doll.h"
 #include "game/ui/controls.h"
+#include "game/ui/widgets/label.h"
 
 namespace ember {
 
@@ -42,6 +43,8 @@ private:
     Field<Text> txt_ability_value{this, "txt_ability_value"};
     Field<Text> txt_if_max_level{this, "txt_if_max_level"};
     Field<Button> btn_equip{this, "btn_equip"};
+    // Its phrase follows the language.
+    Field<Label> txt_equip{this, "btn_equip/txt_label"};
     Field<Button> super_core{this, "btn_super_core_purchase"};
     Field<Object> super_core_price{this, "btn_super_core_purchase/price"};
     Field<Text> super_core_ability{this, "btn_super_core_purchase/txt_ability"};
