@@ -1,5 +1,7 @@
 #include "game/growth/entry.h"
 
+#include "game/growth/costumes/costume_page.h"
+#include "game/growth/costumes/costume_steps.h"
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
@@ -18,6 +20,25 @@ Ref<Page> OpenWorkoutPage() {
 
 Ref<Page> OpenTierPage() {
     return OpenPage<TierPage>(SafeAreaType::back_safe_area).get();
+}
+
+Ref<Page> OpenCostumePage() {
+    return OpenPage<CostumePage>(SafeAreaType::back_safe_area).get();
+}
+
+void ShowCostume(int costume_id) {
+    SwitchMainTab(MainTab::costume);
+    if (CostumePage* page = UIAssistant::main().FindOpen<CostumePage>()) {
+        page->scroll->OnDescriptClicked(CostumeID{costume_id});
+    }
+}
+
+void RefreshCostumes() {
+    // A costume from the shop joins the grid only once owned.
+    if (CostumePage* page = UIAssistant::main().FindOpen<CostumePage>())
+        page->scroll->UpdateContents(CostumeGrid());
+    CostumeScrollView::refresh.Raise();
+    CostumePage::refresh.Raise();
 }
 
 void ChooseUpgradeTab(UpgradeTab tab) {

@@ -8,8 +8,9 @@
 
 namespace ember {
 
-void HeroDoll::Show(Object& parent) {
-    rir_ = PoolAssistant::main().Emit<Rir>(Format("CS_{0:00}", CurrentUser::main().costume_id()), parent);
+void HeroDoll::Show(Object& parent, int costume_id) {
+    if (costume_id == 0) costume_id = CurrentUser::main().costume_id();
+    rir_ = PoolAssistant::main().Emit<Rir>(Format("CS_{0:00}", costume_id), parent);
     if (!rir_) return;
     rir_->SetController(&Resolve<RirDollController>());
     rir_->Playing();

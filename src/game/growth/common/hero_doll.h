@@ -8,8 +8,8 @@ namespace ember {
 
 class HeroDoll {
 public:
-    // Takes one from the pool and stands it at the origin of `parent`.
-    void Show(Object& parent);
+    // Takes one from the pool and stands it at the origin of `parent`, in that costume or else the worn one.
+    void Show(Object& parent, int costume_id = 0);
     // Gives it back to the pool.
     void Hide();
     void Cheer();

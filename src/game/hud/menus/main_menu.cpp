@@ -20,6 +20,7 @@ constexpr Tab kTabs[] = {
     {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
     {MainTab::workout, "tab_workout", OpenWorkoutPage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
+    {MainTab::costume, "tab_costume", OpenCostumePage},
     {MainTab::tierup, "tab_tierup", OpenTierPage},
 };
 

@@ -1,9 +1,11 @@
 #include "game/data/ids/country_id.h"
+#include "game/hud/entry.h"
 #include "game/items/entry.h"
 #include "game/items/pages/ability_text_list.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/controls.h"
+#include "game/ui/message/messages.h"
 #include "game/ui/widgets/tab_strip.h"
 #include "platform/service/country.h"
 
@@ -17,6 +19,7 @@ const AbilityLines kTabs[] = {{IntRange(0, 5)}, {{6, 25}, {132, 134}}, {IntRange
 class AccountInformationPage final : public Page {
     void Bind() override {
         disposer += menu->chosen.Subscribe([this](int tab) { ShowAbilityLines(*scroll, kTabs[tab]); });
+        disposer += OnClick(btn_change_profile, [this] { Start(AskForCostume()); });
         disposer += OnClick(btn_change_nickname, OpenNickNameChange);
         disposer += Project::onRefreshNickName.Subscribe([this] { ShowProfile(); });
     }
@@ -24,6 +27,13 @@ class AccountInformationPage final : public Page {
     void AfterBind() override {
         ShowProfile();
         menu->Reopen();
+    }
+
+    // The portrait is the worn costume, which is changed on the costume tab.
+    Routine AskForCostume() {
+        if (co_await ShowMessage(OpenCostumeMessage()) != MessageResult::OK) co_return;
+        SwitchMainTab(MainTab::costume);
+        Close();
     }
 
     void ShowProfile() {
@@ -39,6 +49,7 @@ class AccountInformationPage final : public Page {
     }
 
     Field<Image> img_profile{this, "img_profile"};
+    Field<Button> btn_change_profile{this, "btn_change_profile"};
     Field<Button> btn_change_nickname{this, "btn_change_nickname"};
     Field<Text> txt_account_level{this, "txt_account_level"};
     Field<Text> txt_nickname{this, "txt_nickname"};

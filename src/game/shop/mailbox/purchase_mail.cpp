@@ -2,6 +2,7 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/buff_id.h"
+#include "game/growth/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
@@ -60,11 +61,14 @@ Rewards CreditPurchases(const std::vector<int>& shop_ids) {
         LogReceipt(lines);
     }
     GrantAndSave(added, {PlayerTable::user_inventory, PurchaseMailUpdate()});
+    bool costumes = false;
     for (const RewardItem& line : added) {
         if (line.type != RewardType::costume) continue;
+        costumes = true;
         QuestAssistant::Refresh(1, NewbieType::levelup_costume, line.id);
         QuestAssistant::Refresh(0, NewbieType::rir_level_up);
     }
+    if (costumes) RefreshCostumes();
     return shown;
 }
 

@@ -64,6 +64,13 @@ Message LogoutQuestionMessage() {
     return Notice("UI/setting/info/logout_btn", "UI/setting/info/logout/popup/msg", MessageButtons::BOTH);
 }
 
+Message OpenCostumeMessage() {
+    Message message = Notice("ui/zodo/tab/costume", "UI/pofile_popup/change_msg", MessageButtons::BOTH);
+    message.ok_caption = "UI/yes_btn";
+    message.cancel_caption = "UI/no_btn";
+    return message;
+}
+
 Message WeaponAutoEquipMessage(int weapon_id) {
     return AutoEquipMessage(Format("weapon/{0}/name", weapon_id));
 }

@@ -51,6 +51,8 @@ Message NickNameLengthMessage();
 Message NickNameSlangMessage();
 Message NickNameDuplicationMessage();
 Message LogoutQuestionMessage();
+// Whether to go to the costume tab, where the portrait is chosen.
+Message OpenCostumeMessage();
 Message WeaponAutoEquipMessage(int weapon_id);
 Message AccessoryAutoEquipMessage(int accessory_id);
 Message NotLoadedAdsMessage();
