@@ -1,5 +1,6 @@
 #include "game/growth/entry.h"
 
+#include "game/growth/hangar/hangar_page.h"
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
@@ -18,6 +19,10 @@ Ref<Page> OpenWorkoutPage() {
 
 Ref<Page> OpenTierPage() {
     return OpenPage<TierPage>(SafeAreaType::back_safe_area).get();
+}
+
+Ref<Page> OpenHangarPage() {
+    return OpenPage<HangarPage>(SafeAreaType::back_safe_area).get();
 }
 
 void ChooseUpgradeTab(UpgradeTab tab) {

@@ -20,8 +20,8 @@ void ZodODescriptPage::Bind() {
     const Sprite* picture = AtlasAssistant::GetThumnail(showing_.thumbnail);
     img_zodo_on->set_sprite(picture);
     img_zodo_off->set_sprite(picture);
-    img_zodo_on->SetActive(showing_.owned);
-    img_zodo_off->SetActive(!showing_.owned);
+    img_zodo_on->SetVisible(showing_.owned);
+    img_zodo_off->SetVisible(!showing_.owned);
     txt_name->set_text(showing_.name);
     equipment->SetActive(static_cast<bool>(showing_.wear));
     disposer += OnClick(btn_cancel, [this] { Close(); });

@@ -20,6 +20,7 @@ constexpr Tab kTabs[] = {
     {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
     {MainTab::workout, "tab_workout", OpenWorkoutPage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
+    {MainTab::zodo, "tab_zodo", OpenHangarPage},
     {MainTab::tierup, "tab_tierup", OpenTierPage},
 };
 
