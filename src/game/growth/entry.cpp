@@ -2,6 +2,7 @@
 
 #include "game/growth/costumes/costume_page.h"
 #include "game/growth/costumes/costume_steps.h"
+#include "game/growth/hangar/hangar_page.h"
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
@@ -39,6 +40,10 @@ void RefreshCostumes() {
         page->scroll->UpdateContents(CostumeGrid());
     CostumeScrollView::refresh.Raise();
     CostumePage::refresh.Raise();
+}
+
+Ref<Page> OpenHangarPage() {
+    return OpenPage<HangarPage>(SafeAreaType::back_safe_area).get();
 }
 
 void ChooseUpgradeTab(UpgradeTab tab) {

@@ -2,6 +2,8 @@
 // away: it is logged once, its bonus is 0 and its price cannot be paid.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -11,6 +13,8 @@
 namespace ember {
 
 inline constexpr double kUnaffordable = std::numeric_limits<double>::max();
+// How far a curve price may stray from a whole number and still be taken for one.
+inline constexpr double kCurveNoise = 1e-9;
 
 void LogMissingRow(std::string_view chart, int key);
 
@@ -47,7 +51,12 @@ double CurvePrice(const ChartTable<Curve>& curve, int column, double scale, int 
     const std::optional<double> last = factor(last_level);
     if (!start || !last) return kUnaffordable;
     const double price = *last * scale - *start * scale;
-    return price > 0 ? price : 0;
+    if (price <= 0) return 0;
+    // The curves are decimal fractions, which a double holds only nearly: a price that should be whole comes
+    // out a hair above or below, so that exactly the amount shown would not pay it, and leaves a speck
+    // behind.
+    const double whole = std::round(price);
+    return std::abs(price - whole) <= kCurveNoise * std::max(1.0, price) ? whole : price;
 }
 
 }  // namespace ember

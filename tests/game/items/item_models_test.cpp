@@ -1,3 +1,4 @@
+#include "game/data/chart_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/art_item.h"
 #include "game/items/contest_item.h"
@@ -79,6 +80,19 @@ TEST_F(ItemModels, GrowthPricesAreDifferencesOnTheCurve) {
     EXPECT_EQ(costume.core_price(), 75);
     costume.set_level(2);
     EXPECT_EQ(costume.core_price(), 0);
+}
+
+// Curves are decimal fractions: their differences that should be whole are whole, so that exactly the amount
+// shown pays, and the others are left as they are.
+TEST_F(ItemModels, CurvePricesThatShouldBeWholeAreWhole) {
+    charts.Set("zodo_ct",
+               "level_id,ct1,ct2\n12,0.0144,0.0144\n13,0.0169,0.0169\n26,0.0676,0.0676\n27,0.0729,0.0729");
+    const RirZCTMapper& curve = ChartAssistant::main().zodo_ct;
+    EXPECT_EQ(CurvePrice(curve, 2, 50000, 12, 13), 125);
+    EXPECT_EQ(CurvePrice(curve, 2, 50000, 26, 27), 265);
+    EXPECT_EQ(CurvePrice(curve, 1, 450000, 26, 27), 2385);
+    EXPECT_NEAR(CurvePrice(curve, 1, 3, 12, 13), 0.0075, 1e-15);
+    EXPECT_NEAR(CurvePrice(curve, 1, 1e-6, 12, 13), 2.5e-9, 1e-20);
 }
 
 TEST_F(ItemModels, AMissingCostRowIsNeverFree) {

@@ -16,6 +16,7 @@
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
@@ -70,6 +71,7 @@ public:
           modes_(hands_, timeline),
           growth_(hands_),
           costumes_(hands_),
+          mech_costumes_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
@@ -80,7 +82,8 @@ public:
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
               &AutoPlayer::PlayModes, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
               &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
-              &AutoPlayer::RaiseTier, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::RaiseTier, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
+              &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -101,6 +104,7 @@ private:
     void GrowCore() { growth_.GrowCore(); }
     void RaiseTier() { growth_.RaiseTier(); }
     void Dress() { costumes_.Dress(); }
+    void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -228,6 +232,7 @@ private:
     ModeRuns modes_;
     GrowthChores growth_;
     CostumeChores costumes_;
+    MechCostumeChores mech_costumes_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

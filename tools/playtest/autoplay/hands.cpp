@@ -12,7 +12,7 @@ constexpr int kMostDismissals = 200;
 
 bool IsPartOfMainScreen(const Object& page) {
     constexpr std::string_view kNames[] = {"Hud",         "MainMenu", "UpgradePage", "EquipmentPage",
-                                           "WorkoutPage", "TierPage", "CostumePage"};
+                                           "WorkoutPage", "TierPage", "CostumePage", "HangarPage"};
     return std::ranges::count(kNames, page.name) > 0;
 }
 

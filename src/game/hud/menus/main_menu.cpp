@@ -21,6 +21,7 @@ constexpr Tab kTabs[] = {
     {MainTab::workout, "tab_workout", OpenWorkoutPage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
     {MainTab::costume, "tab_costume", OpenCostumePage},
+    {MainTab::zodo, "tab_zodo", OpenHangarPage},
     {MainTab::tierup, "tab_tierup", OpenTierPage},
 };
 

@@ -1,0 +1,111 @@
+#include "game/growth/hangar/costumes/zodo_costume_steps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/battle/rule/rule.h"
+#include "game/core/project.h"
+#include "game/data/chart_assistant.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/prices.h"
+#include "game/items/row_lookup.h"
+#include "game/items/zodo_items.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/server/save.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+ZodOCostumeItem& Costume(ZodOCostumeID id) {
+    return CurrentUser::main()[id];
+}
+
+// The costume's column as it will be at `level`. It is built before the payment, which saves it with the
+// price.
+RowUpdate RowAt(const ZodOCostumeItem& costume, int level) {
+    return {PlayerTable::user_zodo, TableParam().Set(costume.key(), level)};
+}
+
+void Report(const std::string& event, ZodOCostumeID id, const Price& paid, LogParameters own) {
+    const int costume = static_cast<int>(id);
+    Online::FALog(event, {{std::to_string(costume), 1}});
+    own.insert(own.begin(), platform::AnalyticsParameter("costume_id", costume));
+    own.emplace_back("keep_goods", CurrentUser::main()[paid.item]);
+    own.emplace_back("use_goods", paid.amount);
+    LogWithLevels("log_" + event, own);
+}
+
+}  // namespace
+
+bool ZodOCostumesUsable() {
+    return AbilityAssistant::main().zodo_unlock();
+}
+
+Price ZodOCostumePurchasePrice(ZodOCostumeID id) {
+    // A costume without its row is never given away.
+    const ZodOCostumeDesign* row = ExpectRow(ChartAssistant::main().zodo_costume, static_cast<int>(id));
+    if (!row) return {ItemID::cash, kUnaffordable, [] {}};
+    return PriceIn(row->purchase_id, row->purchase_count);
+}
+
+Price ZodOCostumeLevelPrice(ZodOCostumeID id) {
+    const ZodOCostumeItem& costume = Costume(id);
+    const int level = costume.level();
+    const int next = std::min(level + 1, costume.costume_design().max_level);
+    return PriceIn(ItemID::special_dungeon_02, costume.GetPrice(level, next));
+}
+
+bool CanBuyZodOCostume(ZodOCostumeID id) {
+    return ZodOCostumesUsable() && !Costume(id).retention() &&
+           ZodOCostumePurchasePrice(id).amount < kUnaffordable;
+}
+
+bool CanLevelUpZodOCostume(ZodOCostumeID id) {
+    const ZodOCostumeItem& costume = Costume(id);
+    return ZodOCostumesUsable() && costume.retention() && !costume.is_max_level();
+}
+
+bool CanWearZodOCostume(ZodOCostumeID id) {
+    return ZodOCostumesUsable() && Costume(id).retention() &&
+           CurrentUser::main().zodo_costume_id() != static_cast<int>(id);
+}
+
+bool BuyZodOCostume(ZodOCostumeID id) {
+    if (!CanBuyZodOCostume(id)) return false;
+    ZodOCostumeItem& costume = Costume(id);
+    const Price price = ZodOCostumePurchasePrice(id);
+    if (!Spend({price}, [&] { costume.set_level(1); }, {RowAt(costume, 1)})) return false;
+    // Bought is not worn: the player chooses that on the list.
+    Report("zodo_costume", id, price, {});
+    return true;
+}
+
+bool LevelUpZodOCostume(ZodOCostumeID id) {
+    if (!CanLevelUpZodOCostume(id)) return false;
+    ZodOCostumeItem& costume = Costume(id);
+    const int level = costume.level() + 1;
+    const Price price = ZodOCostumeLevelPrice(id);
+    if (!Spend({price}, [&] { costume.set_level(level); }, {RowAt(costume, level)})) return false;
+    Report("zodo_costume_up", id, price, {{"costume_lv", level}});
+    return true;
+}
+
+bool WearZodOCostume(ZodOCostumeID id) {
+    if (!CanWearZodOCostume(id)) return false;
+    // The fight is taking one mech away and bringing the other: a new look now would be lost or doubled.
+    const IRule* rule = IRule::Current();
+    if (rule && rule->swapping_zodo) return false;
+    CurrentUser::main().set_zodo_costume_id(static_cast<int>(id));
+    Save(PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id)));
+    AbilityAssistant& ability = AbilityAssistant::main();
+    ability.Refresh();
+    ItemCounter::refresh.Raise();
+    // A mech that stands apart takes the new look when it next combines.
+    if (ability.is_zodo_combine) Project::onSwapZodo.Raise(true);
+    return true;
+}
+
+}  // namespace ember

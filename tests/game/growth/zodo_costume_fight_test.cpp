@@ -1,0 +1,62 @@
+#include "base/enum_names.h"
+#include "game/battle/actors/parts.h"
+#include "game/battle/actors/zodo.h"
+#include "game/growth/hangar/costumes/zodo_costume_steps.h"
+#include "game/items/zodo_items.h"
+#include "tests/game/battle/battle_test.h"
+
+namespace ember {
+namespace {
+
+class ZodOCostumeFightTest : public BattleTest {
+protected:
+    ZodOCostumeFightTest() {
+        for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+        for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) user()[id].set_level(1);
+    }
+
+    static void Combine(bool combined) {
+        ability().is_zodo_combine = combined;
+        Project::onSwapZodo.Raise(false);
+    }
+
+    static std::string MechOnField() {
+        const std::vector<ZodO*> mechs = OnField<ZodO>();
+        if (mechs.size() != 1) return std::to_string(mechs.size()) + " mechs";
+        return mechs.front()->object().name;
+    }
+};
+
+// A combined mech is rebuilt in the new costume at once, and a second choice while it is being rebuilt is
+// refused; parts that stand apart stay as they are, and combine in the costume chosen last.
+TEST_F(ZodOCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNextCombination) {
+    using enum ZodOCostumeID;
+    ability().is_zodo_combine = true;
+    Fight(1, 1, false);
+    ASSERT_TRUE(WaitUntil([] { return MechOnField() == "ZodO_01"; })) << MechOnField();
+
+    EXPECT_TRUE(WearZodOCostume(cs_02));
+    Wait(1);
+    EXPECT_EQ(MechOnField(), "ZodO_02");
+    EXPECT_FALSE(rule().swapping_zodo);
+
+    EXPECT_TRUE(WearZodOCostume(cs_04));
+    EXPECT_FALSE(WearZodOCostume(cs_05)) << "the mech is being rebuilt";
+    Wait(1);
+    EXPECT_EQ(MechOnField(), "ZodO_04");
+    EXPECT_EQ(user().zodo_costume_id(), 4);
+
+    Combine(false);
+    Wait(2);
+    EXPECT_TRUE(WearZodOCostume(cs_06));
+    Wait(1);
+    EXPECT_TRUE(OnField<ZodO>().empty());
+    EXPECT_EQ(OnField<Parts>().size(), 4u);
+    Combine(true);
+    Wait(2);
+    EXPECT_EQ(MechOnField(), "ZodO_06");
+    EXPECT_TRUE(OnField<Parts>().empty());
+}
+
+}  // namespace
+}  // namespace ember
