@@ -15,6 +15,7 @@
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
@@ -68,6 +69,7 @@ public:
           timeline_(timeline),
           modes_(hands_, timeline),
           growth_(hands_),
+          mech_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
@@ -78,7 +80,7 @@ public:
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
               &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::DrawArts, &AutoPlayer::Equip,
               &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier,
-              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::BuildMech, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -98,6 +100,7 @@ private:
     void Workout() { growth_.Workout(std::exchange(bought_levels_, false)); }
     void GrowCore() { growth_.GrowCore(); }
     void RaiseTier() { growth_.RaiseTier(); }
+    void BuildMech() { mech_.BuildMech(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -224,6 +227,7 @@ private:
     const Timeline& timeline_;
     ModeRuns modes_;
     GrowthChores growth_;
+    MechChores mech_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

@@ -11,8 +11,8 @@ constexpr double kPatienceSeconds = 30;
 constexpr int kMostDismissals = 200;
 
 bool IsPartOfMainScreen(const Object& page) {
-    constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage",
-                                           "EquipmentPage", "WorkoutPage", "TierPage"};
+    constexpr std::string_view kNames[] = {"Hud",         "MainMenu", "UpgradePage", "EquipmentPage",
+                                           "WorkoutPage", "TierPage", "HangarPage"};
     return std::ranges::count(kNames, page.name) > 0;
 }
 

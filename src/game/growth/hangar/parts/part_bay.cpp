@@ -23,6 +23,8 @@ void PartBay::Show(PartsID id) {
     btn_buy->SetVisible(!owned && cost);
     if (!owned && cost) {
         price->Show(cost->item, cost->amount);
+        // A part's price is written out whole.
+        txt_price->set_text(Format("{0:N0}", cost->amount));
         btn_buy->set_interactable(true);
     }
 }

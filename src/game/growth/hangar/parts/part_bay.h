@@ -17,6 +17,7 @@ public:
 
 private:
     Field<PriceLabel> price{this, "btn_buy"};
+    Field<Text> txt_price{this, "btn_buy/txt_price"};
     Field<Image> img_part{this, "img_part"};
     Field<Text> txt_name{this, "txt_name"};
     Field<Object> installed{this, "installed"};
