@@ -58,7 +58,9 @@ protected:
         if (!found) throw std::runtime_error("no " + std::string(path));
         return *found;
     }
+    // The list is short: the stat's row is brought into view first.
     static ZodOSkillCell& CellOf(ZodOSkillID id) {
+        Find("reinforce/scroll").Get<ListView>()->JumpTo(static_cast<int>(id) - 1);
         for (ZodOSkillCell* cell : page()->object().GetAllInChildren<ZodOSkillCell>()) {
             if (cell->item() == id) return *cell;
         }
