@@ -16,6 +16,7 @@
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/timeline.h"
@@ -72,6 +73,7 @@ public:
           growth_(hands_),
           costumes_(hands_),
           mech_costumes_(hands_),
+          mech_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
@@ -82,7 +84,7 @@ public:
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
               &AutoPlayer::PlayModes, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
               &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
-              &AutoPlayer::RaiseTier, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
+              &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
@@ -105,6 +107,7 @@ private:
     void RaiseTier() { growth_.RaiseTier(); }
     void Dress() { costumes_.Dress(); }
     void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
+    void BuildMech() { mech_.BuildMech(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -233,6 +236,7 @@ private:
     GrowthChores growth_;
     CostumeChores costumes_;
     MechCostumeChores mech_costumes_;
+    MechChores mech_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

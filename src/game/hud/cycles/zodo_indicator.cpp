@@ -1,6 +1,7 @@
 #include "game/battle/rule/rule.h"
 #include "game/data/ids/content_id.h"
 #include "game/hud/cycles/cycle_indicator.h"
+#include "game/hud/entry.h"
 #include "game/items/ability_assistant.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -16,10 +17,12 @@ private:
     void OnEnable() override {
         while_shown += ItemCounter::refresh_zodo_indicator.Subscribe([this] { Refresh(); });
         while_shown += ItemCounter::refresh_zodo_skill_up.Subscribe([this] { Refresh(); });
+        while_shown += btn_zodo->clicked.Subscribe([] { SwitchMainTab(MainTab::zodo); });
         CycleIndicator::OnEnable();
     }
 
     bool IsOwned() const override { return AbilityAssistant::main().zodo_unlock(); }
+    bool HasLockedFace() const override { return true; }
     bool IsActive() const override { return AbilityAssistant::main().is_zodo_combine; }
 
     std::string ActiveText() const override {
@@ -44,6 +47,8 @@ private:
         IRule* rule = IRule::Current();
         if (rule && remaining <= kTicksPerSecond) rule->swapping_zodo = true;
     }
+
+    Field<Button> btn_zodo{this, "face"};
 };
 
 const ComponentClass<ZodOIndicator> kClass;

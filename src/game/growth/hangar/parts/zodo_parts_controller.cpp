@@ -1,0 +1,61 @@
+#include "game/growth/hangar/parts/zodo_parts_controller.h"
+
+#include "game/core/localization_assistant.h"
+#include "game/core/util/coin_converter.h"
+#include "game/growth/hangar/parts/part_bay.h"
+#include "game/growth/hangar/parts/parts_purchase.h"
+#include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
+#include "game/ui/controls.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+const ComponentClass<ZodOPartsController> kClass;
+
+}  // namespace
+
+void ZodOPartsController::OnEnable() {
+    for (const auto& [id, name] : EnumNames(PartsID{})) {
+        disposer += OnClick(Bay(id).btn_buy, [this, id = id] { OnPurchase(id); });
+    }
+    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    Refresh();
+    RefreshRoom();
+}
+
+void ZodOPartsController::OnPurchase(PartsID id) {
+    if (BuyPart(id)) RefreshRoom();
+}
+
+PartBay& ZodOPartsController::Bay(PartsID id) const {
+    return *object().Find(NameOf(id))->Get<PartBay>();
+}
+
+void ZodOPartsController::Refresh() {
+    for (const auto& [id, name] : EnumNames(PartsID{})) Bay(id).Show(id);
+}
+
+void ZodOPartsController::RefreshRoom() {
+    CurrentUser& user = CurrentUser::main();
+    const bool whole = user.OwnsEveryPart();
+    zodo->SetSprite(Format("zodo_{0:00}", user.zodo_costume_id()));
+    // Until it is whole, the mech is an outline with the bought parts fitted in their places.
+    zodo->grey = !whole;
+    zodo->object().opacity = whole ? 1 : 0.16;
+    parts_lock->SetActive(!whole);
+    for (const auto& [id, name] : EnumNames(PartsID{})) {
+        if (Object* fitted = object().Find("on_" + std::string(name))) fitted->SetActive(!whole && user[id]);
+    }
+
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    txt_cooltime->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_COOLTIME()));
+    txt_attack_rate->set_text(
+        Phrase("parameter/2/kind_lvup", static_cast<float>(ability.RIR_Z_ATTACK_PROBABILITY()) / 100));
+    txt_duration_time->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_DURATION_TIME()));
+    txt_damage->set_text(
+        Phrase("parameter/2/kind_lvup", CoinConverter::Convert(ability.rir_z_parameter_damage / 100)));
+}
+
+}  // namespace ember

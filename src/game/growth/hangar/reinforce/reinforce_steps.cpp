@@ -1,0 +1,79 @@
+#include "game/growth/hangar/reinforce/reinforce_steps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/items/ability_assistant.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/economy/prices.h"
+#include "game/items/zodo_items.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+#include "game/ui/widgets/item_counter.h"
+
+namespace ember {
+namespace {
+
+ZodOSkillItem& Stat(ZodOSkillID id) {
+    return CurrentUser::main()[id];
+}
+
+ZodOMaxupItem& Maxup() {
+    return *CurrentUser::main().zodo_maxup_item;
+}
+
+}  // namespace
+
+Price StatPrice(ZodOSkillID id) {
+    const ZodOSkillItem& stat = Stat(id);
+    const int next = std::min(stat.level() + 1, stat.stat_design().max_level);
+    return PriceIn(ItemID::special_dungeon_02, stat.GetPrice(stat.level(), next));
+}
+
+bool CanRaiseStat(ZodOSkillID id) {
+    const ZodOSkillItem& stat = Stat(id);
+    return AbilityAssistant::main().zodo_unlock() && stat.level() < Maxup().limit_level() &&
+           stat.level() < stat.stat_design().max_level;
+}
+
+bool RaiseStat(ZodOSkillID id) {
+    if (!CanRaiseStat(id)) return false;
+    ZodOSkillItem& stat = Stat(id);
+    const Price price = StatPrice(id);
+    if (!Spend({price}, [&] { stat.set_level(stat.level() + 1); }, {PlayerTable::user_zodo})) return false;
+
+    ItemCounter::refresh_zodo_skill_up.Raise();
+    const int stat_id = static_cast<int>(id);
+    Online::FALog("zodo_stat", {{std::to_string(stat_id), 1}});
+    LogWithLevels("log_zodo_stat", {{"stat_id", stat_id},
+                                    {"stat_lv", stat.level()},
+                                    {"keep_goods", CurrentUser::main()[price.item]},
+                                    {"use_goods", price.amount}});
+    return true;
+}
+
+Price LimitBreakPrice() {
+    return PriceIn(ItemID::cash, Maxup().price());
+}
+
+bool CanLimitBreak() {
+    const ZodOMaxupItem& maxup = Maxup();
+    if (maxup.is_complete()) return false;
+    const ZodOMaxUpDesign& row = maxup.design();
+    return row.id > 0 && Stat(row.unlock_stat_id).level() >= row.unlock_stat_count;
+}
+
+bool LimitBreak() {
+    if (!CanLimitBreak()) return false;
+    ZodOMaxupItem& maxup = Maxup();
+    const Price price = LimitBreakPrice();
+    if (!Spend({price}, [&] { maxup.set_level(maxup.level() + 1); }, {PlayerTable::user_zodo})) return false;
+
+    Online::FALog("zodo_maxup", {{std::to_string(maxup.level()), 1}});
+    LogWithLevels("log_zodo_maxup", {{"maxup_id", maxup.level()},
+                                     {"keep_goods", CurrentUser::main()[price.item]},
+                                     {"use_goods", price.amount}});
+    return true;
+}
+
+}  // namespace ember
