@@ -81,7 +81,7 @@ protected:
         for (auto* cell : page().GetAllInChildren<ember::Cell<ZodOCostumeID>>()) {
             if (cell->object().active() && cell->item() == id) return cell->object();
         }
-        page().Find("scroll")->Get<ListView>()->JumpTo(static_cast<int>(id) - 1);
+        page().Find("costume")->Find("scroll")->Get<ListView>()->JumpTo(static_cast<int>(id) - 1);
         for (auto* cell : page().GetAllInChildren<ember::Cell<ZodOCostumeID>>()) {
             if (cell->object().active() && cell->item() == id) return cell->object();
         }

@@ -105,7 +105,7 @@ const Object* MechCostumeChores::FindRow(int id) {
                 const auto* shown = cell->Get<Cell<ZodOCostumeID>>();
                 if (shown && static_cast<int>(shown->item()) == id) return cell;
             }
-            if (!hands_.Scroll("HangarPage/scroll", up)) return nullptr;
+            if (!hands_.Scroll("HangarPage/costume/scroll", up)) return nullptr;
         }
     }
     return nullptr;
