@@ -14,11 +14,13 @@
 #include "game/equipment/item_pop_up/item_descript_page.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/not_enough_page.h"
+#include "game/items/economy/price_label.h"
 #include "game/items/economy/reward_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/ui/message/message_page.h"
+#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -274,6 +276,37 @@ TEST_F(InventoryTest, TheAlloyTakesEveryTryItRunsAndRefusesAStaleCount) {
     EXPECT_EQ(StoredAmount(ItemID::maxup_01), 0);
     EXPECT_EQ(StoredAmount(ItemID::maxup_02), tries);
     EXPECT_EQ(StoredAmount(ItemID::weapon_upgrade), 0);
+}
+
+TEST_F(InventoryTest, TheAlloyTabShowsAnExactBalanceAsEnoughAndRefusesTriesThatAreNoLongerHeld) {
+    const MaxupItemDesign& sure = *AlloyRow(ItemID::maxup_01);
+    const double price = AlloyPrice(sure, 2);
+    Hold({{ItemID::maxup_01, sure.need_count * 2.0}, {ItemID::weapon_upgrade, price}});
+    OpenInventoryPage();
+    Skip(1);
+    auto* page = Opened<InventoryPage>();
+    ASSERT_TRUE(page);
+    page->object().Find("tab_maxup")->Get<Toggle>()->SetOn(true);
+    Skip(0.5);
+    const Text& price_text = *page->object().Find("txt_price")->Get<Text>();
+    EXPECT_EQ(TextOf(page, "selector/txt_amount"), "2");
+    EXPECT_EQ(price_text.color, PriceLabel::kPayable);
+    user().Add(ItemID::weapon_upgrade, -1);
+    ItemCounter::refresh.Raise();
+    EXPECT_EQ(price_text.color, PriceLabel::kShort);
+    user().Add(ItemID::weapon_upgrade, 1);
+
+    // Pieces spent elsewhere while the tab still offers two tries: the tap is refused, and nothing is spent.
+    user().Set(ItemID::maxup_01, sure.need_count * 2.0 - 1);
+    Tap(page, "btn_synthesis");
+    Skip(0.5);
+    EXPECT_EQ(user()[ItemID::maxup_01], sure.need_count * 2.0 - 1);
+    EXPECT_EQ(user()[ItemID::weapon_upgrade], price);
+    EXPECT_FALSE(Opened<DisplayRewardPage>());
+    const Object* toast =
+        UIAssistant::main().LayerOf(SafeAreaType::front_safe_area).Find("Toast/txt_message");
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->Get<Text>()->text(), Phrase("UI/bag/alloytab/mixerror"));
 }
 
 TEST_F(InventoryTest, AFailedTryGivesOnePieceBack) {

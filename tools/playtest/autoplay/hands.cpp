@@ -11,7 +11,7 @@ constexpr double kPatienceSeconds = 30;
 constexpr int kMostDismissals = 200;
 
 bool IsPartOfMainScreen(const Object& page) {
-    constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage",
+    constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage", "InventoryPage",
                                            "EquipmentPage", "WorkoutPage", "TierPage"};
     return std::ranges::count(kNames, page.name) > 0;
 }
