@@ -1,6 +1,9 @@
 #include "game/equipment/entry.h"
 
 #include "game/equipment/detail/weapon_upgrade_page.h"
+#include "game/equipment/inventory/inventory_lists.h"
+#include "game/equipment/inventory/inventory_page.h"
+#include "game/equipment/item_pop_up/item_descript_page.h"
 #include "game/equipment/list/equipment_page.h"
 #include "game/ui/ui_assistant.h"
 
@@ -8,6 +11,18 @@ namespace ember {
 
 Ref<Page> OpenEquipmentPage() {
     return OpenPage<EquipmentPage>(SafeAreaType::back_safe_area).get();
+}
+
+Ref<Page> OpenInventoryPage() {
+    return OpenPage<InventoryPage>(SafeAreaType::back_safe_area).get();
+}
+
+bool HoldsBoxes() {
+    return !HeldBoxes().empty();
+}
+
+void OpenItemPopUp(ItemID id) {
+    ItemDescriptPage::Show(id, SafeAreaType::front_safe_area, false);
 }
 
 void CloseEquipmentDetail() {

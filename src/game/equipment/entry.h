@@ -1,16 +1,27 @@
 // What the other features ask of the equipment page.
 #pragma once
 
+#include <cstdint>
+
 #include "base/signal.h"
 #include "engine/scene/ref.h"
 
 namespace ember {
 
 class Page;
+enum class ItemID : int32_t;
 
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenEquipmentPage();
 void CloseEquipmentDetail();
+
+// For the tab bar. The page opens on the tab that it showed last.
+Ref<Page> OpenInventoryPage();
+// Whether any box waits to be opened.
+bool HoldsBoxes();
+
+// What an item is and how much of it the player holds, over every page.
+void OpenItemPopUp(ItemID id);
 
 // Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
 Signal<>& EquipmentChanged();

@@ -10,7 +10,7 @@ namespace ember {
 Routine OpenMainScreen();
 
 // The tabs of the bar under the fight, in its order. Each is found by name: tab_ and the name.
-enum class MainTab { upgrade, workout, equipment, costume, zodo, tierup };
+enum class MainTab { upgrade, workout, inventory, equipment, costume, zodo, tierup };
 
 // As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is
 // closed.

@@ -16,6 +16,7 @@
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
+#include "tools/playtest/autoplay/inventory_chores.h"
 #include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
@@ -74,18 +75,20 @@ public:
           costumes_(hands_),
           mech_costumes_(hands_),
           mech_(hands_),
+          inventory_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
     // A run that has not ended is waited for.
     void LookAround() {
         for (const auto chore :
-             {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
-              &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
-              &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
-              &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::RetryBoss}) {
+             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
+              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,     &AutoPlayer::ClaimFreeProducts,
+              &AutoPlayer::PlayModes,      &AutoPlayer::TidyInventory, &AutoPlayer::Dress,
+              &AutoPlayer::Summon,         &AutoPlayer::DrawArts,      &AutoPlayer::Equip,
+              &AutoPlayer::LevelUp,        &AutoPlayer::Workout,       &AutoPlayer::GrowCore,
+              &AutoPlayer::RaiseTier,      &AutoPlayer::BuildMech,     &AutoPlayer::DressMech,
+              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -108,6 +111,7 @@ private:
     void Dress() { costumes_.Dress(); }
     void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
     void BuildMech() { mech_.BuildMech(); }
+    void TidyInventory() { inventory_.Tidy(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -237,6 +241,7 @@ private:
     CostumeChores costumes_;
     MechCostumeChores mech_costumes_;
     MechChores mech_;
+    InventoryChores inventory_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

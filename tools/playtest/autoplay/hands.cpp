@@ -11,8 +11,9 @@ constexpr double kPatienceSeconds = 30;
 constexpr int kMostDismissals = 200;
 
 bool IsPartOfMainScreen(const Object& page) {
-    constexpr std::string_view kNames[] = {"Hud",         "MainMenu", "UpgradePage", "EquipmentPage",
-                                           "WorkoutPage", "TierPage", "CostumePage", "HangarPage"};
+    constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage",
+                                           "EquipmentPage", "WorkoutPage", "TierPage",
+                                           "CostumePage",   "HangarPage",  "InventoryPage"};
     return std::ranges::count(kNames, page.name) > 0;
 }
 

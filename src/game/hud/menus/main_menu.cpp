@@ -10,6 +10,8 @@ namespace {
 
 const ComponentClass<MainMenu> kClass;
 
+constexpr double kRedDotSeconds = 1.5;
+
 struct Tab {
     MainTab tab;
     const char* name;
@@ -19,6 +21,7 @@ struct Tab {
 constexpr Tab kTabs[] = {
     {MainTab::upgrade, "tab_upgrade", OpenUpgradePage},
     {MainTab::workout, "tab_workout", OpenWorkoutPage},
+    {MainTab::inventory, "tab_inventory", OpenInventoryPage},
     {MainTab::equipment, "tab_equipment", OpenEquipmentPage},
     {MainTab::costume, "tab_costume", OpenCostumePage},
     {MainTab::zodo, "tab_zodo", OpenHangarPage},
@@ -39,6 +42,18 @@ void MainMenu::Bind() {
     }
     toggle_group->SetAllOff();
     TabToggle(category_)->SetOn(true);
+    dot_inventory->SetActive(HoldsBoxes());
+}
+
+void MainMenu::Open() {
+    Page::Open();
+    red_dot_.Stop();
+    red_dot_ = Start(Every(kRedDotSeconds, [this] { dot_inventory->SetActive(HoldsBoxes()); }));
+}
+
+void MainMenu::Unbind() {
+    Page::Unbind();
+    red_dot_.Stop();
 }
 
 Toggle* MainMenu::TabToggle(MainTab tab) const {

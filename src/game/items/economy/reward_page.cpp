@@ -14,7 +14,10 @@ constexpr double kLineSeconds = 0.025;
 void RewardPage::PreBind() {
     btn_bgClose->set_interactable(false);
     btn_close->SetVisible(false);
-    spinner->SetActive(true);
+    const std::string icon = controller().SuspenseIcon();
+    spinner->SetActive(icon.empty());
+    suspense->SetActive(!icon.empty());
+    if (!icon.empty()) img_suspense->set_sprite(AtlasAssistant::GetIcon(icon));
     scroll->Clear();
 }
 
@@ -25,6 +28,7 @@ void RewardPage::OpenComplete() {
 Routine RewardPage::Reveal(RoutineHandle working) {
     co_await working;
     spinner->SetActive(false);
+    suspense->SetActive(false);
     if (!controller().result.empty()) PlaySound("box_open");
     Rewards shown;
     for (const RewardItem& line : Rewards(controller().result)) {

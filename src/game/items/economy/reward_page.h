@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/items/economy/reward_item.h"
 #include "game/ui/controls.h"
 
@@ -10,6 +12,8 @@ class RewardController : public Controller {
 public:
     // Fills `result`, and grants it. It runs on a service, so it ends even when the page does not stay.
     virtual Routine Setup() = 0;
+    // A picture that shakes while Setup works, such as the box being opened; none shows a spinner.
+    virtual std::string SuspenseIcon() const { return {}; }
 
     Rewards result;
 };
@@ -22,6 +26,8 @@ class RewardPage final : public PageOf<RewardController> {
 
     Field<ListView> scroll{this, "scroll"};
     Field<Object> spinner{this, "spinner"};
+    Field<Object> suspense{this, "suspense"};
+    Field<Image> img_suspense{this, "img_suspense"};
 };
 
 }  // namespace ember

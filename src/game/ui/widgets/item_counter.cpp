@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "game/core/util/coin_converter.h"
+#include "game/equipment/entry.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 
@@ -36,6 +37,16 @@ void ItemCounter::OnLoad(const TemplateNode& node) {
     const auto item = EnumFromName<ItemID>(node.Require("item"));
     if (!item) node.Fail("names no item");
     itemID = *item;
+    icon_ = node.Text("icon");
+}
+
+void ItemCounter::OnCreate() {
+    if (icon_.empty()) return;
+    const Object* parent = object().parent();
+    Object* found = parent ? parent->Find(icon_) : nullptr;
+    Button* button = found ? found->Get<Button>() : nullptr;
+    if (!button) throw std::logic_error(object().Path() + " has no icon button " + icon_);
+    on_icon_ = button->clicked.Subscribe([this] { OpenItemPopUp(itemID); });
 }
 
 void ItemCounter::OnEnable() {

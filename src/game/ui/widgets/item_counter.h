@@ -12,7 +12,8 @@ enum class BuffID : int32_t;
 enum class ItemID : int32_t;
 struct StageProbabilityDesign;
 
-// Shows how much of an item the player has: <text class="ItemCounter" item="cash"/>. It also holds the events
+// Shows how much of an item the player has: <text class="ItemCounter" item="cash"/>. With icon="btn_icon" the
+// button of that name beside it, found in its parent, opens the item's pop-up. It also holds the events
 // through which features tell the screen that something has changed; a session's tear-down leaves them alone.
 class ItemCounter final : public Component {
 public:
@@ -41,6 +42,8 @@ public:
     // Whether the item is shown with letter units.
     static bool Condition(ItemID id);
     static bool IsMaxup(int id) { return id >= 301 && id <= 310; }
+    static bool IsBox(int id) { return id >= 10101 && id <= 10810; }
+    static bool IsAccessory(int id) { return id >= 3001001 && id <= 4010005; }
 
     void Refresh();
 
@@ -48,10 +51,13 @@ public:
 
 private:
     void OnLoad(const TemplateNode& node) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { on_refresh_.Reset(); }
 
+    std::string icon_;
     Subscription on_refresh_;
+    Subscription on_icon_;
 };
 
 }  // namespace ember
