@@ -12,6 +12,11 @@ class Page;
 Ref<Page> OpenEquipmentPage();
 void CloseEquipmentDetail();
 
+// For the main screen's exchange button: the exchange centre over everything, and whether the permanent
+// pool or the running event's can be used once.
+Ref<Page> OpenExchangePage();
+bool CanExchangeOnce();
+
 // Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
 Signal<>& EquipmentChanged();
 
