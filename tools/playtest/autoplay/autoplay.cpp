@@ -13,6 +13,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/exchange_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
 #include "tools/playtest/autoplay/mode_runs.h"
@@ -76,9 +77,9 @@ public:
         for (const auto chore :
              {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::DrawArts, &AutoPlayer::Equip,
-              &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier,
-              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::PlayModes, &AutoPlayer::Trade, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
+              &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
+              &AutoPlayer::RaiseTier, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -94,6 +95,7 @@ public:
 
 private:
     void PlayModes() { modes_.Play(); }
+    void Trade() { TradeSpareCoins(hands_); }
     void DrawArts() { growth_.DrawArts(summon_gems_); }
     void Workout() { growth_.Workout(std::exchange(bought_levels_, false)); }
     void GrowCore() { growth_.GrowCore(); }
