@@ -3,9 +3,11 @@
 #include "engine/canvas/widgets.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/exchange/exchange_page.h"
 #include "game/equipment/exchange/exchange_pools.h"
+#include "game/hud/hud.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -223,6 +225,33 @@ TEST_F(ExchangeTest, TheEventTabOpensWhileItsDatesHoldTheLocalTime) {
     Open(0, 1);
     EXPECT_EQ(page()->category, ExchangePage::Category::exchange);
     EXPECT_EQ(page()->event_id, -1);
+}
+
+// The main screen's button stays away until the exchange opens, then opens the centre, and dots a trade that
+// can be paid within a moment.
+TEST_F(ExchangeTest, TheMainScreensButtonAppearsWithTheExchangeAndDotsWhatCanBePaid) {
+    const int unlock =
+        static_cast<int>(ChartAssistant::main().content_lock.At(ContentID::exchange).lock_value);
+    user().set_stage(unlock - 1);
+    user().Set(kCoin, 10);
+    StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+    OpenPage<Hud>(SafeAreaType::hud_safe_area);
+    Skip(2);
+    const auto hud = [](std::string_view path) { return Opened<Hud>()->object().Find(path); };
+    EXPECT_FALSE(hud("btn_exchange")->active());
+
+    user().set_stage(unlock);
+    Project::main().onContentUnlock.Raise(0);
+    Skip(2);
+    ASSERT_TRUE(hud("btn_exchange")->active());
+    EXPECT_TRUE(hud("dot_exchange")->active());
+    user().Set(kCoin, 9);
+    Skip(2);
+    EXPECT_FALSE(hud("dot_exchange")->active());
+
+    hud("btn_exchange")->Get<Button>()->Click();
+    Skip(0.5);
+    EXPECT_TRUE(page());
 }
 
 // A double tap and spoilt requests with the page closed at once: once the service is reachable, the stored
