@@ -1,6 +1,8 @@
 #include "game/equipment/entry.h"
 
 #include "game/equipment/detail/weapon_upgrade_page.h"
+#include "game/equipment/exchange/exchange_page.h"
+#include "game/equipment/exchange/exchange_pools.h"
 #include "game/equipment/inventory/inventory_lists.h"
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
@@ -27,6 +29,14 @@ void OpenItemPopUp(ItemID id) {
 
 void CloseEquipmentDetail() {
     UIAssistant::main().Close<WeaponUpgradePage>();
+}
+
+Ref<Page> OpenExchangePage() {
+    return OpenPage<ExchangePage>(SafeAreaType::front_safe_area).get();
+}
+
+bool CanExchangeOnce() {
+    return CanExchange(PermanentPool(), 1) || CanExchange(RunningEventPool(), 1);
 }
 
 Signal<>& EquipmentChanged() {

@@ -23,6 +23,11 @@ bool HoldsBoxes();
 // What an item is and how much of it the player holds, over every page.
 void OpenItemPopUp(ItemID id);
 
+// For the main screen's exchange button: the exchange centre over everything, and whether the permanent
+// pool or the running event's can be used once.
+Ref<Page> OpenExchangePage();
+bool CanExchangeOnce();
+
 // Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
 Signal<>& EquipmentChanged();
 

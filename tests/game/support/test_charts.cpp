@@ -46,6 +46,10 @@ void TestCharts::UseBuiltContent() {
 }
 
 void TestCharts::Set(std::string_view chart, std::string_view csv) {
+    ReplaceChart(chart, csv);
+}
+
+void ReplaceChart(std::string_view chart, std::string_view csv) {
     const ChartEntry* entry = FindChart(chart);
     if (!entry) throw ChartError(Format("There is no table {0}", chart));
 

@@ -24,4 +24,7 @@ public:
     void Set(std::string_view chart, std::string_view csv);
 };
 
+// The same for a game that is signed in, whose other tables stay as they are. Keep no row of that chart.
+void ReplaceChart(std::string_view chart, std::string_view csv);
+
 }  // namespace ember
