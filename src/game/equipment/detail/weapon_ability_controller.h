@@ -10,8 +10,8 @@ namespace ember {
 
 class WeaponItem;
 
-// The parts of the detail page that only a weapon has: the level gauge, the counters of its materials, and
-// the level-up and limit-break buttons.
+// The parts of the detail page that only a weapon has: the counters of its materials, and the level-up and
+// limit-break buttons of its ability tab.
 class WeaponAbilityController final : public Component {
 public:
     void Show(int weapon_id);
@@ -27,13 +27,12 @@ private:
     void OnClickLevelup();
     void OnClickMaxup();
 
-    Field<Slider> level_gauge{this, "level_gauge"};
-    Field<Text> txt_limit{this, "txt_limit"};
     Field<Burst> burst{this, "burst"};
 
     Field<Object> goods{this, "goods"};
     Field<Image> img_maxup_goods{this, "wp_maxup_goods/img_goods"};
     Field<ItemCounter> wp_maxup_goods{this, "wp_maxup_goods/txt_count"};
+    Field<Button> btn_maxup_icon{this, "wp_maxup_goods/btn_icon"};
 
     Field<HoldButton> btn_levelup{this, "btn_levelup"};
     Field<Text> txt_levelup_descript{this, "btn_levelup/txt_label"};
