@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "game/equipment/list/equipment_cell.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_request.h"
 #include "game/growth/hero/hero_levels.h"
@@ -13,6 +12,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/gear_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
 #include "tools/playtest/autoplay/mode_runs.h"
@@ -23,18 +23,15 @@ namespace ember::playtest {
 namespace {
 
 constexpr double kGlanceSeconds = 5;
-constexpr int kMostNotches = 20;
 // A lost boss is tried again with this much more attack, or after this long.
 constexpr double kRetryGain = 1.05;
 constexpr double kRetrySeconds = 180;
 // The longest that a special mode's run is waited for at the end.
 constexpr double kLongestRunSeconds = 300;
 
-// In the order of GachaCategory and of GearSlot.
+// In the order of GachaCategory.
 constexpr const char* kSummonTabs[] = {"GachaPage/tab_weapon", "GachaPage/tab_maxup", "GachaPage/tab_ring",
                                        "GachaPage/tab_pendant"};
-constexpr const char* kGearTabs[] = {"EquipmentPage/tab_left", "EquipmentPage/tab_right",
-                                     "EquipmentPage/tab_ring", "EquipmentPage/tab_pendant"};
 
 std::array<WeaponItem*, 2> WornWeapons() {
     CurrentUser& user = CurrentUser::main();
@@ -78,7 +75,7 @@ public:
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
               &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::DrawArts, &AutoPlayer::Equip,
               &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier,
-              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::UpgradeWeapons, &AutoPlayer::TendGear, &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -98,6 +95,7 @@ private:
     void Workout() { growth_.Workout(std::exchange(bought_levels_, false)); }
     void GrowCore() { growth_.GrowCore(); }
     void RaiseTier() { growth_.RaiseTier(); }
+    void TendGear() { gear_.Tend(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -163,10 +161,7 @@ private:
         }
     }
 
-    bool OpenGear(GearSlot slot) {
-        if (!Hands::Sees("EquipmentPage")) hands_.Tap("MainMenu/tab_equipment");
-        return hands_.Tap(kGearTabs[static_cast<int>(slot)]);
-    }
+    bool OpenGear(GearSlot slot) { return gear_.OpenSlot(slot); }
 
     void Equip() {
         using enum GearSlot;
@@ -177,16 +172,7 @@ private:
         }
     }
 
-    bool OpenWeapon(const WeaponItem& weapon) {
-        if (!OpenGear(Gear::Of(weapon).slot)) return false;
-        for (int notch = 0; notch < kMostNotches; ++notch) {
-            for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
-                if (cell->Get<EquipmentCell>()->item().id == weapon.id && hands_.Tap(*cell)) return true;
-            }
-            if (!hands_.Scroll("EquipmentPage/scroll")) break;
-        }
-        return false;
-    }
+    bool OpenWeapon(const WeaponItem& weapon) { return gear_.Open(Gear::Of(weapon)); }
 
     // The weapon that lags goes first, so that both hands get their share of the whetstones.
     void UpgradeWeapons() {
@@ -224,6 +210,7 @@ private:
     const Timeline& timeline_;
     ModeRuns modes_;
     GrowthChores growth_;
+    GearChores gear_{hands_};
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;
