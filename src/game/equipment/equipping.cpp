@@ -5,6 +5,7 @@
 #include "game/equipment/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/equipment_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/ui/message/messages.h"
@@ -30,7 +31,7 @@ void PutInSlot(const Gear& gear) {
 }  // namespace
 
 void Equip(const Gear& gear) {
-    if (!gear.CanBeEquipped()) return;
+    if (!gear.item().retention() || (!gear.IsWeapon() && gear.IsEquipped())) return;
     PutInSlot(gear);
     Save(gear.IsWeapon() ? PlayerTable::user_weapon : PlayerTable::user_accessory);
     if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);

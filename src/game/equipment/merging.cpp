@@ -1,6 +1,8 @@
 #include "game/equipment/merging.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/data/chart_assistant.h"
 #include "game/equipment/entry.h"
@@ -42,8 +44,10 @@ std::optional<Merged> MergeCopies(const Gear& gear, int merges) {
     source.set_real_count(source.real_count() - made * gear.mix_count());
     EquipmentItem& result = into.item();
     const bool was_new = !result.retention();
-    // A piece never held may still have a record of 0 copies.
-    result.set_real_count(std::max(0, result.real_count()) + made);
+    // A piece never held may still have a record of 0 copies, and a heap of copies stops at the largest
+    // count.
+    const int64_t copies = int64_t{std::max(0, result.real_count())} + made;
+    result.set_real_count(static_cast<int>(std::min<int64_t>(copies, std::numeric_limits<int>::max())));
     return Merged{into, made, was_new};
 }
 

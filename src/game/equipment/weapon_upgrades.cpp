@@ -2,15 +2,18 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
+#include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
+#include "game/items/economy/not_enough_page.h"
 #include "game/items/economy/prices.h"
 #include "game/items/row_lookup.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/shop/entry.h"
 
 namespace ember {
 namespace {
@@ -39,6 +42,16 @@ void Report(const std::string& event, const std::string& log_event, const Weapon
                               {"use_superalloy", paid[1].amount}});
 }
 
+// The second price of either step is answered by the conversion tab, where spare copies become crystals.
+Price SecondPrice(ItemID item, double amount) {
+    Price price{item, amount};
+    const Shortage shortage{.phrases = NotEnoughPage::kWeaponMaxup,
+                            .go = [] { WeaponUpgradePage::ShowTab(DetailTab::weapon_conversion); },
+                            .go_phrase = "equipment_detail/to_conversion"};
+    price.when_short = [item, shortage] { NotEnoughPage::Show(shortage, item); };
+    return price;
+}
+
 // A weapon may lend the hero extra levels, which the mission for a hero level must notice.
 void RecountHeroLevel() {
     QuestAssistant::Refresh(0, NewbieType::rir_level_up);
@@ -48,14 +61,15 @@ void RecountHeroLevel() {
 
 WeaponPrices LevelupPrices(const WeaponItem& weapon) {
     const WeaponLevelDesign& row = weapon.levelup_design();
-    return {PriceIn(row.price_itemid_01, weapon.levelup_price_01()),
-            PriceIn(row.price_itemid_02, weapon.levelup_price_02())};
+    return {PriceIn(row.price_itemid_01, weapon.levelup_price_01(), ItemID::weapon_upgrade),
+            SecondPrice(row.price_itemid_02, weapon.levelup_price_02())};
 }
 
 WeaponPrices MaxupPrices(const WeaponItem& weapon) {
     const WeaponMaxUpDesign& row = weapon.maxup_design();
-    return {PriceIn(static_cast<ItemID>(row.link_upgrade_goods01), weapon.maxup_price_01()),
-            PriceIn(static_cast<ItemID>(row.link_upgrade_goods02), weapon.maxup_price_02())};
+    // The first is offered by the shop, for an advertisement or cash.
+    return {Price{static_cast<ItemID>(row.link_upgrade_goods01), weapon.maxup_price_01(), OpenShortOfCash},
+            SecondPrice(static_cast<ItemID>(row.link_upgrade_goods02), weapon.maxup_price_02())};
 }
 
 bool CanLevelUp(const WeaponItem& weapon) {

@@ -9,7 +9,9 @@ namespace ember {
 
 class WeaponItem;
 
-// In the order in which they are checked. A level's second price may be 0.
+// In the order in which they are checked, and answered by that order: a level's first price by the way to
+// whetstones, a limit-break's first by the shop's offer, and the second of either by the conversion tab. A
+// level's second price may be 0.
 using WeaponPrices = std::array<Price, 2>;
 WeaponPrices LevelupPrices(const WeaponItem& weapon);
 WeaponPrices MaxupPrices(const WeaponItem& weapon);

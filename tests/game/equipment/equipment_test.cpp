@@ -1,9 +1,9 @@
 #include "game/data/chart_assistant.h"
 #include "game/equipment/detail/bonus_line.h"
+#include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/equipping.h"
 #include "game/equipment/mastery.h"
 #include "game/equipment/weapon_upgrades.h"
-#include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/economy/prices.h"
@@ -11,6 +11,7 @@
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 #include "game/server/current_user.h"
+#include "game/shop/short_of_cash/shop_ads_page.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -57,17 +58,26 @@ TEST_F(EquipmentTest, AStepNeedsBothOfItsPricesAndTakesExactlyThose) {
         WeaponPrices (*prices)(const WeaponItem&);
         bool (*buy)(WeaponItem&);
         const char* after;
+        // Answers a shortage of each price by its place, whatever the material.
+        std::array<const char*, 2> answers;
     };
     WeaponItem& weapon = Own(1111, 19);
-    for (const Step& step : {Step{LevelupPrices, LevelUp, "20,1,0"}, {MaxupPrices, MaxUp, "20,1,1"}}) {
+    for (const Step& step :
+         {Step{LevelupPrices, LevelUp, "20,1,0", {"weapon/movepopup08", "weapon/movepopup01"}},
+          {MaxupPrices, MaxUp, "20,1,1", {"", "weapon/movepopup01"}}}) {
         const WeaponPrices prices = step.prices(weapon);
-        for (const Price& lacking : prices) {
+        for (size_t place = 0; place < prices.size(); ++place) {
             Hold(prices);
-            user().Add(lacking.item, -1);
+            user().Add(prices[place].item, -1);
             const auto before = std::pair(user().inventory, weapon.serialize());
             EXPECT_FALSE(step.buy(weapon));
             EXPECT_EQ(std::pair(user().inventory, weapon.serialize()), before);
-            EXPECT_EQ(Opened<NotEnoughPage>() != nullptr, lacking.item != ItemID::game_money);
+            const NotEnoughPage* page = Opened<NotEnoughPage>();
+            const std::string answer = step.answers[place];
+            EXPECT_EQ(page ? page->object().Find("txt_title")->Get<Text>()->text() : "",
+                      answer.empty() ? "" : Phrase(answer + "/title"));
+            // The first material of a limit-break is the shop's offer.
+            EXPECT_EQ(Opened<ShopAdsPage>() != nullptr, answer.empty());
             UIAssistant::main().CloseAll();
         }
         Hold(prices);
@@ -87,9 +97,8 @@ TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
         // The first stage from which the way there is open.
         int open_from;
     };
-    for (const Case& shortage :
-         {Case{prices[1].item, MaxUp, [] { return Opened<GachaPage>() != nullptr; }, 10},
-          {ItemID::weapon_upgrade, LevelUp, [] { return Opened<BrotherDungeonPage>() != nullptr; }, 41}}) {
+    for (const Case& shortage : {Case{ItemID::weapon_upgrade, LevelUp,
+                                      [] { return Opened<BrotherDungeonPage>() != nullptr; }, 41}}) {
         weapon.set_level(shortage.buy == MaxUp ? 20 : 5);
         Hold(prices);
         user().Set(shortage.short_of, 0);
@@ -105,6 +114,23 @@ TEST_F(EquipmentTest, AShortageLeadsWhereTheMaterialIsFoundOnceThatIsOpen) {
         UIAssistant::main().CloseAll();
         Skip(1);
     }
+}
+
+TEST_F(EquipmentTest, ShortOfTheLimitBreaksCrystalsGoesToTheConversionTab) {
+    WeaponItem& weapon = Own(1111, 20);
+    const WeaponPrices prices = MaxupPrices(weapon);
+    Hold(prices);
+    user().Add(prices[1].item, -1);
+    WeaponUpgradePage::Show(Gear::Of(weapon));
+    Skip(1);
+    EXPECT_FALSE(MaxUp(weapon));
+    Skip(1);
+    Tap(Opened<NotEnoughPage>(), "btn_go");
+    Skip(1);
+    EXPECT_FALSE(Opened<NotEnoughPage>());
+    ASSERT_TRUE(Opened<WeaponUpgradePage>());
+    EXPECT_EQ(Opened<WeaponUpgradePage>()->object().Find("tabs")->Get<TabStrip>()->current(),
+              static_cast<int>(DetailTab::weapon_conversion));
 }
 
 // The accessories' upgrade pays in it.

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "game/equipment/list/equipment_cell.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_request.h"
 #include "game/growth/hero/hero_levels.h"
@@ -15,6 +14,7 @@
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
+#include "tools/playtest/autoplay/gear_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
 #include "tools/playtest/autoplay/inventory_chores.h"
@@ -28,18 +28,15 @@ namespace ember::playtest {
 namespace {
 
 constexpr double kGlanceSeconds = 5;
-constexpr int kMostNotches = 20;
 // A lost boss is tried again with this much more attack, or after this long.
 constexpr double kRetryGain = 1.05;
 constexpr double kRetrySeconds = 180;
 // The longest that a special mode's run is waited for at the end.
 constexpr double kLongestRunSeconds = 300;
 
-// In the order of GachaCategory and of GearSlot.
+// In the order of GachaCategory.
 constexpr const char* kSummonTabs[] = {"GachaPage/tab_weapon", "GachaPage/tab_maxup", "GachaPage/tab_ring",
                                        "GachaPage/tab_pendant"};
-constexpr const char* kGearTabs[] = {"EquipmentPage/tab_left", "EquipmentPage/tab_right",
-                                     "EquipmentPage/tab_ring", "EquipmentPage/tab_pendant"};
 
 std::array<WeaponItem*, 2> WornWeapons() {
     CurrentUser& user = CurrentUser::main();
@@ -88,11 +85,8 @@ public:
              &AutoPlayer::TidyInventory, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
              &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
              &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
-             &AutoPlayer::RetryBoss
+             &AutoPlayer::TendGear, &AutoPlayer::RetryBoss
     }) {
-        if (modes_.StillRunning()) return;
-        hands_.ReturnToMainScreen();
-        (this->*chore)();
     }
 }
 
@@ -133,6 +127,24 @@ void BuildMech() {
 }
 void TidyInventory() {
     inventory_.Tidy();
+}
+void PlayModes() {
+    modes_.Play();
+}
+void DrawArts() {
+    growth_.DrawArts(summon_gems_);
+}
+void Workout() {
+    growth_.Workout(std::exchange(bought_levels_, false));
+}
+void GrowCore() {
+    growth_.GrowCore();
+}
+void RaiseTier() {
+    growth_.RaiseTier();
+}
+void TendGear() {
+    gear_.Tend();
 }
 
 void CatchSaucer() {
@@ -265,6 +277,65 @@ CostumeChores costumes_;
 MechCostumeChores mech_costumes_;
 MechChores mech_;
 InventoryChores inventory_;
+bool watches_ads_;
+bool bought_levels_ = false;
+double summon_gems_ = 0;
+double attack_at_boss_ = 0;
+double next_retry_ = 0;
+bool OpenGear(GearSlot slot) {
+    return gear_.OpenSlot(slot);
+}
+
+void Equip() {
+    using enum GearSlot;
+    for (const GearSlot slot : {left_weapon, right_weapon, ring, pendant}) {
+        if (!Gear::BetterFor(slot) || !OpenGear(slot)) continue;
+        hands_.Tap("EquipmentPage/btn_auto_equip");
+        hands_.ReturnToMainScreen();
+    }
+}
+
+bool OpenWeapon(const WeaponItem& weapon) {
+    return gear_.Open(Gear::Of(weapon));
+}
+
+// The weapon that lags goes first, so that both hands get their share of the whetstones.
+void UpgradeWeapons() {
+    auto weapons = WornWeapons();
+    std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
+    const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
+    if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
+    while (const char* button = UpgradeButton(weapon)) {
+        if (!hands_.Tap(button)) return;
+    }
+}
+
+void LevelUp() {
+    if (!CanBuyHeroLevels(1)) return;
+    if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
+    // The page stays on the tab that another chore chose.
+    hands_.Tap("UpgradePage/tab_levelup");
+    while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
+           hands_.Tap("UpgradePage/btn_1up")) {
+        bought_levels_ = true;
+    }
+}
+
+void RetryBoss() {
+    const double attack = AbilityAssistant::main().ATTACK();
+    if (CurrentUser::main().isBoss) {
+        attack_at_boss_ = attack;
+        next_retry_ = timeline_.now() + kRetrySeconds;
+    } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
+        hands_.Tap("Hud/btn_boss");
+    }
+}
+
+Hands hands_;
+const Timeline& timeline_;
+ModeRuns modes_;
+GrowthChores growth_;
+GearChores gear_{hands_};
 bool watches_ads_;
 bool bought_levels_ = false;
 double summon_gems_ = 0;

@@ -36,7 +36,8 @@ std::vector<BonusLine> BonusLine::Of(const WeaponItem& weapon) {
 }
 
 std::vector<BonusLine> BonusLine::Of(const AccessoryItem& accessory) {
-    const int reach = accessory.retention() ? accessory.level() : accessory.last_level();
+    // Each upgrade try may raise it a level, up to the last.
+    const int reach = accessory.last_level();
     std::vector<BonusLine> lines;
     for (const ParameterDesign* row : accessory.parameter_designs()) {
         lines.push_back(Describe(accessory, WeaponAbilityType::equip, *row, reach));

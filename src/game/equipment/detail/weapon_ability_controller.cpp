@@ -1,7 +1,5 @@
 #include "game/equipment/detail/weapon_ability_controller.h"
 
-#include <algorithm>
-
 #include "game/core/atlas_assistant.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/items/weapon_item.h"
@@ -33,7 +31,6 @@ WeaponItem& WeaponAbilityController::weapon() const {
 }
 
 void WeaponAbilityController::SetPartsVisible(bool visible) {
-    level_gauge->SetVisible(visible);
     goods->SetActive(visible);
     btn_levelup->SetVisible(visible);
     btn_maxup->SetVisible(visible);
@@ -48,9 +45,6 @@ void WeaponAbilityController::RefreshGoods() {
 
 void WeaponAbilityController::RefreshLevelup() {
     const WeaponItem& item = weapon();
-    level_gauge->set_value(static_cast<double>(item.level()) / std::max(1, item.limit_level()));
-    txt_limit->set_text(Format("Lv.{0} / {1}", item.level(), item.limit_level()));
-
     const bool below_cap = item.level() < item.limit_level();
     btn_levelup->set_interactable(CanLevelUp(item));
     levelup_prices->SetActive(below_cap);

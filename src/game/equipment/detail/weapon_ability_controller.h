@@ -10,8 +10,8 @@ namespace ember {
 
 class WeaponItem;
 
-// The parts of the detail page that only a weapon has: the level gauge, the counters of its materials, and
-// the level-up and limit-break buttons.
+// The parts of the detail page that only a weapon has: the counters of its materials, and the level-up and
+// limit-break buttons of its ability tab.
 class WeaponAbilityController final : public Component {
 public:
     void Show(int weapon_id);
@@ -27,8 +27,6 @@ private:
     void OnClickLevelup();
     void OnClickMaxup();
 
-    Field<Slider> level_gauge{this, "level_gauge"};
-    Field<Text> txt_limit{this, "txt_limit"};
     Field<Burst> burst{this, "burst"};
 
     Field<Object> goods{this, "goods"};

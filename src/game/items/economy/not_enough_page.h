@@ -18,6 +18,8 @@ struct Shortage {
     std::function<void()> go;
     // While this content is locked, Go only says so.
     std::optional<ContentID> content;
+    // The Go button's phrase, where it is not "<phrases>/btn".
+    std::string go_phrase;
 };
 
 // Says that a material is short, and offers to go where it is earned.
@@ -32,6 +34,8 @@ public:
     static constexpr const char* kMedal = "weapon/movepopup07";
 
     static void Show(const Shortage& shortage, ItemID item);
+    // For what is short that is not goods: the copies of a weapon, ring or pendant.
+    static void Show(const Shortage& shortage, const RewardItem& shown);
 
 private:
     void Bind() override;

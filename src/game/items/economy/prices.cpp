@@ -27,26 +27,31 @@ std::function<void()> ShortOf(ItemID item, const char* phrases, ContentID conten
 }  // namespace
 
 Price PriceIn(ItemID item, double amount) {
+    return PriceIn(item, amount, item);
+}
+
+Price PriceIn(ItemID item, double amount, ItemID answered_as) {
     Price price{item, amount};
-    if (item == ItemID::cash) {
+    const ItemID as = answered_as;
+    if (as == ItemID::cash) {
         price.when_short = OpenShortOfCash;
-    } else if (item == ItemID::weapon_upgrade) {
+    } else if (as == ItemID::weapon_upgrade) {
         // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
         price.when_short =
             ShortOf(item, NotEnoughPage::kWeaponUpgrade, ContentID::play_menu, [] { OpenBrotherDungeon(); });
-    } else if (ItemCounter::IsMaxup(static_cast<int>(item))) {
+    } else if (ItemCounter::IsMaxup(static_cast<int>(as))) {
         price.when_short = ShortOf(item, NotEnoughPage::kWeaponMaxup, ContentID::shop_menu,
                                    [] { OpenGacha(GachaCategory::maxup); });
-    } else if (item == ItemID::special_dungeon_01 || item == ItemID::special_dungeon_02) {
+    } else if (as == ItemID::special_dungeon_01 || as == ItemID::special_dungeon_02) {
         // Both coins are the defence's pay.
-        const char* phrases = item == ItemID::special_dungeon_01 ? NotEnoughPage::kSpecialDungeon01
-                                                                 : NotEnoughPage::kSpecialDungeon02;
+        const char* phrases = as == ItemID::special_dungeon_01 ? NotEnoughPage::kSpecialDungeon01
+                                                               : NotEnoughPage::kSpecialDungeon02;
         price.when_short = ShortOf(item, phrases, ContentID::play_menu, [] { OpenDefence(); });
-    } else if (item == ItemID::medal || item == ItemID::feather) {
+    } else if (as == ItemID::medal || as == ItemID::feather) {
         // The raid pays both.
-        const char* phrases = item == ItemID::medal ? NotEnoughPage::kMedal : NotEnoughPage::kFeather;
+        const char* phrases = as == ItemID::medal ? NotEnoughPage::kMedal : NotEnoughPage::kFeather;
         price.when_short = ShortOf(item, phrases, ContentID::huge_boss, [] { OpenHugeBoss(); });
-    } else if (item == ItemID::accessory_upgrade) {
+    } else if (as == ItemID::accessory_upgrade) {
         // The agit pays it, and the agit is entered from the play button.
         price.when_short =
             ShortOf(item, NotEnoughPage::kAccessoryUpgrade, ContentID::play_menu, [] { OpenBrotherAgit(); });
