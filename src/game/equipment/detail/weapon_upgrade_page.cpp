@@ -19,8 +19,11 @@ constexpr std::array kSlotPhrases = {"equipment/left_weapon", "equipment/right_w
 
 }  // namespace
 
-void WeaponUpgradePage::Show(const Gear& gear) {
-    const auto choose = [gear](WeaponUpgradePage& page) { page.gear_ = gear; };
+void WeaponUpgradePage::Show(const Gear& gear, int tab) {
+    const auto choose = [gear, tab](WeaponUpgradePage& page) {
+        page.gear_ = gear;
+        if (tab >= 0 && gear.IsWeapon()) page.wp_category = tab;
+    };
     OpenPage<WeaponUpgradePage>(SafeAreaType::middle_safe_area, choose, {}, /*rebind=*/true);
 }
 

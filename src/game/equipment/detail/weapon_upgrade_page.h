@@ -10,7 +10,11 @@ namespace ember {
 // view.
 class WeaponUpgradePage final : public Page {
 public:
-    static void Show(const Gear& gear);
+    // `tab`, when 0 or more, is the tab that a weapon opens on; otherwise the page keeps the one it shows.
+    static void Show(const Gear& gear, int tab = -1);
+
+    // The tab of a weapon's page: 0 its abilities, 1 conversion, 2 merging.
+    int wp_category = 0;
 
 private:
     void Bind() override;

@@ -35,8 +35,14 @@ void MainMenu::Bind() {
             if (on) OpenTab(tab);
         });
     }
+    RefreshEquipDot();
+    disposer += EquipmentChanged().Subscribe([this] { RefreshEquipDot(); });
     toggle_group->SetAllOff();
     TabToggle(category_)->SetOn(true);
+}
+
+void MainMenu::RefreshEquipDot() {
+    dot_weapon->SetActive(AnythingToDoInEquipment());
 }
 
 Toggle* MainMenu::TabToggle(MainTab tab) const {

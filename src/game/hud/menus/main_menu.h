@@ -15,8 +15,11 @@ private:
     void Bind() override;
     void OpenTab(MainTab tab);
     Toggle* TabToggle(MainTab tab) const;
+    // A merge or a mastery grade-up waits on the equipment tab.
+    void RefreshEquipDot();
 
     Field<ToggleGroup> toggle_group{this, "toggle_group"};
+    Field<Object> dot_weapon{this, "dot_weapon"};
     MainTab category_ = MainTab::upgrade;
     Ref<Page> selected_;
 };
