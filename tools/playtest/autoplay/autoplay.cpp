@@ -13,6 +13,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
 #include "tools/playtest/autoplay/hands.h"
 #include "tools/playtest/autoplay/mode_runs.h"
@@ -68,6 +69,7 @@ public:
           timeline_(timeline),
           modes_(hands_, timeline),
           growth_(hands_),
+          equipment_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
@@ -76,9 +78,9 @@ public:
         for (const auto chore :
              {&AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
               &AutoPlayer::ClaimChapter, &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::DrawArts, &AutoPlayer::Equip,
-              &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier,
-              &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::PlayModes, &AutoPlayer::Summon, &AutoPlayer::DrawArts, &AutoPlayer::MergeAndMaster,
+              &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
+              &AutoPlayer::RaiseTier, &AutoPlayer::UpgradeWeapons, &AutoPlayer::RetryBoss}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -98,6 +100,7 @@ private:
     void Workout() { growth_.Workout(std::exchange(bought_levels_, false)); }
     void GrowCore() { growth_.GrowCore(); }
     void RaiseTier() { growth_.RaiseTier(); }
+    void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
@@ -224,6 +227,7 @@ private:
     const Timeline& timeline_;
     ModeRuns modes_;
     GrowthChores growth_;
+    EquipmentChores equipment_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;
