@@ -6,7 +6,6 @@
 #include "game/data/chart_assistant.h"
 #include "game/equipment/mastery/mastery_grade_up.h"
 #include "game/equipment/mastery/proficiency_result_page.h"
-#include "game/hud/quests/quest_indicator.h"
 #include "game/items/economy/price_label.h"
 #include "game/items/economy/prices.h"
 #include "game/items/economy/reward_item_cell.h"
@@ -46,11 +45,6 @@ const Words& WordsOf(Mastery::Kind kind) {
 Ref<ProficiencyPage> ProficiencyPage::OpenFor(Mastery::Kind kind) {
     return OpenPage<ProficiencyPage>(SafeAreaType::front_safe_area,
                                      [kind](ProficiencyPage& page) { page.kind_ = kind; });
-}
-
-void ProficiencyPage::Close() {
-    if (IsOpen()) QuestIndicator::refresh_red_dot.Raise();
-    Page::Close();
 }
 
 void ProficiencyPage::Setup() {

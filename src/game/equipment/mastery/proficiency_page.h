@@ -18,8 +18,6 @@ public:
     static Ref<ProficiencyPage> OpenFor(Mastery::Kind kind);
 
     void OnProficiencyClicked(int grade);
-    // The mastery pass follows the grades, so its red dot is looked at again.
-    void Close() override;
 
 private:
     void AfterBind() override { Setup(); }
