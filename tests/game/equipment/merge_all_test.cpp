@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/data/chart_assistant.h"
 #include "game/equipment/merge_all/decompose_descript_page.h"
 #include "game/equipment/merging.h"
 #include "game/items/accessory_item.h"
@@ -34,6 +35,8 @@ TEST_F(MergeAllTest, OnePassTakesEveryGradeBeforeGrantingAndWhatItMakesWaitsForT
     Hold(ring_1, 1 + 2 * batch + 1);
     Hold(ring_2, batch);  // one spare copy short of a merge
     Hold(ring_4, 1 + batch);
+    // One copy more would make it mergeable in the next grade's turn.
+    Hold(ring_next_grade, batch);
     Hold(pendant, 1 + 3 * batch);
     EXPECT_EQ(MergeAllCounts(MergeKind::rings, 3), (std::vector{3, 0, 0}));
 
@@ -46,6 +49,7 @@ TEST_F(MergeAllTest, OnePassTakesEveryGradeBeforeGrantingAndWhatItMakesWaitsForT
     EXPECT_EQ(Copies(ring_1), 2) << "the held copy and the odd one stay";
     EXPECT_EQ(Copies(ring_2), batch + 2) << "made in this pass, so merged only in the next";
     EXPECT_EQ(Copies(ring_4), 1);
+    EXPECT_EQ(Copies(ring_next_grade), batch + 1) << "granted after every grade has been merged";
     EXPECT_EQ(Copies(pendant), 1 + 3 * batch) << "rings only";
     EXPECT_EQ(MergeAllCounts(MergeKind::rings, 1), (std::vector{1}));
 
@@ -53,7 +57,7 @@ TEST_F(MergeAllTest, OnePassTakesEveryGradeBeforeGrantingAndWhatItMakesWaitsForT
     Restart();
     EXPECT_EQ(Copies(ring_1), 2);
     EXPECT_EQ(Copies(ring_2), batch + 2);
-    EXPECT_EQ(Copies(ring_next_grade), 1);
+    EXPECT_EQ(Copies(ring_next_grade), batch + 1);
 }
 
 TEST_F(MergeAllTest, WeaponsOfBothHandsMergeTogetherAndTheirResultsComeByGradeThenHand) {
@@ -74,6 +78,25 @@ TEST_F(MergeAllTest, WeaponsOfBothHandsMergeTogetherAndTheirResultsComeByGradeTh
     EXPECT_EQ(results[1].into.id, beyond.id);
     EXPECT_TRUE(beyond.item().retention());
     EXPECT_FALSE(CanMergeAll(MergeKind::weapons));
+}
+
+TEST_F(MergeAllTest, TwoPiecesThatMakeTheSameOneShareItsLine) {
+    auto& chart = ChartAssistant::main().weapon;
+    ChartKeys<int> keys;
+    std::vector<WeaponDesign> rows;
+    for (WeaponDesign row : chart) {
+        if (row.id == 1101) row.decomposition_reward_id = 1104;
+        keys.Add(row.id);
+        rows.push_back(row);
+    }
+    chart.Assign(std::move(keys), std::move(rows));
+    for (const int id : {1101, 1103})
+        Hold({GearSlot::left_weapon, id}, 1 + Gear{GearSlot::left_weapon, id}.mix_count());
+
+    const std::vector<MergeResult> results = MergeAll(MergeKind::weapons, 10);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].into.id, 1104);
+    EXPECT_EQ(results[0].copies, 2);
 }
 
 TEST_F(MergeAllTest, GradesBeyondThePopUpsRowsAreLeftAlone) {
