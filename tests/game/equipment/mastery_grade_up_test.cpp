@@ -1,5 +1,7 @@
 #include "game/equipment/mastery/mastery_grade_up.h"
 
+#include <gmock/gmock.h>
+
 #include "game/data/chart_assistant.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/mastery/proficiency_page.h"
@@ -8,6 +10,7 @@
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -61,7 +64,14 @@ TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPays
         Earn(kind, Need(kind, kNext));
         user().Set(ItemID::weapon_upgrade, next.goods_count);
         const double reward_before = user()[static_cast<ItemID>(rewards[0].id)];
+        RecordedEvents events;
         ASSERT_TRUE(GradeUp(kind)) << static_cast<int>(kind);
+        ASSERT_FALSE(events.lines.empty());
+        EXPECT_THAT(events.lines.back(),
+                    testing::HasSubstr(kind == weapon ? "log_weapon_mastery" : "log_trinket_mastery"));
+        EXPECT_THAT(events.lines.back(), testing::HasSubstr(kind == weapon ? " weapon_lv=2"
+                                                            : kind == ring ? " weapon_id=1 weapon_lv=2"
+                                                                           : " weapon_id=2 weapon_lv=2"));
         EXPECT_EQ(Mastery::Of(kind).grade, kNext);
         EXPECT_EQ(user()[ItemID::weapon_upgrade], 0) << "an equal balance is enough";
         EXPECT_EQ(user()[static_cast<ItemID>(rewards[0].id)], reward_before + rewards[0].count);
