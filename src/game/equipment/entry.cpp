@@ -1,5 +1,7 @@
 #include "game/equipment/entry.h"
 
+#include <algorithm>
+
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/exchange/exchange_page.h"
 #include "game/equipment/exchange/exchange_pools.h"
@@ -7,6 +9,10 @@
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
 #include "game/equipment/list/equipment_page.h"
+#include "game/equipment/merge_all/merge_all.h"
+#include "game/hud/entry.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
 #include "game/ui/ui_assistant.h"
 
 namespace ember {
@@ -37,6 +43,27 @@ Ref<Page> OpenExchangePage() {
 
 bool CanExchangeOnce() {
     return CanExchange(PermanentPool(), 1) || CanExchange(RunningEventPool(), 1);
+}
+
+void ShowWeaponInEquipment(int weapon_id, int tab) {
+    const WeaponItem* weapon = CurrentUser::main().weapon_inventory.Find(weapon_id);
+    if (!weapon) return;
+    const Gear gear = Gear::Of(*weapon);
+    EquipmentPage* page = UIAssistant::main().Find<EquipmentPage>();
+    if (!page) return;
+    page->ChooseCategory(gear.slot);
+    SwitchMainTab(MainTab::equipment);
+    // Not while the tab bar is away.
+    if (!page->IsOpen()) return;
+    if (tab >= 0 && tab <= static_cast<int>(DetailTab::weapon_merge))
+        page->detail_tab = static_cast<DetailTab>(tab);
+    page->OnEquipmentClicked(gear);
+}
+
+bool AnythingToDoInEquipment() {
+    const auto any_ready = [](Mastery::Kind kind) { return Mastery::Of(kind).IsReady(); };
+    return CanMergeAll(MergeKind::weapons) || CanMergeAll(MergeKind::rings) ||
+           CanMergeAll(MergeKind::pendants) || std::ranges::any_of(Mastery::kKinds, any_ready);
 }
 
 Signal<>& EquipmentChanged() {

@@ -28,6 +28,13 @@ void OpenItemPopUp(ItemID id);
 Ref<Page> OpenExchangePage();
 bool CanExchangeOnce();
 
+// For the beginner hints: opens the equipment tab on the weapon's hand and the weapon's detail page on `tab`
+// (0 its abilities, 1 conversion, 2 merging).
+void ShowWeaponInEquipment(int weapon_id, int tab);
+
+// The equipment tab's red dot: a merge or a mastery grade-up can be made now.
+bool AnythingToDoInEquipment();
+
 // Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
 Signal<>& EquipmentChanged();
 

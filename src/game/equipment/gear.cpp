@@ -37,6 +37,16 @@ int WornIn(GearSlot slot) {
     return 0;
 }
 
+// The row's type that each slot lists: main and sub weapons, rings and pendants.
+int TypeOf(GearSlot slot) {
+    return slot == GearSlot::left_weapon || slot == GearSlot::ring ? 1 : 2;
+}
+
+int RowType(const Gear& gear) {
+    if (gear.IsWeapon()) return Weapon(gear.id).weapon_design().type;
+    return static_cast<int>(Accessory(gear.id).accessory_design().type);
+}
+
 }  // namespace
 
 Gear Gear::Of(const WeaponItem& weapon) {
@@ -54,7 +64,9 @@ std::vector<Gear> Gear::AllFor(GearSlot slot) {
     for (const WeaponItem& weapon : CurrentUser::main().weapon_inventory) all.push_back(Of(weapon));
     for (const AccessoryItem& accessory : CurrentUser::main().accessory_inventory)
         all.push_back(Of(accessory));
-    std::erase_if(all, [slot](const Gear& gear) { return gear.slot != slot; });
+    // A row of some other type belongs to no tab.
+    std::erase_if(all,
+                  [slot](const Gear& gear) { return gear.slot != slot || RowType(gear) != TypeOf(slot); });
     std::ranges::stable_sort(all, {}, &Gear::id);
     return all;
 }

@@ -27,7 +27,7 @@ void GearIcon::Show(const Gear& gear) {
     Draw(gear, *img_icon);
     for (Object* star : stars->children()) star->SetActive(star->SiblingIndex() < gear.grade());
     img_equip->SetActive(gear.IsEquipped());
-    tgl_circle->SetActive(gear.HasCopiesToMerge());
+    tgl_circle->SetActive(gear.CanMerge());
     txt_level->set_text(Format("Lv.{0}", gear.item().level()));
     txt_count->set_text(gear.CountText());
     txt_level->object().opacity = txt_count->object().opacity = owned ? 1 : kUnlitText;

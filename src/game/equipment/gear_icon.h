@@ -6,7 +6,7 @@
 namespace ember {
 
 // A piece of gear in its grade's frame, with its stars, level, copies, and the marks of what is worn and of
-// what has the copies for a merge. One that is not owned is a silhouette.
+// what can be merged now. One that is not owned is a silhouette.
 class GearIcon final : public Component {
 public:
     // The picture alone.

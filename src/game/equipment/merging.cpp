@@ -36,19 +36,28 @@ int MergesAvailable(const Gear& gear) {
     return gear.item().count() / batch;
 }
 
-std::optional<Merged> MergeCopies(const Gear& gear, int merges) {
+std::optional<Merged> TakeCopiesToMerge(const Gear& gear, int merges) {
     const int made = std::min(merges, MergesAvailable(gear));
     if (made <= 0) return std::nullopt;
-    const Gear into = *MergeTarget(gear);
     EquipmentItem& source = gear.item();
+    // At most the spare copies, so the product stays within them.
     source.set_real_count(source.real_count() - made * gear.mix_count());
+    return Merged{*MergeTarget(gear), made, false};
+}
+
+bool AddMergedCopies(const Gear& into, int copies) {
     EquipmentItem& result = into.item();
     const bool was_new = !result.retention();
-    // A piece never held may still have a record of 0 copies, and a heap of copies stops at the largest
-    // count.
-    const int64_t copies = int64_t{std::max(0, result.real_count())} + made;
-    result.set_real_count(static_cast<int>(std::min<int64_t>(copies, std::numeric_limits<int>::max())));
-    return Merged{into, made, was_new};
+    // A piece never held may still have a record of 0 copies.
+    const std::int64_t total = std::int64_t{std::max(0, result.real_count())} + std::max(0, copies);
+    result.set_real_count(static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+    return was_new;
+}
+
+std::optional<Merged> MergeCopies(const Gear& gear, int merges) {
+    std::optional<Merged> merged = TakeCopiesToMerge(gear, merges);
+    if (merged) merged->was_new = AddMergedCopies(merged->into, merged->copies);
+    return merged;
 }
 
 void SaveMerges(bool weapons) {

@@ -23,6 +23,11 @@ int MergesAvailable(const Gear& gear);
 // Merges `merges` times, or as often as the spare copies allow if that is fewer. Nothing happens when not one
 // merge can be made. The records change at once; the caller saves their table with `SaveMerges`.
 std::optional<Merged> MergeCopies(const Gear& gear, int merges);
+// The two halves of a merge, for merging many pieces at once before any result is granted: the first takes
+// the spare copies and says what they make (with `was_new` not yet known), the second grants that and tells
+// whether the piece is new. Copies saturate.
+std::optional<Merged> TakeCopiesToMerge(const Gear& gear, int merges);
+bool AddMergedCopies(const Gear& into, int copies);
 // One row update of the weapons' or the accessories' table, which the gateway sends until it is confirmed;
 // then the abilities and the pages are refreshed.
 void SaveMerges(bool weapons);

@@ -13,6 +13,7 @@
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/costume_chores.h"
+#include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
 #include "tools/playtest/autoplay/gear_chores.h"
 #include "tools/playtest/autoplay/growth_chores.h"
@@ -74,6 +75,7 @@ public:
           mech_costumes_(hands_),
           mech_(hands_),
           inventory_(hands_),
+          equipment_(hands_),
           watches_ads_(watches_ads) {}
 
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
@@ -83,9 +85,9 @@ public:
              &AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests, &AutoPlayer::ClaimChapter,
              &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts, &AutoPlayer::PlayModes, &AutoPlayer::Trade,
              &AutoPlayer::TidyInventory, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
-             &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout, &AutoPlayer::GrowCore,
-             &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech, &AutoPlayer::UpgradeWeapons,
-             &AutoPlayer::TendGear, &AutoPlayer::RetryBoss
+             &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout,
+             &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech,
+             &AutoPlayer::UpgradeWeapons, &AutoPlayer::TendGear, &AutoPlayer::RetryBoss
     }) {
     }
 }
@@ -145,6 +147,24 @@ void RaiseTier() {
 }
 void TendGear() {
     gear_.Tend();
+}
+void PlayModes() {
+    modes_.Play();
+}
+void DrawArts() {
+    growth_.DrawArts(summon_gems_);
+}
+void Workout() {
+    growth_.Workout(std::exchange(bought_levels_, false));
+}
+void GrowCore() {
+    growth_.GrowCore();
+}
+void RaiseTier() {
+    growth_.RaiseTier();
+}
+void MergeAndMaster() {
+    equipment_.MergeAndMaster();
 }
 
 void CatchSaucer() {
@@ -336,6 +356,26 @@ const Timeline& timeline_;
 ModeRuns modes_;
 GrowthChores growth_;
 GearChores gear_{hands_};
+bool watches_ads_;
+bool bought_levels_ = false;
+double summon_gems_ = 0;
+double attack_at_boss_ = 0;
+double next_retry_ = 0;
+void RetryBoss() {
+    const double attack = AbilityAssistant::main().ATTACK();
+    if (CurrentUser::main().isBoss) {
+        attack_at_boss_ = attack;
+        next_retry_ = timeline_.now() + kRetrySeconds;
+    } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
+        hands_.Tap("Hud/btn_boss");
+    }
+}
+
+Hands hands_;
+const Timeline& timeline_;
+ModeRuns modes_;
+GrowthChores growth_;
+EquipmentChores equipment_;
 bool watches_ads_;
 bool bought_levels_ = false;
 double summon_gems_ = 0;

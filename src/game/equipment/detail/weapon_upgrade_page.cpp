@@ -23,8 +23,12 @@ bool IsWeaponTab(DetailTab tab) {
 
 }  // namespace
 
-void WeaponUpgradePage::Show(const Gear& gear) {
-    const auto choose = [gear](WeaponUpgradePage& page) { page.gear_ = gear; };
+void WeaponUpgradePage::Show(const Gear& gear, std::optional<DetailTab> tab) {
+    const auto choose = [gear, tab](WeaponUpgradePage& page) {
+        page.gear_ = gear;
+        if (tab && IsWeaponTab(*tab) == gear.IsWeapon())
+            (gear.IsWeapon() ? weapon_tab_ : accessory_tab_) = *tab;
+    };
     OpenPage<WeaponUpgradePage>(SafeAreaType::middle_safe_area, choose, {}, /*rebind=*/true);
 }
 

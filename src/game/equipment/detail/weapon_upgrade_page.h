@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/equipment/detail/ability_tab.h"
 #include "game/equipment/detail/accessory_tabs/upgrade_panel.h"
 #include "game/equipment/detail/merge_tab.h"
@@ -19,7 +21,9 @@ enum class DetailTab { weapon_ability, weapon_conversion, weapon_merge, accessor
 // view, and each kind opens on the tab that it showed last.
 class WeaponUpgradePage final : public Page {
 public:
-    static void Show(const Gear& gear);
+    // `tab`, when it is one of the piece's kind, is the tab that the page opens on; otherwise the kind's
+    // last.
+    static void Show(const Gear& gear, std::optional<DetailTab> tab = std::nullopt);
     // Switches the open page to that tab of its kind; nothing when it is closed or shows the other kind.
     static void ShowTab(DetailTab tab);
 

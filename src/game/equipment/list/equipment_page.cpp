@@ -7,6 +7,8 @@
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/equipping.h"
 #include "game/equipment/list/equipment_cell.h"
+#include "game/equipment/mastery/proficiency_page.h"
+#include "game/equipment/merge_all/decompose_descript_page.h"
 #include "game/items/economy/price_label.h"
 #include "game/items/entry.h"
 #include "game/items/equipment_item.h"
@@ -34,22 +36,33 @@ bool AnyMasteryReady() {
 }  // namespace
 
 void MasteryRow::Show(const Mastery& mastery) {
+    kind_ = mastery.kind;
     const WeaponProficiencyDesign* row = mastery.Row();
     if (!row) return;
     const int need = mastery.Need();
     img_grade->set_sprite(AtlasAssistant::GetIcon(Format("Grade_{0}", GradeName(mastery.grade))));
+    // In floating point, and full for a grade that needs nothing.
     slr_exp->set_value(need > 0 ? std::min(static_cast<double>(mastery.exp) / need, 1.0) : 1.0);
     txt_exp->set_text(Format("{0}/{1}", std::min(mastery.exp, need), need));
     txt_price->set_text(mastery.IsTop() ? Phrase("UI/count/max") : ToText(row->goods_count, "N0"));
     const bool short_of_whetstones =
         !mastery.IsTop() && CurrentUser::main()[ItemID::weapon_upgrade] < row->goods_count;
     txt_price->color = short_of_whetstones ? PriceLabel::kShort : PriceLabel::kPayable;
+    btn_gradeup->SetVisible(!mastery.IsTop());
+    btn_max->SetVisible(mastery.IsTop());
 }
 
 void EquipmentPage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int) { ShowCategory(); });
     disposer += OnClick(btn_auto_equip, [this] { AutoEquip(category()); });
     disposer += OnClick(btn_detail, [] { OpenAbilityDetail(AbilitySource::weapon); });
+    disposer +=
+        OnClick(btn_all_decompose, [this] { DecomposeDescriptPage::OpenFor(MergeKindOf(category())); });
+    for (MasteryRow* row : {&*wp_proficiency, &*ring_proficiency, &*pendant_proficiency}) {
+        for (Button* button : {&*row->btn_gradeup, &*row->btn_max}) {
+            disposer += button->clicked.Subscribe([row] { ProficiencyPage::OpenFor(row->kind()); });
+        }
+    }
     disposer += refresh.Subscribe([this] { Refresh(); });
     // A drop or a mail may bring gear while the page is open.
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
@@ -60,10 +73,17 @@ void EquipmentPage::Open() {
     Start(RefreshRedDots());
 }
 
+void EquipmentPage::ChooseCategory(GearSlot slot) {
+    tabs->Choose(static_cast<int>(slot));
+}
+
 void EquipmentPage::OnEquipmentClicked(Gear gear) {
     EquipmentCell::selected = gear.id;
-    WeaponUpgradePage::Show(gear);
-    Refresh();
+    // The preset is for weapons alone, and it is spent by any tap.
+    WeaponUpgradePage::Show(gear, gear.IsWeapon() ? detail_tab : std::nullopt);
+    detail_tab.reset();
+    // Redraws this page as well.
+    ItemCounter::refresh.Raise();
     RefreshRedDot();
     Project::onCompleteTutorial.Raise();
 }
@@ -85,7 +105,12 @@ void EquipmentPage::Refresh() {
     if (OnMasteryTab()) return;
     for (EquipmentCell* cell : scroll->object().GetAllInChildren<EquipmentCell>()) cell->Redraw();
     btn_auto_equip->set_interactable(Gear::BetterFor(category()).has_value());
+    RefreshAllDecompose();
     RefreshCount();
+}
+
+void EquipmentPage::RefreshAllDecompose() {
+    btn_all_decompose->set_interactable(CanMergeAll(MergeKindOf(category())));
 }
 
 void EquipmentPage::RefreshCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/widgets.h"
+#include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/gear.h"
 #include "game/equipment/mastery.h"
 #include "game/ui/page.h"
@@ -9,11 +10,17 @@
 namespace ember {
 
 // One mastery ladder on the equipment page: its grade, its progress towards the next, and the price of that.
+// Either button opens the ladder's mastery page.
 class MasteryRow final : public Component {
 public:
     void Show(const Mastery& mastery);
+    Mastery::Kind kind() const { return kind_; }
+
+    Field<Button> btn_gradeup{this, "btn_gradeup"};
+    Field<Button> btn_max{this, "btn_max"};
 
 private:
+    Mastery::Kind kind_ = Mastery::Kind::weapon;
     Field<Image> img_grade{this, "img_grade"};
     Field<Slider> slr_exp{this, "slr_exp"};
     Field<Text> txt_exp{this, "txt_exp"};
@@ -29,6 +36,12 @@ public:
 
     // Opens the detail page.
     void OnEquipmentClicked(Gear gear);
+    // Shows the slot's tab at the next opening, or at once when open.
+    void ChooseCategory(GearSlot slot);
+
+    // The tab of the weapon detail page that the next tap on a weapon opens, once; none leaves the detail
+    // page on the tab that it shows. The beginner hints set it.
+    std::optional<DetailTab> detail_tab;
 
     void Open() override;
 
@@ -43,6 +56,7 @@ private:
     void ShowCategory();
     void Refresh();
     void RefreshCount();
+    void RefreshAllDecompose();
     void RefreshProficiency();
     void RefreshRedDot();
     Routine RefreshRedDots();
@@ -53,6 +67,7 @@ private:
     Field<Text> txt_retention_count{this, "txt_retention_count"};
     Field<Text> txt_total_level{this, "txt_total_level"};
     Field<Button> btn_auto_equip{this, "btn_auto_equip"};
+    Field<Button> btn_all_decompose{this, "btn_all_decompose"};
     Field<Button> btn_detail{this, "btn_detail"};
     Field<Object> proficiency{this, "proficiency"};
     Field<MasteryRow> wp_proficiency{this, "wp_proficiency"};

@@ -40,6 +40,8 @@ void MainMenu::Bind() {
             if (on) OpenTab(tab);
         });
     }
+    RefreshEquipDot();
+    disposer += EquipmentChanged().Subscribe([this] { RefreshEquipDot(); });
     toggle_group->SetAllOff();
     TabToggle(category_)->SetOn(true);
     dot_inventory->SetActive(HoldsBoxes());
@@ -54,6 +56,10 @@ void MainMenu::Open() {
 void MainMenu::Unbind() {
     Page::Unbind();
     red_dot_.Stop();
+}
+
+void MainMenu::RefreshEquipDot() {
+    dot_weapon->SetActive(AnythingToDoInEquipment());
 }
 
 Toggle* MainMenu::TabToggle(MainTab tab) const {

@@ -18,9 +18,12 @@ private:
     void Unbind() override;
     void OpenTab(MainTab tab);
     Toggle* TabToggle(MainTab tab) const;
+    // A merge or a mastery grade-up waits on the equipment tab.
+    void RefreshEquipDot();
 
     Field<ToggleGroup> toggle_group{this, "toggle_group"};
     Field<Object> dot_inventory{this, "dot_inventory"};
+    Field<Object> dot_weapon{this, "dot_weapon"};
     MainTab category_ = MainTab::upgrade;
     Ref<Page> selected_;
     RoutineHandle red_dot_;

@@ -1,0 +1,153 @@
+#include "game/equipment/mastery/mastery_grade_up.h"
+
+#include <gmock/gmock.h>
+
+#include "game/data/chart_assistant.h"
+#include "game/equipment/entry.h"
+#include "game/equipment/mastery/proficiency_page.h"
+#include "game/equipment/mastery/proficiency_result_page.h"
+#include "game/items/accessory_item.h"
+#include "game/items/economy/not_enough_page.h"
+#include "game/items/weapon_item.h"
+#include "game/server/current_user.h"
+#include "tests/game/support/recorded_events.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+namespace {
+
+using enum Mastery::Kind;
+
+class MasteryGradeUpTest : public PlayerTest {
+protected:
+    static CurrentUser& user() { return CurrentUser::main(); }
+    static const WeaponProficiencyDesign& Row(int grade) {
+        return ChartAssistant::main().weapon_proficiency.At(grade);
+    }
+    // Levels one piece of the ladder's kind until the ladder's experience is `exp`.
+    static void Earn(Mastery::Kind kind, int exp) {
+        EquipmentItem& piece = kind == weapon ? static_cast<EquipmentItem&>(user()[1101])
+                                              : user().GetAccessory(kind == ring ? 3001001 : 4001001);
+        piece.set_real_count(1);
+        piece.set_level(1);
+        piece.set_level(1 + exp - Mastery::Of(kind).exp);
+        ASSERT_EQ(Mastery::Of(kind).exp, exp);
+    }
+    static int Need(Mastery::Kind kind, int grade) {
+        return kind == weapon ? Row(grade).wp_exp : Row(grade).acc_exp;
+    }
+};
+
+// A new player's ladders stand at grade 1.
+constexpr int kNext = 2;
+
+TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPaysItsRewards) {
+    for (const Mastery::Kind kind : Mastery::kKinds) {
+        ASSERT_EQ(Mastery::Of(kind).grade, kNext - 1);
+        const WeaponProficiencyDesign& next = Row(kNext);
+        const Rewards rewards = GradeRewards(kNext);
+        ASSERT_FALSE(rewards.empty());
+        struct Case {
+            int exp_short, whetstones_short;
+        };
+        for (const Case refused : {Case{1, 0}, {0, 1}}) {
+            Earn(kind, Need(kind, kNext) - refused.exp_short);
+            user().Set(ItemID::weapon_upgrade, next.goods_count - refused.whetstones_short);
+            const auto before = user().inventory;
+            EXPECT_FALSE(GradeUp(kind));
+            EXPECT_EQ(user().inventory, before);
+            EXPECT_EQ(Mastery::Of(kind).grade, kNext - 1);
+            EXPECT_EQ(Opened<NotEnoughPage>() != nullptr, refused.whetstones_short > 0);
+            UIAssistant::main().CloseAll();
+            Skip(1);
+        }
+        Earn(kind, Need(kind, kNext));
+        user().Set(ItemID::weapon_upgrade, next.goods_count);
+        const double reward_before = user()[static_cast<ItemID>(rewards[0].id)];
+        RecordedEvents events;
+        ASSERT_TRUE(GradeUp(kind)) << static_cast<int>(kind);
+        ASSERT_FALSE(events.lines.empty());
+        EXPECT_THAT(events.lines.back(),
+                    testing::HasSubstr(kind == weapon ? "log_weapon_mastery" : "log_trinket_mastery"));
+        EXPECT_THAT(events.lines.back(), testing::HasSubstr(kind == weapon ? " weapon_lv=2"
+                                                            : kind == ring ? " weapon_id=1 weapon_lv=2"
+                                                                           : " weapon_id=2 weapon_lv=2"));
+        EXPECT_EQ(Mastery::Of(kind).grade, kNext);
+        EXPECT_EQ(user()[ItemID::weapon_upgrade], 0) << "an equal balance is enough";
+        EXPECT_EQ(user()[static_cast<ItemID>(rewards[0].id)], reward_before + rewards[0].count);
+        EXPECT_FALSE(GradeUp(kind)) << "nothing is left to pay the next";
+        UIAssistant::main().CloseAll();
+        Skip(1);
+    }
+    Skip(1);
+    Restart();
+    EXPECT_EQ(Stored(PlayerTable::user_weapon, "grade"), "2");
+    EXPECT_EQ(Stored(PlayerTable::user_accessory, "r_grade"), "2");
+    EXPECT_EQ(Stored(PlayerTable::user_accessory, "p_grade"), "2");
+    EXPECT_EQ(user()[ItemID::weapon_upgrade], 0);
+}
+
+TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {
+    user().set_ring_grade(Mastery::kTopGrade);
+    Earn(ring, Need(ring, Mastery::kTopGrade) * 10);
+    user().Set(ItemID::weapon_upgrade, 1e12);
+    EXPECT_FALSE(GradeUp(ring));
+    EXPECT_EQ(user().ring_grade(), Mastery::kTopGrade);
+    EXPECT_EQ(user()[ItemID::weapon_upgrade], 1e12);
+}
+
+TEST_F(MasteryGradeUpTest, ThePriceAndTheGradeAreStoredTogetherOrNotAtAll) {
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
+        SetStored(PlayerTable::user_weapon, "grade", "1");
+        SetStored(PlayerTable::user_weapon, "wp_1101", "\"" + std::to_string(Need(weapon, kNext)) + ",1,0\"");
+        SetStored(PlayerTable::user_inventory, "i_100", std::to_string(Row(kNext).goods_count));
+        Restart();
+        line().Inject(fault);
+        ASSERT_TRUE(GradeUp(weapon));
+        Skip(1);
+        Restart();
+        const bool arrived = fault == Fault::drop_answer;
+        EXPECT_EQ(user().weapon_grade(), arrived ? kNext : kNext - 1);
+        EXPECT_EQ(user()[ItemID::weapon_upgrade], arrived ? 0 : Row(kNext).goods_count);
+    }
+}
+
+TEST_F(MasteryGradeUpTest, ThePageSellsOnlyTheNextGradeOnceAndThenShowsTheResult) {
+    user().set_pendant_grade(2);
+    Earn(pendant, Need(pendant, 3));
+    user().Set(ItemID::weapon_upgrade, Row(3).goods_count * 2.0);
+    ProficiencyPage* page = ProficiencyPage::OpenFor(pendant).get();
+    Skip(1);
+    ASSERT_TRUE(page);
+    page->OnProficiencyClicked(4);
+    EXPECT_EQ(user().pendant_grade(), 2) << "a later grade is not for sale";
+    page->OnProficiencyClicked(3);
+    page->OnProficiencyClicked(3);
+    EXPECT_EQ(user().pendant_grade(), 3);
+    EXPECT_EQ(user()[ItemID::weapon_upgrade], Row(3).goods_count);
+    Skip(1);
+    EXPECT_FALSE(Opened<ProficiencyPage>());
+    EXPECT_TRUE(Opened<ProficiencyResultPage>());
+}
+
+TEST_F(MasteryGradeUpTest, TheEquipmentTabPointsAtAMergeOrAGradeUpThatCanBeMadeNow) {
+    EXPECT_FALSE(AnythingToDoInEquipment());
+    Earn(weapon, Need(weapon, kNext));
+    user().Set(ItemID::weapon_upgrade, Row(kNext).goods_count - 1);
+    EXPECT_FALSE(AnythingToDoInEquipment());
+    user().Set(ItemID::weapon_upgrade, Row(kNext).goods_count);
+    EXPECT_TRUE(AnythingToDoInEquipment()) << "the grade-up takes an equal balance, so the dot does";
+    user().Set(ItemID::weapon_upgrade, 0);
+
+    // Copies enough for a merge of a piece that merges into nothing are no reason.
+    const AccessoryDesign* last = ChartAssistant::main().accessory.FindIf(
+        [](const AccessoryDesign& row) { return row.synthesis_reward_id <= 0; });
+    ASSERT_TRUE(last);
+    user().GetAccessory(last->id).set_real_count(1 + 2 * last->mix_count);
+    EXPECT_FALSE(AnythingToDoInEquipment());
+    user().GetAccessory(3001001).set_real_count(1 + last->mix_count);
+    EXPECT_TRUE(AnythingToDoInEquipment());
+}
+
+}  // namespace
+}  // namespace ember
