@@ -82,305 +82,165 @@ public:
     // A run that has not ended is waited for.
     void LookAround() {
         for (const auto chore :
-             &AutoPlayer::CatchSaucer, &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests, &AutoPlayer::ClaimChapter,
-             &AutoPlayer::ClaimMail, &AutoPlayer::ClaimFreeProducts, &AutoPlayer::PlayModes, &AutoPlayer::Trade,
-             &AutoPlayer::TidyInventory, &AutoPlayer::Dress, &AutoPlayer::Summon, &AutoPlayer::DrawArts,
-             &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip, &AutoPlayer::LevelUp, &AutoPlayer::Workout,
-             &AutoPlayer::GrowCore, &AutoPlayer::RaiseTier, &AutoPlayer::BuildMech, &AutoPlayer::DressMech,
-             &AutoPlayer::UpgradeWeapons, &AutoPlayer::TendGear, &AutoPlayer::RetryBoss
-    }) {
+             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
+              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,     &AutoPlayer::ClaimFreeProducts,
+              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,         &AutoPlayer::TidyInventory,
+              &AutoPlayer::Dress,          &AutoPlayer::Summon,        &AutoPlayer::DrawArts,
+              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
+              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
+              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss}) {
+            if (modes_.StillRunning()) return;
+            hands_.ReturnToMainScreen();
+            (this->*chore)();
+        }
     }
-}
 
     // A run under way is seen to its end.
     void Finish() {
-    hands_.WaitUntil([] { return !ModeRuns::Underway(); }, kLongestRunSeconds);
-    modes_.StillRunning();
-    hands_.ReturnToMainScreen();
-}
+        hands_.WaitUntil([] { return !ModeRuns::Underway(); }, kLongestRunSeconds);
+        modes_.StillRunning();
+        hands_.ReturnToMainScreen();
+    }
 
 private:
-void PlayModes() {
-    modes_.Play();
-}
-void Trade() {
-    TradeSpareCoins(hands_);
-}
-void DrawArts() {
-    growth_.DrawArts(summon_gems_);
-}
-void Workout() {
-    growth_.Workout(std::exchange(bought_levels_, false));
-}
-void GrowCore() {
-    growth_.GrowCore();
-}
-void RaiseTier() {
-    growth_.RaiseTier();
-}
-void Dress() {
-    costumes_.Dress();
-}
-void DressMech() {
-    mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_));
-}
-void BuildMech() {
-    mech_.BuildMech();
-}
-void TidyInventory() {
-    inventory_.Tidy();
-}
-void PlayModes() {
-    modes_.Play();
-}
-void DrawArts() {
-    growth_.DrawArts(summon_gems_);
-}
-void Workout() {
-    growth_.Workout(std::exchange(bought_levels_, false));
-}
-void GrowCore() {
-    growth_.GrowCore();
-}
-void RaiseTier() {
-    growth_.RaiseTier();
-}
-void TendGear() {
-    gear_.Tend();
-}
-void PlayModes() {
-    modes_.Play();
-}
-void DrawArts() {
-    growth_.DrawArts(summon_gems_);
-}
-void Workout() {
-    growth_.Workout(std::exchange(bought_levels_, false));
-}
-void GrowCore() {
-    growth_.GrowCore();
-}
-void RaiseTier() {
-    growth_.RaiseTier();
-}
-void MergeAndMaster() {
-    equipment_.MergeAndMaster();
-}
+    void PlayModes() { modes_.Play(); }
+    void DrawArts() { growth_.DrawArts(summon_gems_); }
+    void Workout() { growth_.Workout(std::exchange(bought_levels_, false)); }
+    void GrowCore() { growth_.GrowCore(); }
+    void RaiseTier() { growth_.RaiseTier(); }
+    void TendGear() { gear_.Tend(); }
+    void Dress() { costumes_.Dress(); }
+    void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
+    void BuildMech() { mech_.BuildMech(); }
+    void TidyInventory() { inventory_.Tidy(); }
+    void Trade() { TradeSpareCoins(hands_); }
+    void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
-void CatchSaucer() {
-    hands_.TapInWorld("UFO");
-}
+    void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
-void ClaimTimeAway() {
-    hands_.Tap("Hud/btn_earning");
-}
+    void ClaimTimeAway() { hands_.Tap("Hud/btn_earning"); }
 
-void ClaimQuests() {
-    if (!Hands::Sees("Hud/dot_quest") || !hands_.Tap("Hud/btn_quest")) return;
-    for (const char* tab : {"QuestPage/tab_daily", "QuestPage/tab_achievement"}) {
-        hands_.Tap(tab);
-        while (hands_.Tap("QuestPage/btn_reward")) hands_.ReturnTo("QuestPage");
-    }
-}
-
-void ClaimChapter() {
-    if (!CanClaimChapterReward(CurrentUser::main().real_chapter() - 1) || !hands_.Tap("Hud/btn_move")) return;
-    // The map opens on the present world, and the last chapter may lie in the one before.
-    const int world = CurrentUser::GetWorld(CurrentUser::main().real_chapter() - 1);
-    hands_.Tap(fmt::format("MoveChapterPage/WorldCell[{}]/btn_world", world));
-    while (hands_.Tap("MoveChapterPage/btn_reward")) hands_.ReturnTo("MoveChapterPage");
-}
-
-void ClaimMail() {
-    if (!HasMail()) return;
-    if (!Hands::Sees("Hud/btn_mail")) hands_.Tap("Hud/btn_menu");
-    if (hands_.Tap("Hud/btn_mail")) hands_.Tap("MailBoxPage/btn_all_receive");
-}
-
-// The product for an advertisement is the first of its tab.
-void ClaimFreeProducts() {
-    if (!watches_ads_ || !HasFreeShopProduct() || !hands_.Tap("Hud/btn_shop")) return;
-    for (const char* tab : {"ShopPage/tab_cash", "ShopPage/tab_weapon_upgrade"}) {
-        if (hands_.Tap(tab) && hands_.Tap("ShopPage/ShopCell[1]/btn_purchase")) hands_.ReturnTo("ShopPage");
-    }
-}
-
-// The button of the track's next draw, if any. Tickets and gems are saved up for ten draws.
-std::optional<std::string> DrawButton(const GachaTrack& track) const {
-    if (watches_ads_ && !track.item().schedule.isPlaying()) return "btn_ads";
-    if (track.item().enable_core_gacha()) return "btn_core_gacha";
-    for (const int count : {100, 10}) {
-        if (GachaRequest::Ticket(track, count).CanBePaid()) return fmt::format("btn_ticket_gacha_{}", count);
-        if (track.category == TrackForGems() && !growth_.ArtsDue(summon_gems_) &&
-            GachaRequest::Cash(track, count).CanBePaid())
-            return fmt::format("btn_cash_gacha_{}", count);
-    }
-    return std::nullopt;
-}
-
-void Summon() {
-    for (const GachaTrack& track : GachaTrack::All()) {
-        while (const auto button = DrawButton(track)) {
-            if (!Hands::Sees("GachaPage") && !hands_.Tap("Hud/btn_gacha")) return;
-            hands_.Tap(kSummonTabs[static_cast<int>(track.category)]);
-            const double gems = CurrentUser::main()[ItemID::cash];
-            const bool drawn = hands_.Tap("GachaPage/" + *button);
-            summon_gems_ += std::max(0.0, gems - CurrentUser::main()[ItemID::cash]);
-            if (!drawn || !hands_.Await("GachaRewardPage/btn_close")) return;
-            hands_.ReturnTo("GachaPage");
+    void ClaimQuests() {
+        if (!Hands::Sees("Hud/dot_quest") || !hands_.Tap("Hud/btn_quest")) return;
+        for (const char* tab : {"QuestPage/tab_daily", "QuestPage/tab_achievement"}) {
+            hands_.Tap(tab);
+            while (hands_.Tap("QuestPage/btn_reward")) hands_.ReturnTo("QuestPage");
         }
     }
-}
 
-bool OpenGear(GearSlot slot) {
-    if (!Hands::Sees("EquipmentPage")) hands_.Tap("MainMenu/tab_equipment");
-    return hands_.Tap(kGearTabs[static_cast<int>(slot)]);
-}
-
-void Equip() {
-    using enum GearSlot;
-    for (const GearSlot slot : {left_weapon, right_weapon, ring, pendant}) {
-        if (!Gear::BetterFor(slot) || !OpenGear(slot)) continue;
-        hands_.Tap("EquipmentPage/btn_auto_equip");
-        hands_.ReturnToMainScreen();
+    void ClaimChapter() {
+        if (!CanClaimChapterReward(CurrentUser::main().real_chapter() - 1) || !hands_.Tap("Hud/btn_move"))
+            return;
+        // The map opens on the present world, and the last chapter may lie in the one before.
+        const int world = CurrentUser::GetWorld(CurrentUser::main().real_chapter() - 1);
+        hands_.Tap(fmt::format("MoveChapterPage/WorldCell[{}]/btn_world", world));
+        while (hands_.Tap("MoveChapterPage/btn_reward")) hands_.ReturnTo("MoveChapterPage");
     }
-}
 
-bool OpenWeapon(const WeaponItem& weapon) {
-    if (!OpenGear(Gear::Of(weapon).slot)) return false;
-    for (int notch = 0; notch < kMostNotches; ++notch) {
-        for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
-            if (cell->Get<EquipmentCell>()->item().id == weapon.id && hands_.Tap(*cell)) return true;
+    void ClaimMail() {
+        if (!HasMail()) return;
+        if (!Hands::Sees("Hud/btn_mail")) hands_.Tap("Hud/btn_menu");
+        if (hands_.Tap("Hud/btn_mail")) hands_.Tap("MailBoxPage/btn_all_receive");
+    }
+
+    // The product for an advertisement is the first of its tab.
+    void ClaimFreeProducts() {
+        if (!watches_ads_ || !HasFreeShopProduct() || !hands_.Tap("Hud/btn_shop")) return;
+        for (const char* tab : {"ShopPage/tab_cash", "ShopPage/tab_weapon_upgrade"}) {
+            if (hands_.Tap(tab) && hands_.Tap("ShopPage/ShopCell[1]/btn_purchase"))
+                hands_.ReturnTo("ShopPage");
         }
-        if (!hands_.Scroll("EquipmentPage/scroll")) break;
     }
-    return false;
-}
 
-// The weapon that lags goes first, so that both hands get their share of the whetstones.
-void UpgradeWeapons() {
-    auto weapons = WornWeapons();
-    std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
-    const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
-    if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
-    while (const char* button = UpgradeButton(weapon)) {
-        if (!hands_.Tap(button)) return;
+    // The button of the track's next draw, if any. Tickets and gems are saved up for ten draws.
+    std::optional<std::string> DrawButton(const GachaTrack& track) const {
+        if (watches_ads_ && !track.item().schedule.isPlaying()) return "btn_ads";
+        if (track.item().enable_core_gacha()) return "btn_core_gacha";
+        for (const int count : {100, 10}) {
+            if (GachaRequest::Ticket(track, count).CanBePaid())
+                return fmt::format("btn_ticket_gacha_{}", count);
+            if (track.category == TrackForGems() && !growth_.ArtsDue(summon_gems_) &&
+                GachaRequest::Cash(track, count).CanBePaid())
+                return fmt::format("btn_cash_gacha_{}", count);
+        }
+        return std::nullopt;
     }
-}
 
-void LevelUp() {
-    if (!CanBuyHeroLevels(1)) return;
-    if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
-    // The page stays on the tab that another chore chose.
-    hands_.Tap("UpgradePage/tab_levelup");
-    while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
-           hands_.Tap("UpgradePage/btn_1up")) {
-        bought_levels_ = true;
+    void Summon() {
+        for (const GachaTrack& track : GachaTrack::All()) {
+            while (const auto button = DrawButton(track)) {
+                if (!Hands::Sees("GachaPage") && !hands_.Tap("Hud/btn_gacha")) return;
+                hands_.Tap(kSummonTabs[static_cast<int>(track.category)]);
+                const double gems = CurrentUser::main()[ItemID::cash];
+                const bool drawn = hands_.Tap("GachaPage/" + *button);
+                summon_gems_ += std::max(0.0, gems - CurrentUser::main()[ItemID::cash]);
+                if (!drawn || !hands_.Await("GachaRewardPage/btn_close")) return;
+                hands_.ReturnTo("GachaPage");
+            }
+        }
     }
-}
 
-void RetryBoss() {
-    const double attack = AbilityAssistant::main().ATTACK();
-    if (CurrentUser::main().isBoss) {
-        attack_at_boss_ = attack;
-        next_retry_ = timeline_.now() + kRetrySeconds;
-    } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
-        hands_.Tap("Hud/btn_boss");
+    bool OpenGear(GearSlot slot) { return gear_.OpenSlot(slot); }
+
+    void Equip() {
+        using enum GearSlot;
+        for (const GearSlot slot : {left_weapon, right_weapon, ring, pendant}) {
+            if (!Gear::BetterFor(slot) || !OpenGear(slot)) continue;
+            hands_.Tap("EquipmentPage/btn_auto_equip");
+            hands_.ReturnToMainScreen();
+        }
     }
-}
 
-Hands hands_;
-const Timeline& timeline_;
-ModeRuns modes_;
-GrowthChores growth_;
-CostumeChores costumes_;
-MechCostumeChores mech_costumes_;
-MechChores mech_;
-InventoryChores inventory_;
-bool watches_ads_;
-bool bought_levels_ = false;
-double summon_gems_ = 0;
-double attack_at_boss_ = 0;
-double next_retry_ = 0;
-bool OpenGear(GearSlot slot) {
-    return gear_.OpenSlot(slot);
-}
+    bool OpenWeapon(const WeaponItem& weapon) { return gear_.Open(Gear::Of(weapon)); }
 
-void Equip() {
-    using enum GearSlot;
-    for (const GearSlot slot : {left_weapon, right_weapon, ring, pendant}) {
-        if (!Gear::BetterFor(slot) || !OpenGear(slot)) continue;
-        hands_.Tap("EquipmentPage/btn_auto_equip");
-        hands_.ReturnToMainScreen();
+    // The weapon that lags goes first, so that both hands get their share of the whetstones.
+    void UpgradeWeapons() {
+        auto weapons = WornWeapons();
+        std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
+        const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
+        if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
+        while (const char* button = UpgradeButton(weapon)) {
+            if (!hands_.Tap(button)) return;
+        }
     }
-}
 
-bool OpenWeapon(const WeaponItem& weapon) {
-    return gear_.Open(Gear::Of(weapon));
-}
-
-// The weapon that lags goes first, so that both hands get their share of the whetstones.
-void UpgradeWeapons() {
-    auto weapons = WornWeapons();
-    std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
-    const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
-    if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
-    while (const char* button = UpgradeButton(weapon)) {
-        if (!hands_.Tap(button)) return;
+    void LevelUp() {
+        if (!CanBuyHeroLevels(1)) return;
+        if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
+        // The page stays on the tab that another chore chose.
+        hands_.Tap("UpgradePage/tab_levelup");
+        while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
+               hands_.Tap("UpgradePage/btn_1up")) {
+            bought_levels_ = true;
+        }
     }
-}
 
-void LevelUp() {
-    if (!CanBuyHeroLevels(1)) return;
-    if (!Hands::Sees("UpgradePage")) hands_.Tap("MainMenu/tab_upgrade");
-    // The page stays on the tab that another chore chose.
-    hands_.Tap("UpgradePage/tab_levelup");
-    while (hands_.Tap("UpgradePage/btn_100up") || hands_.Tap("UpgradePage/btn_10up") ||
-           hands_.Tap("UpgradePage/btn_1up")) {
-        bought_levels_ = true;
+    void RetryBoss() {
+        const double attack = AbilityAssistant::main().ATTACK();
+        if (CurrentUser::main().isBoss) {
+            attack_at_boss_ = attack;
+            next_retry_ = timeline_.now() + kRetrySeconds;
+        } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
+            hands_.Tap("Hud/btn_boss");
+        }
     }
-}
 
-void RetryBoss() {
-    const double attack = AbilityAssistant::main().ATTACK();
-    if (CurrentUser::main().isBoss) {
-        attack_at_boss_ = attack;
-        next_retry_ = timeline_.now() + kRetrySeconds;
-    } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
-        hands_.Tap("Hud/btn_boss");
-    }
-}
-
-Hands hands_;
-const Timeline& timeline_;
-ModeRuns modes_;
-GrowthChores growth_;
-GearChores gear_{hands_};
-bool watches_ads_;
-bool bought_levels_ = false;
-double summon_gems_ = 0;
-double attack_at_boss_ = 0;
-double next_retry_ = 0;
-void RetryBoss() {
-    const double attack = AbilityAssistant::main().ATTACK();
-    if (CurrentUser::main().isBoss) {
-        attack_at_boss_ = attack;
-        next_retry_ = timeline_.now() + kRetrySeconds;
-    } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {
-        hands_.Tap("Hud/btn_boss");
-    }
-}
-
-Hands hands_;
-const Timeline& timeline_;
-ModeRuns modes_;
-GrowthChores growth_;
-EquipmentChores equipment_;
-bool watches_ads_;
-bool bought_levels_ = false;
-double summon_gems_ = 0;
-double attack_at_boss_ = 0;
-double next_retry_ = 0;
+    Hands hands_;
+    const Timeline& timeline_;
+    ModeRuns modes_;
+    GrowthChores growth_;
+    GearChores gear_{hands_};
+    CostumeChores costumes_;
+    MechCostumeChores mech_costumes_;
+    MechChores mech_;
+    InventoryChores inventory_;
+    EquipmentChores equipment_;
+    bool watches_ads_;
+    bool bought_levels_ = false;
+    double summon_gems_ = 0;
+    double attack_at_boss_ = 0;
+    double next_retry_ = 0;
 };
 
 void Autoplay(Driver& driver, const Arguments& args) {
