@@ -23,18 +23,19 @@ TEST_F(EquipmentPageTest, AHintOpensTheWeaponsHandOnItsDetailTabOnceAndATapRefre
     EquipmentPage* page = Opened<EquipmentPage>();
     WeaponUpgradePage* detail = Opened<WeaponUpgradePage>();
     ASSERT_TRUE(page && detail);
-    EXPECT_EQ(detail->wp_category, 2);
-    EXPECT_EQ(page->detail_tab, -1) << "the preset is spent by the tap";
+    EXPECT_EQ(detail->shown_tab(), DetailTab::weapon_merge);
+    EXPECT_FALSE(page->detail_tab) << "the preset is spent by the tap";
     EXPECT_GE(refreshes, 1);
     EXPECT_EQ(EquipmentCell::selected, 2101);
 
-    detail->wp_category = 0;
-    page->detail_tab = 1;
+    WeaponUpgradePage::ShowTab(DetailTab::weapon_ability);
+    page->detail_tab = DetailTab::weapon_conversion;
     page->OnEquipmentClicked({GearSlot::ring, 3001001});
     Skip(1);
-    EXPECT_EQ(page->detail_tab, -1) << "a ring spends the preset too";
+    EXPECT_FALSE(page->detail_tab) << "a ring spends the preset too";
     page->OnEquipmentClicked({GearSlot::right_weapon, 2101});
-    EXPECT_EQ(Opened<WeaponUpgradePage>()->wp_category, 0)
+    Skip(1);
+    EXPECT_EQ(Opened<WeaponUpgradePage>()->shown_tab(), DetailTab::weapon_ability)
         << "without a preset the detail page keeps its tab";
 }
 

@@ -26,6 +26,7 @@ public:
     static void Show(const Gear& gear, std::optional<DetailTab> tab = std::nullopt);
     // Switches the open page to that tab of its kind; nothing when it is closed or shows the other kind.
     static void ShowTab(DetailTab tab);
+    DetailTab shown_tab() const { return static_cast<DetailTab>(tabs->current()); }
 
 private:
     void Bind() override;
