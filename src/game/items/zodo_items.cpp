@@ -1,6 +1,7 @@
 #include "game/items/zodo_items.h"
 
 #include "base/format.h"
+#include "engine/render/sprite_library.h"
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/row_lookup.h"
@@ -76,6 +77,11 @@ double ZodOCostumeItem::GetPrice(int start_level, int last_level) const {
     const ZodOCostumeDesign& design = costume_design();
     return CurvePrice(ChartAssistant::main().zodo_ct, design.link_upgrade_ct, design.upgrade_max_cost,
                       start_level, last_level);
+}
+
+std::string PartPicture(PartsID id) {
+    std::string worn = Format("{0}_{1:00}", NameOf(id), CurrentUser::main().zodo_costume_id());
+    return SpriteLibrary::main().Find(worn) ? worn : Format("{0}_01", NameOf(id));
 }
 
 void ZodOMaxupItem::set_level(int level) {

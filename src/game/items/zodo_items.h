@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/data/ids/parts_id.h"
 #include "game/data/ids/zodo_costume_id.h"
 #include "game/data/ids/zodo_skill_id.h"
@@ -43,6 +45,10 @@ private:
     int parameter_link() const override { return costume_design().link_parm_index; }
     void Queue() const override;
 };
+
+// The picture of a part in the colours of the mech's worn costume, or of the first costume when that costume
+// has no pictures.
+std::string PartPicture(PartsID id);
 
 // The mech's limit-break level, which caps its stats.
 class ZodOMaxupItem {

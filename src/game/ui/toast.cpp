@@ -22,7 +22,8 @@ struct PowerToastEffect final : AnimationEffect {
 const ComponentClass<ToastEffect> kToastClass{"Toast"};
 const ComponentClass<PowerToastEffect> kPowerToastClass{"PowerToast"};
 
-constexpr Vec2 kPowerToastPosition(0, 600);
+// Above the title ribbon of the tallest dialog, which a purchase opens while the power rises.
+constexpr Vec2 kPowerToastPosition(0, 720);
 
 template <class T>
 T* EmitInFront(const std::string& name) {

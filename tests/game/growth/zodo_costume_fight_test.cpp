@@ -1,4 +1,8 @@
+#include <set>
+#include <string>
+
 #include "base/enum_names.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/battle/actors/parts.h"
 #include "game/battle/actors/zodo.h"
 #include "game/growth/hangar/costumes/zodo_costume_steps.h"
@@ -25,10 +29,20 @@ protected:
         if (mechs.size() != 1) return std::to_string(mechs.size()) + " mechs";
         return mechs.front()->object().name;
     }
+
+    // The pictures of the parts on the field, in no set order.
+    static std::set<std::string> PartPictures() {
+        std::set<std::string> pictures;
+        for (Parts* part : OnField<Parts>()) {
+            const SpriteRenderer* picture = part->object().Find("picture")->Get<SpriteRenderer>();
+            pictures.insert(picture->sprite ? picture->sprite->name : "none");
+        }
+        return pictures;
+    }
 };
 
 // A combined mech is rebuilt in the new costume at once, and a second choice while it is being rebuilt is
-// refused; parts that stand apart stay as they are, and combine in the costume chosen last.
+// refused; parts that stand apart take the new colours, and combine in the costume chosen last.
 TEST_F(ZodOCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNextCombination) {
     using enum ZodOCostumeID;
     ability().is_zodo_combine = true;
@@ -48,10 +62,16 @@ TEST_F(ZodOCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNe
 
     Combine(false);
     Wait(2);
+    const std::set<std::string> fourth = {"parts_body_04", "parts_cockpit_04", "parts_head_04",
+                                          "parts_leg_04"};
+    EXPECT_EQ(PartPictures(), fourth) << "the parts fall apart in the mech's colours";
     EXPECT_TRUE(WearZodOCostume(cs_06));
     Wait(1);
     EXPECT_TRUE(OnField<ZodO>().empty());
     EXPECT_EQ(OnField<Parts>().size(), 4u);
+    const std::set<std::string> sixth = {"parts_body_06", "parts_cockpit_06", "parts_head_06",
+                                         "parts_leg_06"};
+    EXPECT_EQ(PartPictures(), sixth) << "the parts that stand apart take the new colours at once";
     Combine(true);
     Wait(2);
     EXPECT_EQ(MechOnField(), "ZodO_06");

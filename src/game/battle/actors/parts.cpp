@@ -6,6 +6,7 @@
 #include "game/battle/battle_types.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/project.h"
+#include "game/items/zodo_items.h"
 
 namespace ember {
 namespace {
@@ -21,13 +22,19 @@ void Parts::OnLoad(const TemplateNode& node) {
     height_ = node.Number("hover");
 }
 
-void Parts::Play() {
+void Parts::Play(PartsID id) {
+    id_ = id;
+    Dress();
     TrailHero(object(), kDistance, height_, 1);
     SetVisible(true);
     on_hero_state_ = Project::onRirStateChanged.Subscribe([this](RirState state) {
         using enum RirState;
         animator_->SetBool("IsMove", state == Move || state == KnockBack || state == Strike);
     });
+}
+
+void Parts::Dress() {
+    picture_->SetSprite(PartPicture(id_));
 }
 
 Routine Parts::Destroying() {

@@ -38,6 +38,8 @@ public:
     void RequestLose() { lose_requested_ = true; }
     // Exchanges the hero for one in the costume that is now worn.
     void ChangeRir();
+    // Gives the parts that stand apart the colours of the mech's costume that is now worn.
+    void DressParts();
 
     Lease<BattleField> field;
     Lease<Rir> rir;

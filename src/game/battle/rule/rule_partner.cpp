@@ -21,8 +21,14 @@ void IRule::CreateParts(PartsID id) {
         std::ranges::any_of(parts, [&](const auto& part) { return part && part->object().name == name; });
     if (shown || AbilityAssistant::main().is_zodo_combine) return;
     if (auto* part = EmitOnField<Parts>(name)) {
-        part->Play();
+        part->Play(id);
         parts.push_back(part);
+    }
+}
+
+void IRule::DressParts() {
+    for (const Lease<Parts>& part : parts) {
+        if (part) part->Dress();
     }
 }
 

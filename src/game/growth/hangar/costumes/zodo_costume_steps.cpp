@@ -96,15 +96,19 @@ bool LevelUpZodOCostume(ZodOCostumeID id) {
 bool WearZodOCostume(ZodOCostumeID id) {
     if (!CanWearZodOCostume(id)) return false;
     // The fight is taking one mech away and bringing the other: a new look now would be lost or doubled.
-    const IRule* rule = IRule::Current();
+    IRule* rule = IRule::Current();
     if (rule && rule->swapping_zodo) return false;
     CurrentUser::main().set_zodo_costume_id(static_cast<int>(id));
     Save(PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id)));
     AbilityAssistant& ability = AbilityAssistant::main();
     ability.Refresh();
     ItemCounter::refresh.Raise();
-    // A mech that stands apart takes the new look when it next combines.
-    if (ability.is_zodo_combine) Project::onSwapZodo.Raise(true);
+    // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
+    if (ability.is_zodo_combine) {
+        Project::onSwapZodo.Raise(true);
+    } else if (rule) {
+        rule->DressParts();
+    }
     return true;
 }
 

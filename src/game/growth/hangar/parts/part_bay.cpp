@@ -2,6 +2,7 @@
 
 #include "game/core/localization_assistant.h"
 #include "game/growth/hangar/parts/parts_purchase.h"
+#include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 
@@ -15,7 +16,7 @@ const ComponentClass<PartBay> kClass;
 void PartBay::Show(PartsID id) {
     const bool owned = CurrentUser::main()[id];
     txt_name->set_text(Phrase(Format("ui/zodo/{0}/parts_name", static_cast<int>(id))));
-    img_part->SetSprite(NameOf(id));
+    img_part->SetSprite(PartPicture(id));
     img_part->grey = !owned;
     img_part->object().opacity = owned ? 1 : 0.55;
     installed->SetActive(owned);
