@@ -6,7 +6,7 @@
 playable = {
     battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
     core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = false,
-    costumes = false, exchange = false,
+    costumes = true, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
 

@@ -49,6 +49,8 @@ Timeline::Standing Timeline::Standing::OfPlayer() {
     for (const TierupAbilityItem& ability : user.tier_ability) standing.tier_abilities += ability.level();
     if (user.tier) standing.tier = user.tier->grade();
     for (const ArtItem& art : user.art_inventory) standing.arts += art.level();
+    for (const auto& [part, owned] : user.parts_inventory) standing.parts += owned ? 1 : 0;
+    standing.mech = standing.parts > 0 && user.OwnsEveryPart();
     return standing;
 }
 
@@ -71,6 +73,8 @@ void Timeline::Advance(double seconds) {
     NoteFirst("tier_ability", standing_.tier_abilities > before.tier_abilities);
     NoteFirst("tier", standing_.tier > before.tier);
     NoteFirst("art", standing_.arts > before.arts);
+    NoteFirst("mech_part", standing_.parts > before.parts);
+    NoteFirst("mech", standing_.mech && !before.mech);
 
     longest_lull_ = std::max(longest_lull_, now_ - last_news_);
     longest_stage_ = std::max(longest_stage_, now_ - last_stage_);

@@ -39,6 +39,9 @@ private:
         int tier_abilities = 0;
         int tier = 0;
         int arts = 0;
+        // The mech's parts owned, and whether they are all there.
+        int parts = 0;
+        bool mech = false;
     };
 
     void NoteFirst(const std::string& milestone, bool happened);
