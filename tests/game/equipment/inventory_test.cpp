@@ -213,6 +213,34 @@ TEST_F(InventoryTest, AnUnansweredCardFailsAfterItsWaitAndItsLateAnswerIsIgnored
     EXPECT_EQ(user()[ItemID::weapon_upgrade], before);
 }
 
+TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStored) {
+    Hold({{ItemID::box_201, 3}, {ItemID::box_202, 4}});
+    const std::map<ItemID, double> before = user().inventory;
+    // The first kind's draws pass; every draw after them is refused, the retries too.
+    const int first_lines = static_cast<int>(BoxLines(ItemID::box_201).size());
+    ASSERT_GT(first_lines, 0);
+    line().Inject(Fault::refuse, first_lines, FaultTransport::kAll, "draw");
+    ASSERT_TRUE(OpenBoxes({ItemID::box_201, ItemID::box_202}, BoxOpenType::All));
+    Skip(4 * BoxRewardController::kRetrySeconds + 4);
+    line().Inject(Fault::none);
+
+    EXPECT_TRUE(Opened<MessagePage>());
+    EXPECT_FALSE(Opened<RewardPage>());
+    EXPECT_TRUE(Resolve<BoxRewardController>().result.empty());
+    EXPECT_EQ(user()[ItemID::box_201], 0);
+    EXPECT_EQ(StoredAmount(ItemID::box_201), 0);
+    EXPECT_EQ(user()[ItemID::box_202], 4);
+    EXPECT_EQ(StoredAmount(ItemID::box_202), 4);
+    double gained = 0;
+    for (const auto& [id, amount] : user().inventory) {
+        if (ItemCounter::IsBox(static_cast<int>(id))) continue;
+        const double held_before = before.contains(id) ? before.at(id) : 0;
+        gained += amount - held_before;
+        EXPECT_EQ(StoredAmount(id), amount) << static_cast<int>(id);
+    }
+    EXPECT_GE(gained, 3) << "the first kind's three boxes were granted";
+}
+
 TEST_F(InventoryTest, WeaponsAndTheirBoxesAreStoredTogetherOrNotAtAll) {
     constexpr double kBoxes = 4;
     Hold({{ItemID::box_101, kBoxes}});
