@@ -12,6 +12,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/recorded_events.h"
+#include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -39,16 +40,11 @@ protected:
     static void ChangeRingRow(int probability, bool keep = true) {
         AccessoryUpgradeMapper& chart = ChartAssistant::main().accessory_upgrade;
         const int grade = ring().accessory_design().grade;
-        ChartKeys<int> keys;
-        std::vector<AccessoryUpgradeDesign> rows;
-        for (AccessoryUpgradeDesign row : chart) {
+        EditRows(chart, [&](AccessoryUpgradeDesign& row) {
             const bool mine = row.grade == grade && row.level == ring().level();
-            if (mine && !keep) continue;
             if (mine) row.probability = probability;
-            keys.Add(row.id);
-            rows.push_back(row);
-        }
-        chart.Assign(std::move(keys), std::move(rows));
+            return !mine || keep;
+        });
     }
 
     // A ring at level 2 with two spare copies and its material exactly.

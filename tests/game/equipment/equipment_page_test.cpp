@@ -6,6 +6,7 @@
 #include "game/hud/entry.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
+#include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -41,14 +42,10 @@ TEST_F(EquipmentPageTest, AHintOpensTheWeaponsHandOnItsDetailTabOnceAndATapRefre
 
 TEST_F(EquipmentPageTest, ATabListsTheItemsOfExactlyItsType) {
     auto& chart = ChartAssistant::main().weapon;
-    ChartKeys<int> keys;
-    std::vector<WeaponDesign> rows;
-    for (WeaponDesign row : chart) {
+    EditRows(chart, [](WeaponDesign& row) {
         if (row.id == 2102) row.type = 3;
-        keys.Add(row.id);
-        rows.push_back(row);
-    }
-    chart.Assign(std::move(keys), std::move(rows));
+        return true;
+    });
     for (const GearSlot slot : {GearSlot::left_weapon, GearSlot::right_weapon}) {
         for (const Gear& gear : Gear::AllFor(slot)) EXPECT_NE(gear.id, 2102);
     }

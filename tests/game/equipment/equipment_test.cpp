@@ -12,6 +12,7 @@
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 #include "game/server/current_user.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -237,14 +238,7 @@ TEST_F(EquipmentTest, AMasteryLadderIsReadyOnlyBelowTheTopWithItsExperienceAndTh
     }
 
     ExpectErrors errors;
-    ChartKeys<int> keys;
-    std::vector<WeaponProficiencyDesign> rows;
-    for (const WeaponProficiencyDesign& row : chart) {
-        if (row.grade == Mastery::kTopGrade) continue;
-        keys.Add(row.grade);
-        rows.push_back(row);
-    }
-    chart.Assign(std::move(keys), std::move(rows));
+    EditRows(chart, [](const WeaponProficiencyDesign& row) { return row.grade != Mastery::kTopGrade; });
     user().Set(ItemID::weapon_upgrade, 1e9);
     EXPECT_FALSE((Mastery{weapon, 10, top.wp_exp * 10}.IsReady())) << "a hole in the table sells nothing";
     EXPECT_EQ((Mastery{weapon, 10, top.wp_exp}.Need()), 0);

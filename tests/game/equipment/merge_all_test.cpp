@@ -9,6 +9,7 @@
 #include "game/items/economy/reward_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -82,14 +83,10 @@ TEST_F(MergeAllTest, WeaponsOfBothHandsMergeTogetherAndTheirResultsComeByGradeTh
 
 TEST_F(MergeAllTest, TwoPiecesThatMakeTheSameOneShareItsLine) {
     auto& chart = ChartAssistant::main().weapon;
-    ChartKeys<int> keys;
-    std::vector<WeaponDesign> rows;
-    for (WeaponDesign row : chart) {
+    EditRows(chart, [](WeaponDesign& row) {
         if (row.id == 1101) row.decomposition_reward_id = 1104;
-        keys.Add(row.id);
-        rows.push_back(row);
-    }
-    chart.Assign(std::move(keys), std::move(rows));
+        return true;
+    });
     for (const int id : {1101, 1103})
         Hold({GearSlot::left_weapon, id}, 1 + Gear{GearSlot::left_weapon, id}.mix_count());
 

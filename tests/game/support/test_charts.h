@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/data/chart_table.h"
 
 namespace ember {
 
@@ -26,5 +30,20 @@ public:
 
 // The same for a game that is signed in, whose other tables stay as they are. Keep no row of that chart.
 void ReplaceChart(std::string_view chart, std::string_view csv);
+
+// Rebuilds a loaded chart from its own rows, under their own keys: `edit` may change a row, and leaves it out
+// by returning false. Keep no row of that chart.
+template <class Row, class Key, class Edit>
+void EditRows(ChartTable<Row, Key>& chart, Edit edit) {
+    ChartKeys<Key> keys;
+    std::vector<Row> rows;
+    for (std::size_t position = 0; position < chart.size(); ++position) {
+        Row row = chart.rows()[position];
+        if (!edit(row)) continue;
+        keys.Add(chart.keys()[position]);
+        rows.push_back(std::move(row));
+    }
+    chart.Assign(std::move(keys), std::move(rows));
+}
 
 }  // namespace ember
