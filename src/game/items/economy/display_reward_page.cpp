@@ -14,6 +14,12 @@ constexpr int kMostColumns = 5;
 
 }  // namespace
 
+Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records) {
+    Future<bool> saved = GrantAndSave(lines, std::move(records));
+    DisplayRewardPage::Show(std::move(lines));
+    return saved;
+}
+
 Ref<DisplayRewardPage> DisplayRewardPage::Show(Rewards lines) {
     return Present(std::move(lines), {});
 }

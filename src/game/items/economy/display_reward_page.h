@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/items/economy/reward_item.h"
+#include "game/server/save.h"
 #include "game/ui/controls.h"
 
 namespace ember {
@@ -37,5 +38,10 @@ private:
     Field<Button> btn_mail{this, "btn_mail"};
     std::vector<Ref<RewardItemCell>> cells_;
 };
+
+// How a free claim pays: grants the lines, saves them in one transaction with `records` (the feature's rows as
+// they are after the claim, so that its claimed flag is resent with what it paid until confirmed), refreshes
+// the counters and shows the lines in the pop-up.
+Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records = {});
 
 }  // namespace ember

@@ -100,10 +100,8 @@ bool ClaimMilestone(int id) {
     record.rewarded = true;
     const DamageDungeonRewardDesign& milestone = record.design();
     const auto item = static_cast<ItemID>(milestone.reward_id);
-    // A fresh line for each claim: the reward page keeps what it is given.
-    const Rewards rewards = {RewardItem::Goods(item, milestone.reward_count)};
-    GrantAndSave(rewards, {{PlayerTable::user_damagedungeon, record.param()}});
-    DisplayRewardPage::Show(rewards);
+    ClaimRewards({RewardItem::Goods(item, milestone.reward_count)},
+                 {{PlayerTable::user_damagedungeon, record.param()}});
     LogWithLevels("log_dg_rank_bouns",
                   {{"stage", id}, {"get_goods", milestone.reward_count}, {"keep_goods", user[item]}});
     return true;
