@@ -59,10 +59,12 @@ class StagePassCell final : public Cell<PassStepRef> {
         img_ads->SetActive(ads_left && open);
 
         const RewardItem cash_line = RewardItem::Goods(design.cash_reward_id, design.cash_reward_count);
-        const Look cash_look = !open ? Look::locked : step->cash_rewarded ? Look::claimed : Look::claimable;
+        const Look cash_look = !open || !bought      ? Look::locked
+                               : step->cash_rewarded ? Look::claimed
+                                                     : Look::claimable;
         Slot{btn_cash, cash_plate, cash_reward, cash_glow, img_cash_rewarded}.Show(cash_look, cash_line);
         // Without the pass an open step still takes a tap, which offers the pass.
-        cash_glow->SetActive(cash_look == Look::claimable && bought);
+        btn_cash->set_interactable(open && !step->cash_rewarded);
         img_cash_lock->SetActive(!bought);
     }
 
