@@ -10,6 +10,7 @@
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/mailbox/mail_box_page.h"
 #include "game/shop/page/shop_page.h"
+#include "game/shop/passes/stage_pass_page.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
 
@@ -46,6 +47,14 @@ void StartShop() {
         return StoreAssistant::main().Deliver(purchase);
     };
     MailAssistant::main().SettleEarlierGrants();
+}
+
+void OpenStagePass() {
+    StagePassPage::Show();
+}
+
+bool HasClaimablePass() {
+    return std::ranges::any_of(PassKinds(), [](const PassKind& kind) { return HasClaimableStep(kind.type); });
 }
 
 }  // namespace ember

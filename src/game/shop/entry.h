@@ -40,4 +40,9 @@ void StartShop();
 Ref<Page> OpenSpecialReward(const Row& drawn);
 StageProbabilityDesign CollectSpecialReward(const Row& drawn);
 
+// The four passes. Opening them starts the daily passes again on a new day.
+void OpenStagePass();
+// Whether some step of a pass can be taken.
+bool HasClaimablePass();
+
 }  // namespace ember

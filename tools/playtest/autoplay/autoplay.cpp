@@ -22,6 +22,7 @@
 #include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
+#include "tools/playtest/autoplay/pass_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
 
@@ -89,7 +90,7 @@ public:
               &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
               &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::ClaimPassSteps}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -118,6 +119,10 @@ private:
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
+    void ClaimPassSteps() {
+        ClaimPasses(hands_);
+        ClaimChallenges(hands_);
+    }
 
     void ClaimTimeAway() { hands_.Tap("Hud/btn_earning"); }
 

@@ -32,6 +32,7 @@ class ShopMenuIndicator final : public HudWidget {
         Wire(btn_close, [this] { Slide(false); });
         Wire(btn_gacha, [] { OpenGacha(); });
         Wire(btn_shop, [] { OpenShop(ShopCategory::package); });
+        Wire(btn_stage_pass, [] { OpenStagePass(); });
         Slide(true);
         Start(Every(kDotSeconds, [this] { RefreshRedDot(); }));
         gate_.UnLock();
@@ -59,9 +60,11 @@ class ShopMenuIndicator final : public HudWidget {
         const bool gacha =
             HasSomethingToTake(user.weapon_gacha_item) || HasSomethingToTake(user.maxup_gacha_item);
         const bool shop = HasFreeShopProduct();
+        const bool pass = HasClaimablePass();
         dot_gacha->SetActive(gacha);
         dot_shop->SetActive(shop);
-        dot_main->SetActive(gacha || shop);
+        dot_stage_pass->SetActive(pass);
+        dot_main->SetActive(gacha || shop || pass);
     }
 
     Field<Object> drawer{this, "drawer"};
@@ -74,6 +77,8 @@ class ShopMenuIndicator final : public HudWidget {
     Field<Object> dot_main{this, "dot_main"};
     Field<Object> dot_gacha{this, "dot_gacha"};
     Field<Object> dot_shop{this, "dot_shop"};
+    Field<Button> btn_stage_pass{this, "btn_stage_pass"};
+    Field<Object> dot_stage_pass{this, "dot_stage_pass"};
     UnlockGate gate_;
     Tween slide_;
 };

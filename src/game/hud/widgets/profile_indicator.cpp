@@ -78,6 +78,8 @@ class ProfileIndicator final : public HudWidget {
         PlaySound("account_levelup");
         animator->Play("level_up");
         Refresh();
+        // The account level's challenge waits on it.
+        ItemCounter::refresh_red_dot.Raise();
         Project::onRefreshAccountLevel.Raise();
     }
 

@@ -87,4 +87,8 @@ Message MailRecieveFailedMessage() {
     return Notice("ui/server/error", "UI/mail/get/failmsg");
 }
 
+Message StagePassInduceMessage() {
+    return Notice("UI/setting/aram", "UI/pass/popup_msg");
+}
+
 }  // namespace ember

@@ -57,5 +57,7 @@ Message WeaponAutoEquipMessage(int weapon_id);
 Message AccessoryAutoEquipMessage(int accessory_id);
 Message NotLoadedAdsMessage();
 Message MailRecieveFailedMessage();
+// The premium reward of a pass that has not been bought.
+Message StagePassInduceMessage();
 
 }  // namespace ember
