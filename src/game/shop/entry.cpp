@@ -12,6 +12,7 @@
 #include "game/shop/page/shop_page.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "game/shop/wheel/spin_wheel_page.h"
 
 namespace ember {
 
@@ -46,6 +47,14 @@ void StartShop() {
         return StoreAssistant::main().Deliver(purchase);
     };
     MailAssistant::main().SettleEarlierGrants();
+}
+
+void OpenSpinWheel() {
+    SpinWheelPage::Show();
+}
+
+bool HasSpinTicket() {
+    return CurrentUser::main()[ItemID::spin] > 0;
 }
 
 }  // namespace ember

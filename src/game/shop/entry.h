@@ -40,4 +40,8 @@ void StartShop();
 Ref<Page> OpenSpecialReward(const Row& drawn);
 StageProbabilityDesign CollectSpecialReward(const Row& drawn);
 
+// The spin wheel, and whether a ticket waits for it.
+void OpenSpinWheel();
+bool HasSpinTicket();
+
 }  // namespace ember
