@@ -148,11 +148,16 @@ protected:
 };
 
 TEST_F(SpinWheel, ASpinTakesOneTicketAndPaysItsSliceInOneSaveAndNothingWithoutATicket) {
+    SetStored(PlayerTable::user_inventory, "i_1001", "0");
+    SetStored(PlayerTable::user_inventory, "i_1", "0");
+    Restart();
     ReplaceChart("roulette", "roulette_id,link_kind_value,count,percent\n1,1,250,1");
-    User().Set(ItemID::spin, 0);
     EXPECT_FALSE(SpinOnce());
-    User().Set(ItemID::spin, 2);
-    Wait(1);
+    EXPECT_EQ(User()[ItemID::cash], 0);
+    SetStored(PlayerTable::user_inventory, "i_1001", "2");
+    Restart();
+    ReplaceChart("roulette", "roulette_id,link_kind_value,count,percent\n1,1,250,1");
+    EXPECT_EQ(User()[ItemID::spin], 2);
 
     RecordedEvents events;
     line().Inject(Fault::drop_request, 0, 1, "rows/write");

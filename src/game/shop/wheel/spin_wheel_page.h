@@ -3,12 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "game/items/economy/reward_item_cell.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/ui/controls.h"
 
 namespace ember {
-
-class RewardItemCell;
 
 // One slice of the wheel: its wedge and its prize.
 class SpinWheelItem final : public GameComponent {
