@@ -1,5 +1,6 @@
 #include "game/shop/wheel/spin_wheel_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,9 +24,12 @@ const ComponentClass<SpinWheelItem> kSpinWheelItem;
 const ComponentClass<SpinWheelDot> kSpinWheelDot;
 const ComponentClass<SpinWheelPage> kSpinWheelPage;
 
-// Round the rim, and alternating round the wheel.
+// The lamps round the rim, and the colours that the slices take in turn.
 constexpr int kLamps = 20;
 constexpr double kLampRadius = 372;
+// Where the prizes stand on the wheel, and how wide they are drawn while there is room for them.
+constexpr double kPrizeRadius = 222;
+constexpr double kPrizeSize = 120;
 constexpr Color kWedgeColours[] = {Color::Rgb(0xff9a2e), Color::Rgb(0x8a6ee0), Color::Rgb(0xffd447),
                                    Color::Rgb(0x47b5ff)};
 
@@ -48,6 +52,10 @@ void SpinWheelItem::SetInfo(const SpinWheelDesign& slice, int index, int count) 
     // Neighbours never share a colour, also where the last slice meets the first.
     const bool meets_its_twin = index == count && count % 4 == 1 && count > 1;
     wedge->color = kWedgeColours[meets_its_twin ? 1 : (index - 1) % 4];
+    // A wheel of many slices draws its prizes smaller, so that neighbours never overlap.
+    const double room = 0.85 * 2 * std::numbers::pi * kPrizeRadius / count;
+    const double scale = std::min(1.0, room / kPrizeSize);
+    cell->object().scale = {scale, scale};
     cell->Show(RewardItem::Goods(slice.item_id, slice.item_count));
 }
 
