@@ -9,7 +9,6 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/project.h"
-#include "game/core/util/u_random.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
@@ -71,7 +70,7 @@ Ref<SpinWheelPage> SpinWheelPage::Show() {
 
 void SpinWheelPage::PreBind() {
     Setup();
-    if (!motion_) wheel->rotation = URandom::main().Range(0.f, 360.f);
+    if (!motion_) wheel->rotation = looks_.Real(0, 360);
     Refresh();
     Start(LampShow());
 }
@@ -122,7 +121,7 @@ void SpinWheelPage::Spin() {
     // Paid before it turns, so that closing the page, a change of scene or a restart cannot lose a ticket.
     landing_ = SpinOnce();
     if (!landing_) return;
-    const float jitter = URandom::main().Range(-0.5f, 0.5f);
+    const auto jitter = static_cast<float>(looks_.Real(-0.5, 0.5));
     motion_.emplace(static_cast<float>(wheel->rotation), RestingAngle(landing_->id, slice_count_, jitter));
     last_tick_ = -1;
     PlaySound("spin_start");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/random.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/ui/controls.h"
@@ -69,6 +70,8 @@ private:
     int auto_count_ = 0;
     int pattern_ = 1;
     double last_tick_ = -1;
+    // Where the wheel rests and stops within a slice is for the eye alone, and leaves the game's luck be.
+    Random looks_;
     std::optional<WheelMotion> motion_;
     // Paid already: shown once the wheel has come to rest on it, or at once if the page goes first.
     std::optional<SpinWheelDesign> landing_;
