@@ -5,7 +5,7 @@
 -- sold nor given, and the road does not count on its strength.
 playable = {
     battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
-    core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = false,
+    core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = true,
     costumes = true, exchange = false,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end

@@ -17,8 +17,8 @@ constexpr const char* kSoundsOfTheCode = R"(
     account_levelup appear_brother attack box_open btn_click buff_on core_levelup core_maxup critical
     defence_complete defence_monster_appear defence_monster_attack defence_monster_destroy equip
     gacha_reward hugeboss_attack hugeboss_complete kill_monster levelup monster_attack newbie_complete
-    newbie_reward proficiency_up random_reward reward rir_levelup skill_off skill_on strike
-    super_critical tier_ability_up tier_up ufo_on ufo_touch voice_buff_on voice_core_levelup
+    newbie_reward proficiency_up random_reward reward rir_levelup skill_off skill_on
+    spin_start spin_tick spin_win strike super_critical tier_ability_up tier_up ufo_on ufo_touch voice_buff_on voice_core_levelup
     voice_core_maxup voice_critical voice_defence_monster voice_knockback voice_newbie_complete
     voice_reward voice_rir_destroying voice_rir_levelup voice_skill_off voice_skill_on
     voice_super_critical voice_title voice_weapon_levelup voice_weapon_maxup voice_weapon_synthesis

@@ -13,6 +13,7 @@
 #include "game/shop/passes/stage_pass_page.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "game/shop/wheel/spin_wheel_page.h"
 
 namespace ember {
 
@@ -55,6 +56,14 @@ void OpenStagePass() {
 
 bool HasClaimablePass() {
     return std::ranges::any_of(PassKinds(), [](const PassKind& kind) { return HasClaimableStep(kind.type); });
+}
+
+void OpenSpinWheel() {
+    SpinWheelPage::Show();
+}
+
+bool HasSpinTicket() {
+    return CurrentUser::main()[ItemID::spin] > 0;
 }
 
 }  // namespace ember

@@ -45,4 +45,8 @@ void OpenStagePass();
 // Whether some step of a pass can be taken.
 bool HasClaimablePass();
 
+// The spin wheel, and whether a ticket waits for it.
+void OpenSpinWheel();
+bool HasSpinTicket();
+
 }  // namespace ember

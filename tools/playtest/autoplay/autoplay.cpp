@@ -24,6 +24,7 @@
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/pass_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
+#include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
 
 namespace ember::playtest {
@@ -90,7 +91,8 @@ public:
               &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
               &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::ClaimPassSteps}) {
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::ClaimPassSteps,
+              &AutoPlayer::SpinWheel}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -116,6 +118,7 @@ private:
     void BuildMech() { mech_.BuildMech(); }
     void TidyInventory() { inventory_.Tidy(); }
     void Trade() { TradeSpareCoins(hands_); }
+    void SpinWheel() { SpinTheWheel(hands_); }
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }

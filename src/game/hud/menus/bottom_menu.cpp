@@ -25,6 +25,7 @@ class BottomMenu final : public HudWidget {
         });
         Shortcut(btn_strategy, [] { Project::OpenURL(Phrase("menu/tactics/url")); });
         Shortcut(btn_mail, [] { OpenMailBox(); });
+        Shortcut(btn_spinwheel, [] { OpenSpinWheel(); });
         ShowBubble(false);
         gate_.UnLock();
     }
@@ -52,7 +53,8 @@ class BottomMenu final : public HudWidget {
 
     void RefreshMenuRedDot() {
         dot_mail->SetActive(HasMail());
-        dot_menu->SetActive(HasMail());
+        dot_spinwheel->SetActive(HasSpinTicket());
+        dot_menu->SetActive(HasMail() || HasSpinTicket());
     }
 
     Field<Button> btn_menu{this, "btn_menu"};
@@ -61,6 +63,8 @@ class BottomMenu final : public HudWidget {
     Field<Button> btn_strategy{this, "btn_strategy"};
     Field<Button> btn_mail{this, "btn_mail"};
     Field<Object> dot_mail{this, "dot_mail"};
+    Field<Button> btn_spinwheel{this, "btn_spinwheel"};
+    Field<Object> dot_spinwheel{this, "dot_spinwheel"};
     UnlockGate gate_;
 };
 
