@@ -105,6 +105,10 @@ void DailyBonusPage::Show(const std::vector<AttendanceDesign>& rows, bool claima
 
 void DailyBonusPage::Bind() {
     disposer += OnClick(btn_confirm, [this] { controller().OnClickConfirm(*this); });
+}
+
+void DailyBonusPage::OnEnable() {
+    Page::OnEnable();
     Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
 }
 

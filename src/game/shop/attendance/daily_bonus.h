@@ -42,6 +42,7 @@ public:
 private:
     void PreBind() override { controller().Setup(*this); }
     void Bind() override;
+    void OnEnable() override;
     // Left open past midnight, it shows the new day.
     void FollowTheDay();
 

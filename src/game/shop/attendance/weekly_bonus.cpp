@@ -91,6 +91,10 @@ void WeeklyBonusPage::Bind() {
             OnClick(cell(index).btn_cell, [this, day = index + 1] { controller().OnClickDay(*this, day); });
     }
     shown_day_ = TrueTime::NowLocal() / kTicksPerDay;
+}
+
+void WeeklyBonusPage::OnEnable() {
+    Page::OnEnable();
     Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
 }
 

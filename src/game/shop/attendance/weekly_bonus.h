@@ -56,6 +56,7 @@ private:
         ShowHint();
     }
     void Bind() override;
+    void OnEnable() override;
     void FollowTheDay();
 
     Field<WeeklyBonusCell> day_1{this, "day_1"}, day_2{this, "day_2"}, day_3{this, "day_3"},
