@@ -11,7 +11,7 @@
 #include "game/shop/attendance/daily_bonus.h"
 #include "game/shop/attendance/entry.h"
 #include "game/shop/attendance/weekly_bonus.h"
-#include "tests/game/shop/shop_fixture.h"
+#include "tests/game/support/test_player.h"
 
 namespace ember {
 namespace {
@@ -163,7 +163,8 @@ TEST_F(Attendance, ADoubleTapPaysOnce) {
 TEST_F(Attendance, ALostOrRefusedSaveNeitherLosesNorRepeatsTheClaim) {
     std::map<ItemID, double> paid;
     int days = 0;
-    for (const Fault fault : ShopFixture::kFaults) {
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::delay, Fault::error,
+                              Fault::refuse, Fault::offline}) {
         SCOPED_TRACE(static_cast<int>(fault));
         PassTime(kTicksPerDay);
         Restart();
@@ -189,7 +190,7 @@ TEST_F(Attendance, ALostOrRefusedSaveNeitherLosesNorRepeatsTheClaim) {
 
 TEST_F(Attendance, TheWeeklyDaysComeOneALocalDayInOrder) {
     WeeklyBonusPage* page = OpenWeekly();
-    Tap(page, "day_2/btn_cell");
+    page->cell(1).btn_cell->Click();
     EXPECT_EQ(user().weekly_bonus_count(), 0);
     page->controller().OnClickDay(*page, 2);
     EXPECT_EQ(user().weekly_bonus_count(), 0);

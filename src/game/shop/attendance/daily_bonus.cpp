@@ -107,9 +107,11 @@ void DailyBonusPage::Bind() {
     disposer += OnClick(btn_confirm, [this] { controller().OnClickConfirm(*this); });
 }
 
-void DailyBonusPage::OnEnable() {
-    Page::OnEnable();
-    Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
+void DailyBonusPage::Open() {
+    Page::Open();
+    // Also when it opens again before it has finished closing.
+    day_check_.Stop();
+    day_check_ = Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
 }
 
 void DailyBonusPage::FollowTheDay() {

@@ -35,6 +35,7 @@ public:
 class DailyBonusPage final : public PageOf<DailyBonusController> {
 public:
     void Show(const std::vector<AttendanceDesign>& rows, bool claimable);
+    void Open() override;
     void Close() override;
 
     bool claimable() const { return claimable_; }
@@ -42,7 +43,7 @@ public:
 private:
     void PreBind() override { controller().Setup(*this); }
     void Bind() override;
-    void OnEnable() override;
+
     // Left open past midnight, it shows the new day.
     void FollowTheDay();
 
@@ -53,6 +54,7 @@ private:
     Field<Text> txt_hint{this, "txt_hint"};
     bool claimable_ = false;
     Ticks shown_day_ = 0;
+    RoutineHandle day_check_;
 };
 
 }  // namespace ember

@@ -93,9 +93,11 @@ void WeeklyBonusPage::Bind() {
     shown_day_ = TrueTime::NowLocal() / kTicksPerDay;
 }
 
-void WeeklyBonusPage::OnEnable() {
-    Page::OnEnable();
-    Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
+void WeeklyBonusPage::Open() {
+    Page::Open();
+    // Also when it opens again before it has finished closing.
+    day_check_.Stop();
+    day_check_ = Start(Every(kDayCheckSeconds, [this] { FollowTheDay(); }));
 }
 
 void WeeklyBonusPage::FollowTheDay() {

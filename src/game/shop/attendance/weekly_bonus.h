@@ -47,6 +47,7 @@ public:
     // Hides every cell.
     void ClearCells();
     WeeklyBonusCell& cell(int index) { return *cells_.at(index)->get(); }
+    void Open() override;
     void Close() override;
 
 private:
@@ -56,7 +57,7 @@ private:
         ShowHint();
     }
     void Bind() override;
-    void OnEnable() override;
+
     void FollowTheDay();
 
     Field<WeeklyBonusCell> day_1{this, "day_1"}, day_2{this, "day_2"}, day_3{this, "day_3"},
@@ -64,6 +65,7 @@ private:
     Field<Text> txt_hint{this, "txt_hint"};
     std::array<Field<WeeklyBonusCell>*, kDays> cells_{&day_1, &day_2, &day_3, &day_4, &day_5, &day_6, &day_7};
     Ticks shown_day_ = 0;
+    RoutineHandle day_check_;
 };
 
 }  // namespace ember
