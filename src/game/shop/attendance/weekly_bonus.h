@@ -39,7 +39,7 @@ private:
     Field<Image> bg{this, "bg"};
 };
 
-// Seven gifts in a row of days. The seventh, a costume, stands apart.
+// Seven gifts, one a day. The last, the grandest, stands apart.
 class WeeklyBonusPage final : public PageOf<WeeklyBonusController> {
 public:
     static constexpr int kDays = 7;
@@ -57,7 +57,6 @@ private:
         ShowHint();
     }
     void Bind() override;
-
     void FollowTheDay();
 
     Field<WeeklyBonusCell> day_1{this, "day_1"}, day_2{this, "day_2"}, day_3{this, "day_3"},
