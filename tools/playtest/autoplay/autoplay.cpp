@@ -12,6 +12,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/attendance_chores.h"
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
@@ -84,15 +85,15 @@ public:
     // A run that has not ended is waited for.
     void LookAround() {
         for (const auto chore :
-             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway, &AutoPlayer::ClaimQuests,
-              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,     &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,         &AutoPlayer::TidyInventory,
-              &AutoPlayer::Dress,          &AutoPlayer::Summon,        &AutoPlayer::DrawArts,
-              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
-              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
-              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::ClaimPassSteps,
-              &AutoPlayer::SpinWheel}) {
+             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway,  &AutoPlayer::ClaimQuests,
+              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,      &AutoPlayer::ClaimFreeProducts,
+              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,          &AutoPlayer::TidyInventory,
+              &AutoPlayer::Dress,          &AutoPlayer::Summon,         &AutoPlayer::DrawArts,
+              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,          &AutoPlayer::LevelUp,
+              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,       &AutoPlayer::RaiseTier,
+              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,      &AutoPlayer::UpgradeWeapons,
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,      &AutoPlayer::ClaimPassSteps,
+              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -119,6 +120,7 @@ private:
     void TidyInventory() { inventory_.Tidy(); }
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }
+    void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }

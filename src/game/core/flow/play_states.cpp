@@ -7,8 +7,10 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
+#include "game/shop/attendance/entry.h"
 #include "game/social/entry.h"
 #include "game/ui/message/messages.h"
 
@@ -35,6 +37,11 @@ bool IsReviewDue() {
     return rule && rule->object().name == "BossRule" && !user.review() && !user.isMoveChapter &&
            user.real_stage() >= kFirstStageForReview && user.real_chapter() != user.start_chapter &&
            user.real_round == 1;
+}
+
+// A claim shows what it paid in the reward pop-up; the next offer waits until it has been looked at.
+Routine UntilRewardShown() {
+    if (Page* shown = UIAssistant::main().FindOpen<DisplayRewardPage>()) co_await UntilClosed(shown);
 }
 
 }  // namespace
@@ -75,7 +82,29 @@ Routine DailyBonusState::OnEnter() {
     const Ticks now = TrueTime::NowLocal();
     CurrentUser::main().lastSave = now;
     Save(PlayerTable::user_profile, {{"last_save", now}});
+    co_await OnWeeklyBonusEnter();
+    co_await OnDailyBonusEnter();
     if (IsReviewDue()) co_await AskForReview();
+}
+
+// Offered again at each entry of a day whose daily bonus was taken before this run's first offer, until it
+// is claimed.
+Routine DailyBonusState::OnWeeklyBonusEnter() {
+    if (!Project::ContentUnLock(weekly_bonus_content_id) || CurrentUser::main().daily_bonus_opened ||
+        !IsWeeklyBonusDue()) {
+        co_return;
+    }
+    co_await UntilClosed(OpenWeeklyBonus());
+    if (!WeeklyBonusClaim().empty()) co_await UntilRewardShown();
+}
+
+// At most once a run, even past midnight: the menu's button serves the rest.
+Routine DailyBonusState::OnDailyBonusEnter() {
+    CurrentUser& user = CurrentUser::main();
+    if (!IsDailyBonusDue() || user.daily_bonus_opened) co_return;
+    user.daily_bonus_opened = true;
+    co_await UntilClosed(OpenDailyBonus());
+    if (!DailyBonusClaim().empty()) co_await UntilRewardShown();
 }
 
 }  // namespace ember

@@ -46,8 +46,15 @@ public:
     // It may be waiting for a page that only the next tear-down closes.
     bool HoldsTransitions() const override { return false; }
 
+    // The content whose unlock opens the seven-day bonus.
+    int weekly_bonus_content_id = 1002;
+
 private:
     Routine OnEnter() override;
+    // Each offers its bonus when due, at most once a run, and ends when its page and reward pop-up have
+    // closed.
+    Routine OnWeeklyBonusEnter();
+    Routine OnDailyBonusEnter();
 };
 
 }  // namespace ember

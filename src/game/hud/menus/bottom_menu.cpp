@@ -2,12 +2,16 @@
 #include "game/core/project.h"
 #include "game/data/ids/content_id.h"
 #include "game/hud/widgets/hud_widget.h"
+#include "game/shop/attendance/entry.h"
 #include "game/shop/entry.h"
 #include "game/ui/unlock_gate.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
+
+// A bonus may fall due at midnight with the screen left open.
+constexpr double kDotSeconds = 2;
 
 // The menu button at the foot of the field, and the bubble of shortcuts that it folds out.
 class BottomMenu final : public HudWidget {
@@ -25,8 +29,11 @@ class BottomMenu final : public HudWidget {
         });
         Shortcut(btn_strategy, [] { Project::OpenURL(Phrase("menu/tactics/url")); });
         Shortcut(btn_mail, [] { OpenMailBox(); });
+        Shortcut(btn_daily_bonus, [] { OpenDailyBonus(); });
+        Shortcut(btn_weekly_bonus, [] { OpenWeeklyBonus(); });
         Shortcut(btn_spinwheel, [] { OpenSpinWheel(); });
         ShowBubble(false);
+        Start(Every(kDotSeconds, [this] { RefreshMenuRedDot(); }));
         gate_.UnLock();
     }
 
@@ -52,9 +59,15 @@ class BottomMenu final : public HudWidget {
     }
 
     void RefreshMenuRedDot() {
-        dot_mail->SetActive(HasMail());
-        dot_spinwheel->SetActive(HasSpinTicket());
-        dot_menu->SetActive(HasMail() || HasSpinTicket());
+        const bool mail = HasMail();
+        const bool daily = IsDailyBonusDue();
+        const bool weekly = IsWeeklyBonusDue();
+        const bool wheel = HasSpinTicket();
+        dot_mail->SetActive(mail);
+        dot_daily_bonus->SetActive(daily);
+        dot_weekly_bonus->SetActive(weekly);
+        dot_spinwheel->SetActive(wheel);
+        dot_menu->SetActive(mail || daily || weekly || wheel);
     }
 
     Field<Button> btn_menu{this, "btn_menu"};
@@ -63,6 +76,10 @@ class BottomMenu final : public HudWidget {
     Field<Button> btn_strategy{this, "btn_strategy"};
     Field<Button> btn_mail{this, "btn_mail"};
     Field<Object> dot_mail{this, "dot_mail"};
+    Field<Button> btn_daily_bonus{this, "btn_daily_bonus"};
+    Field<Object> dot_daily_bonus{this, "dot_daily_bonus"};
+    Field<Button> btn_weekly_bonus{this, "btn_weekly_bonus"};
+    Field<Object> dot_weekly_bonus{this, "dot_weekly_bonus"};
     Field<Button> btn_spinwheel{this, "btn_spinwheel"};
     Field<Object> dot_spinwheel{this, "dot_spinwheel"};
     UnlockGate gate_;
