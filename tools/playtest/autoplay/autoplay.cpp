@@ -12,6 +12,7 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
+#include "tools/playtest/autoplay/buff_chores.h"
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
@@ -89,7 +90,7 @@ public:
               &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
               &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::StartBuffs}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -116,6 +117,7 @@ private:
     void TidyInventory() { inventory_.Tidy(); }
     void Trade() { TradeSpareCoins(hands_); }
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
+    void StartBuffs() { playtest::StartBuffs(hands_, watches_ads_); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
