@@ -70,14 +70,19 @@ private:
 
 // The main screen's strip of the four advertisement buffs. Each button leads to the buff page. With the
 // advertisements removed, every buff plays and the strip only shows so.
-class BuffIndicator final : public HudWidget {
+class BuffIndicator : public HudWidget {
+protected:
+    // The special modes show the buffs, which play there too, but start none.
+    virtual bool Tappable() const { return true; }
+
+private:
     void OnEnable() override {
         const std::vector<BuffButton*> buttons = object().GetAllInChildren<BuffButton>();
         for (BuffButton* button : buttons) button->Refresh();
         if (AdsRemoved()) return;
         for (BuffButton* button : buttons) {
-            button->self->set_interactable(true);
-            while_shown += OnClick(button->self, [] { OnClickBuff(); });
+            button->self->set_interactable(Tappable());
+            if (Tappable()) while_shown += OnClick(button->self, [] { OnClickBuff(); });
         }
         while_shown += ItemCounter::refresh_buff_indicator.Subscribe([this](BuffID id) { Refresh(id); });
     }
@@ -97,8 +102,13 @@ class BuffIndicator final : public HudWidget {
     }
 };
 
+class DungeonBuffIndicator final : public BuffIndicator {
+    bool Tappable() const override { return false; }
+};
+
 const ComponentClass<BuffButton> kButton;
 const ComponentClass<BuffIndicator> kClass;
+const ComponentClass<DungeonBuffIndicator> kDungeonClass;
 
 }  // namespace
 }  // namespace ember
