@@ -5,8 +5,8 @@
 
 namespace ember::playtest {
 
-// Starts every buff that is not running: for free while it can, and for an advertisement when it may watch
-// them.
+// Once a boss has won, starts every buff that is not running: for free while it can, and for an
+// advertisement when it may watch them. The opening is paced without them.
 void StartBuffs(Hands& hands, bool watches_ads);
 
 }  // namespace ember::playtest
