@@ -21,6 +21,9 @@ protected:
         DatedOfferRollover(User());
     }
     static Ticks Now() { return TrueTime::NowLocal(); }
+    static void ShowFestival(const LimitedTimeShopPage& page) {
+        page.object().Find("menu")->Get<TabStrip>()->Choose(static_cast<int>(OfferTab::event_shop));
+    }
 };
 
 TEST_F(LimitedOffers, ListOnlyWhatRunsNowInTheOffersOrder) {
@@ -132,6 +135,40 @@ TEST_F(LimitedOffers, DecideTheFestivalTabOnceForThePagesLife) {
     OpenLimitedTimeShop();
     Skip(1);
     EXPECT_FALSE(festival->interactable());
+}
+
+TEST_F(LimitedOffers, TurnTheirBannersEveryThreeSecondsOnlyWhenThereAreSeveral) {
+    MoveTo({.year = 2030, .month = 3, .day = 15});
+    OpenLimitedTimeShop();
+    Skip(0.5);
+    auto* page = Opened<LimitedTimeShopPage>();
+    ASSERT_TRUE(page);
+    ShowFestival(*page);
+    const auto* banners = page->object().Find("ads_scroll")->Get<AdsScrollPage>();
+    ASSERT_EQ(banners->total_count(), 1);
+    Skip(4);
+    EXPECT_EQ(banners->current_scroll_index(), 0);
+
+    // A second set, whose bonus is the first festival offer, adds a banner.
+    CloseEverything();
+    EditRows(ChartAssistant::main().shop, [](ShopDesign& row) {
+        if (row.id == 702) row.set_link_reward = 701;
+        return true;
+    });
+    OpenLimitedTimeShop();
+    Skip(0.5);
+    ShowFestival(*page);
+    ASSERT_EQ(banners->total_count(), 2);
+    const int first = banners->current_scroll_index();
+    Skip(2.5);
+    EXPECT_EQ(banners->current_scroll_index(), first);
+    for (const int turn : {1, 2, 3}) {
+        Skip(3);
+        EXPECT_EQ(banners->current_scroll_index(), (first + turn) % 2) << "turn " << turn;
+    }
+    // Closing the page takes the banners back.
+    CloseEverything();
+    EXPECT_EQ(banners->total_count(), 0);
 }
 
 TEST_F(LimitedOffers, ABoughtOutPackageOpensNoPurchase) {
