@@ -148,6 +148,7 @@ void ReadShop(CurrentUser& user, const Row& row) {
     });
     user.last_reset_shop_tick = ResetTime(row);
     DailyShopReset(user);
+    DatedOfferRollover(user);
 }
 
 void ReadChallengePasses(CurrentUser& user, const Row& row) {

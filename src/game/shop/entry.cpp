@@ -7,8 +7,10 @@
 #include "game/server/current_user.h"
 #include "game/server/daily_resets.h"
 #include "game/server/online.h"
+#include "game/shop/buffs/buff_ads_page.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/mailbox/mail_box_page.h"
+#include "game/shop/packages/limited_time_shop_page.h"
 #include "game/shop/page/shop_page.h"
 #include "game/shop/passes/stage_pass_page.h"
 #include "game/shop/purchase/store_assistant.h"
@@ -41,6 +43,16 @@ void OpenMailBox(MailCategory tab) {
 
 bool HasMail() {
     return !CurrentUser::main().admin_mails.empty() || !CurrentUser::main().shop_mails.empty();
+}
+
+void OpenLimitedTimeShop() {
+    DailyShopReset(CurrentUser::main());
+    DatedOfferRollover(CurrentUser::main());
+    LimitedTimeShopPage::Show();
+}
+
+void OpenBuffs(BuffPlace place) {
+    BuffAdsPage::Show(place);
 }
 
 void StartShop() {

@@ -34,6 +34,15 @@ bool HasMail();
 // and goods that the service still owes for mail or coupons are credited.
 void StartShop();
 
+// The monthly and festival packages. A product whose new offer has begun counts its purchases from zero
+// first.
+void OpenLimitedTimeShop();
+
+// The advertisement buffs, opened from the main screen's strip or from a lost boss; the numbers are the
+// analytics'.
+enum class BuffPlace : int32_t { hud = 1, defeat = 2 };
+void OpenBuffs(BuffPlace place);
+
 // Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a
 // malformed one. The first shows it in a pop-up; the second, for the automatic saucer, returns it for the
 // notice.

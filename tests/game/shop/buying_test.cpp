@@ -123,15 +123,16 @@ TEST_F(Buying, AdRemovalIsNotSoldToAPlayerWhoHasIt) {
 }
 
 TEST_F(Buying, ADatedProductStartsOverOnlyWhenItsOfferChanges) {
-    // January's offer, which returns in April.
+    // January's offer, which returns in April. Loading took it up already.
     ShopItem& offer = *FindShopItem(601);
+    EXPECT_EQ(offer.date_package_index, 2030010);
     const auto count_after = [&](int days) {
         offer.purchased_count = 2;
         AdvanceTrueTime(days * kTicksPerDay);
         DatedOfferRollover(User());
         return offer.purchased_count;
     };
-    EXPECT_EQ(count_after(0), 0);
+    EXPECT_EQ(count_after(0), 2);
     EXPECT_EQ(count_after(10), 2);
     EXPECT_EQ(count_after(30), 2);
     EXPECT_EQ(count_after(60), 0);

@@ -13,6 +13,7 @@
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/attendance_chores.h"
+#include "tools/playtest/autoplay/buff_chores.h"
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
@@ -85,15 +86,15 @@ public:
     // A run that has not ended is waited for.
     void LookAround() {
         for (const auto chore :
-             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway,  &AutoPlayer::ClaimQuests,
-              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,      &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,          &AutoPlayer::TidyInventory,
-              &AutoPlayer::Dress,          &AutoPlayer::Summon,         &AutoPlayer::DrawArts,
-              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,          &AutoPlayer::LevelUp,
-              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,       &AutoPlayer::RaiseTier,
-              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,      &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,      &AutoPlayer::ClaimPassSteps,
-              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance}) {
+             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway,   &AutoPlayer::ClaimQuests,
+              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,       &AutoPlayer::ClaimFreeProducts,
+              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,           &AutoPlayer::TidyInventory,
+              &AutoPlayer::Dress,          &AutoPlayer::Summon,          &AutoPlayer::DrawArts,
+              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,           &AutoPlayer::LevelUp,
+              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,        &AutoPlayer::RaiseTier,
+              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
+              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -122,6 +123,7 @@ private:
     void SpinWheel() { SpinTheWheel(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
+    void StartBuffs() { playtest::StartBuffs(hands_, watches_ads_); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
     void ClaimPassSteps() {

@@ -33,6 +33,7 @@ class ShopMenuIndicator final : public HudWidget {
         Wire(btn_gacha, [] { OpenGacha(); });
         Wire(btn_shop, [] { OpenShop(ShopCategory::package); });
         Wire(btn_stage_pass, [] { OpenStagePass(); });
+        Wire(btn_limited_shop, [] { OpenLimitedTimeShop(); });
         Slide(true);
         Start(Every(kDotSeconds, [this] { RefreshRedDot(); }));
         gate_.UnLock();
@@ -74,6 +75,7 @@ class ShopMenuIndicator final : public HudWidget {
     Field<Button> btn_close{this, "btn_fold"};
     Field<Button> btn_gacha{this, "btn_gacha"};
     Field<Button> btn_shop{this, "btn_shop"};
+    Field<Button> btn_limited_shop{this, "btn_limited_shop"};
     Field<Object> dot_main{this, "dot_main"};
     Field<Object> dot_gacha{this, "dot_gacha"};
     Field<Object> dot_shop{this, "dot_shop"};

@@ -6,6 +6,7 @@
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
+#include "game/shop/entry.h"
 
 namespace ember {
 namespace {
@@ -53,16 +54,29 @@ void DefeatController::OnClickGacha(DefeatPage& page) {
     page.Close();
 }
 
+void DefeatController::OnClickBuff(DefeatPage& page) {
+    LogBossFailClick(Advice::buff);
+    if (CurrentUser::main().remove_ads()) return;
+    OpenBuffs(BuffPlace::defeat);
+    page.Close();
+}
+
 void DefeatController::LogBossFailClick(Advice advice) {
     LogParameters parameters = Place();
     parameters.emplace_back("parts_id", static_cast<int>(advice));
     LogWithLevels("log_boss_fail_click", parameters);
 }
 
+void DefeatPage::PreBind() {
+    btn_buff->set_interactable(!CurrentUser::main().remove_ads());
+    controller().Setup(*this);
+}
+
 void DefeatPage::Bind() {
     disposer += OnClick(btn_levelup, [this] { controller().OnClickLevelup(*this); });
     disposer += OnClick(btn_weapon, [this] { controller().OnClickWeapon(*this); });
     disposer += OnClick(btn_gacha, [this] { controller().OnClickGacha(*this); });
+    disposer += OnClick(btn_buff, [this] { controller().OnClickBuff(*this); });
 }
 
 }  // namespace ember

@@ -16,11 +16,12 @@ public:
     void OnClickLevelup(DefeatPage& page);
     void OnClickWeapon(DefeatPage& page);
     void OnClickGacha(DefeatPage& page);
-    // The advertisement buffs will be the fourth choice, once they have their page.
+    // With the advertisements removed the buffs play anyway, and the page stays.
+    void OnClickBuff(DefeatPage& page);
 
 private:
     // The numbers are the reports' own.
-    enum class Advice { levelup = 1, weapon = 2, gacha = 3 };
+    enum class Advice { levelup = 1, weapon = 2, gacha = 3, buff = 4 };
     static void LogBossFailClick(Advice advice);
 };
 
@@ -30,13 +31,14 @@ public:
     void ShowPlace(const std::string& place) { txt_stage->set_text(place); }
 
 private:
-    void PreBind() override { controller().Setup(*this); }
+    void PreBind() override;
     void Bind() override;
 
     Field<Text> txt_stage{this, "txt_stage"};
     Field<Button> btn_levelup{this, "btn_levelup"};
     Field<Button> btn_weapon{this, "btn_weapon"};
     Field<Button> btn_gacha{this, "btn_gacha"};
+    Field<Button> btn_buff{this, "btn_buff"};
 };
 
 }  // namespace ember
