@@ -15,9 +15,15 @@ public:
     // The bytes of the picture's file, or none on any failure.
     using Picture = std::optional<std::string>;
 
+    // Fetches one picture. It runs on a thread of its own and is told when to give up.
+    using Source = std::function<Picture(const std::string& url, const std::atomic<bool>& stopping)>;
+
+    PictureDownloads();
     ~PictureDownloads() { stopping_ = true; }
 
     void Download(std::string url, std::function<void(Picture)> done);
+    // In place of the network, as a playtest or a test has it.
+    void set_source(Source source) { source_ = std::move(source); }
 
     // Calls back for the downloads that have ended. The gateway polls every frame.
     void Poll();
@@ -30,6 +36,7 @@ private:
 
     // Declared first: the downloads read it until their futures are gone.
     std::atomic<bool> stopping_ = false;
+    Source source_;
     std::vector<Running> running_;
 };
 

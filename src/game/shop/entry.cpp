@@ -12,6 +12,7 @@
 #include "game/shop/page/shop_page.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "game/shop/videos/youtube_page.h"
 
 namespace ember {
 
@@ -39,6 +40,10 @@ void OpenMailBox(MailCategory tab) {
 
 bool HasMail() {
     return !CurrentUser::main().admin_mails.empty() || !CurrentUser::main().shop_mails.empty();
+}
+
+Routine OpenVideos() {
+    return YoutubePage::Show();
 }
 
 void StartShop() {

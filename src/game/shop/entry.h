@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/data/rows/reward_rows.h"
 
@@ -33,6 +34,9 @@ bool HasMail();
 // Call it when the player has been loaded: paid purchases are delivered from then on,
 // and goods that the service still owes for mail or coupons are credited.
 void StartShop();
+
+// Reads the player's videos the first time, then opens their page.
+Routine OpenVideos();
 
 // Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a
 // malformed one. The first shows it in a pop-up; the second, for the automatic saucer, returns it for the
