@@ -75,19 +75,14 @@ public:
 private:
     // No network: the picture of a video's address ".../NAME.png" is the sprite "video_NAME", drawn here.
     void ServePictures() {
-        std::map<std::string, std::function<Pixmap(double)>, std::less<>> drawings;
-        for (const Sprite* sprite : SpriteLibrary::main().All()) {
-            if (sprite->name.starts_with("video_") && sprite->rasterises_on_any_thread)
-                drawings.emplace(sprite->name, sprite->rasterise);
-        }
-        platform::Current().pictures.set_source(
-            [drawings = std::move(drawings), fail = pictures_fail_](const std::string& url, const auto&) {
-                const std::string file = url.substr(url.rfind('/') + 1);
-                const auto found = drawings.find("video_" + file.substr(0, file.rfind('.')));
-                if (fail->load() || found == drawings.end()) return platform::PictureDownloads::Picture();
-                constexpr double kScale = 0.46875;  // 480 pixels across
-                return platform::PictureDownloads::Picture(found->second(kScale).EncodePng());
-            });
+        const auto serve = [fail = pictures_fail_](const std::string& url, const auto&) {
+            const std::string file = url.substr(url.rfind('/') + 1);
+            const Sprite* drawing = SpriteLibrary::main().Find("video_" + file.substr(0, file.rfind('.')));
+            if (fail->load() || !drawing) return platform::PictureDownloads::Picture();
+            constexpr double kScale = 0.46875;  // 480 pixels across
+            return platform::PictureDownloads::Picture(drawing->rasterise(kScale).EncodePng());
+        };
+        platform::Current().pictures.set_source(serve, true);
     }
 
     platform::ServiceClient::Clock Milliseconds() const {

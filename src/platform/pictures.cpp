@@ -33,13 +33,14 @@ PictureDownloads::Picture Fetch(const std::string& url, const std::atomic<bool>&
 PictureDownloads::PictureDownloads() : source_(Fetch) {}
 
 void PictureDownloads::Download(std::string url, std::function<void(Picture)> done) {
-    running_.push_back(
-        {std::async(std::launch::async, source_, std::move(url), std::cref(stopping_)), std::move(done)});
+    const auto launch = on_this_thread_ ? std::launch::deferred : std::launch::async;
+    running_.push_back({std::async(launch, source_, std::move(url), std::cref(stopping_)), std::move(done)});
 }
 
 void PictureDownloads::Poll() {
     const auto has_ended = [](const Running& download) {
-        return download.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        // A deferred one is run by get(), here.
+        return download.picture.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     };
     // One a frame: each is decoded by its caller, who may also start another.
     const auto ended = std::ranges::find_if(running_, has_ended);
