@@ -22,6 +22,7 @@
 #include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
+#include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/paths.h"
 
@@ -89,7 +90,7 @@ public:
               &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,         &AutoPlayer::LevelUp,
               &AutoPlayer::Workout,        &AutoPlayer::GrowCore,      &AutoPlayer::RaiseTier,
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,     &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss}) {
+              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,     &AutoPlayer::ClaimRewards}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -114,6 +115,10 @@ private:
     void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
     void BuildMech() { mech_.BuildMech(); }
     void TidyInventory() { inventory_.Tidy(); }
+    void ClaimRewards() {
+        ClaimSummonLevels(hands_);
+        ClaimVideos(hands_);
+    }
     void Trade() { TradeSpareCoins(hands_); }
     void MergeAndMaster() { equipment_.MergeAndMaster(); }
 
