@@ -11,8 +11,11 @@ constexpr const char* kSummonTabs[] = {"GachaPage/tab_weapon", "GachaPage/tab_ma
 constexpr const char* kVideoTabs[] = {"YoutubePage/tab_recent", "YoutubePage/tab_series",
                                       "YoutubePage/tab_gallery"};
 
-void ClaimAll(Hands& hands, const char* button, const char* page) {
-    for (int claims = 0; claims < kMostClaims && hands.Tap(button); ++claims) hands.ReturnTo(page);
+// Each claim's pop-up is closed; the page under it lies over another, which ReturnTo would close too.
+void ClaimAll(Hands& hands, const char* button) {
+    for (int claims = 0; claims < kMostClaims && hands.Tap(button); ++claims) {
+        if (hands.Await("DisplayRewardPage")) hands.Tap("DisplayRewardPage/btn_bgClose");
+    }
 }
 
 }  // namespace
@@ -22,7 +25,7 @@ void ClaimSummonLevels(Hands& hands) {
     for (const char* tab : kSummonTabs) {
         if (!hands.Tap(tab) || !Hands::Sees("GachaPage/btn_exp_reward/red_dot")) continue;
         if (!hands.Tap("GachaPage/btn_exp_reward") || !hands.Await("GachaExpRewardPage")) continue;
-        ClaimAll(hands, "GachaExpRewardPage/btn_cell", "GachaExpRewardPage");
+        ClaimAll(hands, "GachaExpRewardPage/btn_cell");
         hands.ReturnTo("GachaPage");
     }
 }
@@ -31,8 +34,11 @@ void ClaimVideos(Hands& hands) {
     if (!hands.Tap("Hud/btn_youtube") || !hands.Await("YoutubePage")) return;
     for (const char* tab : kVideoTabs) {
         if (!hands.Tap(tab)) continue;
-        ClaimAll(hands, "YoutubePage/btn_watch", "YoutubePage");
-        ClaimAll(hands, "YoutubePage/btn_reward", "YoutubePage");
+        // Watching only opens the link, and the cell then offers its claim.
+        for (int watched = 0; watched < kMostClaims; ++watched) {
+            if (!hands.Tap("YoutubePage/btn_watch")) break;
+        }
+        ClaimAll(hands, "YoutubePage/btn_reward");
     }
 }
 
