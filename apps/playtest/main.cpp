@@ -4,6 +4,7 @@
 #include "backend/operator.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/render/sprite_library.h"
 #include "game/ui/message/message_queue.h"
 #include "game/ui/ui_assistant.h"
 #include "tools/playtest/driver.h"
@@ -21,7 +22,11 @@ public:
               OpenService({options.server, platform::Threading::none, options.service_data, options.content,
                            utc_now_, options.seed ^ static_cast<uint64_t>(clock.UtcNow())})),
           faults_(*service_, Milliseconds()),
-          app_({.platform = PlatformSetup(), .clock = Milliseconds(), .seed = options.seed}, faults_) {}
+          app_({.platform = PlatformSetup(), .clock = Milliseconds(), .seed = options.seed}, faults_) {
+        ServePictures();
+    }
+
+    void SetPicturesFail(bool fail) { pictures_fail_->store(fail); }
 
     std::vector<ShownPage> ShownPages() const override {
         std::vector<ShownPage> shown;
@@ -68,6 +73,18 @@ public:
     std::string Player() { return Operator().LastPlayer(); }
 
 private:
+    // No network: the picture of a video's address ".../NAME.png" is the sprite "video_NAME", drawn here.
+    void ServePictures() {
+        const auto serve = [fail = pictures_fail_](const std::string& url, const auto&) {
+            const std::string file = url.substr(url.rfind('/') + 1);
+            const Sprite* drawing = SpriteLibrary::main().Find("video_" + file.substr(0, file.rfind('.')));
+            if (fail->load() || !drawing) return platform::PictureDownloads::Picture();
+            constexpr double kScale = 0.46875;  // 480 pixels across
+            return platform::PictureDownloads::Picture(drawing->rasterise(kScale).EncodePng());
+        };
+        platform::Current().pictures.set_source(serve, true);
+    }
+
     platform::ServiceClient::Clock Milliseconds() const {
         return [now = utc_now_] { return std::chrono::milliseconds(now() / kTicksPerMillisecond); };
     }
@@ -92,6 +109,7 @@ private:
     FaultTransport faults_;
     GameApp app_;
     std::optional<backend::Operator> operator_;
+    std::shared_ptr<std::atomic<bool>> pictures_fail_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 PlayedGame& GameOf(Driver& driver) {
@@ -111,6 +129,9 @@ const Commands kOperatorCommands{
 
 const Commands kGameCommands{
     {"change-scene", [](Driver&, const Arguments&) { Project::RunMainStage(); }},
+    // Whether the pictures of the videos can be downloaded.
+    {"pictures ok|fail",
+     [](Driver& driver, const Arguments& args) { GameOf(driver).SetPicturesFail(args[0] == "fail"); }},
 };
 
 }  // namespace

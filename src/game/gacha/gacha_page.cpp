@@ -2,6 +2,8 @@
 
 #include "game/gacha/entry.h"
 #include "game/gacha/gacha_controller.h"
+#include "game/gacha/levels/gacha_exp_reward_page.h"
+#include "game/gacha/rates/gacha_information_page.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -30,6 +32,8 @@ void GachaPage::Bind() {
     disposer +=
         draws->clicked.Subscribe([&summons](const GachaRequest& request) { summons.Summon(request); });
     disposer += OnClick(btn_ads, [this, &summons] { summons.Summon(GachaRequest::Ads(track())); });
+    disposer += OnClick(btn_rate_information, [this] { GachaInformationPage::Show(track()); });
+    disposer += OnClick(btn_exp_reward, [this] { GachaExpRewardPage::Show(track()); });
     disposer += summons.completed.Subscribe([this](int before) { level_bar->Rise(track().item(), before); });
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
 }
@@ -51,10 +55,11 @@ void GachaPage::RefreshFreeDraws() {
     ads_dot->SetActive(ready);
     txt_ads_count->set_text(Phrase("gacha/summon_count", item.ads_design().reward_count));
     txt_ads_price->set_text(ready ? Phrase("UI/gacha/ad_btn") : item.schedule.GetTimer());
+    exp_reward_dot->SetActive(item.next_reward() != nullptr);
 
     for (const GachaTrack& each : GachaTrack::All()) {
         const Object* tab = menu->object().children()[static_cast<int>(each.category)];
-        tab->Find("red_dot")->SetActive(each.HasFreeDraw());
+        tab->Find("red_dot")->SetActive(each.HasSomethingToTake());
     }
 }
 

@@ -30,6 +30,9 @@ private:
     Field<Text> txt_ads_count{this, "btn_ads/txt_label"};
     Field<Text> txt_ads_price{this, "btn_ads/txt_price"};
     Field<Object> ads_dot{this, "btn_ads/red_dot"};
+    Field<Button> btn_rate_information{this, "btn_rate_information"};
+    Field<Button> btn_exp_reward{this, "btn_exp_reward"};
+    Field<Object> exp_reward_dot{this, "btn_exp_reward/red_dot"};
 };
 
 }  // namespace ember

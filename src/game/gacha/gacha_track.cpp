@@ -16,13 +16,15 @@ constexpr GachaTrack kTracks[] = {
      .error_key = "UI/gacha/weapon/error",
      .gacha_cash_100_price = 9000,
      .cash_per_missing_ticket_of_100 = 90,
-     .extra_ads_count = 10},
+     .extra_ads_count = 10,
+     .logs_level_rewards = true},
     {.category = GachaCategory::maxup,
      .progress = &CurrentUser::maxup_gacha_item,
      .odds = &Charts::maxup_gacha_probability_ui,
      .ticket = ItemID::maxup_gacha,
      .error_key = "UI/gacha/weapon/error",
-     .box_id = 3},
+     .box_id = 3,
+     .logs_level_rewards = true},
     {.category = GachaCategory::ring,
      .progress = &CurrentUser::ring_gacha_item,
      .odds = &Charts::ring_gacha_probability_ui,
@@ -51,8 +53,8 @@ GachaItem& GachaTrack::item() const {
     return *(CurrentUser::main().*progress);
 }
 
-bool GachaTrack::HasFreeDraw() const {
-    return !item().schedule.isPlaying() || item().enable_core_gacha();
+bool GachaTrack::HasSomethingToTake() const {
+    return !item().schedule.isPlaying() || item().enable_core_gacha() || item().next_reward();
 }
 
 bool GachaTrack::IsRare(int grade) const {

@@ -20,8 +20,8 @@ struct GachaTrack {
 
     // The player's progress on it.
     GachaItem& item() const;
-    // Whether the advertisement draw or the goods draw can be made now.
-    bool HasFreeDraw() const;
+    // Whether the advertisement draw or the goods draw can be made now, or a level reward waits.
+    bool HasSomethingToTake() const;
     // Whether a draw at the track's present level seldom gives that grade or a better one.
     bool IsRare(int grade) const;
 
@@ -36,6 +36,7 @@ struct GachaTrack {
     std::optional<int> extra_ads_count;
     // Names the track in the events that all but the weapon track share.
     int box_id = 0;
+    bool logs_level_rewards = false;
 };
 
 }  // namespace ember

@@ -59,6 +59,12 @@ bool GachaItem::enable_core_gacha() const {
     return CurrentUser::main()[price.purchase_id] >= price.purchase_count;
 }
 
+const GachaSettingDesign* GachaItem::next_reward() const {
+    const int next = reward_count_ + 1;
+    if (next > level()) return nullptr;
+    return settings_.FindIf([next](const GachaSettingDesign& row) { return row.level == next; });
+}
+
 const GachaSettingDesign& GachaItem::setting_design() const {
     const std::int64_t draws = limit_exp();
     const GachaSettingDesign* design = settings_.FindIf([draws](const GachaSettingDesign& row) {

@@ -49,6 +49,8 @@ public:
     int level() const { return setting_design().level; }
     // Whether the player can pay for the goods draw.
     bool enable_core_gacha() const;
+    // The level row whose reward comes next, once the track has reached it; level rewards are taken in order.
+    const GachaSettingDesign* next_reward() const;
 
     const GachaSettingDesign& setting_design() const;
     const GachaGoodsDesign& goods_design() const { return goods_.At(core_level_); }

@@ -18,6 +18,8 @@ public:
     bool rewarded = false;
     // The bytes of the list picture, kept so that it is downloaded once.
     std::optional<std::string> thumbnail;
+    // Its download is under way.
+    bool downloading = false;
 
     const YoutubeDesign& design() const;
     // The video's column in user_youtube.

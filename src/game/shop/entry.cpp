@@ -15,6 +15,7 @@
 #include "game/shop/passes/stage_pass_page.h"
 #include "game/shop/purchase/store_assistant.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "game/shop/videos/youtube_page.h"
 #include "game/shop/wheel/spin_wheel_page.h"
 
 namespace ember {
@@ -53,6 +54,10 @@ void OpenLimitedTimeShop() {
 
 void OpenBuffs(BuffPlace place) {
     BuffAdsPage::Show(place);
+}
+
+Routine OpenVideos() {
+    return YoutubePage::Show();
 }
 
 void StartShop() {

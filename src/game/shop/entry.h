@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/data/rows/reward_rows.h"
 
@@ -42,6 +43,9 @@ void OpenLimitedTimeShop();
 // analytics'.
 enum class BuffPlace : int32_t { hud = 1, defeat = 2 };
 void OpenBuffs(BuffPlace place);
+
+// Reads the player's videos the first time, then opens their page.
+Routine OpenVideos();
 
 // Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a
 // malformed one. The first shows it in a pop-up; the second, for the automatic saucer, returns it for the

@@ -25,6 +25,7 @@
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/pass_chores.h"
+#include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
@@ -94,7 +95,8 @@ public:
               &AutoPlayer::Workout,        &AutoPlayer::GrowCore,        &AutoPlayer::RaiseTier,
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
-              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs}) {
+              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
+              &AutoPlayer::ClaimRewards}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -119,6 +121,10 @@ private:
     void DressMech() { mech_costumes_.Dress(!growth_.ArtsDue(summon_gems_)); }
     void BuildMech() { mech_.BuildMech(); }
     void TidyInventory() { inventory_.Tidy(); }
+    void ClaimRewards() {
+        ClaimSummonLevels(hands_);
+        ClaimVideos(hands_);
+    }
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }

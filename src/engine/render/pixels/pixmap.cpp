@@ -100,4 +100,19 @@ void Pixmap::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+std::string Pixmap::EncodePng() const {
+    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888));
+    // Room for the pixels as they are, a filter byte a row and the file's chunks: a PNG is never larger.
+    std::string bytes(pixels.size() * 4 + static_cast<std::size_t>(height) + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!surface || !out || IMG_SavePNG_RW(surface.get(), out, 0) != 0) {
+        if (out) SDL_RWclose(out);
+        throw std::runtime_error(fmt::format("Cannot encode a picture: {}", SDL_GetError()));
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    return bytes;
+}
+
 }  // namespace ember

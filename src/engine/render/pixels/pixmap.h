@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Pixmap {
     void TurnGrey();
     // Throws std::runtime_error naming the file when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    // The bytes of a PNG file of it; throws std::runtime_error when it cannot be encoded.
+    std::string EncodePng() const;
 
     int width = 0;
     int height = 0;

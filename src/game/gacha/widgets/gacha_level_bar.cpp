@@ -45,10 +45,16 @@ Routine GachaLevelBar::Fill(const GachaItem* item, int level_before) {
 
     for (const GachaSettingDesign& row : item->setting_designs()) {
         if (row.level < level_before || row.level > level) continue;
-        const double from = row.level == level_before ? slr_gacha_level->value() : 0;
+        const double from = slr_gacha_level->value();
         const double to = Progress(*item, row);
-        co_await TweenValue(*this, from, to, {.seconds = to - from, .ease = Ease::linear},
-                            [this](double value) { slr_gacha_level->set_value(value); });
+        // A bar that is as full as it will be, or fuller, has nothing to animate.
+        if (to > from) {
+            co_await TweenValue(*this, from, to, {.seconds = to - from, .ease = Ease::linear},
+                                [this](double value) { slr_gacha_level->set_value(value); });
+        }
+        slr_gacha_level->set_value(to);
+        // A level that has been passed empties the bar for the next one.
+        if (item->exp() > row.last_count) slr_gacha_level->set_value(0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/stage_position.h"
+#include "game/shop/entry.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -17,7 +18,11 @@ class StageIndicator final : public HudWidget, public ILocalized {
         while_shown += OnClick(btn_move, [this] {
             if (!opening_.running()) opening_ = Start(OpenMap());
         });
+        while_shown += OnClick(btn_youtube, [this] {
+            if (!opening_.running()) opening_ = Start(OpenYoutube());
+        });
         spinner->SetActive(false);
+        video_spinner->SetActive(false);
         Refresh();
     }
 
@@ -41,10 +46,18 @@ class StageIndicator final : public HudWidget, public ILocalized {
         OpenPage<MoveChapterPage>(SafeAreaType::front_safe_area);
     }
 
+    Routine OpenYoutube() {
+        video_spinner->SetActive(true);
+        co_await OpenVideos();
+        video_spinner->SetActive(false);
+    }
+
     Field<Text> txt_stage{this, "txt_stage"};
     Field<Slider> slr_round{this, "slr_round"};
     Field<Button> btn_move{this, "btn_move"};
-    Field<Object> spinner{this, "spinner"};
+    Field<Object> spinner{this, "btn_move/spinner"};
+    Field<Button> btn_youtube{this, "btn_youtube"};
+    Field<Object> video_spinner{this, "btn_youtube/spinner"};
     RoutineHandle opening_;
 };
 
