@@ -9,6 +9,7 @@
 #include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
+#include "game/items/newbie_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/recorded_events.h"
@@ -264,6 +265,26 @@ TEST_F(DetailTest, TheMergeTabMergesTheChosenAmountAndStoresBothPieces) {
     Skip(1);
     EXPECT_EQ(TitleOfShortage(), Phrase("acc/mix_error/title")) << "no batch is left";
     EXPECT_EQ(ring().real_count(), 2);
+}
+
+TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) {
+    const NewbieDesign* step = ChartAssistant::main().newbie.FindIf([](const NewbieDesign& row) {
+        return row.newbie_type == static_cast<int>(NewbieType::decompose_weapon);
+    });
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->link_id, kSword);
+    user().newbie_item->id = step->id;
+    user().newbie_item->count = 0;
+    sword().set_real_count(1 + batch());
+
+    // As the step's hint opens it: the sword's merge tab.
+    OpenEquipmentPage();
+    Skip(1);
+    ShowWeaponInEquipment(kSword, static_cast<int>(DetailTab::weapon_merge));
+    Skip(1);
+    Tap(Opened<WeaponUpgradePage>(), "btn_merge");
+    EXPECT_EQ(sword().real_count(), 1);
+    EXPECT_EQ(user().newbie_item->count, 1);
 }
 
 TEST_F(DetailTest, AWornWeaponIsEquippedAgainButAWornRingIsNot) {
