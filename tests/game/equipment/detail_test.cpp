@@ -3,6 +3,7 @@
 #include "game/data/chart_assistant.h"
 #include "game/equipment/accessory_upgrades.h"
 #include "game/equipment/conversion.h"
+#include "game/equipment/detail/merge_tab.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/equipping.h"
@@ -265,6 +266,19 @@ TEST_F(DetailTest, TheMergeTabMergesTheChosenAmountAndStoresBothPieces) {
     Skip(1);
     EXPECT_EQ(TitleOfShortage(), Phrase("acc/mix_error/title")) << "no batch is left";
     EXPECT_EQ(ring().real_count(), 2);
+
+    // The material's picture is dark once no copy is spare.
+    const auto material = [page] {
+        for (const MergeTab* tab : page->object().GetAllInChildren<MergeTab>()) {
+            if (tab->object().active()) return tab->object().Find("material/img_icon")->Get<Image>()->color;
+        }
+        return Color{1, 0, 0};
+    };
+    EXPECT_EQ(material(), Color{});
+    ring().set_real_count(1);
+    EquipmentChanged().Raise();
+    Skip(1);
+    EXPECT_EQ(material(), (Color{0, 0, 0}));
 }
 
 TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) {

@@ -34,6 +34,7 @@ void MergeTab::OnCreate() {
 void MergeTab::Show(const Gear& gear, bool setup) {
     gear_ = gear;
     material->Show(gear);
+    if (gear.item().count() == 0) material->Darken();
     const std::optional<Gear> into = MergeTarget(gear);
     // A piece that merges into nothing shows itself.
     result->Show(into.value_or(gear));
