@@ -87,8 +87,12 @@ GridMetrics ListView::Metrics() const {
 }
 
 double ListView::ContentLength() const {
+    return LengthFor(count_);
+}
+
+double ListView::LengthFor(int count) const {
     const GridMetrics grid = Metrics();
-    return Along(grid.BlockSize(grid.columns, grid.Rows(count_)) + padding_.total(), axis_);
+    return Along(grid.BlockSize(grid.columns, grid.Rows(count)) + padding_.total(), axis_);
 }
 
 std::pair<int, int> ListView::RangeInView(const GridMetrics& grid) const {

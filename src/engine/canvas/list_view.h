@@ -92,6 +92,8 @@ public:
     void SetGrid(int columns, Vec2 cell_size);
     // None while that item is out of view.
     Object* CellAt(int index) const;
+    // How long that many items are along the list, with its padding: for a list that grows with its items.
+    double LengthFor(int count) const;
 
 protected:
     void OnLoad(const TemplateNode& node) override;

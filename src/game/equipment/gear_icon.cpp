@@ -33,4 +33,8 @@ void GearIcon::Show(const Gear& gear) {
     txt_level->object().opacity = txt_count->object().opacity = owned ? 1 : kUnlitText;
 }
 
+void GearIcon::Darken() {
+    img_icon->color = kSilhouette;
+}
+
 }  // namespace ember

@@ -13,6 +13,8 @@ public:
     static void Draw(const Gear& gear, Image& image);
 
     void Show(const Gear& gear);
+    // The picture black, as a material that has no copy to spare. Show draws it afresh.
+    void Darken();
 
 private:
     Field<Image> bg{this, "bg"};

@@ -3,12 +3,14 @@
 #include "game/data/chart_assistant.h"
 #include "game/equipment/accessory_upgrades.h"
 #include "game/equipment/conversion.h"
+#include "game/equipment/detail/merge_tab.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/entry.h"
 #include "game/equipment/equipping.h"
 #include "game/gacha/gacha_page.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
+#include "game/items/newbie_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/recorded_events.h"
@@ -264,6 +266,39 @@ TEST_F(DetailTest, TheMergeTabMergesTheChosenAmountAndStoresBothPieces) {
     Skip(1);
     EXPECT_EQ(TitleOfShortage(), Phrase("acc/mix_error/title")) << "no batch is left";
     EXPECT_EQ(ring().real_count(), 2);
+
+    // The material's picture is dark once no copy is spare.
+    const auto material = [page] {
+        for (const MergeTab* tab : page->object().GetAllInChildren<MergeTab>()) {
+            if (tab->object().active()) return tab->object().Find("material/img_icon")->Get<Image>()->color;
+        }
+        return Color{1, 0, 0};
+    };
+    EXPECT_EQ(material(), Color{});
+    ring().set_real_count(1);
+    EquipmentChanged().Raise();
+    Skip(1);
+    EXPECT_EQ(material(), (Color{0, 0, 0}));
+}
+
+TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) {
+    const NewbieDesign* step = ChartAssistant::main().newbie.FindIf([](const NewbieDesign& row) {
+        return row.newbie_type == static_cast<int>(NewbieType::decompose_weapon);
+    });
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->link_id, kSword);
+    user().newbie_item->id = step->id;
+    user().newbie_item->count = 0;
+    sword().set_real_count(1 + batch());
+
+    // As the step's hint opens it: the sword's merge tab.
+    OpenEquipmentPage();
+    Skip(1);
+    ShowWeaponInEquipment(kSword, static_cast<int>(DetailTab::weapon_merge));
+    Skip(1);
+    Tap(Opened<WeaponUpgradePage>(), "btn_merge");
+    EXPECT_EQ(sword().real_count(), 1);
+    EXPECT_EQ(user().newbie_item->count, 1);
 }
 
 TEST_F(DetailTest, AWornWeaponIsEquippedAgainButAWornRingIsNot) {

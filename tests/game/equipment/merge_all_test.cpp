@@ -4,9 +4,9 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/equipment/merge_all/decompose_descript_page.h"
+#include "game/equipment/merge_all/merge_result_page.h"
 #include "game/equipment/merging.h"
 #include "game/items/accessory_item.h"
-#include "game/items/economy/reward_page.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_charts.h"
@@ -45,8 +45,14 @@ TEST_F(MergeAllTest, OnePassTakesEveryGradeBeforeGrantingAndWhatItMakesWaitsForT
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].into.id, ring_2.id);
     EXPECT_EQ(results[0].copies, 2);
+    ASSERT_EQ(results[0].from.size(), 1u);
+    EXPECT_EQ(results[0].from[0].gear.id, ring_1.id);
+    EXPECT_EQ(results[0].from[0].taken, 2 * batch);
     EXPECT_EQ(results[1].into.id, ring_next_grade.id);
     EXPECT_EQ(results[1].copies, 1);
+    ASSERT_EQ(results[1].from.size(), 1u);
+    EXPECT_EQ(results[1].from[0].gear.id, ring_4.id);
+    EXPECT_EQ(results[1].from[0].taken, batch);
     EXPECT_EQ(Copies(ring_1), 2) << "the held copy and the odd one stay";
     EXPECT_EQ(Copies(ring_2), batch + 2) << "made in this pass, so merged only in the next";
     EXPECT_EQ(Copies(ring_4), 1);
@@ -94,6 +100,10 @@ TEST_F(MergeAllTest, TwoPiecesThatMakeTheSameOneShareItsLine) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].into.id, 1104);
     EXPECT_EQ(results[0].copies, 2);
+    ASSERT_EQ(results[0].from.size(), 2u) << "both sources, in the order they were merged";
+    EXPECT_EQ(results[0].from[0].gear.id, 1101);
+    EXPECT_EQ(results[0].from[0].taken, (Gear{GearSlot::left_weapon, 1101}.mix_count()));
+    EXPECT_EQ(results[0].from[1].gear.id, 1103);
 }
 
 TEST_F(MergeAllTest, GradesBeyondThePopUpsRowsAreLeftAlone) {
@@ -120,12 +130,19 @@ TEST_F(MergeAllTest, ThePopUpCountsEachGradeMergesOnceHoweverOftenTappedAndShows
     Tap(page, "btn_decompose");
     Skip(2);
     EXPECT_FALSE(Opened<DecomposeDescriptPage>());
-    RewardPage* rewards = Opened<RewardPage>();
-    ASSERT_TRUE(rewards);
-    EXPECT_EQ(rewards->controller().result.size(), 1u);
-    EXPECT_EQ(rewards->controller().result[0].count, 3);
-    EXPECT_EQ(rewards->controller().result[0].type, RewardType::ring);
-    EXPECT_EQ(Copies(ring_2), 3);
+    EXPECT_EQ(Copies(ring_2), 3) << "granted before the results show";
+    MergeResultPage* results = Opened<MergeResultPage>();
+    ASSERT_TRUE(results);
+    Skip(30);
+    // One line: the copies taken of the first ring, an arrow, and the copies made of the second.
+    const std::vector<RewardItemCell*> cells = results->object().GetAllInChildren<RewardItemCell>();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->item().id, ring_1.id);
+    EXPECT_EQ(cells[0]->txt_count->text(), Format("x{0}", 3 * ring_1.mix_count()));
+    EXPECT_EQ(cells[1]->item().id, ring_2.id);
+    EXPECT_EQ(cells[1]->item().type, RewardType::ring);
+    EXPECT_EQ(cells[1]->txt_count->text(), "x3");
+    EXPECT_TRUE(results->btn_close->object().active_self()) << "closable once every line is in";
 
     Restart();
     EXPECT_EQ(Copies(ring_1), 1);

@@ -40,7 +40,7 @@ void EquipmentChores::MergeAll() {
             !hands_.Await("DecomposeDescriptPage/btn_decompose"))
             continue;
         hands_.Tap("DecomposeDescriptPage/btn_decompose");
-        hands_.Await("RewardPage/btn_close");
+        hands_.Await("MergeResultPage/btn_close");
         hands_.ReturnTo("EquipmentPage");
     }
 }

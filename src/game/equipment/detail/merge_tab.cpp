@@ -13,9 +13,10 @@ namespace {
 
 const ComponentClass<MergeTab> kClass;
 
-// A merge of weapons counts for the missions and the quests; one of rings or pendants for nothing.
-void CountWeaponMerge(const Merged& merged) {
-    QuestAssistant::Refresh(merged.copies, NewbieType::decompose_weapon, merged.into.id);
+// A merge of weapons counts for the missions and the quests; one of rings or pendants for nothing. The
+// beginner step names the weapon whose copies are merged, as merge-all counts it.
+void CountWeaponMerge(const Gear& source, const Merged& merged) {
+    QuestAssistant::Refresh(merged.copies, NewbieType::decompose_weapon, source.id);
     QuestAssistant::Refresh(merged.copies, {QuestID::daily_weapon_decompose});
     if (merged.was_new) {
         const bool main = merged.into.slot == GearSlot::left_weapon;
@@ -33,6 +34,7 @@ void MergeTab::OnCreate() {
 void MergeTab::Show(const Gear& gear, bool setup) {
     gear_ = gear;
     material->Show(gear);
+    if (gear.item().count() == 0) material->Darken();
     const std::optional<Gear> into = MergeTarget(gear);
     // A piece that merges into nothing shows itself.
     result->Show(into.value_or(gear));
@@ -67,7 +69,7 @@ void MergeTab::OnClickMerge() {
     const std::optional<Merged> merged = MergeCopies(gear_, amount->current());
     if (!merged) return;
     SaveMerges(gear_.IsWeapon());
-    if (gear_.IsWeapon()) CountWeaponMerge(*merged);
+    if (gear_.IsWeapon()) CountWeaponMerge(gear_, *merged);
     burst->Play();
     Toast::Show(btn_merge->object().WorldPosition().y,
                 merged->into.Name() + " +" + Phrase("UI/inven/box/popup/count", merged->copies));

@@ -73,8 +73,8 @@ void WeaponUpgradePage::RefreshTitle() {
     icon->Show(gear_);
     txt_name->set_text(gear_.Name());
     txt_star_count->set_text(ToText(gear_.grade()));
-    txt_kind->set_text(
-        Phrase("equipment/kind", gear_.grade(), Phrase(kSlotPhrases[static_cast<size_t>(gear_.slot)])));
+    // The grade is the star count beside it.
+    txt_kind->set_text(Phrase(kSlotPhrases[static_cast<size_t>(gear_.slot)]));
     const EquipmentItem& item = gear_.item();
     const int cap = gear_.IsWeapon() ? user[gear_.id].limit_level() : gear_.last_level();
     level_gauge->set_value(static_cast<double>(item.level()) / std::max(1, cap));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/atlas_assistant.h"
+#include "game/core/util/coin_converter.h"
 #include "game/data/rows/weapon_rows.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/equipping.h"
@@ -44,7 +45,8 @@ void MasteryRow::Show(const Mastery& mastery) {
     // In floating point, and full for a grade that needs nothing.
     slr_exp->set_value(need > 0 ? std::min(static_cast<double>(mastery.exp) / need, 1.0) : 1.0);
     txt_exp->set_text(Format("{0}/{1}", std::min(mastery.exp, need), need));
-    txt_price->set_text(mastery.IsTop() ? Phrase("UI/count/max") : ToText(row->goods_count, "N0"));
+    // As the mastery page prices it.
+    txt_price->set_text(mastery.IsTop() ? Phrase("UI/count/max") : CoinConverter::Convert(row->goods_count));
     const bool short_of_whetstones =
         !mastery.IsTop() && CurrentUser::main()[ItemID::weapon_upgrade] < row->goods_count;
     txt_price->color = short_of_whetstones ? PriceLabel::kShort : PriceLabel::kPayable;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/equipment/merge_all/decompose_reward.h"
+#include "game/equipment/merge_all/merge_result_page.h"
 
 namespace ember {
 namespace {
@@ -37,9 +37,9 @@ void DecomposeDescriptPage::Setup() {
 void DecomposeDescriptPage::OnClickAllDecompose() {
     if (merged_) return;
     merged_ = true;
-    const std::vector<MergeResult> results = MergeAll(kind_, Grades());
+    std::vector<MergeResult> results = MergeAll(kind_, Grades());
     Close();
-    DecomposeRewardController::Show(results);
+    MergeResultPage::Show(std::move(results));
 }
 
 }  // namespace ember

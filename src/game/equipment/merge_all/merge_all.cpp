@@ -34,15 +34,15 @@ std::vector<Gear> MergeableOf(MergeKind kind, int grade) {
     return all;
 }
 
-void Count(std::vector<MergeResult>& results, const Merged& merged) {
-    const auto found =
-        std::ranges::find(results, merged.into.id, [](const MergeResult& r) { return r.into.id; });
+void Count(std::vector<MergeResult>& results, const Gear& source, const Merged& merged) {
+    auto found = std::ranges::find(results, merged.into.id, [](const MergeResult& r) { return r.into.id; });
     if (found == results.end()) {
-        results.push_back({merged.into, merged.copies});
-    } else {
-        found->copies = static_cast<int>(std::min<long long>(
-            static_cast<long long>(found->copies) + merged.copies, std::numeric_limits<int>::max()));
+        found = results.insert(results.end(), {merged.into, 0, {}});
     }
+    found->copies = static_cast<int>(std::min<long long>(
+        static_cast<long long>(found->copies) + merged.copies, std::numeric_limits<int>::max()));
+    // Within the spare copies that were there, so the product fits.
+    found->from.push_back({source, merged.copies * source.mix_count()});
 }
 
 void CountWeaponQuests(const std::vector<MergeResult>& results, int new_main, int new_sub) {
@@ -93,7 +93,7 @@ std::vector<MergeResult> MergeAll(MergeKind kind, int grades) {
         for (const Gear& gear : MergeableOf(kind, grade)) {
             const std::optional<Merged> merged = TakeCopiesToMerge(gear, MergesAvailable(gear));
             if (!merged) continue;
-            Count(results, *merged);
+            Count(results, gear, *merged);
             if (weapons) QuestAssistant::Refresh(merged->copies, NewbieType::decompose_weapon, gear.id);
         }
     }

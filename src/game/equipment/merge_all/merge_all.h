@@ -11,9 +11,17 @@ enum class MergeKind { weapons, rings, pendants };
 
 MergeKind MergeKindOf(GearSlot slot);
 
+// Copies of one piece that a merge took.
+struct MergeSource {
+    Gear gear;
+    int taken = 0;
+};
+
+// Copies made of one piece, and what they were made of, in the order the sources were merged.
 struct MergeResult {
     Gear into;
     int copies = 0;
+    std::vector<MergeSource> from;
 };
 
 // What a merge of everything would make of each grade's pieces, grade 1 first, for `grades` grades.

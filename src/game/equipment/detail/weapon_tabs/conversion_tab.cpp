@@ -17,6 +17,7 @@ const ComponentClass<ConversionTab> kClass;
 
 // The frame of an empty card.
 constexpr int kEmptyGrade = 4;
+constexpr double kEmptyOpacity = 0.35;
 
 }  // namespace
 
@@ -32,8 +33,12 @@ void ConversionTab::Show(const WeaponItem& weapon, bool setup) {
     for (Object* card : materials->children()) {
         const bool filled = card->SiblingIndex() < spare;
         card->SetActive(card->SiblingIndex() < std::max(1, row.mix_count));
-        card->Find("bg")->Get<Image>()->set_sprite(
+        Object* frame = card->Find("bg");
+        frame->Get<Image>()->set_sprite(
             AtlasAssistant::GetIcon(Format("ui_cell_{0}", filled ? row.grade : kEmptyGrade)));
+        // Faded, so that a slot still to fill does not read as a fault.
+        frame->opacity = filled ? 1 : kEmptyOpacity;
+        card->Find("img_empty")->SetActive(!filled);
         Object* picture = card->Find("img_icon");
         picture->SetActive(filled);
         picture->Get<Image>()->set_sprite(AtlasAssistant::GetIcon(Format("wp_{0}", weapon.id)));
