@@ -194,12 +194,14 @@ private:
 
     bool OpenWeapon(const WeaponItem& weapon) { return gear_.Open(Gear::Of(weapon)); }
 
-    // The weapon that lags goes first, so that both hands get their share of the whetstones.
+    // The weapon that lags goes first, so that both hands get their share of the whetstones. The detail page
+    // opens on the tab last chosen, which the merges and conversions leave elsewhere.
     void UpgradeWeapons() {
         auto weapons = WornWeapons();
         std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
         const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
-        if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
+        if (!UpgradeButton(weapon) || !OpenWeapon(weapon) || !hands_.Tap("WeaponUpgradePage/tab_wp_ability"))
+            return;
         while (const char* button = UpgradeButton(weapon)) {
             if (!hands_.Tap(button)) return;
         }

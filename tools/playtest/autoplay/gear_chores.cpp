@@ -42,13 +42,16 @@ bool GearChores::OpenSlot(GearSlot slot) {
     return hands_.Tap(kSlotTabs[static_cast<size_t>(slot)]);
 }
 
+// The list keeps its place between visits, and a merge may have left it anywhere: it looks down, then up.
 bool GearChores::Open(const Gear& gear) {
     if (!OpenSlot(gear.slot)) return false;
-    for (int notch = 0; notch < kMostNotches; ++notch) {
-        for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
-            if (cell->Get<EquipmentCell>()->item().id == gear.id && hands_.Tap(*cell)) return true;
+    for (const bool up : {false, true}) {
+        for (int notch = 0; notch < kMostNotches; ++notch) {
+            for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
+                if (cell->Get<EquipmentCell>()->item().id == gear.id && hands_.Tap(*cell)) return true;
+            }
+            if (!hands_.Scroll("EquipmentPage/scroll", up)) return false;
         }
-        if (!hands_.Scroll("EquipmentPage/scroll")) break;
     }
     return false;
 }
