@@ -115,7 +115,11 @@ private:
     void BuildMech() { mech_.BuildMech(); }
     void TidyInventory() { inventory_.Tidy(); }
     void Trade() { TradeSpareCoins(hands_); }
-    void MergeAndMaster() { equipment_.MergeAndMaster(); }
+    // The daily conversion takes its copies before merge-all does.
+    void MergeAndMaster() {
+        gear_.ConvertForQuest();
+        equipment_.MergeAndMaster();
+    }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
 
