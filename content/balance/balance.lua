@@ -4,9 +4,9 @@
 -- Features that a player can reach. While one is off, its quests stay hidden, what only it can use is neither
 -- sold nor given, and the road does not count on its strength.
 playable = {
-    battle = true, weapons = true, shop = true, defence = true, boxes = false, merging = false,
+    battle = true, weapons = true, shop = true, defence = true, boxes = true, merging = true,
     core = true, arts = true, workouts = true, den = true, hideout = true, raid = true, wheel = true,
-    costumes = true, exchange = false,
+    costumes = true, exchange = true,
 }
 function if_playable(feature, value, otherwise) return playable[feature] and value or otherwise end
 

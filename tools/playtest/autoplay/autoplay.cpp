@@ -128,7 +128,11 @@ private:
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
-    void MergeAndMaster() { equipment_.MergeAndMaster(); }
+    // The daily conversion takes its copies before merge-all does.
+    void MergeAndMaster() {
+        gear_.ConvertForQuest();
+        equipment_.MergeAndMaster();
+    }
     void StartBuffs() { playtest::StartBuffs(hands_, watches_ads_); }
 
     void CatchSaucer() { hands_.TapInWorld("UFO"); }
@@ -212,12 +216,14 @@ private:
 
     bool OpenWeapon(const WeaponItem& weapon) { return gear_.Open(Gear::Of(weapon)); }
 
-    // The weapon that lags goes first, so that both hands get their share of the whetstones.
+    // The weapon that lags goes first, so that both hands get their share of the whetstones. The detail page
+    // opens on the tab last chosen, which the merges and conversions leave elsewhere.
     void UpgradeWeapons() {
         auto weapons = WornWeapons();
         std::ranges::stable_sort(weapons, {}, &WeaponItem::level);
         const WeaponItem& weapon = *weapons[CanLevelUp(*weapons[0]) || UpgradeButton(*weapons[0]) ? 0 : 1];
-        if (!UpgradeButton(weapon) || !OpenWeapon(weapon)) return;
+        if (!UpgradeButton(weapon) || !OpenWeapon(weapon) || !hands_.Tap("WeaponUpgradePage/tab_wp_ability"))
+            return;
         while (const char* button = UpgradeButton(weapon)) {
             if (!hands_.Tap(button)) return;
         }

@@ -1,13 +1,16 @@
 #include "tools/playtest/autoplay/gear_chores.h"
 
 #include <array>
+#include <optional>
 
+#include "game/data/ids/quest_id.h"
 #include "game/equipment/accessory_upgrades.h"
 #include "game/equipment/conversion.h"
 #include "game/equipment/list/equipment_cell.h"
 #include "game/equipment/merging.h"
 #include "game/equipment/weapon_upgrades.h"
 #include "game/items/accessory_item.h"
+#include "game/items/quest_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tools/playtest/paths.h"
@@ -35,6 +38,24 @@ bool CanPayUpgrade(const AccessoryItem& accessory) {
     return CanUpgrade(accessory) && UpgradePrice(*accessory.upgrade_design()).CanBePaid();
 }
 
+bool ConversionQuestOpen() {
+    const QuestItem* quest = CurrentUser::main().quest_inventory.Find(QuestID::daily_synthesis_weapon);
+    return quest && quest->active() && !quest->complete();
+}
+
+// The weapon of the lowest grade whose spare copies make a batch that the whetstones pay for.
+std::optional<Gear> WeaponToConvert() {
+    std::optional<Gear> chosen;
+    for (const GearSlot slot : {GearSlot::left_weapon, GearSlot::right_weapon}) {
+        for (const Gear& gear : Gear::AllFor(slot)) {
+            const WeaponItem& weapon = CurrentUser::main()[gear.id];
+            if (ConversionsAvailable(weapon) <= 0 || !ConversionOf(weapon, 1).price.CanBePaid()) continue;
+            if (!chosen || gear.grade() < chosen->grade()) chosen = gear;
+        }
+    }
+    return chosen;
+}
+
 }  // namespace
 
 bool GearChores::OpenSlot(GearSlot slot) {
@@ -42,13 +63,16 @@ bool GearChores::OpenSlot(GearSlot slot) {
     return hands_.Tap(kSlotTabs[static_cast<size_t>(slot)]);
 }
 
+// The list keeps its place between visits, and a merge may have left it anywhere: it looks down, then up.
 bool GearChores::Open(const Gear& gear) {
     if (!OpenSlot(gear.slot)) return false;
-    for (int notch = 0; notch < kMostNotches; ++notch) {
-        for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
-            if (cell->Get<EquipmentCell>()->item().id == gear.id && hands_.Tap(*cell)) return true;
+    for (const bool up : {false, true}) {
+        for (int notch = 0; notch < kMostNotches; ++notch) {
+            for (const Object* cell : FindShown("EquipmentPage/EquipmentCell")) {
+                if (cell->Get<EquipmentCell>()->item().id == gear.id && hands_.Tap(*cell)) return true;
+            }
+            if (!hands_.Scroll("EquipmentPage/scroll", up)) return false;
         }
-        if (!hands_.Scroll("EquipmentPage/scroll")) break;
     }
     return false;
 }
@@ -84,6 +108,14 @@ void GearChores::Convert() {
             hands_.Tap("WeaponUpgradePage/btn_min");
         }
     }
+}
+
+void GearChores::ConvertForQuest() {
+    if (!ConversionQuestOpen()) return;
+    const std::optional<Gear> gear = WeaponToConvert();
+    if (!gear || !OpenOn(*gear, "WeaponUpgradePage/tab_wp_conversion")) return;
+    hands_.Tap("WeaponUpgradePage/btn_min");
+    hands_.Tap("WeaponUpgradePage/btn_convert");
 }
 
 void GearChores::Merge() {

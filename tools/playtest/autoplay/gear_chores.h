@@ -19,6 +19,9 @@ public:
     // Converts the worn weapons' spare copies while a limit-break lacks crystals, merges the spare copies of
     // every other piece, and tries the worn accessories' upgrades while the polish lasts.
     void Tend();
+    // Converts one batch of spare copies while the daily quest of converting is open: of the weapon of the
+    // lowest grade that has them, whose copies would otherwise merge into little.
+    void ConvertForQuest();
 
 private:
     void Convert();
