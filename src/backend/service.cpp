@@ -56,7 +56,7 @@ Service::Service(ServiceOptions options)
     : options_(std::move(options)),
       lock_(options_.folder),
       db_(CreateOrOpen(options_.folder)),
-      memory_(std::make_unique<Memory>(options_.seed)) {}
+      memory_(std::make_unique<Memory>(options_)) {}
 
 Service::~Service() = default;
 
@@ -96,12 +96,12 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     return replies;
 }
 
-std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request, const std::string& peer) {
+std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request) {
     if (request.operation != "identity/token") return nullptr;
     try {
         const Json body = ParseRequestBody(request.body);
         Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
-        return PreparePassphraseCheck(context, peer);
+        return PreparePassphraseCheck(context);
     } catch (const Refusal&) {
         // It is refused again, before any hash, when it is handled.
         return nullptr;

@@ -44,9 +44,9 @@ public:
 
     // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
     // server with many players calls this as the request arrives: it then gets the hash to run on a
-    // thread of its own before the request is handled with it. Null for the other requests. `peer` is
-    // the address that asks, which gets a share of the hashes and not all of them.
-    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request, const std::string& peer);
+    // thread of its own before the request is handled with it. Null for the other requests. The request's
+    // peer gets a share of the hashes and not all of them.
+    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
 private:
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
