@@ -39,9 +39,9 @@ private:
     std::vector<Ref<RewardItemCell>> cells_;
 };
 
-// How a free claim pays: grants the lines, saves them in one transaction with `records` (the feature's rows as
-// they are after the claim, so that its claimed flag is resent with what it paid until confirmed), refreshes
-// the counters and shows the lines in the pop-up.
+// How a free claim pays: grants the lines, saves them in one transaction with `records` (the feature's rows
+// as they are after the claim, so that its claimed flag is resent with what it paid until confirmed),
+// refreshes the counters and shows the lines in the pop-up.
 Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records = {});
 
 }  // namespace ember
