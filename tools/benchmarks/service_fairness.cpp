@@ -220,6 +220,7 @@ public:
             stuffer->Now(calls::GuestSignUp(name, name, ""));
             const std::string row = stuffer->Now(calls::Insert("user_profile")).Text("inDate");
             Stuff(*stuffer, row);
+            if (account == 0) stuffed_write_ = TimeManyUpdates(*stuffer, row);
             for (int connection = 0; connection < 8; ++connection) {
                 Loop([this, stuffer, row, connection, line = std::make_shared<Line>(server, 9000 + account)] {
                     line->session() = stuffer->session();
@@ -317,6 +318,8 @@ public:
     }
     int guesses_let() const { return guesses_let_; }
     int guests_made() const { return guests_made_; }
+    // Of one write of 64 updates to the full row, on a server with nothing else to do.
+    double stuffed_write() const { return stuffed_write_; }
 
 private:
     // Column upon column, until the service says no.
@@ -329,6 +332,17 @@ private:
                                         {{fmt::format("big{}", i), std::string(60'000, 'y')}}}));
             if (!response.IsSuccess()) return;
         }
+    }
+
+    static double TimeManyUpdates(Line& line, const std::string& row) {
+        std::vector<RowUpdate> updates;
+        for (int i = 0; i < 64; ++i)
+            updates.push_back(
+                {"user_profile", row, line.session().owner_inDate(), {{fmt::format("t{}", i), i}}});
+        line.Ask(calls::GetMyData("user_profile"));
+        const auto start = Clock::now();
+        line.Ask(calls::Transaction(updates));
+        return MillisecondsSince(start);
     }
 
     void Loop(std::function<void()> step) {
@@ -347,6 +361,7 @@ private:
     std::vector<std::thread> threads_;
     std::atomic<bool> stop_ = false;
     std::atomic<bool> is_full_ = false;
+    double stuffed_write_ = 0;
     std::atomic<std::int64_t> changes_ = 0;
     std::atomic<int> guests_tried_ = 0, guests_made_ = 0, seats_taken_ = 0, held_ = 0;
     std::atomic<int> guesses_refused_ = 0, guesses_let_ = 0;
@@ -415,6 +430,7 @@ int Run() {
     });
     attack->Report();
     const int guests_made = attack->guests_made();
+    const double stuffed_write = attack->stuffed_write();
     const int guesses_let = attack->guesses_let();
     attack.reset();
 
@@ -447,6 +463,9 @@ int Run() {
              beside.Percentile(0.99), beside.Percentile(0.5), beside.Worst()));
     fmt::print("saves a second, alone: {:.0f}, beside bare SQLite's {:.0f} commits\n", saves_per_second,
                bare);
+    goal(
+        stuffed_write < 10,
+        fmt::format("a write of 64 updates to a full row, alone: {:.1f} ms (goal: under 10)", stuffed_write));
     goal(joined == "200",
          fmt::format("a player who has played joins a chat channel: {} (goal: 200)", joined));
     goal(signed_in == "200",
