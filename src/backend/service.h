@@ -48,6 +48,13 @@ public:
     // peer gets a share of the hashes and not all of them.
     std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
+    // Operations that only read the database, and neither the service's memory nor anything that changes
+    // with the request.
+    static bool IsPlainRead(std::string_view operation);
+    // Answers one of those on a database connection of its own, on any one thread at a time, also while the
+    // other calls run.
+    protocol::Reply HandleRead(const protocol::Request& request);
+
 private:
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
@@ -57,6 +64,9 @@ private:
     FolderLock lock_;
     Database db_;
     std::unique_ptr<Memory> memory_;
+    // For HandleRead. Its memory is never used.
+    Database reader_;
+    std::unique_ptr<Memory> reader_memory_;
 };
 
 // The reply that carries an error.

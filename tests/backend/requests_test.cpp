@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "backend/storage/schema.h"
 #include "tests/backend/request_rig.h"
 
 namespace ember::backend {
@@ -219,6 +220,21 @@ TEST(Requests, ASequenceNumberLeavesRoomForMore) {
     EXPECT_EQ(write(7), 204);
     EXPECT_EQ(write(8), 204);
     EXPECT_EQ(write(6), 412);
+}
+
+TEST(Requests, PlainReadsAreAnsweredWhileAnotherWrites) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path()});
+    const auto session =
+        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"});
+    const std::string token = nlohmann::json::parse(session.body).at("token");
+    Database writer(DatabaseFile(folder.path()), Database::Mode::existing);
+    Transaction writing(writer);
+    writer.Run("UPDATE accounts SET country = 'KR'");
+    EXPECT_EQ(service.HandleRead({"account/get", token, 0, "{}"}).status, 200);
+    EXPECT_EQ(service.HandleRead({"rows/get", token, 0, R"({"table": "user_zodo"})"}).status, 200);
+    EXPECT_EQ(service.HandleRead({"rows/get", "not a token", 0, R"({"table": "user_zodo"})"}).status, 401);
+    EXPECT_EQ(service.HandleRead({"chart", "", 0, R"({"id": "1"})"}).status, 404);
 }
 
 TEST(Requests, KeptFuzzCasesAreHandled) {

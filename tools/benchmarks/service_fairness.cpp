@@ -318,7 +318,7 @@ public:
     }
     int guesses_let() const { return guesses_let_; }
     int guests_made() const { return guests_made_; }
-    // Of one write of 64 updates to the full row, on a server with nothing else to do.
+    // Of a write of 64 updates to the full row, on a server with nothing else to do.
     double stuffed_write() const { return stuffed_write_; }
 
 private:
@@ -334,15 +334,21 @@ private:
         }
     }
 
+    // The median of several, since each waits for its commit on a disk that others may be using.
     static double TimeManyUpdates(Line& line, const std::string& row) {
-        std::vector<RowUpdate> updates;
-        for (int i = 0; i < 64; ++i)
-            updates.push_back(
-                {"user_profile", row, line.session().owner_inDate(), {{fmt::format("t{}", i), i}}});
-        line.Ask(calls::GetMyData("user_profile"));
-        const auto start = Clock::now();
-        line.Ask(calls::Transaction(updates));
-        return MillisecondsSince(start);
+        std::vector<double> times;
+        for (int round = 0; round < 9; ++round) {
+            std::vector<RowUpdate> updates;
+            for (int i = 0; i < 64; ++i) {
+                updates.push_back(
+                    {"user_profile", row, line.session().owner_inDate(), {{fmt::format("t{}", i), round}}});
+            }
+            const auto start = Clock::now();
+            line.Ask(calls::Transaction(updates));
+            times.push_back(MillisecondsSince(start));
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
     }
 
     void Loop(std::function<void()> step) {
@@ -463,9 +469,9 @@ int Run() {
              beside.Percentile(0.99), beside.Percentile(0.5), beside.Worst()));
     fmt::print("saves a second, alone: {:.0f}, beside bare SQLite's {:.0f} commits\n", saves_per_second,
                bare);
-    goal(
-        stuffed_write < 10,
-        fmt::format("a write of 64 updates to a full row, alone: {:.1f} ms (goal: under 10)", stuffed_write));
+    goal(stuffed_write < 10,
+         fmt::format("a write of 64 updates to a full row, alone, median of 9: {:.1f} ms (goal: under 10)",
+                     stuffed_write));
     goal(joined == "200",
          fmt::format("a player who has played joins a chat channel: {} (goal: 200)", joined));
     goal(signed_in == "200",

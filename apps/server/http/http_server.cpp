@@ -57,6 +57,8 @@ struct Hub {
     asio::thread_pool answering{1};
     // Hashes passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
+    // Answers the plain reads beside the batches, on a database connection of its own.
+    asio::thread_pool reading{1};
     // The requests that wait, by the token that asks or, without one, by the address. Each batch takes one of
     // each in turn.
     std::unordered_map<std::string, std::deque<Job>> queues{};
@@ -233,6 +235,14 @@ private:
 };
 
 void Hub::Enqueue(Job job) {
+    if (Service::IsPlainRead(job.request.operation)) {
+        asio::post(reading, [this, job = std::make_shared<Job>(std::move(job))] {
+            auto reply = std::make_shared<Reply>(service.HandleRead(job->request));
+            // The job is let go here, whichever thread lets go of the pointer last.
+            asio::post(io, [job, reply] { Job(std::move(*job)).asker->Write(std::move(*reply)); });
+        });
+        return;
+    }
     std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
     std::deque<Job>& queue = queues[key];
     if (queue.empty()) turns.push_back(std::move(key));
