@@ -15,6 +15,7 @@ struct ServeOptions {
     ServiceOptions service;
     HttpOptions http;
     std::filesystem::path content = BuiltContentFolder();
+    int refresh_token_days = 30;
 };
 
 // Every player holds a connection, and the usual soft limit is 1,024 descriptors.
@@ -31,6 +32,7 @@ void Serve(ServeOptions options) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::random_device entropy;
     options.service.seed = std::uint64_t{entropy()} << 32 | entropy();
+    options.service.refresh_token_life = options.refresh_token_days * kTicksPerDay;
 
     Service service(options.service);
     service.Publish(options.content);
@@ -57,6 +59,26 @@ void AddServeCommand(CLI::App& app) {
         ->envname("EMBERSTRIDE_CLIENT_APP_ID");
     serve.add_option("--signature-key", options->service.signature_key, "Turn away games with another")
         ->envname("EMBERSTRIDE_SIGNATURE_KEY");
+    serve
+        .add_option("--refresh-token-days", options->refresh_token_days,
+                    "Days that a game may stay away and still sign in by itself")
+        ->check(CLI::Range(1, 3650))
+        ->capture_default_str();
+    serve
+        .add_option("--sign-ups-per-address", options->service.sign_ups_per_address,
+                    "New accounts from one address at once, and then an hour")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    serve
+        .add_option("--sign-ups", options->service.sign_ups,
+                    "New accounts from all at once, and then an hour")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    serve
+        .add_option("--connections-per-address", options->http.connections_per_address,
+                    "Connections that one address may hold, unless behind a proxy")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
     serve.callback([options] { Serve(*options); });
 }
 

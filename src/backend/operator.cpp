@@ -137,7 +137,7 @@ void Operator::SetColumn(std::string_view player, std::string_view table, const 
                          std::string_view json) {
     Transaction transaction(db_);
     const std::int64_t account = Account(player);
-    MergeColumns(db_, account, table, EnsureRow(db_, account, table, clock_()).in_date,
+    MergeColumns(db_, account, table, EnsureRow(db_, account, table, clock_()),
                  {{column, ToTyped(Json::parse(json))}});
     transaction.Commit();
 }

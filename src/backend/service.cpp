@@ -16,6 +16,15 @@ Database CreateOrOpen(const std::filesystem::path& folder) {
     return OpenDatabase(folder);
 }
 
+Database OpenReader(const std::filesystem::path& folder) {
+    Database db(DatabaseFile(folder), Database::Mode::existing);
+    db.SetCheckpointOnClose(false);
+    db.RunScript("PRAGMA query_only = ON; PRAGMA temp_store = MEMORY;");
+    return db;
+}
+
+constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check"};
+
 Reply MaintenanceReply() {
     return ErrorReply(401, "BadUnauthorizedException", "bad serverStatus: maintenance");
 }
@@ -56,7 +65,9 @@ Service::Service(ServiceOptions options)
     : options_(std::move(options)),
       lock_(options_.folder),
       db_(CreateOrOpen(options_.folder)),
-      memory_(std::make_unique<Memory>(options_.seed)) {}
+      memory_(std::make_unique<Memory>(options_)),
+      reader_(OpenReader(options_.folder)),
+      reader_memory_(std::make_unique<Memory>(options_)) {}
 
 Service::~Service() = default;
 
@@ -96,12 +107,12 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     return replies;
 }
 
-std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request, const std::string& peer) {
+std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request) {
     if (request.operation != "identity/token") return nullptr;
     try {
         const Json body = ParseRequestBody(request.body);
         Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
-        return PreparePassphraseCheck(context, peer);
+        return PreparePassphraseCheck(context);
     } catch (const Refusal&) {
         // It is refused again, before any hash, when it is handled.
         return nullptr;
@@ -110,6 +121,27 @@ std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& reque
         auto check = std::make_shared<PassphraseCheck>();
         check->refusal = CannotCheckPassphrase();
         return check;
+    }
+}
+
+bool Service::IsPlainRead(std::string_view operation) {
+    return std::ranges::count(kPlainReads, operation) > 0;
+}
+
+Reply Service::HandleRead(const protocol::Request& request) {
+    try {
+        const Operation* operation = FindOperation(request.operation);
+        if (!operation || !IsPlainRead(request.operation)) throw NotFound("no such operation");
+        Transaction reading(reader_, Transaction::Kind::read);
+        const Json body = ParseRequestBody(request.body);
+        Context context{reader_, *reader_memory_, options_, options_.clock(), request, Arguments(body)};
+        Authenticate(context);
+        if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
+        return operation->run(context);
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.error_code, refusal.what());
+    } catch (const std::exception& fault) {
+        return FaultReply(fault);
     }
 }
 

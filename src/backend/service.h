@@ -44,9 +44,16 @@ public:
 
     // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
     // server with many players calls this as the request arrives: it then gets the hash to run on a
-    // thread of its own before the request is handled with it. Null for the other requests. `peer` is
-    // the address that asks, which gets a share of the hashes and not all of them.
-    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request, const std::string& peer);
+    // thread of its own before the request is handled with it. Null for the other requests. The request's
+    // peer gets a share of the hashes and not all of them.
+    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
+
+    // Operations that only read the database, and neither the service's memory nor anything that changes
+    // with the request.
+    static bool IsPlainRead(std::string_view operation);
+    // Answers one of those on a database connection of its own, on any one thread at a time, also while the
+    // other calls run.
+    protocol::Reply HandleRead(const protocol::Request& request);
 
 private:
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
@@ -57,6 +64,9 @@ private:
     FolderLock lock_;
     Database db_;
     std::unique_ptr<Memory> memory_;
+    // For HandleRead. Its memory is never used.
+    Database reader_;
+    std::unique_ptr<Memory> reader_memory_;
 };
 
 // The reply that carries an error.

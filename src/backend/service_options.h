@@ -18,6 +18,12 @@ struct ServiceOptions {
     // When set, a client that starts with others is turned away. They say nothing about a player.
     std::string client_app_id{};
     std::string signature_key{};
+    // An unused refresh token expires; each use renews it.
+    Ticks refresh_token_life = 30 * kTicksPerDay;
+    // New accounts: so many at once and then so many an hour, from one address and from all together. An
+    // IPv6 address counts by its first 64 bits.
+    int sign_ups_per_address = 10;
+    int sign_ups = 1000;
 };
 
 }  // namespace ember::backend

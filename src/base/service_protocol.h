@@ -15,6 +15,8 @@ struct Request {
     // Rises with every write of a session; a repeat carries the same number. 0 for a read.
     std::int64_t sequence = 0;
     std::string body;
+    // Where it came from, as the service's rations count it; empty for the game's own embedded service.
+    std::string peer{};
 };
 
 struct Reply {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "backend/storage/schema.h"
 #include "tests/backend/request_rig.h"
 
 namespace ember::backend {
@@ -105,8 +106,9 @@ TEST(Requests, PassphraseHashesAreSharedOutByAddressAndBoundedForAll) {
         return service.HandleAll({&request, 1}, SIZE_MAX, {&check, 1}).front().status;
     };
     const auto sign_in_from = [&](const std::string& peer, const std::string& address) {
-        const protocol::Request request = identity(address);
-        const auto check = service.Prepare(request, peer);
+        protocol::Request request = identity(address);
+        request.peer = peer;
+        const auto check = service.Prepare(request);
         std::thread([&] { check->Run(); }).join();
         return sign_in(request, check);
     };
@@ -127,15 +129,112 @@ TEST(Requests, APassphraseCheckOvertakenByARegistrationIsRefused) {
     Service service({.folder = folder.path()});
     const nlohmann::json body = {
         {"federation", "apple"}, {"address", "ann@example.org"}, {"passphrase", "long enough"}};
-    const protocol::Request request{.operation = "identity/token", .body = body.dump()};
-    const auto early = service.Prepare(request, "10.0.0.1");
-    const auto late = service.Prepare(request, "10.0.0.2");
+    protocol::Request request{.operation = "identity/token", .body = body.dump(), .peer = "10.0.0.1"};
+    const auto early = service.Prepare(request);
+    request.peer = "10.0.0.2";
+    const auto late = service.Prepare(request);
     early->Run();
     late->Run();
     EXPECT_EQ(service.HandleAll({&request, 1}, SIZE_MAX, {&late, 1}).front().status, 200);
     EXPECT_EQ(service.HandleAll({&request, 1}, SIZE_MAX, {&early, 1}).front().status, 429);
     EXPECT_EQ(service.Handle(request).status, 200);
-    EXPECT_EQ(service.Prepare({.operation = "status"}, "10.0.0.1"), nullptr);
+    EXPECT_EQ(service.Prepare({.operation = "status", .peer = "10.0.0.1"}), nullptr);
+}
+
+// A service on a clock that the test moves, asked from the addresses that the test names.
+class Desk {
+public:
+    explicit Desk(ServiceOptions options = {}) : service_(WithFolder(std::move(options))) {}
+
+    int Ask(const std::string& operation, const nlohmann::json& body, const std::string& peer = "10.0.0.1",
+            std::int64_t sequence = 0) {
+        const auto reply = service_.Handle({operation, token_, sequence, body.dump(), peer});
+        if (reply.status < 300 && !reply.body.empty()) {
+            token_ = nlohmann::json::parse(reply.body).value("token", token_);
+        }
+        return reply.status;
+    }
+    int SignUp(const std::string& name, const std::string& peer = "10.0.0.1") {
+        return Ask("guest/sign-up", {{"id", name}, {"password", name}}, peer);
+    }
+    int Guess(const std::string& passphrase, const std::string& peer) {
+        now += kTicksPerSecond;
+        return Ask("identity/token",
+                   {{"federation", "google"}, {"address", "ann@example.org"}, {"passphrase", passphrase}},
+                   peer);
+    }
+
+    Ticks now = ToTicks({.year = 2030});
+
+private:
+    ServiceOptions WithFolder(ServiceOptions options) {
+        options.folder = folder_.path();
+        options.clock = [this] { return now; };
+        return options;
+    }
+
+    TemporaryFolder folder_;
+    Service service_;
+    std::string token_;
+};
+
+TEST(Requests, SignUpsAreBoundedByAddressAndForAll) {
+    Desk desk({.sign_ups_per_address = 3, .sign_ups = 5});
+    std::vector<int> statuses;
+    for (int i = 0; i < 4; ++i) statuses.push_back(desk.SignUp(fmt::format("a{}", i), "10.0.0.1"));
+    for (int i = 0; i < 2; ++i) statuses.push_back(desk.SignUp(fmt::format("b{}", i), "10.0.0.2"));
+    statuses.push_back(desk.SignUp("c", "10.0.0.3"));
+    EXPECT_EQ(statuses, (std::vector{201, 201, 201, 429, 201, 201, 429}));
+    // An hour shared out: a third of it for one more from an address.
+    desk.now += 20 * kTicksPerMinute;
+    EXPECT_EQ(desk.SignUp("a9", "10.0.0.1"), 201);
+    EXPECT_EQ(desk.SignUp("c", "10.0.0.3"), 429);
+    // The game's own embedded service has one player, from nowhere.
+    EXPECT_EQ(desk.SignUp("mine", ""), 201);
+}
+
+TEST(Requests, GuessingAPassphraseSlowsTheGuesserAndNotTheOwner) {
+    Desk desk;
+    const std::string own = "the owner's own";
+    EXPECT_EQ(desk.Guess(own, "10.0.0.1"), 200);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(desk.Guess("a guess", "10.0.0.2"), 400);
+    EXPECT_EQ(desk.Guess(own, "10.0.0.2"), 429);
+    EXPECT_EQ(desk.Guess(own, "10.0.0.3"), 200);
+    // Many addresses together have their bound too, which the owner's addresses pass.
+    int wrong = 5;
+    for (int i = 0; i < 30 && desk.Guess("a guess", fmt::format("10.1.0.{}", i)) == 400; ++i) ++wrong;
+    EXPECT_EQ(wrong, 20);
+    EXPECT_EQ(desk.Guess(own, "10.2.0.1"), 429);
+    EXPECT_EQ(desk.Guess(own, "10.0.0.1"), 200);
+    EXPECT_EQ(desk.Guess(own, "10.0.0.3"), 200);
+}
+
+TEST(Requests, ASequenceNumberLeavesRoomForMore) {
+    Desk desk;
+    desk.SignUp("ann");
+    const auto write = [&](std::int64_t sequence) {
+        return desk.Ask("account/country", {{"countryCode", "KR"}}, "10.0.0.1", sequence);
+    };
+    EXPECT_EQ(write(INT64_MAX), 400);
+    EXPECT_EQ(write(std::int64_t{1} << 60), 400);
+    EXPECT_EQ(write(7), 204);
+    EXPECT_EQ(write(8), 204);
+    EXPECT_EQ(write(6), 412);
+}
+
+TEST(Requests, PlainReadsAreAnsweredWhileAnotherWrites) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path()});
+    const auto session =
+        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"});
+    const std::string token = nlohmann::json::parse(session.body).at("token");
+    Database writer(DatabaseFile(folder.path()), Database::Mode::existing);
+    Transaction writing(writer);
+    writer.Run("UPDATE accounts SET country = 'KR'");
+    EXPECT_EQ(service.HandleRead({"account/get", token, 0, "{}"}).status, 200);
+    EXPECT_EQ(service.HandleRead({"rows/get", token, 0, R"({"table": "user_zodo"})"}).status, 200);
+    EXPECT_EQ(service.HandleRead({"rows/get", "not a token", 0, R"({"table": "user_zodo"})"}).status, 401);
+    EXPECT_EQ(service.HandleRead({"chart", "", 0, R"({"id": "1"})"}).status, 404);
 }
 
 TEST(Requests, KeptFuzzCasesAreHandled) {

@@ -106,6 +106,48 @@ TEST(Storage, AnUnfitDatabaseIsReportedAndLeftAlone) {
     }
 }
 
+TEST(Storage, ADatabaseOfTheFirstSchemaKeepsItsRowsAndSessions) {
+    const TemporaryFolder folder;
+    const std::string row = R"({"list":[1,"x"],"n":0.5,"text":"한글"})";
+    std::string token;
+    {
+        Service service({.folder = folder.path()});
+        const auto session = service.Handle(
+            {.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})", .peer = "10.0.0.1"});
+        token = nlohmann::json::parse(session.body).at("token");
+        service.Handle({"account/nickname", token, 1, R"({"nickname": "Ann"})"});
+        Operator(folder.path()).SetColumn("Ann", "user_zodo", "list", R"([1, "x"])");
+        Operator(folder.path()).SetColumn("Ann", "user_zodo", "n", "0.5");
+        Operator(folder.path()).SetColumn("Ann", "user_zodo", "text", R"("한글")");
+    }
+    {
+        // As the first schema kept them: a row as one object, and nothing of sessions' ends or redemptions.
+        Database db(DatabaseFile(folder.path()), Database::Mode::existing);
+        db.RunScript(
+            "ALTER TABLE player_rows ADD COLUMN columns TEXT NOT NULL DEFAULT '{}';"
+            "UPDATE player_rows SET columns = (SELECT json_group_object(column_name, json(value)) FROM "
+            "player_columns c WHERE c.account = player_rows.account AND c.name = player_rows.name);"
+            "DROP TABLE player_columns; ALTER TABLE player_rows DROP COLUMN bytes;"
+            "ALTER TABLE sessions DROP COLUMN refresh_expires; ALTER TABLE open_grants DROP COLUMN "
+            "redeemed_in;"
+            "ALTER TABLE receipts DROP COLUMN redeemed_in; PRAGMA user_version = 1;");
+    }
+    EXPECT_EQ(Operator(folder.path()).ReadRow("Ann", "user_zodo"), row);
+    Service service({.folder = folder.path()});
+    const auto stored =
+        nlohmann::json::parse(service.Handle({"rows/get", token, 0, R"({"table": "user_zodo"})"}).body)
+            .at("rows")
+            .at(0);
+    const nlohmann::json update = {{"table", "user_zodo"},
+                                   {"inDate", stored["inDate"]["S"]},
+                                   {"owner_inDate", stored["owner_inDate"]["S"]},
+                                   {"columns", {{"text", {{"S", "short"}}}}}};
+    const std::string write = nlohmann::json{{"updates", nlohmann::json::array({update})}}.dump();
+    EXPECT_EQ(service.Handle({"rows/write", token, 2, write}).status, 204);
+    EXPECT_EQ(Operator(folder.path()).ReadRow("Ann", "user_zodo"),
+              R"({"list":[1,"x"],"n":0.5,"text":"short"})");
+}
+
 TEST(Storage, ASecondServiceOnAFolderIsRefusedUntilTheFirstEnds) {
     const TemporaryFolder folder;
     const auto open = [&] { Service({.folder = folder.path()}); };

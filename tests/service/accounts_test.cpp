@@ -84,6 +84,14 @@ TEST_P(ServiceTest, AnExpiredTokenIsRefreshedButNotAfterLogout) {
     EXPECT_THAT(ann.Ask(calls::GetUserInfo()).message(), HasSubstr("accessToken"));
     EXPECT_TRUE(ann.Ask(calls::RefreshToken()).IsSuccess());
     EXPECT_TRUE(ann.Ask(calls::GetUserInfo()).IsSuccess());
+    // Each refresh renews the refresh token, which expires when it goes unused.
+    now_ += 29 * kTicksPerDay;
+    EXPECT_TRUE(ann.Ask(calls::RefreshToken()).IsSuccess());
+    now_ += 29 * kTicksPerDay;
+    EXPECT_TRUE(ann.Ask(calls::RefreshToken()).IsSuccess());
+    now_ += 31 * kTicksPerDay;
+    EXPECT_EQ(ann.Ask(calls::RefreshToken()).status_code(), "410");
+    ann.Ask(calls::GuestLogin("Ann", "secret of Ann", ""));
 
     EXPECT_TRUE(ann.Ask(calls::Logout()).IsSuccess());
     const ServerResponse refresh = ann.Ask(calls::RefreshToken());

@@ -65,13 +65,17 @@ TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {
     const auto owed = ReadGrants(second_run.Ask(calls::GetOpenGrants()));
     ASSERT_THAT(owed, SizeIs(1));
     EXPECT_EQ(owed[0].items.at(0).count, 300);
-    Guest("Bob").Ask(calls::Transaction({}, {.grants = {owed[0].id}}));
+    EXPECT_EQ(Guest("Bob").Status(calls::Transaction({}, {.grants = {owed[0].id}})), "404");
 
     TestPlayer& third_run = Guest("Ann");
     EXPECT_THAT(ReadGrants(third_run.Ask(calls::GetOpenGrants())), SizeIs(1));
-    third_run.Ask(
-        calls::Transaction({third_run.Change("user_inventory", {{"i_1", 300}})}, {.grants = {owed[0].id}}));
-    EXPECT_THAT(ReadGrants(Guest("Ann").Ask(calls::GetOpenGrants())), IsEmpty());
+    const auto delivery = third_run.Change("user_inventory", {{"i_1", 300}});
+    // A later write of the same run carries it again until one is confirmed.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(third_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), "204");
+    TestPlayer& fourth_run = Guest("Ann");
+    EXPECT_THAT(ReadGrants(fourth_run.Ask(calls::GetOpenGrants())), IsEmpty());
+    EXPECT_EQ(fourth_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), "404");
 }
 
 TEST_P(ServiceTest, AReceiptIsValidUntilTheSaveThatDeliversIt) {
@@ -90,8 +94,11 @@ TEST_P(ServiceTest, AReceiptIsValidUntilTheSaveThatDeliversIt) {
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), "204");
     EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::already_redeemed);
+    // Delivered, it is not delivered again by a later run.
+    TestPlayer& later = Guest("Ann");
+    EXPECT_EQ(later.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), "409");
 
-    ann.Ask(calls::Withdraw(""));
+    later.Ask(calls::Withdraw(""));
     EXPECT_EQ(Validate(Guest("Ann"), receipt), ReceiptVerdict::rejected);
     bob.faults.Inject(Fault::offline);
     EXPECT_EQ(Validate(bob, receipt), ReceiptVerdict::unanswered);

@@ -34,6 +34,57 @@ TEST(HttpServer, RefusesOrDropsBadConnectionsAndCarriesOn) {
     }
 }
 
+// Half a request from an address, held open until the server closes it.
+class HalfSent {
+public:
+    HalfSent(const std::string& url, std::uint32_t from) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+        bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+        const sockaddr_in address{
+            AF_INET, htons(Parse<int>(Split(url, ':').back())), {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot reach the server");
+        }
+        const std::string_view half = "POST /v1/status HTTP/1.1\r\nHost: a";
+        send(socket_, half.data(), half.size(), MSG_NOSIGNAL);
+    }
+    HalfSent(const HalfSent&) = delete;
+    ~HalfSent() { close(socket_); }
+
+    // Waits up to 5 s. What was sent and never read makes the close a reset.
+    bool IsClosed() const {
+        char byte;
+        const ssize_t size = recv(socket_, &byte, 1, 0);
+        return size == 0 || (size < 0 && errno == ECONNRESET);
+    }
+
+private:
+    int socket_;
+};
+
+TEST(HttpServer, NoAddressHoldsMoreThanItsShareAndTheIdleMakeWay) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service,
+                               {.listen = "127.0.0.1:0", .connections_per_address = 3, .max_connections = 6});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+    const auto health = [&] {
+        return RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or("");
+    };
+
+    std::deque<HalfSent> held;
+    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f020001);
+    EXPECT_TRUE(held.back().IsClosed());
+    held.pop_back();
+    for (std::uint32_t from = 0x7f020002; from < 0x7f020005; ++from) held.emplace_back(server.Url(), from);
+    // With all six held, the one that has waited longest makes way.
+    EXPECT_THAT(health(), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held.front().IsClosed());
+}
+
 TEST(HttpServer, KeptFuzzCasesAreHandled) {
     const auto files = ListFiles(BuiltContentFolder().parent_path() / "http_cases");
     ASSERT_FALSE(files.empty());

@@ -1,3 +1,4 @@
+#include "backend/play/player_rows.h"
 #include "tests/service/service_fixture.h"
 
 namespace ember {
@@ -48,6 +49,43 @@ TEST_P(ServiceTest, ATransactionIsAllOrNothingAndOnlyOverOwnRows) {
     EXPECT_EQ(desk_->ReadRow("Ann", "user_zodo"), "{}");
     EXPECT_EQ(ann.Status(calls::Transaction(updates)), "204");
     EXPECT_EQ(desk_->ReadRow("Ann", "user_zodo"), R"({"a":1})");
+}
+
+TEST_P(ServiceTest, RowsGrowOnlyToTheirBoundsAndAnAccountToItsShare) {
+    TestPlayer& ann = Guest("Ann");
+    // A text column of so many bytes with its name; {"S":"..."} takes eight over the text's own.
+    const auto column = [](const std::string& name, std::int64_t bytes, char fill = 'x') {
+        return platform::TableParam{{name, std::string(bytes - 8 - std::ssize(name), fill)}};
+    };
+    const auto write = [&](const std::string& table, platform::TableParam param) {
+        return ann.Status(calls::Update(ann.Change(table, std::move(param))));
+    };
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes + 1)), "413");
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes)), "204");
+
+    const std::int64_t columns_a_row = backend::kMaxRowBytes / backend::kMaxColumnBytes;
+    std::int64_t stored = backend::kMaxColumnBytes;
+    bool is_account_full = false;
+    for (const auto table : protocol::kPlayerTables) {
+        if (table == "user_quest") continue;
+        for (std::int64_t i = 0; i < columns_a_row && !is_account_full; ++i) {
+            is_account_full = write(std::string(table),
+                                    column(fmt::format("{}", i), backend::kMaxColumnBytes - 1)) != "204";
+            if (!is_account_full) stored += backend::kMaxColumnBytes - 1;
+        }
+        if (is_account_full) break;
+        EXPECT_EQ(write(std::string(table), column("one more", backend::kMaxColumnBytes)), "413") << table;
+    }
+    EXPECT_TRUE(is_account_full);
+    // The room that is left, to the byte.
+    const std::int64_t room = std::max<std::int64_t>(backend::kMaxAccountBytes - stored, 16);
+    EXPECT_EQ(write("user_quest", column("one more", room + 1)), "413");
+    EXPECT_EQ(write("user_quest", column("one more", room)), "204");
+    EXPECT_EQ(write("user_quest", {{"b", 1}}), "413");
+    // What is full may be changed in place, or shrink, and then grow again.
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes, 'y')), "204");
+    EXPECT_EQ(write("user_quest", {{"a", 1}}), "204");
+    EXPECT_EQ(write("user_quest", {{"b", 1}}), "204");
 }
 
 TEST_P(ServiceTest, AColumnPreparedOnTheFolderReachesThePlayer) {

@@ -43,7 +43,7 @@ TEST(ServerProgram, KilledDuringWritesItLosesNoAnsweredOneAndLeavesNoHalf) {
         });
         for (answered = stored;; ++answered) {
             for (auto& update : updates)
-                update.param = {{"n", answered + 1}, {"pad", std::string(9000, 'a' + answered % 26)}};
+                update.param = {{"n", answered + 1}, {"pad", std::string(3000, 'a' + answered % 26)}};
             if (!player.Ask(calls::Transaction(updates)).IsSuccess()) break;
         }
     }
@@ -61,6 +61,7 @@ TEST(ServerProgram, OperatorCommandsReachARunningServer) {
     Serving serving(folder.path());
     TestPlayer& ann = serving.player;
     ann.Ask(calls::SetNickname("Ann"));
+    ann.Ask(calls::Update(ann.Change("user_profile", {{"level", 2}})));
     EXPECT_EQ(run("serve --listen 127.0.0.1:0"), 1);
     EXPECT_EQ(run("mail --to Nobody --title Hi --goods 1:5"), 1);
     EXPECT_EQ(run("mail --to Ann --title Hi --goods 1:-5"), 1);

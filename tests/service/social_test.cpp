@@ -24,9 +24,10 @@ std::vector<std::string> Standings(const ServerResponse& response) {
     return lines;
 }
 
-// A player in a channel, and what it has heard there.
+// A player in a channel, and what it has heard there. Only a player who has played takes a seat.
 struct Listener {
     Listener(TestPlayer& player, const char* channel) {
+        player.Ask(calls::Update(player.Change("user_profile", {{"level", 2}})));
         player.chat.on_chat = [this](const platform::ChatEvent& event) {
             if (!event.error.IsSuccess()) return errors.push_back(event.error.detail);
             heard.push_back((event.is_remote ? event.nickname : "me") + ": " + event.message);
@@ -100,7 +101,11 @@ TEST_P(ServiceTest, ChatReachesTheChannelOnceUnderTheSendersName) {
     EXPECT_EQ(members(), "2");
     bob.chat.LeaveChannel();
     EXPECT_EQ(members(), "1");
-    now_ += 2 * kTicksPerMinute;
+    now_ += 21 * kTicksPerSecond;
+    EXPECT_EQ(members(), "0");
+    // An account that has stored nothing is told that the channel is full.
+    TestPlayer& dan = Guest("Dan");
+    EXPECT_EQ(dan.Ask(calls::JoinChannel("English 1")).status_code(), "422");
     EXPECT_EQ(members(), "0");
 }
 

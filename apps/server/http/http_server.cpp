@@ -6,8 +6,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <csignal>
+#include <deque>
+#include <list>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -21,35 +24,66 @@ namespace http = beast::http;
 using asio::ip::tcp;
 using protocol::Reply;
 
-constexpr int kMaxConnections = 4096;
 constexpr std::size_t kMaxHeaderBytes = 8 << 10;
 // Shared by the large requests, and again by the large replies. It bounds what slow senders and slow readers
 // can make us hold.
 constexpr std::size_t kLargeBodyBudget = 48 << 20;
+// Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
+constexpr int kMostAcceptedAtOnce = 512;
 
 class Connection;
 
-// What all connections share.
+struct Job {
+    protocol::Request request;
+    std::shared_ptr<Connection> asker;
+    std::shared_ptr<PassphraseCheck> check{};
+    bool is_prepared = false;
+};
+
+// What all connections share. The service is used on its own thread, one batch at a time, while this one
+// serves the connections.
 struct Hub {
     Service& service;
-    std::chrono::milliseconds idle_limit;
-    bool behind_proxy;
+    HttpOptions options;
     int connections = 0;
+    std::unordered_map<std::string, int> connections_by_address{};
+    // The connections that wait for a header, the longest waiting first.
+    std::list<std::weak_ptr<Connection>> waiting{};
     std::size_t large_request_bytes = 0;
     std::size_t large_reply_bytes = 0;
     // After the counters, because the connections that it still holds count themselves out.
     asio::io_context io{1};
-    // Hashes passphrases, which would hold up everyone else's requests. After the context, which it posts to.
+    // The pools post to the context, so they come after it. Jobs only pass through them, and are let go here.
+    asio::thread_pool answering{1};
+    // Hashes passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
-    std::vector<protocol::Request> requests{};
-    std::vector<std::shared_ptr<Connection>> askers{};
-    std::vector<std::shared_ptr<PassphraseCheck>> checks{};
+    // Answers the plain reads beside the batches, on a database connection of its own.
+    asio::thread_pool reading{1};
+    // The requests that wait, by the token that asks or, without one, by the address. Each batch takes one of
+    // each in turn.
+    std::unordered_map<std::string, std::deque<Job>> queues{};
+    std::deque<std::string> turns{};
+    bool is_batch_posted = false;
+    bool is_batch_running = false;
 
-    void Submit(protocol::Request request, std::shared_ptr<Connection> asker, const std::string& peer);
-    void Enqueue(protocol::Request request, std::shared_ptr<Connection> asker,
-                 std::shared_ptr<PassphraseCheck> check);
-    void AnswerAll();
+    void Enqueue(Job job);
+    void AnswerBatch();
+    // On the answering thread.
+    void Answer(std::vector<Job> batch, std::size_t room);
+    // Closes the connection that has waited longest for a header; false when none waits.
+    bool MakeRoom();
 };
+
+// Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
+// subscriber usually has all of.
+std::string AddressGroup(const asio::ip::address& address) {
+    if (!address.is_v6()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 std::string_view View(beast::string_view text) {
     return {text.data(), text.size()};
@@ -65,10 +99,16 @@ std::optional<std::string> After(std::string_view start, beast::string_view text
 // these steps holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Hub& hub, tcp::socket socket) : hub_(hub), stream_(std::move(socket)) { ++hub_.connections; }
+    Connection(Hub& hub, tcp::socket socket, std::string address)
+        : hub_(hub), stream_(std::move(socket)), address_(std::move(address)) {
+        ++hub_.connections;
+        ++hub_.connections_by_address[address_];
+    }
 
     ~Connection() {
         --hub_.connections;
+        if (--hub_.connections_by_address[address_] == 0) hub_.connections_by_address.erase(address_);
+        StopWaiting();
         ReleaseBodies();
     }
 
@@ -76,8 +116,21 @@ public:
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(protocol::kMaxRequestBytes);
-        stream_.expires_after(hub_.idle_limit);
-        http::async_read_header(stream_, buffer_, *parser_, Then(&Connection::ReadBody));
+        stream_.expires_after(hub_.options.idle_limit);
+        waiting_ = hub_.waiting.insert(hub_.waiting.end(), weak_from_this());
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->StopWaiting();
+                                    if (error) return self->Fail(error);
+                                    self->ReadBody();
+                                });
+    }
+
+    // To make room for another. The hub has taken it off its list.
+    void Drop() {
+        waiting_.reset();
+        beast::error_code ignored;
+        stream_.socket().close(ignored);
     }
 
     void Write(Reply reply, bool may_keep_alive = true) {
@@ -90,7 +143,7 @@ public:
         response_.set(http::field::cache_control, "no-store");
         response_.body() = std::move(reply.body);
         response_.prepare_payload();
-        stream_.expires_after(hub_.idle_limit);
+        stream_.expires_after(hub_.options.idle_limit);
         http::async_write(stream_, response_, Then(&Connection::Continue));
     }
 
@@ -102,6 +155,10 @@ private:
             if (error) return self->Fail(error);
             (*self.*step)();
         };
+    }
+
+    void StopWaiting() {
+        if (waiting_) hub_.waiting.erase(*std::exchange(waiting_, std::nullopt));
     }
 
     // What could not be parsed gets an answer; silence and broken sockets just end the connection.
@@ -123,7 +180,7 @@ private:
             return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
         }
         hub_.large_request_bytes += request_bytes_ = LargeBytes(size);
-        stream_.expires_after(hub_.idle_limit);
+        stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
 
@@ -131,28 +188,28 @@ private:
         auto& message = parser_->get();
         if (message.method() == http::verb::get && message.target() == "/health") {
             // A real request, so that it shows whether the database answers too.
-            return hub_.Submit({.operation = "time", .body = "{}"}, shared_from_this(), "");
+            return hub_.Enqueue({{.operation = "time", .body = "{}"}, shared_from_this()});
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
             return Write(ErrorReply(404, "NotFoundException", "no such operation"), false);
         }
-        hub_.Submit({.operation = std::move(*operation),
-                     .token = After("Bearer ", message[http::field::authorization]).value_or(""),
-                     .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
-                     .body = std::move(message.body())},
-                    shared_from_this(), Peer());
+        hub_.Enqueue({{.operation = std::move(*operation),
+                       .token = After("Bearer ", message[http::field::authorization]).value_or(""),
+                       .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
+                       .body = std::move(message.body()),
+                       .peer = Peer()},
+                      shared_from_this()});
     }
 
     // The proxy in front adds the address that it was asked from last.
     std::string Peer() {
-        if (hub_.behind_proxy) {
-            const std::string_view forwarded = View(parser_->get()["X-Forwarded-For"]);
-            const std::string_view last = forwarded.substr(forwarded.rfind(',') + 1);
-            if (!Trim(last).empty()) return std::string(Trim(last));
-        }
+        if (!hub_.options.behind_proxy) return address_;
+        const std::string_view forwarded = View(parser_->get()["X-Forwarded-For"]);
+        const std::string last(Trim(forwarded.substr(forwarded.rfind(',') + 1)));
         beast::error_code error;
-        return stream_.socket().remote_endpoint(error).address().to_string();
+        const auto address = asio::ip::make_address(last, error);
+        return error ? last : AddressGroup(address);
     }
 
     void Continue() {
@@ -168,6 +225,8 @@ private:
 
     Hub& hub_;
     beast::tcp_stream stream_;
+    std::string address_;
+    std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
@@ -175,36 +234,80 @@ private:
     std::size_t reply_bytes_ = 0;
 };
 
-void Hub::Submit(protocol::Request request, std::shared_ptr<Connection> asker, const std::string& peer) {
-    auto check = service.Prepare(request, peer);
-    if (!check) return Enqueue(std::move(request), std::move(asker), nullptr);
-    asio::post(
-        hashing,
-        [this,
-         job = std::make_shared<
-             std::tuple<protocol::Request, std::shared_ptr<Connection>, std::shared_ptr<PassphraseCheck>>>(
-             std::move(request), std::move(asker), std::move(check))] {
-            std::get<2>(*job)->Run();
-            asio::post(io, [this, job] {
-                auto& [request, asker, check] = *job;
-                Enqueue(std::move(request), std::move(asker), std::move(check));
-            });
+void Hub::Enqueue(Job job) {
+    if (Service::IsPlainRead(job.request.operation)) {
+        asio::post(reading, [this, job = std::make_shared<Job>(std::move(job))] {
+            auto reply = std::make_shared<Reply>(service.HandleRead(job->request));
+            // The job is let go here, whichever thread lets go of the pointer last.
+            asio::post(io, [job, reply] { Job(std::move(*job)).asker->Write(std::move(*reply)); });
         });
+        return;
+    }
+    std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
+    std::deque<Job>& queue = queues[key];
+    if (queue.empty()) turns.push_back(std::move(key));
+    queue.push_back(std::move(job));
+    if (!is_batch_running && !std::exchange(is_batch_posted, true)) asio::post(io, [this] { AnswerBatch(); });
 }
 
-void Hub::Enqueue(protocol::Request request, std::shared_ptr<Connection> asker,
-                  std::shared_ptr<PassphraseCheck> check) {
-    if (requests.empty()) asio::post(io, [this] { AnswerAll(); });
-    requests.push_back(std::move(request));
-    askers.push_back(std::move(asker));
-    checks.push_back(std::move(check));
+void Hub::AnswerBatch() {
+    is_batch_posted = false;
+    if (is_batch_running || turns.empty()) return;
+    is_batch_running = true;
+    std::vector<Job> batch;
+    for (std::size_t turn = turns.size(); turn > 0; --turn) {
+        std::string key = std::move(turns.front());
+        turns.pop_front();
+        const auto queue = queues.find(key);
+        batch.push_back(std::move(queue->second.front()));
+        queue->second.pop_front();
+        if (queue->second.empty()) {
+            queues.erase(queue);
+        } else {
+            turns.push_back(std::move(key));
+        }
+    }
+    asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
+                           room = kLargeBodyBudget - large_reply_bytes] { Answer(std::move(*batch), room); });
 }
 
-void Hub::AnswerAll() {
-    std::vector<Reply> replies = service.HandleAll(
-        std::exchange(requests, {}), kLargeBodyBudget - large_reply_bytes, std::exchange(checks, {}));
-    const auto waiting = std::exchange(askers, {});
-    for (std::size_t i = 0; i < replies.size(); ++i) waiting[i]->Write(std::move(replies[i]));
+void Hub::Answer(std::vector<Job> batch, std::size_t room) {
+    std::vector<protocol::Request> requests;
+    std::vector<std::shared_ptr<PassphraseCheck>> checks;
+    auto ready = std::make_shared<std::vector<Job>>();
+    for (Job& job : batch) {
+        if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
+        if (job.check && !job.check->is_done) {
+            // Back in the queue once hashed.
+            asio::post(hashing, [this, job = std::make_shared<Job>(std::move(job))] {
+                job->check->Run();
+                job->check->is_done = true;
+                asio::post(io, [this, job] { Enqueue(std::move(*job)); });
+            });
+            continue;
+        }
+        requests.push_back(std::move(job.request));
+        checks.push_back(job.check);
+        ready->push_back(std::move(job));
+    }
+    auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks));
+    asio::post(io, [this, ready, replies] {
+        for (std::size_t i = 0; i < replies->size(); ++i) (*ready)[i].asker->Write(std::move((*replies)[i]));
+        ready->clear();
+        is_batch_running = false;
+        AnswerBatch();
+    });
+}
+
+bool Hub::MakeRoom() {
+    while (!waiting.empty()) {
+        const std::shared_ptr<Connection> oldest = waiting.front().lock();
+        waiting.pop_front();
+        if (!oldest) continue;
+        oldest->Drop();
+        return true;
+    }
+    return false;
 }
 
 tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
@@ -226,7 +329,9 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
 
 struct HttpServer::Listener {
     Listener(Service& service, const HttpOptions& options)
-        : hub{service, options.idle_limit, options.behind_proxy}, acceptor(Listen(hub.io, options.listen)) {}
+        : hub{service, options}, acceptor(Listen(hub.io, options.listen)) {
+        acceptor.non_blocking(true);
+    }
 
     void Accept() {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -236,12 +341,33 @@ struct HttpServer::Listener {
                 pause.async_wait([this](beast::error_code) { Accept(); });
                 return;
             }
-            if (hub.connections < kMaxConnections) {
-                socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Connection>(hub, std::move(socket))->ReadHeader();
+            Admit(std::move(socket));
+            for (int more = 1; more < kMostAcceptedAtOnce; ++more) {
+                tcp::socket next(hub.io);
+                if (acceptor.accept(next, error)) break;
+                Admit(std::move(next));
             }
             Accept();
         });
+    }
+
+    // Without a proxy, no address may hold more than its share. At the limit, the connection that has waited
+    // longest for a header makes way, so that idle and half-sent ones cannot lock everyone out.
+    void Admit(tcp::socket socket) {
+        beast::error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) return;
+        std::string address = AddressGroup(peer.address());
+        if (!hub.options.behind_proxy) {
+            const auto held = hub.connections_by_address.find(address);
+            if (held != hub.connections_by_address.end() &&
+                held->second >= hub.options.connections_per_address) {
+                return;
+            }
+        }
+        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom()) return;
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<Connection>(hub, std::move(socket), std::move(address))->ReadHeader();
     }
 
     Hub hub;

@@ -11,13 +11,19 @@ namespace ember::backend {
 struct HttpOptions {
     // An IP address and a port; port 0 takes any free one.
     std::string listen = "127.0.0.1:8470";
-    // For a request's header, for its body, and for taking the answer.
-    std::chrono::milliseconds idle_limit = std::chrono::seconds(30);
-    // A proxy in front sets X-Forwarded-For, which then tells where a request came from.
+    // For a request's header, which includes the wait for it between requests, for its body, and for taking
+    // the answer.
+    std::chrono::milliseconds idle_limit = std::chrono::seconds(10);
+    // A proxy in front sets X-Forwarded-For, which then tells where a request came from. Its own connections
+    // are not limited by address.
     bool behind_proxy = false;
+    int connections_per_address = 64;
+    // At the limit, the connection that has waited longest for a header makes way for a new one.
+    int max_connections = 4096;
 };
 
-// Serves a Service over HTTP on one thread. Requests that arrive together share one commit.
+// Serves a Service over HTTP on one thread. Requests that arrive together share one commit, and each player
+// has one of them at a time, so that its others wait behind it and not everyone's.
 class HttpServer {
 public:
     // Listens at once. Throws, with a message for the user, when it cannot.

@@ -24,6 +24,8 @@ struct PassphraseCheck {
     bool matches = false;
     // For a new address.
     std::string new_hash;
+    // Run has returned.
+    bool is_done = false;
 };
 
 inline Refusal CannotCheckPassphrase() {

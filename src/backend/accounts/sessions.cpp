@@ -2,12 +2,15 @@
 
 #include "backend/accounts/secrets.h"
 #include "backend/accounts/sign_in.h"
+#include "backend/play/grants.h"
 #include "backend/storage/settings.h"
 
 namespace ember::backend {
 namespace {
 
 constexpr Ticks kAccessTokenLife = kTicksPerDay;
+// The game counts its writes up from 1. A number near the top would leave the session no later one.
+constexpr std::int64_t kHighestSequence = std::int64_t{1} << 53;
 
 Refusal Banned() {
     return Forbidden("this account is banned");
@@ -21,9 +24,11 @@ Reply OpenSession(Context& context, std::int64_t account, int status) {
     const std::string access = NewToken();
     const std::string refresh = NewToken();
     db.Run(
-        "INSERT OR REPLACE INTO sessions (account, access_digest, access_expires, refresh_digest) "
-        "VALUES (?, ?, ?, ?)",
-        account, Digest(access), context.now + kAccessTokenLife, Digest(refresh));
+        "INSERT OR REPLACE INTO sessions (account, access_digest, access_expires, refresh_digest, "
+        "refresh_expires) VALUES (?, ?, ?, ?, ?)",
+        account, Digest(access), context.now + kAccessTokenLife, Digest(refresh),
+        context.now + context.options.refresh_token_life);
+    ForgetRedeemedGrants(db, account);
     PutSetting(db, setting::kLastAccount, account);
 
     const auto owner = db.Text("SELECT in_date FROM accounts WHERE id = ?", account);
@@ -45,6 +50,7 @@ void Authenticate(Context& context) {
 void AdmitWrite(Context& context) {
     const std::int64_t sequence = context.request.sequence;
     if (sequence <= 0) throw BadRequest("a write needs a sequence number");
+    if (sequence > kHighestSequence) throw BadRequest("a sequence number is out of range");
     const std::int64_t session = context.player.session;
     const auto last = context.db.Int("SELECT last_sequence FROM sessions WHERE id = ?", session);
     if (sequence < last) throw Refusal(412, "OvertakenException", "a later write came first");
@@ -60,12 +66,15 @@ Reply CheckSession(Context&) {
     return Done();
 }
 
-// The refresh token stays the same, so a refresh whose answer is lost can be asked for again.
+// The refresh token stays the same, so a refresh whose answer is lost can be asked for again. Each use
+// renews it; unused, it expires.
 Reply RefreshSession(Context& context) {
     const std::string access = NewToken();
-    const int changed =
-        context.db.Run("UPDATE sessions SET access_digest = ?, access_expires = ? WHERE refresh_digest = ?",
-                       Digest(access), context.now + kAccessTokenLife, Digest(context.request.token));
+    const int changed = context.db.Run(
+        "UPDATE sessions SET access_digest = ?1, access_expires = ?2, refresh_expires = ?3 "
+        "WHERE refresh_digest = ?4 AND refresh_expires > ?5",
+        Digest(access), context.now + kAccessTokenLife, context.now + context.options.refresh_token_life,
+        Digest(context.request.token), context.now);
     if (changed == 0) throw Refusal(410, "GoneSessionException", "bad refreshToken");
     return Answer({{"token", access}});
 }

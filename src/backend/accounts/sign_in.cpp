@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kShortestPassphrase = 8;
 constexpr Ticks kIdentityTokenLife = 365 * kTicksPerDay;
 constexpr int kTokensPerIdentity = 16;
+constexpr std::size_t kMostKnownAddresses = 100'000;
 
 // Not "401", which the game reads as "the server is off".
 Refusal WrongCredentials() {
@@ -28,7 +29,19 @@ std::string GamerId(const std::string& in_date) {
                        hex.substr(16, 4), hex.substr(20, 12));
 }
 
+// The game's embedded service has one player, who comes from nowhere.
+void CountSignUp(Context& context) {
+    const std::string& peer = context.request.peer;
+    if (peer.empty()) return;
+    Memory& memory = context.memory;
+    memory.sign_ups_by_address.Check(peer, context.now);
+    memory.sign_ups.Check("", context.now);
+    memory.sign_ups_by_address.Count(peer, context.now, memory.undo);
+    memory.sign_ups.Count("", context.now, memory.undo);
+}
+
 std::int64_t CreateAccount(Context& context) {
+    CountSignUp(context);
     const std::string in_date = NewKey(context.db, context.now);
     context.db.Run("INSERT INTO accounts (in_date, gamer_id) VALUES (?, ?)", in_date, GamerId(in_date));
     return context.db.LastInsertId();
@@ -67,7 +80,8 @@ std::string NormalAddress(std::string_view address) {
 }
 
 // Each hash holds a thread for some 20 ms. No one address may use up everyone's budget.
-void SpendHashBudget(Context& context, const std::string& peer, UndoLog& undo) {
+void SpendHashBudget(Context& context, UndoLog& undo) {
+    const std::string& peer = context.request.peer;
     Memory& memory = context.memory;
     memory.passphrase_hashes_by_address.Check(peer, context.now);
     memory.passphrase_hashes.CheckAndCount("", context.now, undo);
@@ -76,6 +90,38 @@ void SpendHashBudget(Context& context, const std::string& peer, UndoLog& undo) {
 
 std::string IdentityName(const std::string& provider, const std::string& address) {
     return provider + ":" + address;
+}
+
+std::string GuessedFrom(const Context& context, const std::string& name) {
+    return name + " " + context.request.peer;
+}
+
+void CheckGuessing(Context& context, const std::string& name) {
+    Memory& memory = context.memory;
+    const std::string from = GuessedFrom(context, name);
+    memory.failed_guesses_by_address.Check(from, context.now);
+    if (!memory.known_addresses.contains(from)) memory.failed_guesses.Check(name, context.now);
+}
+
+// The owner's addresses are those that it registered or signed in from.
+void RememberAddress(Context& context, const std::string& name) {
+    Memory& memory = context.memory;
+    const std::string from = GuessedFrom(context, name);
+    if (memory.known_addresses.contains(from)) return;
+    // A bound on what guessers can make us remember; the owners only lose their head start.
+    if (memory.known_addresses.size() >= kMostKnownAddresses) memory.known_addresses.clear();
+    memory.known_addresses.insert(from);
+    memory.undo.Add([&memory, from] { memory.known_addresses.erase(from); });
+}
+
+void CheckPassphrase(Context& context, const std::string& name, bool matches) {
+    if (matches) return RememberAddress(context, name);
+    Memory& memory = context.memory;
+    const std::string from = GuessedFrom(context, name);
+    const bool is_known = memory.known_addresses.contains(from);
+    memory.failed_guesses_by_address.Count(from, context.now, memory.undo);
+    if (!is_known) memory.failed_guesses.Count(name, context.now, memory.undo);
+    throw WrongCredentials();
 }
 
 // With a prepared check, the hash has been done already and is not done here.
@@ -88,7 +134,7 @@ std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& addres
     if (check && (check->name != name || check->passphrase != passphrase)) {
         throw std::logic_error("a passphrase check came with another request");
     }
-    context.memory.failed_sign_ins.Check(name, context.now);
+    CheckGuessing(context, name);
     if (!check) context.memory.passphrase_hashes.CheckAndCount("", context.now, context.memory.undo);
 
     Query known = context.db.Select(
@@ -97,12 +143,13 @@ std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& addres
     // Another device registered the address while the check was being made.
     if (check && check->stored_hash != hash) throw TooFast();
     if (hash) {
-        CheckPassword(context, name, check ? check->matches : PasswordMatches(*hash, passphrase));
+        CheckPassphrase(context, name, check ? check->matches : PasswordMatches(*hash, passphrase));
         return known.Int(0);
     }
     if (passphrase.size() < kShortestPassphrase) throw Unacceptable("the passphrase is too short");
     context.db.Run("INSERT INTO identities (provider, address, passphrase_hash) VALUES (?, ?, ?)", provider,
                    address, check ? check->new_hash : HashPassword(passphrase, SecretKind::chosen));
+    RememberAddress(context, name);
     return context.db.LastInsertId();
 }
 
@@ -174,17 +221,17 @@ void PassphraseCheck::Run() {
     }
 }
 
-std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context, const std::string& peer) {
+std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context) {
     auto check = std::make_shared<PassphraseCheck>();
     try {
         const std::string address = NormalAddress(context.arguments.Text("address"));
         const std::string& provider = Provider(context);
         check->name = IdentityName(provider, address);
         check->passphrase = context.arguments.Text("passphrase");
-        context.memory.failed_sign_ins.Check(check->name, context.now);
+        CheckGuessing(context, check->name);
         // This is no batch's, so nothing is taken back.
         UndoLog kept;
-        SpendHashBudget(context, peer, kept);
+        SpendHashBudget(context, kept);
         check->stored_hash = context.db.Text(
             "SELECT passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
     } catch (const Refusal& refusal) {

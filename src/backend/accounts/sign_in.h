@@ -12,8 +12,8 @@ Reply SignUpGuest(Context& context);
 Reply LogInGuest(Context& context);
 
 Reply IssueIdentityToken(Context& context);
-// For "identity/token"; the hash can then be done elsewhere. `peer` is the address that asks.
-std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context, const std::string& peer);
+// For "identity/token"; the hash can then be done elsewhere.
+std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context);
 Reply LogInFederated(Context& context);
 Reply CheckFederatedUser(Context& context);
 Reply LinkFederation(Context& context);

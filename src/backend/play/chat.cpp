@@ -21,10 +21,16 @@ const std::string& Channel(const Context& context) {
     return channel;
 }
 
-// Every call on a channel renews the membership, so that it survives a restart of the service.
+// Every call on a channel renews the membership, so that it survives a restart of the service. An account
+// that has stored nothing has never played, and takes no seat from those who have.
 const std::string& EnteredChannel(Context& context) {
     const std::string& channel = Channel(context);
-    if (!context.memory.chat.Enter(context.player.account, channel, context.now, context.memory.undo)) {
+    const std::int64_t account = context.player.account;
+    ChatPresence& chat = context.memory.chat;
+    const bool has_played =
+        chat.Holds(account, channel, context.now) ||
+        context.db.Int("SELECT 1 FROM player_rows WHERE account = ? AND bytes > 0 LIMIT 1", account);
+    if (!has_played || !chat.Enter(account, channel, context.now, context.memory.undo)) {
         throw Unacceptable("this channel is full");
     }
     return channel;

@@ -6,9 +6,16 @@
 namespace ember::backend {
 namespace {
 
-constexpr Ticks kLongestSilence = kTicksPerMinute;
+// A game in chat polls every second.
+constexpr Ticks kLongestSilence = 20 * kTicksPerSecond;
 
 }  // namespace
+
+bool ChatPresence::Holds(std::int64_t account, const std::string& channel, Ticks now) const {
+    const auto member = members_.find(account);
+    return member != members_.end() && member->second.channel == channel &&
+           now - member->second.last_seen <= kLongestSilence;
+}
 
 bool ChatPresence::Enter(std::int64_t account, const std::string& channel, Ticks now, UndoLog& undo) {
     const auto member = members_.find(account);

@@ -13,6 +13,7 @@ class ChatPresence {
 public:
     static constexpr int kCapacity = 200;
 
+    bool Holds(std::int64_t account, const std::string& channel, Ticks now) const;
     // Joins the channel, leaving any other, or stays in it. False when it is full.
     bool Enter(std::int64_t account, const std::string& channel, Ticks now, UndoLog& undo);
     void Leave(std::int64_t account, UndoLog& undo);

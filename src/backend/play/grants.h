@@ -11,7 +11,10 @@ namespace ember::backend {
 Reply OpenGrant(Context& context, Json goods);
 // The answer that this request got when it was first applied, if it is a repeat.
 std::optional<Reply> RepeatedGrant(Context& context);
+// Refuses another player's grant, and one redeemed in an earlier session.
 void RedeemGrant(Context& context, const std::string& id);
+// At a new session, when no write can carry them any more.
+void ForgetRedeemedGrants(Database& db, std::int64_t account);
 
 Reply ListOpenGrants(Context& context);
 

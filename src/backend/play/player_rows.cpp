@@ -10,7 +10,6 @@
 namespace ember::backend {
 namespace {
 
-constexpr std::size_t kMaxRowBytes = 256 << 10;
 constexpr std::size_t kLongestColumnName = 128;
 constexpr std::size_t kMaxUpdates = 64;
 constexpr std::size_t kMaxRedemptions = 1000;
@@ -36,35 +35,64 @@ Refusal NotYourRow() {
     return NotFound("you have no such row");
 }
 
-}  // namespace
-
-std::optional<StoredRow> ReadRow(Database& db, std::int64_t account, std::string_view table) {
-    if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
-    Query row =
-        db.Select("SELECT in_date, columns FROM player_rows WHERE account = ? AND name = ?", account, table);
-    if (!row.Next()) return std::nullopt;
-    return StoredRow{row.Text(0), Json::parse(row.Text(1))};
+std::int64_t StoredBytes(Database& db, std::int64_t account) {
+    return db.Int("SELECT sum(bytes) FROM player_rows WHERE account = ?", account).value_or(0);
 }
 
-StoredRow EnsureRow(Database& db, std::int64_t account, std::string_view table, Ticks now) {
-    if (auto row = ReadRow(db, account, table)) return std::move(*row);
-    StoredRow row{NewKey(db, now), Json::object()};
-    db.Run("INSERT INTO player_rows VALUES (?, ?, ?, '{}')", account, table, row.in_date);
+}  // namespace
+
+std::optional<std::string> RowKey(Database& db, std::int64_t account, std::string_view table) {
+    if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
+    return db.Text("SELECT in_date FROM player_rows WHERE account = ? AND name = ?", account, table);
+}
+
+std::optional<StoredRow> ReadRow(Database& db, std::int64_t account, std::string_view table) {
+    auto in_date = RowKey(db, account, table);
+    if (!in_date) return std::nullopt;
+    StoredRow row{std::move(*in_date), Json::object()};
+    Query columns = db.Select("SELECT column_name, value FROM player_columns WHERE account = ? AND name = ?",
+                              account, table);
+    while (columns.Next()) row.columns[columns.Text(0)] = Json::parse(columns.Text(1));
     return row;
 }
 
+std::string EnsureRow(Database& db, std::int64_t account, std::string_view table, Ticks now) {
+    if (auto key = RowKey(db, account, table)) return std::move(*key);
+    std::string key = NewKey(db, now);
+    db.Run("INSERT INTO player_rows (account, name, in_date) VALUES (?, ?, ?)", account, table, key);
+    return key;
+}
+
+// Only the columns whose values change are written, so a write costs what it sends and not what the row
+// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns) {
-    auto row = ReadRow(db, account, table);
-    if (!row || row->in_date != in_date) throw NotYourRow();
-    if (columns.empty()) return;
+    if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
+    std::int64_t before = 0;
+    {
+        Query row = db.Select("SELECT in_date, bytes FROM player_rows WHERE account = ? AND name = ?",
+                              account, table);
+        if (!row.Next() || row.Text(0) != in_date) throw NotYourRow();
+        before = row.Int(1);
+    }
+    std::int64_t bytes = before;
     for (const auto& [name, value] : columns.items()) {
         CheckColumn(name, value);
-        row->columns[name] = value;
+        const std::string text = value.dump();
+        if (std::ssize(name) + std::ssize(text) > kMaxColumnBytes) throw TooLarge("a column is too large");
+        const auto stored =
+            db.Text("SELECT value FROM player_columns WHERE account = ? AND name = ? AND column_name = ?",
+                    account, table, name);
+        if (stored == text) continue;
+        bytes += std::ssize(name) + std::ssize(text) - (stored ? std::ssize(name) + std::ssize(*stored) : 0);
+        if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
+        db.Run("INSERT OR REPLACE INTO player_columns VALUES (?, ?, ?, ?)", account, table, name, text);
     }
-    const std::string text = row->columns.dump();
-    if (text.size() > kMaxRowBytes) throw TooLarge("the row would be too large");
-    db.Run("UPDATE player_rows SET columns = ? WHERE account = ? AND name = ?", text, account, table);
+    if (bytes == before) return;
+    db.Run("UPDATE player_rows SET bytes = ? WHERE account = ? AND name = ?", bytes, account, table);
+    if (bytes > before && StoredBytes(db, account) > kMaxAccountBytes) {
+        throw TooLarge("the account holds too much");
+    }
 }
 
 Reply GetOwnRow(Context& context) {
@@ -80,17 +108,19 @@ Reply GetOwnRow(Context& context) {
 Reply InsertOwnRow(Context& context) {
     const std::int64_t account = context.player.account;
     const std::string& table = context.arguments.Text("table");
-    if (const auto row = ReadRow(context.db, account, table)) {
-        return Answer({{"inDate", row->in_date}}, 208);
-    }
-    const std::string in_date = EnsureRow(context.db, account, table, context.now).in_date;
+    if (const auto key = RowKey(context.db, account, table)) return Answer({{"inDate", *key}}, 208);
+    const std::string in_date = EnsureRow(context.db, account, table, context.now);
     MergeColumns(context.db, account, table, in_date, context.arguments.Object("columns"));
     return Answer({{"inDate", in_date}}, 201);
 }
 
 Reply WriteOwnRows(Context& context) {
     if (context.is_repeat) return Done();
-    for (const Json& entry : context.arguments.List("updates", kMaxUpdates)) {
+    const Json& updates = context.arguments.List("updates", kMaxUpdates);
+    std::size_t columns = 0;
+    for (const Json& entry : updates) columns += Arguments(entry).Object("columns").size();
+    if (columns > kMaxColumnsAWrite) throw TooLarge("a write changes too many columns");
+    for (const Json& entry : updates) {
         const Arguments update(entry);
         if (update.Text("owner_inDate") != context.player.in_date) throw NotYourRow();
         MergeColumns(context.db, context.player.account, update.Text("table"), update.Text("inDate"),

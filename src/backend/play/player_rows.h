@@ -6,6 +6,14 @@ namespace ember::backend {
 
 // The player tables: one row of typed columns for each player and table.
 
+// In bytes of names and JSON values. A player who owns everything at its highest level has 346 columns
+// in 6,656 bytes: 36 bytes in its largest column and 1,815 in its largest row, "user_weapon". Its largest
+// save carried 314 columns in 12 updates. The bounds leave room for the game to grow.
+inline constexpr std::int64_t kMaxColumnBytes = 4 << 10;
+inline constexpr std::int64_t kMaxRowBytes = 32 << 10;
+inline constexpr std::int64_t kMaxAccountBytes = 256 << 10;
+inline constexpr std::size_t kMaxColumnsAWrite = 1024;
+
 Reply GetOwnRow(Context& context);
 Reply InsertOwnRow(Context& context);
 // Applies a list of row updates, and redeems the receipts and grants they pay out: all or nothing.
@@ -17,9 +25,10 @@ struct StoredRow {
 };
 
 // These refuse a table that is not a player table.
+std::optional<std::string> RowKey(Database& db, std::int64_t account, std::string_view table);
 std::optional<StoredRow> ReadRow(Database& db, std::int64_t account, std::string_view table);
-// The row, inserted empty when there is none.
-StoredRow EnsureRow(Database& db, std::int64_t account, std::string_view table, Ticks now);
+// The row's key; the row is inserted empty when there is none.
+std::string EnsureRow(Database& db, std::int64_t account, std::string_view table, Ticks now);
 // Refuses unless `in_date` is the key of the account's row and the columns are well formed.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns);

@@ -130,7 +130,7 @@ int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Tick
     // The game loads its best scores from this row and would otherwise send the old one again.
     for (const std::int64_t account : accounts) {
         try {
-            MergeColumns(db, account, kScoreTable, EnsureRow(db, account, kScoreTable, now).in_date,
+            MergeColumns(db, account, kScoreTable, EnsureRow(db, account, kScoreTable, now),
                          {{ranking.column, NumberColumn("0")}});
         } catch (const Refusal&) {
             // A row stuffed to its limit must not hold up the reset for everyone.

@@ -44,11 +44,22 @@ Reply ValidateReceipt(Context& context) {
     return Done();
 }
 
+// A game carries a purchase in every write until one is confirmed, so the session that redeemed it may
+// name it again.
 void RedeemReceipt(Context& context, const std::string& receipt) {
-    const int changed =
-        context.db.Run("UPDATE receipts SET redeemed = 1 WHERE order_id = ? AND receipt = ? AND account = ?",
-                       SandboxOrderId(receipt), receipt, context.player.account);
-    if (changed == 0) throw Rejected();
+    const std::string_view order = SandboxOrderId(receipt);
+    const std::int64_t account = context.player.account;
+    const std::int64_t session = context.player.session;
+    const int changed = context.db.Run(
+        "UPDATE receipts SET redeemed = 1, redeemed_in = ?4 WHERE order_id = ?1 AND receipt = ?2 AND "
+        "account = ?3 AND (redeemed = 0 OR redeemed_in = ?4)",
+        order, receipt, account, session);
+    if (changed == 1) return;
+    if (context.db.Int("SELECT redeemed FROM receipts WHERE order_id = ? AND receipt = ? AND account = ?",
+                       order, receipt, account) == 1) {
+        throw Conflict("you have redeemed this receipt");
+    }
+    throw Rejected();
 }
 
 }  // namespace ember::backend

@@ -8,7 +8,7 @@ namespace ember::backend {
 // redeems it. In between it validates again and again, so an interrupted purchase can be finished.
 
 Reply ValidateReceipt(Context& context);
-// Refuses a receipt that this player has not validated.
+// Refuses a receipt that this player has not validated, or has redeemed in an earlier session.
 void RedeemReceipt(Context& context, const std::string& receipt);
 
 }  // namespace ember::backend

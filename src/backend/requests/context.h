@@ -22,7 +22,10 @@ using protocol::Reply;
 
 // What the service keeps outside the database and can afford to forget at a restart.
 struct Memory {
-    explicit Memory(std::uint64_t seed) : draws(seed) {}
+    explicit Memory(const ServiceOptions& options)
+        : draws(options.seed),
+          sign_ups_by_address(options.sign_ups_per_address, kTicksPerHour / options.sign_ups_per_address),
+          sign_ups(options.sign_ups, kTicksPerHour / options.sign_ups) {}
 
     Random draws;
     // By file id; a published file never changes.
@@ -33,7 +36,15 @@ struct Memory {
     ChatPresence chat;
     std::unordered_set<std::int64_t> sessions_told_of_maintenance;
 
+    // Wrong guest passwords, by guest.
     RateLimiter failed_sign_ins{5, 30 * kTicksPerSecond};
+    // Wrong passphrases, by identity and address, and by identity from the addresses that have never signed
+    // in to it: a guesser is slowed where it guesses, and the owner still gets in from home.
+    RateLimiter failed_guesses_by_address{5, 30 * kTicksPerSecond};
+    RateLimiter failed_guesses{20, 30 * kTicksPerSecond};
+    std::unordered_set<std::string> known_addresses;
+    RateLimiter sign_ups_by_address;
+    RateLimiter sign_ups;
     // For passphrases, by the address that asks and for everyone together.
     RateLimiter passphrase_hashes_by_address{10, kTicksPerSecond};
     RateLimiter passphrase_hashes{20, kTicksPerSecond / 20};

@@ -108,7 +108,12 @@ private:
 // Rolls back unless committed. A commit is on the disk when it returns.
 class Transaction {
 public:
-    explicit Transaction(Database& db) : db_(db) { db_.Run("BEGIN IMMEDIATE"); }
+    // A read sees one moment of the database and leaves the writer free.
+    enum class Kind { write, read };
+
+    explicit Transaction(Database& db, Kind kind = Kind::write) : db_(db) {
+        db_.Run(kind == Kind::write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+    }
     Transaction(const Transaction&) = delete;
     ~Transaction() { db_.RollBack(); }
 

@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kApplicationId = 0x456D6272;  // "Embr"
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Times are UTC ticks. A "digest" stands in for a token, which is never stored.
 constexpr const char* kSchema = R"sql(
@@ -34,13 +34,20 @@ CREATE TABLE sessions (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL UNIQUE REFERENCES accounts ON DELETE CASCADE,
     access_digest TEXT NOT NULL UNIQUE, access_expires INTEGER NOT NULL,
-    refresh_digest TEXT NOT NULL UNIQUE, last_sequence INTEGER NOT NULL DEFAULT 0);
+    refresh_digest TEXT NOT NULL UNIQUE, last_sequence INTEGER NOT NULL DEFAULT 0,
+    refresh_expires INTEGER NOT NULL);
 CREATE TABLE push_tokens (
     account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, token TEXT NOT NULL);
 
+-- A row's columns are stored one by one, so that a write touches only those it changes. `bytes` is the
+-- sum of their names and values.
 CREATE TABLE player_rows (
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, name TEXT NOT NULL,
-    in_date TEXT NOT NULL, columns TEXT NOT NULL, PRIMARY KEY (account, name));
+    in_date TEXT NOT NULL, bytes INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (account, name));
+CREATE TABLE player_columns (
+    account INTEGER NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL,
+    PRIMARY KEY (account, name, column_name),
+    FOREIGN KEY (account, name) REFERENCES player_rows ON DELETE CASCADE) WITHOUT ROWID;
 
 CREATE TABLE files (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, csv TEXT NOT NULL);
 CREATE TABLE published (
@@ -66,12 +73,13 @@ CREATE TABLE coupon_uses (
 CREATE TABLE open_grants (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    session INTEGER NOT NULL, sequence INTEGER NOT NULL, goods TEXT NOT NULL);
+    session INTEGER NOT NULL, sequence INTEGER NOT NULL, goods TEXT NOT NULL, redeemed_in INTEGER);
 CREATE INDEX open_grants_by_account ON open_grants (account);
 -- A receipt outlives its account, so that a new account cannot use it again.
 CREATE TABLE receipts (
     order_id TEXT PRIMARY KEY, receipt TEXT NOT NULL,
-    account INTEGER REFERENCES accounts ON DELETE SET NULL, redeemed INTEGER NOT NULL DEFAULT 0);
+    account INTEGER REFERENCES accounts ON DELETE SET NULL, redeemed INTEGER NOT NULL DEFAULT 0,
+    redeemed_in INTEGER);
 CREATE INDEX receipts_by_account ON receipts (account);
 
 CREATE TABLE chat_messages (
@@ -86,6 +94,26 @@ CREATE TABLE chat_reports (
     reported INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
     message TEXT NOT NULL, reason TEXT NOT NULL, sent INTEGER NOT NULL,
     PRIMARY KEY (reporter, reported));
+)sql";
+
+// From the first schema: rows kept as one JSON object each, and no record of who redeemed in which session.
+constexpr const char* kSecondSchema = R"sql(
+CREATE TABLE player_columns (
+    account INTEGER NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL, value TEXT NOT NULL,
+    PRIMARY KEY (account, name, column_name),
+    FOREIGN KEY (account, name) REFERENCES player_rows ON DELETE CASCADE) WITHOUT ROWID;
+INSERT INTO player_columns SELECT r.account, r.name, c.key, c.value FROM player_rows r, json_each(r.columns) c;
+ALTER TABLE player_rows DROP COLUMN columns;
+ALTER TABLE player_rows ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+UPDATE player_rows SET bytes = (SELECT coalesce(sum(length(CAST(c.column_name AS BLOB)) +
+    length(CAST(c.value AS BLOB))), 0) FROM player_columns c
+    WHERE c.account = player_rows.account AND c.name = player_rows.name);
+ALTER TABLE sessions ADD COLUMN refresh_expires INTEGER NOT NULL DEFAULT 0;
+-- As if each refresh token had been renewed when its access token was.
+UPDATE sessions SET refresh_expires = access_expires + 29 * 864000000000;
+ALTER TABLE open_grants ADD COLUMN redeemed_in INTEGER;
+ALTER TABLE receipts ADD COLUMN redeemed_in INTEGER;
+PRAGMA user_version = 2;
 )sql";
 
 [[noreturn]] void ReportDamage(const fs::path& file, std::string_view detail) {
@@ -145,6 +173,11 @@ Database OpenDatabase(const fs::path& folder) {
         db.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384;");
+        if (db.Int("PRAGMA user_version") == 1) {
+            Transaction transaction(db);
+            db.RunScript(kSecondSchema);
+            transaction.Commit();
+        }
         return db;
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) ReportDamage(file, error.what());

@@ -1,0 +1,495 @@
+// Links: ember_wiring
+// Loads the real server over loopback with 500 players who save as fast as they can, first alone and then
+// beside five hostile accounts that stuff their rows, sign up guests to fill the chat, hold connections
+// half sent, fill the disk and guess a passphrase. Exits with 1 when a goal is missed. The database lies in
+// the system's temporary folder; set TMPDIR to measure another disk.
+#include <sys/resource.h>
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <thread>
+
+#include "backend/storage/schema.h"
+#include "base/numbers.h"
+#include "platform/service/client_session.h"
+#include "tests/support/server_process.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ember {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using namespace platform;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Endpoint = asio::ip::tcp::endpoint;
+
+constexpr int kPlayers = 500;
+constexpr auto kSaveTime = 20s;
+constexpr auto kBareTime = 4s;
+// The hostile ones are at work for this long before the players start.
+constexpr auto kHeadStart = 3s;
+constexpr int kInventoryColumns = 60;
+constexpr int kProfileColumns = 40;
+constexpr const char* kVictim = "victim@example.org";
+
+// Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
+Endpoint AddressOf(int number) {
+    return {asio::ip::address_v4(0x7f000001 + number), 0};
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Tally {
+    std::vector<double> latencies;
+    // Of the first request of each connection, from the moment it was opened.
+    std::vector<double> firsts;
+    int errors = 0;
+    int broken = 0;
+
+    double Percentile(double share) {
+        if (latencies.empty()) return 0;
+        std::ranges::sort(latencies);
+        return latencies[static_cast<std::size_t>(share * static_cast<double>(latencies.size() - 1))];
+    }
+    double Worst() { return Percentile(1); }
+};
+
+http::request<http::string_body> Message(ClientSession& session, const Call& call) {
+    protocol::Request request = session.MakeRequest(call);
+    http::request<http::string_body> message{http::verb::post, "/v1/" + request.operation, 11,
+                                             std::move(request.body)};
+    message.set(http::field::authorization, "Bearer " + request.token);
+    message.set("Sequence", std::to_string(request.sequence));
+    message.prepare_payload();
+    return message;
+}
+
+// A blocking connection from one address, which reconnects when the server closes it.
+class Line {
+public:
+    Line(const Endpoint& server, int address) : server_(server), address_(address) {}
+
+    ServerResponse Ask(const Call& call) {
+        for (int attempt = 0;; ++attempt) {
+            try {
+                if (!socket_.is_open()) Open();
+                http::write(socket_, Message(session_, call));
+                boost::beast::flat_buffer buffer;
+                http::response<http::string_body> answer;
+                http::read(socket_, buffer, answer);
+                ServerResponse response({static_cast<int>(answer.result_int()), answer.body()});
+                session_.Learn(call.kind, response);
+                if (!answer.keep_alive()) socket_.close();
+                return response;
+            } catch (const boost::system::system_error&) {
+                socket_.close();
+                if (attempt == 3) throw;
+            }
+        }
+    }
+
+    // Throws unless the service takes it.
+    ServerResponse Now(const Call& call) {
+        ServerResponse response = Ask(call);
+        if (!response.IsSuccess()) throw std::runtime_error(call.operation + ": " + response.message());
+        return response;
+    }
+
+    ClientSession& session() { return session_; }
+    void Close() { socket_.close(); }
+
+private:
+    void Open() {
+        socket_.open(asio::ip::tcp::v4());
+        socket_.bind(AddressOf(address_));
+        socket_.connect(server_);
+        socket_.set_option(asio::ip::tcp::no_delay(true));
+    }
+
+    asio::io_context io_;
+    Endpoint server_;
+    int address_;
+    asio::ip::tcp::socket socket_{io_};
+    ClientSession session_;
+};
+
+TableParam ManyColumns(const char* prefix, int count) {
+    TableParam param;
+    for (int i = 0; i < count; ++i) param[fmt::format("{}_{}", prefix, i)] = 1234567.5;
+    return param;
+}
+
+// A player who saves what the game saves most: a few goods and the experience that bought them.
+class Player {
+public:
+    Player(asio::io_context& io, const Endpoint& server, int number)
+        : server_(server), socket_(io), number_(number) {
+        Line line(server, number);
+        const std::string name = fmt::format("player{}", number);
+        line.Now(calls::GuestSignUp(name, name, ""));
+        line.Now(calls::SetNickname(name));
+        inventory_ =
+            line.Now(calls::Insert("user_inventory", ManyColumns("i", kInventoryColumns))).Text("inDate");
+        profile_ = line.Now(calls::Insert("user_profile", ManyColumns("p", kProfileColumns))).Text("inDate");
+        session_ = line.session();
+    }
+
+    // On a new connection, as after a restart of the server.
+    void SaveUntil(Clock::time_point end, Tally& tally) {
+        end_ = end;
+        tally_ = &tally;
+        socket_ = asio::ip::tcp::socket(socket_.get_executor());
+        socket_.open(asio::ip::tcp::v4());
+        socket_.bind(AddressOf(number_));
+        opened_ = Clock::now();
+        is_first_ = true;
+        socket_.async_connect(server_, [this](auto error) {
+            if (error) return Broken();
+            socket_.set_option(asio::ip::tcp::no_delay(true));
+            Save();
+        });
+    }
+
+    void Close() { socket_.close(); }
+
+private:
+    Call NextSave() {
+        ++saves_;
+        return calls::Transaction({{"user_inventory",
+                                    inventory_,
+                                    session_.owner_inDate(),
+                                    {{"i_1", 1000.0 + saves_}, {"i_2", saves_ * 3}, {"i_17", saves_ % 7}}},
+                                   {"user_profile",
+                                    profile_,
+                                    session_.owner_inDate(),
+                                    {{"p_0", saves_ * 120}, {"p_1", saves_ / 50}}}});
+    }
+
+    void Save() {
+        if (Clock::now() >= end_) return;
+        request_ = Message(session_, NextSave());
+        response_ = {};
+        const auto start = is_first_ ? opened_ : Clock::now();
+        http::async_write(socket_, request_, [this, start](auto, auto) {
+            http::async_read(socket_, buffer_, response_, [this, start](auto error, auto) {
+                tally_->latencies.push_back(MillisecondsSince(start));
+                if (error) return Broken();
+                if (std::exchange(is_first_, false)) tally_->firsts.push_back(tally_->latencies.back());
+                if (response_.result_int() >= 300) ++tally_->errors;
+                Save();
+            });
+        });
+    }
+
+    // A connection refused or closed by the server ends this player's saving.
+    void Broken() {
+        ++tally_->errors;
+        ++tally_->broken;
+    }
+
+    Endpoint server_;
+    asio::ip::tcp::socket socket_;
+    int number_;
+    ClientSession session_;
+    std::string inventory_, profile_;
+    boost::beast::flat_buffer buffer_;
+    http::request<http::string_body> request_;
+    http::response<http::string_body> response_;
+    Clock::time_point end_, opened_;
+    bool is_first_ = true;
+    Tally* tally_ = nullptr;
+    std::int64_t saves_ = 0;
+};
+
+// The hostile accounts, each from an address of its own, on threads of their own.
+class Attack {
+public:
+    Attack(const Endpoint& server) : server_(server) {
+        // Two fill a row to its bound and then change it in writes of many updates, on eight connections
+        // each.
+        for (int account = 0; account < 2; ++account) {
+            auto stuffer = std::make_shared<Line>(server, 9000 + account);
+            const std::string name = fmt::format("stuffer{}", account);
+            stuffer->Now(calls::GuestSignUp(name, name, ""));
+            const std::string row = stuffer->Now(calls::Insert("user_profile")).Text("inDate");
+            Stuff(*stuffer, row);
+            if (account == 0) stuffed_write_ = TimeManyUpdates(*stuffer, row);
+            for (int connection = 0; connection < 8; ++connection) {
+                Loop([this, stuffer, row, connection, line = std::make_shared<Line>(server, 9000 + account)] {
+                    line->session() = stuffer->session();
+                    std::vector<RowUpdate> updates;
+                    for (int i = 0; i < 64; ++i) {
+                        updates.push_back({"user_profile",
+                                           row,
+                                           stuffer->session().owner_inDate(),
+                                           {{fmt::format("c{}", connection * 64 + i), ++changes_}}});
+                    }
+                    line->Ask(calls::Transaction(updates));
+                });
+            }
+        }
+        // One signs up guests as fast as it can, has each store what it may, and puts it in a chat channel.
+        Loop([this] {
+            const std::string name = fmt::format("flood{}", ++guests_tried_);
+            Line guest(server_, 9010);
+            if (!guest.Ask(calls::GuestSignUp(name, name, "")).IsSuccess()) return;
+            ++guests_made_;
+            guest.Ask(calls::SetNickname(fmt::format("f{}", guests_made_.load())));
+            for (const auto table : {"user_inventory", "user_quest", "user_shop", "user_weapon"})
+                guest.Ask(calls::Insert(table, {{"x", std::string(60'000, 'x')}}));
+            const int joined = guest.Ask(calls::JoinChannel("English 1")).IsSuccess() ? 1 : 0;
+            seats_taken_ += joined;
+        });
+        // One holds as many connections as it may with half a header.
+        threads_.emplace_back([this] {
+            asio::io_context io;
+            std::vector<std::unique_ptr<asio::ip::tcp::socket>> held;
+            while (!stop_) {
+                std::erase_if(held, [](auto& socket) {
+                    char byte;
+                    socket->non_blocking(true);
+                    boost::system::error_code error;
+                    socket->read_some(asio::buffer(&byte, 1), error);
+                    return error && error != asio::error::would_block;
+                });
+                // Those that the server has left open for 20 ms and more.
+                held_ = std::max<int>(held_, static_cast<int>(held.size()));
+                // Topped up a few at a time, which against a server without bounds holds them all within
+                // seconds.
+                for (int opened = 0; opened < 64 && held.size() < 4096 && !stop_; ++opened) {
+                    auto socket = std::make_unique<asio::ip::tcp::socket>(io);
+                    socket->open(asio::ip::tcp::v4());
+                    socket->bind(AddressOf(9020));
+                    boost::system::error_code error;
+                    socket->connect(server_, error);
+                    if (error) break;
+                    asio::write(*socket,
+                                asio::buffer(std::string_view("POST /v1/status HTTP/1.1\r\nHost: x")), error);
+                    if (error) break;
+                    held.push_back(std::move(socket));
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        // One fills every table of its own to the bound, and then guesses another's passphrase.
+        Loop([this, line = std::make_shared<Line>(server, 9030),
+              rows = std::vector<std::string>()]() mutable {
+            if (rows.empty()) {
+                line->Now(calls::GuestSignUp("filler", "filler", ""));
+                for (const auto table : protocol::kPlayerTables)
+                    rows.push_back(line->Now(calls::Insert(std::string(table))).Text("inDate"));
+            }
+            if (!is_full_) {
+                std::vector<RowUpdate> updates;
+                for (std::size_t t = 0; t < rows.size(); ++t) {
+                    updates.push_back({std::string(protocol::kPlayerTables[t]),
+                                       rows[t],
+                                       line->session().owner_inDate(),
+                                       {{fmt::format("x{}", ++changes_), std::string(30'000, 'x')}}});
+                }
+                is_full_ = line->Ask(calls::Transaction(updates)).status_code() == "413";
+                return;
+            }
+            const auto guess = line->Ask(calls::SandboxIdentity(FederationType::Google, kVictim, "not it"));
+            ++(guess.status_code() == "400" || guess.status_code() == "429" ? guesses_refused_
+                                                                            : guesses_let_);
+        });
+    }
+
+    ~Attack() {
+        stop_ = true;
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void Report() const {
+        fmt::print(
+            "hostile: {} row changes sent, {} of {} guests made and {} of them seated in chat, {} "
+            "connections "
+            "held half sent at most, {} passphrase guesses refused and {} let through\n",
+            changes_.load(), guests_made_.load(), guests_tried_.load(), seats_taken_.load(), held_.load(),
+            guesses_refused_.load(), guesses_let_.load());
+    }
+    int guesses_let() const { return guesses_let_; }
+    int guests_made() const { return guests_made_; }
+    // Of a write of 64 updates to the full row, on a server with nothing else to do.
+    double stuffed_write() const { return stuffed_write_; }
+
+private:
+    // Column upon column, until the service says no.
+    static void Stuff(Line& line, const std::string& row) {
+        for (int i = 0; i < 64; ++i) {
+            const auto response =
+                line.Ask(calls::Update({"user_profile",
+                                        row,
+                                        line.session().owner_inDate(),
+                                        {{fmt::format("big{}", i), std::string(60'000, 'y')}}}));
+            if (!response.IsSuccess()) return;
+        }
+    }
+
+    // The median of several, since each waits for its commit on a disk that others may be using.
+    static double TimeManyUpdates(Line& line, const std::string& row) {
+        std::vector<double> times;
+        for (int round = 0; round < 9; ++round) {
+            std::vector<RowUpdate> updates;
+            for (int i = 0; i < 64; ++i) {
+                updates.push_back(
+                    {"user_profile", row, line.session().owner_inDate(), {{fmt::format("t{}", i), round}}});
+            }
+            const auto start = Clock::now();
+            line.Ask(calls::Transaction(updates));
+            times.push_back(MillisecondsSince(start));
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+    void Loop(std::function<void()> step) {
+        threads_.emplace_back([this, step = std::move(step)] {
+            while (!stop_) {
+                try {
+                    step();
+                } catch (const std::exception&) {
+                    std::this_thread::sleep_for(10ms);
+                }
+            }
+        });
+    }
+
+    Endpoint server_;
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> is_full_ = false;
+    double stuffed_write_ = 0;
+    std::atomic<std::int64_t> changes_ = 0;
+    std::atomic<int> guests_tried_ = 0, guests_made_ = 0, seats_taken_ = 0, held_ = 0;
+    std::atomic<int> guesses_refused_ = 0, guesses_let_ = 0;
+};
+
+// One small row a commit, as durable as the service's.
+double BareCommitsPerSecond(const std::filesystem::path& folder) {
+    backend::Database db(folder / "bare.db", backend::Database::Mode::create);
+    db.RunScript(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (id INTEGER PRIMARY KEY, v)");
+    const auto start = Clock::now();
+    int commits = 0;
+    for (; Clock::now() < start + kBareTime; ++commits) {
+        db.Run("INSERT OR REPLACE INTO t VALUES (?, ?)", commits % kPlayers, commits);
+    }
+    return commits * 1000 / MillisecondsSince(start);
+}
+
+Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players) {
+    Tally tally;
+    const auto start = Clock::now();
+    for (Player& player : players) player.SaveUntil(start + kSaveTime, tally);
+    io.restart();
+    io.run();
+    for (Player& player : players) player.Close();
+    return tally;
+}
+
+int Run() {
+    const TemporaryFolder folder;
+    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
+    const Endpoint address(asio::ip::address_v4::loopback(), Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const double bare = BareCommitsPerSecond(folder.path());
+
+    asio::io_context io;
+    std::deque<Player> players;
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back(io, address, i);
+    Line owner(address, 8000);
+    owner.Now(calls::SandboxIdentity(FederationType::Google, kVictim, "the owner's passphrase"));
+    owner.Close();
+
+    Tally alone = SaveAsFastAsTheyCan(io, players);
+    const double saves_per_second = static_cast<double>(alone.latencies.size()) / kSaveTime.count();
+
+    Tally beside;
+    std::optional<Attack> attack(address);
+    std::this_thread::sleep_for(kHeadStart);
+    beside = SaveAsFastAsTheyCan(io, players);
+    // A real player who has played wants to chat, and its owner to sign in, while it goes on.
+    const auto status_of = [](const std::function<ServerResponse()>& ask) -> std::string {
+        try {
+            return ask().status_code();
+        } catch (const std::exception&) {
+            return "no answer";
+        }
+    };
+    Line chatter(address, 0);
+    const std::string joined = status_of([&] {
+        chatter.Now(calls::GuestLogin("player0", "player0", ""));
+        return chatter.Ask(calls::JoinChannel("English 1"));
+    });
+    Line owner_again(address, 8000);
+    const std::string signed_in = status_of([&] {
+        return owner_again.Ask(
+            calls::SandboxIdentity(FederationType::Google, kVictim, "the owner's passphrase"));
+    });
+    attack->Report();
+    const int guests_made = attack->guests_made();
+    const double stuffed_write = attack->stuffed_write();
+    const int guesses_let = attack->guesses_let();
+    attack.reset();
+
+    const double stored_megabytes =
+        static_cast<double>(
+            std::filesystem::file_size(backend::DatabaseFile(folder.path())) +
+            std::filesystem::file_size(backend::DatabaseFile(folder.path()).string() + "-wal")) /
+        (1 << 20);
+
+    bool all_met = true;
+    const auto goal = [&all_met](bool met, const std::string& line) {
+        all_met = all_met && met;
+        fmt::print("{} {}\n", met ? "met   " : "MISSED", line);
+    };
+    fmt::print("{} players saving for {} s, alone: {} saves; beside five hostile accounts: {} saves\n",
+               kPlayers, kSaveTime.count(), alone.latencies.size(), beside.latencies.size());
+    goal(alone.errors + beside.errors == 0,
+         fmt::format("players' saves refused: {} alone, {} beside; connections lost {} and {} (goal: 0)",
+                     alone.errors, beside.errors, alone.broken, beside.broken));
+    goal(alone.Percentile(0.99) < 50,
+         fmt::format("alone, 99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)",
+                     alone.Percentile(0.99), alone.Percentile(0.5)));
+    goal(alone.Worst() < 1000,
+         fmt::format("alone, slowest: {:.0f} ms, slowest first answer of a connection {:.0f} ms "
+                     "(goal: under 1,000)",
+                     alone.Worst(), Tally{alone.firsts}.Worst()));
+    goal(beside.Percentile(0.99) < 100,
+         fmt::format(
+             "beside them, 99th percentile: {:.1f} ms, median {:.1f} ms, slowest {:.0f} ms (goal: under 100)",
+             beside.Percentile(0.99), beside.Percentile(0.5), beside.Worst()));
+    fmt::print("saves a second, alone: {:.0f}, beside bare SQLite's {:.0f} commits\n", saves_per_second,
+               bare);
+    goal(stuffed_write < 10,
+         fmt::format("a write of 64 updates to a full row, alone, median of 9: {:.1f} ms (goal: under 10)",
+                     stuffed_write));
+    goal(joined == "200",
+         fmt::format("a player who has played joins a chat channel: {} (goal: 200)", joined));
+    goal(signed_in == "200",
+         fmt::format("the owner signs in during the guessing: {} (goal: 200)", signed_in));
+    goal(guesses_let == 0, fmt::format("passphrase guesses let through: {} (goal: 0)", guesses_let));
+    goal(guests_made <= 10, fmt::format("guests made from one address: {} (goal: at most 10)", guests_made));
+    goal(stored_megabytes < 100,
+         fmt::format("database at the end: {:.0f} MB (goal: under 100)", stored_megabytes));
+    return all_met ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    return ember::Run();
+}
