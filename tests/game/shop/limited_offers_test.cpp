@@ -181,5 +181,21 @@ TEST_F(LimitedOffers, ABoughtOutPackageOpensNoPurchase) {
     EXPECT_TRUE(Opened<PurchasePage>());
 }
 
+TEST_F(LimitedOffers, APurchaseLeftOpenPastTheOffersEndCannotBeMade) {
+    const Ticks end = FindShopItem(601)->date_package_design()->end_date;
+    LimitedTimeShopPage::OnPurchaseClicked(601);
+    Skip(0.5);
+    const PurchasePage* page = Opened<PurchasePage>();
+    ASSERT_TRUE(page);
+    const Button& buy = *page->object().Find("btn_purchase")->Get<Button>();
+    EXPECT_TRUE(buy.interactable());
+
+    TrueTime::main().SetTime(end - TrueTime::Zone(), TrueTime::Zone());
+    Skip(0.1);
+    EXPECT_FALSE(buy.interactable());
+    Tap(page, "btn_purchase");
+    EXPECT_FALSE(Online::main().purchasing());
+}
+
 }  // namespace
 }  // namespace ember

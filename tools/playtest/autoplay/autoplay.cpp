@@ -124,6 +124,7 @@ private:
     void ClaimRewards() {
         ClaimSummonLevels(hands_);
         ClaimVideos(hands_);
+        ReadOffers(hands_);
     }
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }

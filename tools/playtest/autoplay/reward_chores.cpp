@@ -42,4 +42,15 @@ void ClaimVideos(Hands& hands) {
     }
 }
 
+void ReadOffers(Hands& hands) {
+    hands.ReturnToMainScreen();
+    if (hands.Tap("Hud/btn_gacha") && hands.Await("GachaPage") && hands.Tap("GachaPage/btn_rate_information"))
+        hands.Await("GachaInformationPage");
+    hands.ReturnToMainScreen();
+    // The drawer of the shop menu may be folded.
+    if (!Hands::Sees("Hud/btn_limited_shop")) hands.Tap("Hud/btn_open");
+    if (!hands.Tap("Hud/btn_limited_shop") || !hands.Await("LimitedTimeShopPage")) return;
+    hands.Tap("LimitedTimeShopPage/tab_event");
+}
+
 }  // namespace ember::playtest

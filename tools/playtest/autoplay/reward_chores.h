@@ -1,4 +1,5 @@
-// The automatic player's claims of the summon level rewards and of the videos' rewards.
+// The automatic player's claims of the summon level rewards and of the videos' rewards, and its look at
+// the rates and the dated offers.
 #pragma once
 
 #include "tools/playtest/autoplay/hands.h"
@@ -9,5 +10,7 @@ namespace ember::playtest {
 void ClaimSummonLevels(Hands& hands);
 // Watches every video that has not been watched, and takes what each pays.
 void ClaimVideos(Hands& hands);
+// Reads the summon rates and looks through both tabs of the limited-time shop, without buying.
+void ReadOffers(Hands& hands);
 
 }  // namespace ember::playtest

@@ -1,5 +1,6 @@
 #include "game/shop/purchase/purchase_page.h"
 
+#include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
@@ -26,6 +27,7 @@ void PurchasePage::ShowProduct(int shop_id, PurchasePlace place) {
                 .first_purchase = item->first_purchase_cash(),
                 .place = std::move(place)};
     if (offer.first_purchase) offer.lines.push_back(offer.lines.at(0));
+    if (const ShopPackageDateDesign* dated = item->date_package_design()) offer.ends = dated->end_date;
     Show(std::move(offer));
 }
 
@@ -57,7 +59,7 @@ void PurchasePage::PreBind() {
 void PurchasePage::Bind() {
     // Not while it opens, where the second tap of a double tap would land on the button.
     disposer += OnClick(btn_purchase, [this] {
-        if (state() == State::Opened) StoreAssistant::main().Buy(offer_.product_id, offer_.place);
+        if (state() == State::Opened && !Ended()) StoreAssistant::main().Buy(offer_.product_id, offer_.place);
     });
     disposer += OnClick(btn_detail, [] { Project::OpenURL(Phrase("UI/bm_popup/detail_url")); });
     disposer += StoreAssistant::main().delivered.Subscribe([this](const std::string& product_id) {
@@ -71,7 +73,11 @@ void PurchasePage::OnUpdate() {
     txt_price->set_text(price.value_or("-"));
     txt_price->SetVisible(!pending);
     spinner->SetActive(pending);
-    btn_purchase->set_interactable(price && !pending);
+    btn_purchase->set_interactable(price && !pending && !Ended());
+}
+
+bool PurchasePage::Ended() const {
+    return offer_.ends && TrueTime::IsKnown() && TrueTime::NowLocal() >= *offer_.ends;
 }
 
 }  // namespace ember

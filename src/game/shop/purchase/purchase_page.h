@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/ticks.h"
 
 #include "game/data/ids/pass_type.h"
 #include "game/items/economy/reward_item.h"
@@ -26,12 +29,15 @@ private:
         Rewards lines;
         bool first_purchase = false;
         PurchasePlace place;
+        // The local time at which a dated package stops being sold; the pop-up may be left open past it.
+        std::optional<Ticks> ends;
     };
 
     static void Show(Offer offer);
     void PreBind() override;
     void Bind() override;
     void OnUpdate() override;
+    bool Ended() const;
 
     Field<Text> txt_name{this, "txt_name"};
     Field<Text> txt_descript{this, "txt_descript"};
