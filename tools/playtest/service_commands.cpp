@@ -1,4 +1,6 @@
 // Commands that reach behind the game, to its service.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -62,6 +64,36 @@ void ExpectNotedRow(Driver& driver, const Arguments& args) {
     Fail("the row was {} and is {}", *noted, driver.game().Row(args[0]));
 }
 
+// How the row has moved since it was noted: JSON lists the changes that are allowed, each a map of columns to
+// amounts. The row must have moved by exactly one of them, over every column that any of them names.
+void ExpectRowChange(Driver& driver, const Arguments& args) {
+    const std::optional<std::string> noted = ReadFile(NoteOf(driver, args[0]));
+    if (!noted) Fail("the row has not been noted");
+    const Json before = ParseJson(*noted);
+    const Json changes = ParseJson(args[1]);
+    if (!changes.is_array() || changes.empty()) Fail("list the changes that are allowed");
+    std::vector<std::string> columns;
+    for (const Json& change : changes) {
+        for (const auto& [column, amount] : change.items()) {
+            if (std::ranges::find(columns, column) == columns.end()) columns.push_back(column);
+        }
+    }
+    const auto amount_of = [](const Json& row, const std::string& column) {
+        const Json value = row.value(column, Json(0));
+        return value.is_number() ? value.get<double>() : 0.0;
+    };
+    const auto moved = [&] {
+        const Json now = ParseJson(driver.game().Row(args[0]));
+        return std::ranges::any_of(changes, [&](const Json& change) {
+            return std::ranges::all_of(columns, [&](const std::string& column) {
+                return amount_of(now, column) - amount_of(before, column) == amount_of(change, column);
+            });
+        });
+    };
+    if (driver.WaitUntil(moved, kSaveSeconds)) return;
+    Fail("the row was {} and is {}", *noted, driver.game().Row(args[0]));
+}
+
 // Of the columns named by a prefix and a number: their values, or one comma-separated field of their texts.
 double SumOf(Driver& driver, const Arguments& args) {
     const Json row = ParseJson(driver.game().Row(args[0]));
@@ -109,6 +141,7 @@ const Commands kCommands{
     {"expect-row-between TABLE COLUMN LOW HIGH", ExpectRowBetween},
     {"note-row TABLE", NoteRow},
     {"expect-noted-row TABLE", ExpectNotedRow},
+    {"expect-row-change TABLE JSON", ExpectRowChange},
     {"expect-sum TABLE PREFIX TOTAL [FIELD]", ExpectSum},
     {"fault KIND [SKIP [COUNT]]", Fault},
 };
