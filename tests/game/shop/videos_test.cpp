@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer.h"
@@ -116,7 +118,14 @@ protected:
     }
     void Answer(int id, bool picture) {
         Answer(Video(id).design().thumbnail_url, picture);
-        ASSERT_TRUE(WaitUntil([id] { return !Video(id).downloading; }));
+        // The download ends on a thread of its own, which a busy machine may not run for a while: wait in
+        // real time, not in frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Video(id).downloading && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        ASSERT_FALSE(Video(id).downloading);
     }
     static std::string ShownPicture(int cell) {
         const Object* shown = Opened<YoutubePage>()->object().Find("scroll")->Get<ListView>()->CellAt(cell);
