@@ -6,6 +6,14 @@
 namespace ember {
 namespace {
 
+// A switch that takes no input is drawn faded.
+constexpr double kFadedSwitch = 0.45;
+
+void TakeInput(ToggleMenu& toggle, bool interactable) {
+    toggle.set_interactable(interactable);
+    toggle.object().opacity = interactable ? 1 : kFadedSwitch;
+}
+
 // Registers the device's token, or deletes it, by the option.
 void SendPushOption() {
     Scene::main().Start(BackEndAssistant::main().RegistNotification());
@@ -27,7 +35,7 @@ void NotificationSettingController::SetupNightToggle() {
     CurrentUser& user = CurrentUser::main();
     if (!user.enable_push) {
         user.enable_night_push = false;
-        tgl_night_push->set_interactable(false);
+        TakeInput(*tgl_night_push, false);
     }
     tgl_night_push->Take(user.enable_night_push);
 }
@@ -37,7 +45,7 @@ void NotificationSettingController::OnValueChangedPush(bool isOn) {
     tgl_push->SetText(isOn);
     if (isOn) {
         // Night messages stay off until the player asks for them again.
-        tgl_night_push->set_interactable(true);
+        TakeInput(*tgl_night_push, true);
     } else {
         SetupNightToggle();
     }
