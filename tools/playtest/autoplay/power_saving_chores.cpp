@@ -5,7 +5,7 @@ namespace {
 
 // Play time between two rests, and the length of one.
 constexpr double kSecondsBetweenRests = 1200;
-constexpr double kRestSeconds = 60;
+constexpr double kRestSeconds = 30;
 // Well past the slider's end, from its handle.
 constexpr Vec2 kWakeGesture{1200, 0};
 

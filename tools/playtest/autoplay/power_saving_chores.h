@@ -7,12 +7,12 @@ namespace ember::playtest {
 
 class PowerSavingChores {
 public:
-    // Now and then, dims the game from the menu's bubble for a minute, then slides the cover away.
+    // Now and then, dims the game from the menu's bubble for half a minute, then slides the cover away.
     void Rest(Hands& hands, double now);
 
 private:
     // The first rest comes once the player is under way.
-    double next_rest_ = 600;
+    double next_rest_ = 240;
 };
 
 }  // namespace ember::playtest
