@@ -1,5 +1,7 @@
 #include "game/core/localization_assistant.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -35,6 +37,29 @@ std::optional<SystemLanguage> Offered(const std::string& name) {
     return std::nullopt;
 }
 
+// The other languages that a device may be set to: a stored one of these is a choice the game cannot keep,
+// and gives way to the first offered language rather than to the device's.
+constexpr std::string_view kUnofferedLanguages[] = {
+    "Afrikaans",  "Arabic",        "Basque",     "Belarusian",
+    "Bulgarian",  "Catalan",       "Chinese",    "ChineseSimplified",
+    "Czech",      "Danish",        "Dutch",      "Estonian",
+    "Faroese",    "Finnish",       "French",     "German",
+    "Greek",      "Hebrew",        "Hungarian",  "Icelandic",
+    "Indonesian", "Italian",       "Latvian",    "Lithuanian",
+    "Norwegian",  "Polish",        "Portuguese", "Romanian",
+    "Russian",    "SerboCroatian", "Slovak",     "Slovenian",
+    "Spanish",    "Swedish",       "Thai",       "Turkish",
+    "Ukrainian",  "Vietnamese",    "Unknown"};
+
+// The language to speak for a stored name, none when it names no language at all.
+std::optional<SystemLanguage> StoredChoice(const std::string& name) {
+    if (const auto offered = Offered(name)) return offered;
+    if (std::ranges::find(kUnofferedLanguages, name) != std::end(kUnofferedLanguages)) {
+        return LocalizationAssistant::languages.front();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LocalizationAssistant::Phrases> LocalizationAssistant::Load(SystemLanguage language) {
@@ -52,7 +77,8 @@ std::optional<LocalizationAssistant::Phrases> LocalizationAssistant::Load(System
 
 Routine LocalizationAssistant::SetupAsync() {
     const auto& platform = platform::Current();
-    const auto stored = Offered(platform.preferences.GetString(kPreference));
+    // A name of no language at all is treated as no choice, as on a first start.
+    const auto stored = StoredChoice(platform.preferences.GetString(kPreference));
     LearnLanguage(stored.value_or(Offered(platform.device.system_language).value_or(SystemLanguage::Korean)));
     LoadSlang();
     co_return;

@@ -19,6 +19,11 @@ void OpenNickNameChange();
 // Gives the platform's stand-ins their dialogs.
 void InstallSandboxPrompts();
 
+// The settings, on the tab that was shown last.
+void OpenSettings();
+// Covers the game, which plays on, until the player slides it away.
+void OpenPowerSaving();
+
 // The notice that the server is off. Its only way on is to quit.
 void OpenServerStatePage();
 // Asks the player to rate the game, and ends when the question has been closed.

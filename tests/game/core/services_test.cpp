@@ -104,11 +104,16 @@ TEST_F(Services, RestoringAllGetsPastWhatFailsOrIsDestroyedMeanwhile) {
 }
 
 TEST_F(Services, AStoredLanguageWinsUnlessItNamesNone) {
-    const std::pair<const char*, const char*> cases[] = {{"Japanese", "はい"}, {"Klingon", "Yes"}};
-    for (const auto& [stored, yes] : cases) {
+    // The device speaks Korean. A language that the game does not offer gives way to the first offered one,
+    // which is stored in its place; a name of no language is no choice, so the device's language is spoken.
+    platform::Current().device.system_language = "Korean";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Japanese", "はい", "Japanese"}, {"French", "Yes", "English"}, {"Klingon", "예", "Korean"}};
+    for (const auto& [stored, yes, kept] : cases) {
         platform::Current().preferences.SetString("Language", stored);
         Scene::main().Start(LocalizationAssistant::main().SetupAsync());
-        EXPECT_EQ(Phrase("UI/yes_btn"), yes);
+        EXPECT_EQ(Phrase("UI/yes_btn"), yes) << stored;
+        EXPECT_EQ(platform::Current().preferences.GetString("Language"), kept) << stored;
     }
     const ExpectErrors missing("no phrase for \"no/such/key\"");
     EXPECT_EQ(Phrase("no/such/key"), "no/such/key");

@@ -25,6 +25,7 @@
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/pass_chores.h"
+#include "tools/playtest/autoplay/power_saving_chores.h"
 #include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
@@ -101,6 +102,10 @@ public:
             hands_.ReturnToMainScreen();
             (this->*chore)();
         }
+        // A rest comes after everything else has been seen to.
+        if (modes_.StillRunning()) return;
+        hands_.ReturnToMainScreen();
+        power_saving_.Rest(hands_, timeline_.now());
     }
 
     // A run under way is seen to its end.
@@ -261,6 +266,7 @@ private:
     MechChores mech_;
     InventoryChores inventory_;
     EquipmentChores equipment_;
+    PowerSavingChores power_saving_;
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

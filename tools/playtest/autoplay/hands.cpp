@@ -55,6 +55,16 @@ bool Hands::Scroll(std::string_view path, bool up) {
     return true;
 }
 
+bool Hands::Slide(std::string_view path, Vec2 by) {
+    if (!Sees(path)) return false;
+    UpdateLayouts();
+    const std::optional<Vec2> point = TouchPoint(RequireShown(path), Gesture::drag);
+    if (!point) return false;
+    driver_.Drag(*point, *point + by);
+    driver_.Wait(kSecondsBetweenTaps);
+    return true;
+}
+
 bool Hands::Await(std::string_view path) {
     WaitUntil([&] { return Sees(path) || Sees("LoadingPage"); }, kPatienceSeconds);
     return Sees(path);

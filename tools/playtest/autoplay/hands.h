@@ -21,6 +21,8 @@ public:
     bool TapInWorld(std::string_view path);
     // Turns the wheel one notch over a list: down, or up.
     bool Scroll(std::string_view path, bool up = false);
+    // Drags from the object by that much, as a finger pulls a slider.
+    bool Slide(std::string_view path, Vec2 by);
     // Waits, for no longer than an advertisement or a summon's show takes.
     bool Await(std::string_view path);
     // Waits until the condition holds, for no longer than that, and then a moment more.

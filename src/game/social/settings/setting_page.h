@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/core/system_language.h"
+#include "game/social/settings/toggle_menu.h"
+#include "game/ui/controls.h"
+#include "game/ui/widgets/tab_strip.h"
+
+namespace ember {
+
+class CanvasGroup;
+class GameSettingController;
+class NotificationSettingController;
+class LanguageSettingController;
+
+// The options of the game, as switches that take effect at once. The options are the player's fields; the
+// device profile keeps them, so the page writes nothing itself.
+class SettingPage final : public Page {
+public:
+    // Also the order of the tabs. The account tab comes with the account's own pages.
+    enum class Category { game, notification, language, information };
+
+    Category catetory() const { return static_cast<Category>(menu->current()); }
+
+private:
+    void Bind() override;
+    void AfterBind() override;
+    void Unbind() override;
+
+    Field<TabStrip> menu{this, "menu"};
+    Field<GameSettingController> game{this, "game"};
+    Field<NotificationSettingController> notification{this, "notification"};
+    Field<LanguageSettingController> language{this, "language"};
+};
+
+// The game tab: quality, music, sound, damage numbers, chat, and the ways out to power saving and support.
+class GameSettingController final : public View {
+public:
+    void OnValueChangedQuality(bool isOn);
+    void OnValueChangedBGM(bool isOn);
+    void OnValueChangedFx(bool isOn);
+    void OnValueChangedDamage(bool isOn);
+    void OnValueChangedChatting(bool isOn);
+    void OnClickPowerSaving();
+    void OnClickGoNaverCafe();
+    void OnClickSendMail();
+    void OnClickShowNotice();
+
+    // Percent-encoded, with spaces as "%20".
+    static std::string EscapeURL(std::string_view text);
+    static std::string SupportMailLink();
+
+    // Sets the switches from the options.
+    void Shown();
+
+private:
+    void Bind() override;
+
+    Field<ToggleMenu> tgl_quality{this, "tgl_quality"};
+    Field<ToggleMenu> tgl_bgm{this, "tgl_bgm"};
+    Field<ToggleMenu> tgl_fx{this, "tgl_fx"};
+    Field<ToggleMenu> tgl_damage{this, "tgl_damage"};
+    Field<ToggleMenu> tgl_chatting{this, "tgl_chatting"};
+    Field<Button> btn_saving{this, "btn_saving"};
+    Field<Button> btn_cafe{this, "btn_cafe"};
+    Field<Button> btn_mail{this, "btn_mail"};
+    Field<Button> btn_notice{this, "btn_notice"};
+};
+
+// The notification tab: push messages, and those at night, which need the first.
+class NotificationSettingController final : public View {
+public:
+    void OnValueChangedPush(bool isOn);
+    void OnValueChangedNightPush(bool isOn);
+    void SetupNightToggle();
+    void Shown();
+
+private:
+    void Bind() override;
+
+    Field<ToggleMenu> tgl_push{this, "tgl_push"};
+    Field<ToggleMenu> tgl_night_push{this, "tgl_night_push"};
+};
+
+// The language tab: the four languages that the game speaks. A choice re-localises every page at once.
+class LanguageSettingController final : public View {
+public:
+    static constexpr SystemLanguage kLanguages[] = {SystemLanguage::Korean, SystemLanguage::English,
+                                                    SystemLanguage::ChineseTraditional,
+                                                    SystemLanguage::Japanese};
+
+    void SelectedLanguage(SystemLanguage language);
+    void SetBlockColor(SystemLanguage language);
+    void Shown();
+
+private:
+    void Bind() override;
+
+    Field<ToggleGroup> group{this, "group"};
+    Field<CanvasGroup> canvas_group{this, ""};
+};
+
+}  // namespace ember
