@@ -48,10 +48,10 @@ TEST(RankingExtraTest, ReadsEveryPartThatCanBeRead) {
 }
 
 TEST(RankingExtraTest, ARowKeepsItsNicknameAsWrittenAndSkipsWhatItCannotRead) {
-    const Row row({{"rank", "not a rank"},
-                   {"score", 41.5},
-                   {"nickname", "<color=red>{0}</color>"},
-                   {"extra", TypedColumn(std::vector<int>{1, 2})}});
+    const Row row(TypedColumn::Members{{"rank", TypedColumn("not a rank")},
+                                       {"score", TypedColumn(41.5)},
+                                       {"nickname", TypedColumn("<color=red>{0}</color>")},
+                                       {"extra", TypedColumn(std::vector<int>{1, 2})}});
     const RankingItem item = ReadRankingRow(row);
     EXPECT_EQ(item.ranking, 0);
     EXPECT_EQ(item.score, 41.5);
