@@ -52,8 +52,9 @@ std::string NumberText(double score) {
 
 std::string StageText(double score) {
     const int stage = std::isfinite(score) && std::abs(score) < 1e9 ? static_cast<int>(score) : 0;
-    const StagePosition place = LocateStage(stage);
-    if (place.chapter == 0) return NumberText(score);
+    // The counter starts at 1; a score that names no stage is shown as it is.
+    const StagePosition place = stage >= 1 ? LocateStage(stage) : StagePosition{};
+    if (place.chapter == 0 || place.stage_number < 1) return NumberText(score);
     const int world = CurrentUser::GetWorld(place.chapter);
     return Phrase(Format("world/{0}/name", world)) + " " + Phrase(Format("chapter/{0}/name", place.chapter)) +
            " " + Phrase("stage/num_stage", place.stage_number);
