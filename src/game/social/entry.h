@@ -29,4 +29,11 @@ void OpenServerStatePage();
 // Asks the player to rate the game, and ends when the question has been closed.
 Routine AskForReview();
 
+// The ranking page's tabs, in their order.
+enum class RankingCategory { power, stage, level, account, brother, damage };
+// Opens the ranking page on that tab.
+void OpenRankingPage(RankingCategory category);
+// What each band of ranks of that ranking earns.
+void OpenRankingRewardInformation(RankingCategory category);
+
 }  // namespace ember

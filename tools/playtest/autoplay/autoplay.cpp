@@ -26,6 +26,7 @@
 #include "tools/playtest/autoplay/mode_runs.h"
 #include "tools/playtest/autoplay/pass_chores.h"
 #include "tools/playtest/autoplay/power_saving_chores.h"
+#include "tools/playtest/autoplay/ranking_chores.h"
 #include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
@@ -97,7 +98,7 @@ public:
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
-              &AutoPlayer::ClaimRewards}) {
+              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -133,6 +134,7 @@ private:
     }
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }
+    void LookAtRankings() { playtest::LookAtRankings(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {
