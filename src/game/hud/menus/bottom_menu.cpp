@@ -4,6 +4,7 @@
 #include "game/hud/widgets/hud_widget.h"
 #include "game/shop/attendance/entry.h"
 #include "game/shop/entry.h"
+#include "game/social/entry.h"
 #include "game/ui/unlock_gate.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -32,6 +33,7 @@ class BottomMenu final : public HudWidget {
         Shortcut(btn_daily_bonus, [] { OpenDailyBonus(); });
         Shortcut(btn_weekly_bonus, [] { OpenWeeklyBonus(); });
         Shortcut(btn_spinwheel, [] { OpenSpinWheel(); });
+        Shortcut(btn_coupon, [] { OpenCouponList(); });
         ShowBubble(false);
         Start(Every(kDotSeconds, [this] { RefreshMenuRedDot(); }));
         gate_.UnLock();
@@ -82,6 +84,7 @@ class BottomMenu final : public HudWidget {
     Field<Object> dot_weekly_bonus{this, "dot_weekly_bonus"};
     Field<Button> btn_spinwheel{this, "btn_spinwheel"};
     Field<Object> dot_spinwheel{this, "dot_spinwheel"};
+    Field<Button> btn_coupon{this, "btn_coupon"};
     UnlockGate gate_;
 };
 
