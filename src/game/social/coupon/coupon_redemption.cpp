@@ -41,20 +41,28 @@ bool CouponRedemption::busy() {
 
 Routine CouponRedemption::Redeem(std::string code) {
     BackEndAssistant& gateway = BackEndAssistant::main();
-    const BoundedAnswer answer = co_await BoundedWait(gateway.Request(platform::calls::UseCoupon(code)));
-    if (!answer.ok()) {
-        if (answer.outcome == WaitOutcome::failed && FailureOf(answer.response) == Failure::expired_token) {
-            gateway.error.Raise(answer.response);
-        }
-        ShowMessage(answer.outcome == WaitOutcome::timed_out ? NetworkNotWorkMessage() : RefusalOf(answer.response));
-        // Only the answer may have been lost: the service then still owes the goods.
-        if (answer.outcome == WaitOutcome::timed_out || FailureOf(answer.response) == Failure::network) {
-            MailAssistant::main().SettleEarlierGrants();
-        }
+    const Future<ServerResponse> answer = gateway.Request(platform::calls::UseCoupon(code));
+    const BoundedAnswer first = co_await BoundedWait(answer, kPatienceSeconds);
+    if (first.outcome == WaitOutcome::timed_out) {
+        ShowMessage(NetworkNotWorkMessage());
+        // The service may still answer, and then it has handed the goods out.
+        answer.Then([code](const ServerResponse& late) { Conclude(code, late, false); });
         co_return;
     }
+    Conclude(code, first.response, true);
+}
+
+void CouponRedemption::Conclude(const std::string& code, const ServerResponse& response, bool waited) {
+    if (!response.IsSuccess()) {
+        const Failure failure = FailureOf(response);
+        if (failure == Failure::expired_token) BackEndAssistant::main().error.Raise(response);
+        if (waited) ShowMessage(RefusalOf(response));
+        // Only the answer may have been lost: the service then still owes the goods.
+        if (failure == Failure::network) MailAssistant::main().SettleEarlierGrants();
+        return;
+    }
     // The goods are saved together with the grant's id, which ends the service's debt.
-    const Rewards lines = CreditGrants(platform::ReadGrants(answer.response));
+    const Rewards lines = CreditGrants(platform::ReadGrants(response));
     ItemCounter::refresh.Raise();
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);

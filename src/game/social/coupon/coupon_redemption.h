@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/routine/routine.h"
+#include "platform/service/server_response.h"
 
 namespace ember {
 
@@ -10,11 +11,16 @@ namespace ember {
 // cannot part the code from its goods; while one redemption is under way, another is ignored.
 class CouponRedemption {
 public:
+    // After this long the player is told of a failure and may try again; an answer that comes later still
+    // pays.
+    static constexpr double kPatienceSeconds = 25;
+
     static void Start(std::string code);
     static bool busy();
 
 private:
     static Routine Redeem(std::string code);
+    static void Conclude(const std::string& code, const platform::ServerResponse& response, bool waited);
 };
 
 }  // namespace ember
