@@ -1,6 +1,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/scene/scene.h"
 #include "game/core/true_time.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/social/entry.h"
@@ -49,7 +50,7 @@ TEST_F(AccountSettingsTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
     EXPECT_FALSE(Quitting());
 
     // The last change was never saved, and its first send is lost: the logout still ends.
-    user.Set(2, 4321);
+    user.Set(ItemID{2}, 4321);
     line().Inject(Fault::drop_request, 0, 1, "rows/write");
     Press("AccountSettingsPage", "btn_logout");
     Press("MessagePage", "btn_ok");
@@ -84,6 +85,7 @@ TEST_F(AccountSettingsTest, DeletionAsksTwiceAndReportsAFailure) {
         Press("AccountSettingsPage", "btn_signout");
         Press("MessagePage", "btn_ok");
         Press("MessagePage", "btn_ok");
+        if (fault == Fault::drop_request) Wait(BackEndAssistant::kAnswerLimit.count());
         ASSERT_TRUE(WaitUntil([] { return Showing() != nullptr; }));
         EXPECT_EQ(*Showing(), SignoutFailedMessage());
         line().Inject(Fault::none);

@@ -8,6 +8,8 @@
 namespace ember {
 namespace {
 
+constexpr ItemID kGems{1};
+
 class CouponTest : public PlayerTest {
 protected:
     static Page* PageNamed(const std::string& name) { return UIAssistant::main().pages().at(name).get(); }
@@ -19,18 +21,22 @@ protected:
         PageNamed("CouponPage")->object().Find("if_coupon")->Get<TextField>()->set_text(code);
         Tap(PageNamed("CouponPage"), "btn_get");
         Wait(3);
-        std::optional<Message> shown;
-        if (!MessageQueue::main().waiting().empty()) shown = MessageQueue::main().waiting().front().message;
-        UIAssistant::main().CloseAll();
-        while (!MessageQueue::main().waiting().empty()) MessageQueue::main().Answer(MessageResult::CANCEL);
+        if (MessageQueue::main().waiting().empty()) {
+            UIAssistant::main().CloseAll();
+            Wait(0.5);
+            return std::nullopt;
+        }
+        const Message shown = MessageQueue::main().waiting().front().message;
+        EXPECT_TRUE(WaitUntil([] { return PageNamed("MessagePage")->state() == Page::State::Opened; }));
+        Tap(PageNamed("MessagePage"), "btn_cancel");
         Wait(0.5);
         return shown;
     }
 };
 
 TEST_F(CouponTest, ACodePaysOnceAndARefusalSaysWhy) {
-    const CurrentUser& user = CurrentUser::main();
-    const double gems = user[1];
+    CurrentUser& user = CurrentUser::main();
+    const double gems = user[kGems];
     struct Case {
         std::string code;
         std::optional<Message> message;
@@ -46,20 +52,20 @@ TEST_F(CouponTest, ACodePaysOnceAndARefusalSaysWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(Redeem(c.code), c.message);
-        EXPECT_EQ(user[1], gems + c.paid);
+        EXPECT_EQ(user[kGems], gems + c.paid);
     }
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1"), ToText(gems + 1000));
 }
 
 TEST_F(CouponTest, ClosingTheListMidwayStillPaysAndUnlocksIt) {
-    const double gems = CurrentUser::main()[1];
+    const double gems = CurrentUser::main()[kGems];
     line().Inject(Fault::delay, 0, 1, "coupon/use");
     OpenCouponList();
     ASSERT_TRUE(WaitUntil([] { return PageNamed("CouponListPage")->state() == Page::State::Opened; }));
     Wait(0.5);
     Tap(PageNamed("CouponListPage"), "btn_reward");
     UIAssistant::main().CloseAll();
-    ASSERT_TRUE(WaitUntil([] { return CurrentUser::main()[1] == gems + 1000; }));
+    ASSERT_TRUE(WaitUntil([gems] { return CurrentUser::main()[kGems] == gems + 1000; }));
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1"), ToText(gems + 1000));
 
     OpenCouponList();
