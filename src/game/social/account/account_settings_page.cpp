@@ -25,10 +25,14 @@ constexpr double kSecondQuestionDelay = 0.3;
 // The icon of each kind of account; an unknown kind has none.
 const char* IconOf(LoginType type) {
     switch (type) {
-        case LoginType::Google: return "ic_provider_1";
-        case LoginType::Apple: return "ic_provider_2";
-        case LoginType::Guest: return "ic_guest";
-        default: return "";
+        case LoginType::Google:
+            return "ic_provider_1";
+        case LoginType::Apple:
+            return "ic_provider_2";
+        case LoginType::Guest:
+            return "ic_guest";
+        default:
+            return "";
     }
 }
 
@@ -56,9 +60,11 @@ void QuitForGood() {
 
 class AccountSettingsPage final : public Page {
     void Bind() override {
-        disposer += OnClick(btn_login, [this] { OpenAccountLink([self = Ref<AccountSettingsPage>(this)] {
-                                if (self) self->Refresh();
-                            }); });
+        disposer += OnClick(btn_login, [this] {
+            OpenAccountLink([self = Ref<AccountSettingsPage>(this)] {
+                if (self) self->Refresh();
+            });
+        });
         disposer += OnClick(btn_logout, [] { StartOnce(RoutineLogout()); });
         disposer += OnClick(btn_signout, [] { StartOnce(RoutineSignout()); });
         disposer += OnClick(btn_terms, [] { Project::OpenURL(Phrase("UI/setting/info/policy1_URL")); });

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/pointer.h"
 #include "engine/render/sprite_library.h"
+#include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/country_id.h"
 #include "game/items/entry.h"
@@ -12,7 +13,6 @@
 #include "game/ui/message/messages.h"
 #include "game/ui/ui_assistant.h"
 #include "game/ui/widgets/item_counter.h"
-#include "game/core/localization_assistant.h"
 #include "platform/service/country.h"
 
 namespace ember {

@@ -14,17 +14,22 @@ namespace {
 
 std::string TitleOf(const CouponDesign& coupon) {
     switch (LocalizationAssistant::main().current_language) {
-        case SystemLanguage::English: return coupon.name_en;
-        case SystemLanguage::Japanese: return coupon.name_jp;
-        case SystemLanguage::ChineseTraditional: return coupon.name_tcn;
-        default: return coupon.name;
+        case SystemLanguage::English:
+            return coupon.name_en;
+        case SystemLanguage::Japanese:
+            return coupon.name_jp;
+        case SystemLanguage::ChineseTraditional:
+            return coupon.name_tcn;
+        default:
+            return coupon.name;
     }
 }
 
 // The coupons of the table, each with its own button.
 class CouponListPage final : public Page {
     void AfterBind() override {
-        std::vector<CouponDesign> rows(ChartAssistant::main().coupon.begin(), ChartAssistant::main().coupon.end());
+        std::vector<CouponDesign> rows(ChartAssistant::main().coupon.begin(),
+                                       ChartAssistant::main().coupon.end());
         std::ranges::stable_sort(rows, {}, &CouponDesign::order);
         scroll->SetItems(rows);
         scroll->JumpTo(0);
