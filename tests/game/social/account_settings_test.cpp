@@ -79,13 +79,12 @@ TEST_F(AccountSettingsTest, DeletionAsksTwiceAndReportsAFailure) {
     Press("MessagePage", "btn_cancel");
     EXPECT_FALSE(Showing());
 
-    for (const Fault fault : {Fault::refuse, Fault::drop_request}) {
+    for (const Fault fault : {Fault::refuse, Fault::error}) {
         SCOPED_TRACE(static_cast<int>(fault));
         line().Inject(fault, 0, FaultTransport::kAll, "account/withdraw");
         Press("AccountSettingsPage", "btn_signout");
         Press("MessagePage", "btn_ok");
         Press("MessagePage", "btn_ok");
-        if (fault == Fault::drop_request) Wait(BackEndAssistant::kAnswerLimit.count());
         ASSERT_TRUE(WaitUntil([] { return Showing() != nullptr; }));
         EXPECT_EQ(*Showing(), SignoutFailedMessage());
         line().Inject(Fault::none);
