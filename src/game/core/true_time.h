@@ -16,6 +16,8 @@ public:
     Routine SetupAsync() override;
     // Starts the clock at the server's answer.
     void SetTime(Ticks utc, Ticks zone);
+    // Forgets the server's time, as a logout does: nothing that needs it runs until it is fetched again.
+    void SetNull() { now_.reset(); }
 
     static bool IsKnown() { return Exists() && main().now_; }
     // These three throw while the time is unknown.

@@ -16,7 +16,8 @@ AdminMailItem ReadPost(const Row& post) {
     const std::optional<Ticks> expiry = TryParseTime(post.At("expirationDate").Text());
     if (!expiry) throw BadColumn("expirationDate is not a date");
     mail.expiration_date = *expiry;
-    if (const TypedColumn* count = post.Find("itemCount")) mail.item_count = count->Double();
+    // A count that is neither a number nor a text keeps the mail, with nothing counted.
+    if (const TypedColumn* count = post.Find("itemCount")) mail.item_count = count->ToDouble().value_or(0);
     mail.item_id = Row(post.At("item").Map()).At("goods_id").Int();
     return mail;
 }

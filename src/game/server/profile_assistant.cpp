@@ -62,9 +62,12 @@ constexpr LoadingStep kLoadingSteps[] = {
     {user_challengepass, ReadChallengePasses},
 };
 
+// Nothing here is worth keeping the player waiting: after a failed read the fields stay blank, all but the
+// nickname that the sign-in has read already.
 Routine LoadAccount() {
     const ServerResponse response =
-        co_await BackEndAssistant::main().RequestUntilAnswered(platform::calls::GetUserInfo());
+        co_await BackEndAssistant::main().RequestQuietly(platform::calls::GetUserInfo());
+    if (!response.IsSuccess()) co_return;
     const platform::Row& account = response.Record("row");
     CurrentUser& user = CurrentUser::main();
     user.name = platform::TextOf(account, "nickname");

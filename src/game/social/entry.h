@@ -2,10 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/routine/routine.h"
+#include "game/data/ids/country_id.h"
 
 namespace ember {
+
+struct Sprite;
 
 // The steps of the login. Each ends only when it has succeeded, and the first at once if it has before.
 Routine AskForConsent();
@@ -35,5 +39,18 @@ enum class RankingCategory { power, stage, level, account, brother, damage };
 void OpenRankingPage(RankingCategory category);
 // What each band of ranks of that ranking earns.
 void OpenRankingRewardInformation(RankingCategory category);
+
+// The flag of a country, null for NONE and unknown numbers; its name, or its number when it has none.
+const Sprite* CountryFlag(CountryID country);
+std::string CountryName(CountryID country);
+// The flag list. A confirmed change opens the account information page.
+void OpenSelectFlag();
+
+// The coupons that the table announces, and the box for a typed code. A code pays once, through the service.
+void OpenCouponList();
+void OpenCouponCode();
+
+// The account: its kind and ids, linking a guest, logging out and deleting it.
+void OpenAccountSettings();
 
 }  // namespace ember

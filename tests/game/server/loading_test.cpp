@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/core/true_time.h"
 #include "game/items/admin_mail_item.h"
 #include "game/items/weapon_item.h"
@@ -47,6 +49,7 @@ TEST_F(Loading, WhicheverRequestFailsTheStoredPlayerComesBack) {
     device.SignIn();
     device.Load();
     const int request_count = static_cast<int>(device.requests.size());
+    const std::vector<protocol::Request> sent = device.requests;
 
     for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
         for (int skip = 0; skip < request_count; ++skip) {
@@ -60,7 +63,8 @@ TEST_F(Loading, WhicheverRequestFailsTheStoredPlayerComesBack) {
             ASSERT_TRUE(ProfileAssistant::main().initialized);
             EXPECT_EQ(user().real_stage(), 57);
             EXPECT_EQ(user()[1101].level(), 9);
-            EXPECT_FALSE(user().gamer_id.empty());
+            // Only the account's own read may fail without a retry: its fields then stay blank.
+            if (sent[skip].operation != "account/get") EXPECT_FALSE(user().gamer_id.empty());
         }
     }
 }
@@ -162,6 +166,30 @@ TEST_F(Loading, MailIsPolledTwiceAnHourAndABadPostDoesNotBlockTheRest) {
     ReadAdminMails(user(), ServerResponse(protocol::Reply{200, posts}));
     EXPECT_FALSE(user().admin_mails.Find("bad"));
     EXPECT_TRUE(user().admin_mails.Find("good"));
+
+    // A count that is neither a number nor a text keeps the mail, counting nothing.
+    const std::string odd_counts =
+        R"({"fromAdmin": [{"inDate": "map", "itemCount": {"n": 3}, "expirationDate": "2031-01-01", )" + rest +
+        R"(, {"inDate": "word", "itemCount": "many", "expirationDate": "2031-01-01", )" + rest +
+        R"(, {"inDate": "text", "itemCount": "7", "expirationDate": "2031-01-01", )" + rest + "]}";
+    ReadAdminMails(user(), ServerResponse(protocol::Reply{200, odd_counts}));
+    ASSERT_TRUE(user().admin_mails.Find("map"));
+    EXPECT_EQ(user().admin_mails.Find("map")->item_count, 0);
+    EXPECT_EQ(user().admin_mails.Find("word")->item_count, 0);
+    EXPECT_EQ(user().admin_mails.Find("text")->item_count, 7);
+}
+
+TEST_F(Loading, AFailedAccountReadGoesOnWithTheNameOfTheSignIn) {
+    const std::string name = user().name;
+    device.Launch();
+    ASSERT_TRUE(device.SignIn());
+    device.requests.clear();
+    device.Fail(Fault::refuse, "account/get");
+    device.Load();
+    ASSERT_TRUE(ProfileAssistant::main().initialized);
+    EXPECT_EQ(std::ranges::count(device.requests, "account/get", &protocol::Request::operation), 1);
+    EXPECT_EQ(user().name, name);
+    EXPECT_EQ(user().gamer_id, "");
 }
 
 }  // namespace

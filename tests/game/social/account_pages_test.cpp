@@ -1,4 +1,5 @@
 #include "game/data/chart_assistant.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/controls.h"
@@ -60,6 +61,8 @@ TEST_F(AccountPagesTest, ANameThatDidNotReachTheServiceIsNotCalledTaken) {
         OpenNickNameChange();
         line().Inject(fault, 0, FaultTransport::kAll, "account/nickname");
         Rename("Other");
+        // A request that never arrives is given up on only at the gateway's bound.
+        if (fault == Fault::drop_request) Wait(BackEndAssistant::kAnswerLimit.count());
         ASSERT_TRUE(WaitUntil([] { return !MessageQueue::main().waiting().empty(); }));
         EXPECT_EQ(MessageQueue::main().waiting().front().message,
                   fault == Fault::refuse ? NickNameDuplicationMessage() : NetworkNotWorkMessage());

@@ -15,6 +15,7 @@
 #include "tools/playtest/autoplay/attendance_chores.h"
 #include "tools/playtest/autoplay/buff_chores.h"
 #include "tools/playtest/autoplay/costume_chores.h"
+#include "tools/playtest/autoplay/coupon_chores.h"
 #include "tools/playtest/autoplay/equipment_chores.h"
 #include "tools/playtest/autoplay/exchange_chores.h"
 #include "tools/playtest/autoplay/gear_chores.h"
@@ -98,7 +99,7 @@ public:
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
-              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings}) {
+              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -135,6 +136,7 @@ private:
     void Trade() { TradeSpareCoins(hands_); }
     void SpinWheel() { SpinTheWheel(hands_); }
     void LookAtRankings() { playtest::LookAtRankings(hands_); }
+    void RedeemCoupons() { coupons_.Redeem(); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {
@@ -264,6 +266,7 @@ private:
     GrowthChores growth_;
     GearChores gear_{hands_};
     CostumeChores costumes_;
+    CouponChores coupons_{hands_};
     MechCostumeChores mech_costumes_;
     MechChores mech_;
     InventoryChores inventory_;

@@ -35,6 +35,7 @@ class BottomMenu final : public HudWidget {
         Shortcut(btn_spinwheel, [] { OpenSpinWheel(); });
         Shortcut(btn_setting, [] { OpenSettings(); });
         Shortcut(btn_power_saving, [] { OpenPowerSaving(); });
+        Shortcut(btn_coupon, [] { OpenCouponList(); });
         ShowBubble(false);
         Start(Every(kDotSeconds, [this] { RefreshMenuRedDot(); }));
         gate_.UnLock();
@@ -87,6 +88,7 @@ class BottomMenu final : public HudWidget {
     Field<Object> dot_spinwheel{this, "dot_spinwheel"};
     Field<Button> btn_setting{this, "btn_setting"};
     Field<Button> btn_power_saving{this, "btn_power_saving"};
+    Field<Button> btn_coupon{this, "btn_coupon"};
     UnlockGate gate_;
 };
 

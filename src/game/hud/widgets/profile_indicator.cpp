@@ -8,8 +8,8 @@
 #include "game/items/entry.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/social/entry.h"
 #include "game/ui/widgets/item_counter.h"
-#include "platform/service/country.h"
 
 namespace ember {
 namespace {
@@ -27,6 +27,7 @@ class ProfileIndicator final : public HudWidget {
         while_shown += Project::onRefreshNickName.Subscribe([this] { Refresh(); });
         while_shown += ItemCounter::refresh_exp.Subscribe([this](double amount) { RefreshExp(amount); });
         while_shown += OnClick(btn_profile, [] { OpenAccountInformation(); });
+        while_shown += OnClick(btn_flag, [] { OpenSelectFlag(); });
         Refresh();
         const CurrentUser& user = CurrentUser::main();
         slr_exp->set_value(Share(user.account_level(), user.exp()));
@@ -37,8 +38,7 @@ class ProfileIndicator final : public HudWidget {
         if (const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", user.costume_id()))) {
             img_thumbnail->set_sprite(portrait);
         }
-        img_flag->set_sprite(
-            SpriteLibrary::main().FindFlag(platform::CountryCode(static_cast<int>(user.country))));
+        img_flag->set_sprite(CountryFlag(user.country));
         img_flag->SetVisible(img_flag->sprite() != nullptr);
         txt_level->set_text(Format("Lv.{0}", user.account_level()));
         txt_nickname->set_text(user.name);
@@ -85,6 +85,7 @@ class ProfileIndicator final : public HudWidget {
 
     Field<Button> btn_profile{this, "btn_profile"};
     Field<Image> img_thumbnail{this, "img_thumbnail"};
+    Field<Button> btn_flag{this, "btn_flag"};
     Field<Image> img_flag{this, "img_flag"};
     Field<Text> txt_level{this, "txt_level"};
     Field<Text> txt_nickname{this, "txt_nickname"};

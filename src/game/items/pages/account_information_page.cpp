@@ -1,4 +1,3 @@
-#include "game/data/ids/country_id.h"
 #include "game/hud/entry.h"
 #include "game/items/entry.h"
 #include "game/items/pages/ability_text_list.h"
@@ -7,7 +6,6 @@
 #include "game/ui/controls.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/widgets/tab_strip.h"
-#include "platform/service/country.h"
 
 namespace ember {
 namespace {
@@ -21,6 +19,10 @@ class AccountInformationPage final : public Page {
         disposer += menu->chosen.Subscribe([this](int tab) { ShowAbilityLines(*scroll, kTabs[tab]); });
         disposer += OnClick(btn_change_profile, [this] { Start(AskForCostume()); });
         disposer += OnClick(btn_change_nickname, OpenNickNameChange);
+        disposer += OnClick(btn_flag, [this] {
+            Close();
+            OpenSelectFlag();
+        });
         disposer += Project::onRefreshNickName.Subscribe([this] { ShowProfile(); });
     }
 
@@ -42,10 +44,9 @@ class AccountInformationPage final : public Page {
         txt_account_level->set_text(Format("Lv.{0}", user.account_level()));
         txt_nickname->set_text(user.name);
         txt_user_id->set_text(user.gamer_id);
-        const int country = static_cast<int>(user.country);
-        img_flag->set_sprite(SpriteLibrary::main().FindFlag(platform::CountryCode(country)));
+        img_flag->set_sprite(CountryFlag(user.country));
         img_flag->SetVisible(img_flag->sprite() != nullptr);
-        txt_country->set_text(Phrase(Format("country/{0}/name", country)));
+        txt_country->set_text(CountryName(user.country));
     }
 
     Field<Image> img_profile{this, "img_profile"};
@@ -54,6 +55,7 @@ class AccountInformationPage final : public Page {
     Field<Text> txt_account_level{this, "txt_account_level"};
     Field<Text> txt_nickname{this, "txt_nickname"};
     Field<Text> txt_user_id{this, "txt_user_id"};
+    Field<Button> btn_flag{this, "btn_flag"};
     Field<Image> img_flag{this, "img_flag"};
     Field<Text> txt_country{this, "txt_country"};
     Field<TabStrip> menu{this, "menu"};

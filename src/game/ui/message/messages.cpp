@@ -64,6 +64,31 @@ Message LogoutQuestionMessage() {
     return Notice("UI/setting/info/logout_btn", "UI/setting/info/logout/popup/msg", MessageButtons::BOTH);
 }
 
+Message FirstSignoutQuestionMessage() {
+    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/popup/msg", MessageButtons::BOTH);
+}
+
+Message LastSignoutQuestionMessage() {
+    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/popup/msg2",
+                  MessageButtons::BOTH);
+}
+
+Message SignoutFailedMessage() {
+    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/fail_msg");
+}
+
+Message InvalidateCouponMessage() {
+    return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/no_msg", MessageButtons::CANCEL);
+}
+
+Message CouponUsedMessage() {
+    return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/used_msg", MessageButtons::CANCEL);
+}
+
+Message CountryFailedMessage() {
+    return Notice("account/country", "account/country/fail_msg");
+}
+
 Message OpenCostumeMessage() {
     Message message = Notice("ui/zodo/tab/costume", "UI/pofile_popup/change_msg", MessageButtons::BOTH);
     message.ok_caption = "UI/yes_btn";

@@ -51,6 +51,16 @@ Message NickNameLengthMessage();
 Message NickNameSlangMessage();
 Message NickNameDuplicationMessage();
 Message LogoutQuestionMessage();
+// Account deletion asks twice.
+Message FirstSignoutQuestionMessage();
+Message LastSignoutQuestionMessage();
+// The service kept the account: the deletion failed or was not answered.
+Message SignoutFailedMessage();
+// An empty or unknown coupon code, and one that this account has used.
+Message InvalidateCouponMessage();
+Message CouponUsedMessage();
+// The service did not store the new country.
+Message CountryFailedMessage();
 // Whether to go to the costume tab, where the portrait is chosen.
 Message OpenCostumeMessage();
 Message WeaponAutoEquipMessage(int weapon_id);

@@ -1,0 +1,71 @@
+#include "game/social/coupon/coupon_redemption.h"
+
+#include "game/items/economy/display_reward_page.h"
+#include "game/items/economy/economy_log.h"
+#include "game/server/bounded_wait.h"
+#include "game/server/failure.h"
+#include "game/shop/mailbox/granted_goods.h"
+#include "game/shop/mailbox/mail_assistant.h"
+#include "game/ui/message/messages.h"
+#include "game/ui/ui_assistant.h"
+#include "game/ui/widgets/item_counter.h"
+#include "platform/service/grant.h"
+
+namespace ember {
+namespace {
+
+RoutineHandle& Running() {
+    static RoutineHandle handle;
+    return handle;
+}
+
+Message RefusalOf(const ServerResponse& response) {
+    if (response.status_code() == "404") return InvalidateCouponMessage();
+    if (response.status_code() == "409") return CouponUsedMessage();
+    return NetworkNotWorkMessage();
+}
+
+}  // namespace
+
+void CouponRedemption::Start(std::string code) {
+    if (code.empty()) {
+        ShowMessage(InvalidateCouponMessage());
+        return;
+    }
+    if (!busy()) Running() = UIAssistant::main().Start(Redeem(std::move(code)));
+}
+
+bool CouponRedemption::busy() {
+    return Running().running();
+}
+
+Routine CouponRedemption::Redeem(std::string code) {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    const Future<ServerResponse> answer = gateway.Request(platform::calls::UseCoupon(code));
+    const BoundedAnswer first = co_await BoundedWait(answer, kPatienceSeconds);
+    if (first.outcome == WaitOutcome::timed_out) {
+        ShowMessage(NetworkNotWorkMessage());
+        // The service may still answer, and then it has handed the goods out.
+        answer.Then([code](const ServerResponse& late) { Conclude(code, late, false); });
+        co_return;
+    }
+    Conclude(code, first.response, true);
+}
+
+void CouponRedemption::Conclude(const std::string& code, const ServerResponse& response, bool waited) {
+    if (!response.IsSuccess()) {
+        const Failure failure = FailureOf(response);
+        if (failure == Failure::expired_token) BackEndAssistant::main().error.Raise(response);
+        if (waited) ShowMessage(RefusalOf(response));
+        // Only the answer may have been lost: the service then still owes the goods.
+        if (failure == Failure::network) MailAssistant::main().SettleEarlierGrants();
+        return;
+    }
+    // The goods are saved together with the grant's id, which ends the service's debt.
+    const Rewards lines = CreditGrants(platform::ReadGrants(response));
+    ItemCounter::refresh.Raise();
+    LogWithLevels("log_coupon", {{"get_id", code}});
+    DisplayRewardPage::Show(lines);
+}
+
+}  // namespace ember
