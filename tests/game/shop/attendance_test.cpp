@@ -226,7 +226,7 @@ TEST_F(Attendance, WeeklyRewardsAddGoodsWeaponCopiesAndCostumeLevels) {
     EXPECT_EQ(user().weekly_bonus_count(), 7);
     EXPECT_EQ(user()[weapon.id].real_count(), copies + 1);
     EXPECT_EQ(user()[CostumeID{costume.id}].level(), 3 + static_cast<int>(costume.count));
-    EXPECT_EQ(user()[ItemID::cash], 1000 + 3000);
+    EXPECT_EQ(user()[ItemID::cash], 300 + 3000);
 }
 
 // Every cell draws its own reward, weapons and costumes too, and a claimed one is marked.

@@ -59,7 +59,7 @@ TEST_F(StagePasses, AStepOpensOnlyOnceItsProgressHasPassedItsGoal) {
 TEST_F(StagePasses, AFreeRewardIsPaidOnceAndArrivesWithItsFlagAfterALostRequest) {
     ReachChapter(4);
     line().Inject(Fault::drop_request, 0, 1, "rows/write");
-    EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::free), 10);
+    EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::free), 5);
     EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::free), 0);
     Skip(15);
     EXPECT_EQ(Stored(PlayerTable::user_stagepass, "c_102"), R"("1,0")");
@@ -88,11 +88,11 @@ TEST_F(StagePasses, AnAdvertisementPaysTheFreeRewardOnceMoreAfterItAndOnlyWhenWa
     User().set_daily_kill_monster_count(501);
     const auto ads = [] { return Claim(PassType::kill_count, kKillStep, PassRewardType::ads); };
     EXPECT_EQ(ads(), 0) << "before the free reward";
-    EXPECT_EQ(Claim(PassType::kill_count, kKillStep, PassRewardType::free), 50);
+    EXPECT_EQ(Claim(PassType::kill_count, kKillStep, PassRewardType::free), 20);
     agrees = false;
     EXPECT_EQ(ads(), 0) << "an advertisement that was not watched";
     agrees = true;
-    EXPECT_EQ(ads(), 50);
+    EXPECT_EQ(ads(), 20);
     EXPECT_EQ(ads(), 0);
     EXPECT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_killcountpass, "p_1") == R"("1,0,1")"; }));
     EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::ads), 0) << "no such track";
