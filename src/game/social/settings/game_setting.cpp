@@ -31,6 +31,7 @@ void GameSettingController::Bind() {
     disposer += OnClick(btn_cafe, [this] { OnClickGoNaverCafe(); });
     disposer += OnClick(btn_mail, [this] { OnClickSendMail(); });
     disposer += OnClick(btn_notice, [this] { OnClickShowNotice(); });
+    disposer += OnClick(btn_coupon, [] { OpenCouponCode(); });
 }
 
 void GameSettingController::Shown() {

@@ -64,6 +64,7 @@ private:
     Field<Button> btn_cafe{this, "btn_cafe"};
     Field<Button> btn_mail{this, "btn_mail"};
     Field<Button> btn_notice{this, "btn_notice"};
+    Field<Button> btn_coupon{this, "btn_coupon"};
 };
 
 // The notification tab: push messages, and those at night, which need the first.
