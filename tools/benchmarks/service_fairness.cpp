@@ -17,6 +17,7 @@
 #include "platform/service/client_session.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/benchmarks/service_measuring.h"
 
 namespace ember {
 namespace {
@@ -26,6 +27,9 @@ namespace http = boost::beast::http;
 using namespace platform;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using service_bench::AddressOf;
+using service_bench::BareCommitsPerSecond;
+using service_bench::MillisecondsSince;
 using Endpoint = asio::ip::tcp::endpoint;
 
 constexpr int kPlayers = 500;
@@ -37,15 +41,6 @@ constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
 constexpr const char* kVictim = "victim@example.org";
 
-// Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
-Endpoint AddressOf(int number) {
-    return {asio::ip::address_v4(0x7f000001 + number), 0};
-}
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 struct Tally {
     std::vector<double> latencies;
     // Of the first request of each connection, from the moment it was opened.
@@ -53,11 +48,7 @@ struct Tally {
     int errors = 0;
     int broken = 0;
 
-    double Percentile(double share) {
-        if (latencies.empty()) return 0;
-        std::ranges::sort(latencies);
-        return latencies[static_cast<std::size_t>(share * static_cast<double>(latencies.size() - 1))];
-    }
+    double Percentile(double share) { return service_bench::Percentile(latencies, share); }
     double Worst() { return Percentile(1); }
 };
 
@@ -374,18 +365,6 @@ private:
 };
 
 // One small row a commit, as durable as the service's.
-double BareCommitsPerSecond(const std::filesystem::path& folder) {
-    backend::Database db(folder / "bare.db", backend::Database::Mode::create);
-    db.RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (id INTEGER PRIMARY KEY, v)");
-    const auto start = Clock::now();
-    int commits = 0;
-    for (; Clock::now() < start + kBareTime; ++commits) {
-        db.Run("INSERT OR REPLACE INTO t VALUES (?, ?)", commits % kPlayers, commits);
-    }
-    return commits * 1000 / MillisecondsSince(start);
-}
-
 Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players) {
     Tally tally;
     const auto start = Clock::now();
@@ -400,7 +379,7 @@ int Run() {
     const TemporaryFolder folder;
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
     const Endpoint address(asio::ip::address_v4::loopback(), Parse<int>(Split(server.ReadUrl(), ':').back()));
-    const double bare = BareCommitsPerSecond(folder.path());
+    const double bare = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
 
     asio::io_context io;
     std::deque<Player> players;

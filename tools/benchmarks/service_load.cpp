@@ -17,6 +17,7 @@
 #include "platform/service/client_session.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/benchmarks/service_measuring.h"
 
 namespace ember {
 namespace {
@@ -26,6 +27,9 @@ namespace http = boost::beast::http;
 using namespace platform;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using service_bench::AddressOf;
+using service_bench::BareCommitsPerSecond;
+using service_bench::MillisecondsSince;
 
 constexpr int kPlayers = 1000;
 constexpr int kRankedPlayers = 100'000;
@@ -39,25 +43,13 @@ constexpr const char* kPassphrase = "a passphrase of mine";
 constexpr const char* kVictim = "victim@example.org";
 constexpr int kIdentityEvery = 10;
 
-// Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
-asio::ip::tcp::endpoint AddressOf(int number) {
-    return {asio::ip::address_v4(0x7f000001 + number), 0};
-}
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 struct Tally {
     std::vector<double> latencies;
     // Of the sign-ins by passphrase among them.
     std::vector<double> sign_ins;
     int errors = 0;
 
-    double Percentile(double share) {
-        std::ranges::sort(latencies);
-        return latencies[static_cast<std::size_t>(share * (latencies.size() - 1))];
-    }
+    double Percentile(double share) { return service_bench::Percentile(latencies, share); }
 };
 
 std::string IdentityAddress(int number) {
@@ -237,18 +229,6 @@ private:
 };
 
 // One small row a commit, as durable as the service's.
-double BareCommitsPerSecond(const std::filesystem::path& folder) {
-    backend::Database db(folder / "bare.db", backend::Database::Mode::create);
-    db.RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (id INTEGER PRIMARY KEY, v)");
-    const auto start = Clock::now();
-    int commits = 0;
-    for (; Clock::now() < start + kSaveTime; ++commits) {
-        db.Run("INSERT OR REPLACE INTO t VALUES (?, ?)", commits % kPlayers, commits);
-    }
-    return commits * 1000 / MillisecondsSince(start);
-}
-
 void FillRanking(const std::filesystem::path& folder) {
     backend::Database db = backend::OpenDatabase(folder);
     backend::Transaction transaction(db);
@@ -275,7 +255,7 @@ int Run() {
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
     const asio::ip::tcp::endpoint address(asio::ip::address_v4::loopback(),
                                           Parse<int>(Split(server.ReadUrl(), ':').back()));
-    const double bare = BareCommitsPerSecond(folder.path());
+    const double bare = BareCommitsPerSecond(folder.path(), kSaveTime, kPlayers);
 
     asio::io_context io;
     std::deque<Player> players;
