@@ -11,6 +11,7 @@
 #include "platform/service/client_session.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/benchmarks/service_measuring.h"
 
 namespace ember {
 namespace {
@@ -19,6 +20,7 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using namespace platform;
 using Clock = std::chrono::steady_clock;
+using service_bench::Percentile;
 
 constexpr int kRankedPlayers = 100'000;
 constexpr int kRounds = 200;
@@ -26,11 +28,6 @@ constexpr double kGoalMilliseconds = 10;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 // The one player who reads the rankings, on a connection of its own.
@@ -45,16 +42,7 @@ public:
     }
 
     ServerResponse Now(const Call& call) {
-        protocol::Request request = session_.MakeRequest(call);
-        http::request<http::string_body> message{http::verb::post, "/v1/" + request.operation, 11,
-                                                 std::move(request.body)};
-        message.set(http::field::authorization, "Bearer " + request.token);
-        message.set("Sequence", std::to_string(request.sequence));
-        message.prepare_payload();
-        http::write(socket_, message);
-        boost::beast::flat_buffer buffer;
-        http::response<http::string_body> answer;
-        http::read(socket_, buffer, answer);
+        const http::response<http::string_body> answer = service_bench::Ask(socket_, call, session_);
         const ServerResponse response({static_cast<int>(answer.result_int()), answer.body()});
         if (!response.IsSuccess()) throw std::runtime_error(call.operation + ": " + response.message());
         session_.Learn(call.kind, response);

@@ -29,6 +29,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using service_bench::AddressOf;
 using service_bench::BareCommitsPerSecond;
+using service_bench::Message;
 using service_bench::MillisecondsSince;
 using Endpoint = asio::ip::tcp::endpoint;
 
@@ -51,16 +52,6 @@ struct Tally {
     double Percentile(double share) { return service_bench::Percentile(latencies, share); }
     double Worst() { return Percentile(1); }
 };
-
-http::request<http::string_body> Message(ClientSession& session, const Call& call) {
-    protocol::Request request = session.MakeRequest(call);
-    http::request<http::string_body> message{http::verb::post, "/v1/" + request.operation, 11,
-                                             std::move(request.body)};
-    message.set(http::field::authorization, "Bearer " + request.token);
-    message.set("Sequence", std::to_string(request.sequence));
-    message.prepare_payload();
-    return message;
-}
 
 // A blocking connection from one address, which reconnects when the server closes it.
 class Line {
@@ -425,11 +416,7 @@ int Run() {
             std::filesystem::file_size(backend::DatabaseFile(folder.path()).string() + "-wal")) /
         (1 << 20);
 
-    bool all_met = true;
-    const auto goal = [&all_met](bool met, const std::string& line) {
-        all_met = all_met && met;
-        fmt::print("{} {}\n", met ? "met   " : "MISSED", line);
-    };
+    service_bench::Goals goal;
     fmt::print("{} players saving for {} s, alone: {} saves; beside five hostile accounts: {} saves\n",
                kPlayers, kSaveTime.count(), alone.latencies.size(), beside.latencies.size());
     goal(alone.errors + beside.errors == 0,
@@ -459,16 +446,13 @@ int Run() {
     goal(guests_made <= 10, fmt::format("guests made from one address: {} (goal: at most 10)", guests_made));
     goal(stored_megabytes < 100,
          fmt::format("database at the end: {:.0f} MB (goal: under 100)", stored_megabytes));
-    return all_met ? 0 : 1;
+    return goal.all_met ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ember
 
 int main() {
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
+    ember::service_bench::RaiseDescriptorLimit();
     return ember::Run();
 }

@@ -28,6 +28,7 @@ using namespace platform;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using service_bench::AddressOf;
+using service_bench::Ask;
 using service_bench::BareCommitsPerSecond;
 using service_bench::MillisecondsSince;
 
@@ -54,22 +55,6 @@ struct Tally {
 
 std::string IdentityAddress(int number) {
     return fmt::format("player{}@example.org", number);
-}
-
-// One round trip on a connection of its own.
-http::response<http::string_body> Ask(asio::ip::tcp::socket& socket, const Call& call,
-                                      ClientSession& session) {
-    protocol::Request request = session.MakeRequest(call);
-    http::request<http::string_body> message{http::verb::post, "/v1/" + request.operation, 11,
-                                             std::move(request.body)};
-    message.set(http::field::authorization, "Bearer " + request.token);
-    message.set("Sequence", std::to_string(request.sequence));
-    message.prepare_payload();
-    http::write(socket, message);
-    boost::beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    http::read(socket, buffer, response);
-    return response;
 }
 
 // Guesses another's passphrase as fast as the answers come, from an address of its own.
@@ -296,11 +281,7 @@ int Run() {
     const double p99 = play.Percentile(0.99);
     const double megabytes = PeakMegabytes(server.id());
     Tally sign_ins{play.sign_ins};
-    bool all_met = true;
-    const auto goal = [&all_met](bool met, const std::string& line) {
-        all_met = all_met && met;
-        fmt::print("{} {}\n", met ? "met   " : "MISSED", line);
-    };
+    service_bench::Goals goal;
     fmt::print(
         "{} players, {} requests in {} s, {} of them sign-ins by passphrase (99th percentile {:.1f} ms)\n",
         kPlayers, play.latencies.size(), kPlaySeconds, sign_ins.latencies.size(), sign_ins.Percentile(0.99));
@@ -319,16 +300,13 @@ int Run() {
     goal(both.Percentile(0.99) < 10,
          fmt::format("both: 99th percentile {:.2f} ms, worst {:.2f} ms (goal: under 10)",
                      both.Percentile(0.99), both.Percentile(1)));
-    return all_met ? 0 : 1;
+    return goal.all_met ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ember
 
 int main() {
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
+    ember::service_bench::RaiseDescriptorLimit();
     return ember::Run();
 }

@@ -1,14 +1,21 @@
-// What the benchmarks of the game service measure with: players' addresses, times and percentiles, and the
-// commits that bare SQLite manages on the same disk.
+// What the benchmarks of the game service measure with: players' addresses, requests and round trips, times
+// and percentiles, the commits that bare SQLite manages on the same disk, and the verdict on each goal.
 #pragma once
+
+#include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "backend/storage/database.h"
+#include "platform/service/client_session.h"
 
 namespace ember::service_bench {
 
@@ -23,8 +30,48 @@ inline double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A call as the game sends it, signed by the session.
+inline boost::beast::http::request<boost::beast::http::string_body> Message(platform::ClientSession& session,
+                                                                            const platform::Call& call) {
+    protocol::Request request = session.MakeRequest(call);
+    boost::beast::http::request<boost::beast::http::string_body> message{
+        boost::beast::http::verb::post, "/v1/" + request.operation, 11, std::move(request.body)};
+    message.set(boost::beast::http::field::authorization, "Bearer " + request.token);
+    message.set("Sequence", std::to_string(request.sequence));
+    message.prepare_payload();
+    return message;
+}
+
+// One round trip on a connection of the caller's.
+inline boost::beast::http::response<boost::beast::http::string_body> Ask(boost::asio::ip::tcp::socket& socket,
+                                                                         const platform::Call& call,
+                                                                         platform::ClientSession& session) {
+    boost::beast::http::write(socket, Message(session, call));
+    boost::beast::flat_buffer buffer;
+    boost::beast::http::response<boost::beast::http::string_body> response;
+    boost::beast::http::read(socket, buffer, response);
+    return response;
+}
+
+// Prints each goal as met or missed, and remembers whether all were met.
+struct Goals {
+    void operator()(bool met, const std::string& line) {
+        all_met = all_met && met;
+        fmt::print("{} {}\n", met ? "met   " : "MISSED", line);
+    }
+    bool all_met = true;
+};
+
+// A load of many players needs a descriptor for each.
+inline void RaiseDescriptorLimit() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 // The share (0 to 1) of the times that lie at or below the answer; 0 without any.
-inline double Percentile(std::vector<double>& times, double share) {
+inline double Percentile(std::vector<double> times, double share) {
     if (times.empty()) return 0;
     std::ranges::sort(times);
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];

@@ -12,14 +12,6 @@ namespace {
 
 class AccountPagesTest : public PlayerTest {
 protected:
-    static Page* PageNamed(const std::string& name) { return UIAssistant::main().pages().at(name).get(); }
-
-    void Press(const std::string& page, std::string_view button) {
-        ASSERT_TRUE(WaitUntil([&] { return PageNamed(page)->state() == Page::State::Opened; })) << page;
-        Tap(PageNamed(page), button);
-        Wait(0.5);
-    }
-
     static void Type(const std::string& page, std::string_view field, std::string_view text) {
         PageNamed(page)->object().Find(field)->Get<TextField>()->set_text(text);
     }

@@ -15,14 +15,6 @@ namespace {
 
 class AccountSettingsTest : public PlayerTest {
 protected:
-    static Page* PageNamed(const std::string& name) { return UIAssistant::main().pages().at(name).get(); }
-
-    void Press(const std::string& page, std::string_view button) {
-        ASSERT_TRUE(WaitUntil([&] { return PageNamed(page)->state() == Page::State::Opened; })) << page;
-        Tap(PageNamed(page), button);
-        Wait(0.5);
-    }
-
     static bool Quitting() { return Scene::main().quit_requested(); }
     static bool DeviceKeepsAccount() { return platform::Current().preferences.Has("currentUser"); }
     static const Message* Showing() {

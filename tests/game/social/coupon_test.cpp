@@ -12,8 +12,6 @@ constexpr ItemID kGems{1};
 
 class CouponTest : public PlayerTest {
 protected:
-    static Page* PageNamed(const std::string& name) { return UIAssistant::main().pages().at(name).get(); }
-
     // Types the code into the box and asks for it; gives the message it ends in, if any.
     std::optional<Message> Redeem(const std::string& code) {
         OpenCouponCode();

@@ -40,4 +40,10 @@ void PlayerTest::Tap(const Page* page, std::string_view button) {
     ADD_FAILURE() << button << " is not shown";
 }
 
+void PlayerTest::Press(const std::string& page, std::string_view button) {
+    ASSERT_TRUE(WaitUntil([&] { return PageNamed(page)->state() == Page::State::Opened; })) << page;
+    Tap(PageNamed(page), button);
+    Wait(0.5);
+}
+
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/ui/ui_assistant.h"
@@ -25,6 +26,10 @@ protected:
     }
     // Clicks the first shown button of that name; nothing happens while it is disabled.
     static void Tap(const Page* page, std::string_view button);
+    // A page of the cache by its name, open or not.
+    static Page* PageNamed(const std::string& name) { return UIAssistant::main().pages().at(name).get(); }
+    // Waits for the page to be open, taps the button and lets half a second pass.
+    void Press(const std::string& page, std::string_view button);
 
 private:
     void SignIn();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/audio_assistant.h"
+#include "game/items/economy/reward_page.h"
 
 namespace ember {
 namespace {
@@ -10,8 +10,6 @@ namespace {
 const ComponentClass<MergeResultPage> kPage;
 const ComponentClass<MergeLineCell> kLine;
 
-// The rhythm of every result that rolls in line by line.
-constexpr double kLineSeconds = 0.025;
 // The list grows with its lines up to this many, and scrolls beyond.
 constexpr int kMostLinesInView = 5;
 constexpr int kLinesOfEmptyNote = 2;
@@ -49,14 +47,7 @@ void MergeResultPage::OpenComplete() {
 
 Routine MergeResultPage::Reveal() {
     co_await NextFrame();
-    if (!results_.empty()) PlaySound("box_open");
-    std::vector<MergeResult> shown;
-    for (const MergeResult& line : std::vector(results_)) {
-        shown.push_back(line);
-        scroll->SetItems(shown);
-        scroll->ScrollTo(scroll->count(), kLineSeconds, 0.5);
-        co_await Seconds(kLineSeconds);
-    }
+    co_await RollInLines(*scroll, results_);
     btn_bgClose->set_interactable(true);
     btn_close->SetVisible(true);
 }

@@ -1,13 +1,9 @@
 #include "game/items/economy/reward_page.h"
 
-#include "game/core/audio_assistant.h"
-
 namespace ember {
 namespace {
 
 const ComponentClass<RewardPage> kClass;
-
-constexpr double kLineSeconds = 0.025;
 
 }  // namespace
 
@@ -29,14 +25,7 @@ Routine RewardPage::Reveal(RoutineHandle working) {
     co_await working;
     spinner->SetActive(false);
     suspense->SetActive(false);
-    if (!controller().result.empty()) PlaySound("box_open");
-    Rewards shown;
-    for (const RewardItem& line : Rewards(controller().result)) {
-        shown.push_back(line);
-        scroll->SetItems(shown);
-        scroll->ScrollTo(scroll->count(), kLineSeconds, 0.5);
-        co_await Seconds(kLineSeconds);
-    }
+    co_await RollInLines(*scroll, Rewards(controller().result));
     btn_bgClose->set_interactable(true);
     btn_close->SetVisible(true);
 }

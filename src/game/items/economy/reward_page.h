@@ -1,11 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "game/core/audio_assistant.h"
 #include "game/items/economy/reward_item.h"
 #include "game/ui/controls.h"
 
 namespace ember {
+
+// Rolls the lines into a result page's list one by one, each scrolled into view, with the sound of an opened
+// box. The page that owns the list awaits it.
+template <class Line>
+Routine RollInLines(ListView& list, std::vector<Line> lines) {
+    constexpr double kLineSeconds = 0.025;
+    if (!lines.empty()) PlaySound("box_open");
+    std::vector<Line> shown;
+    for (const Line& line : lines) {
+        shown.push_back(line);
+        list.SetItems(shown);
+        list.ScrollTo(list.count(), kLineSeconds, 0.5);
+        co_await Seconds(kLineSeconds);
+    }
+}
 
 // Works out what a RewardPage shows: the contents of boxes, the result of merging.
 class RewardController : public Controller {
