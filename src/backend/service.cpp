@@ -145,6 +145,25 @@ Reply Service::HandleRead(const protocol::Request& request) {
     }
 }
 
+std::optional<Service::ChatHold> Service::HoldOf(const protocol::Request& request, const Reply& reply) {
+    if (request.operation != protocol::kHeldOperation || reply.status != 200) return std::nullopt;
+    const Json asked = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+    const Json answer = Json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
+    // The poll was answered, so its members are as they should be.
+    if (!asked.is_object() || !answer.is_object() || !answer.value("rows", Json::array()).empty()) {
+        return std::nullopt;
+    }
+    const auto wait = asked.value("wait", 0);
+    if (wait <= 0) return std::nullopt;
+    return ChatHold{asked.value("channel", ""), std::chrono::seconds(wait)};
+}
+
+std::vector<std::string> Service::TakeChatNews() {
+    std::vector<std::string> news(memory_->chat_news.begin(), memory_->chat_news.end());
+    memory_->chat_news.clear();
+    return news;
+}
+
 Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const PassphraseCheck* check) {
     Reply reply;
     db_.Run("SAVEPOINT request");

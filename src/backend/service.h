@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ public:
     // Answers one of those on a database connection of its own, on any one thread at a time, also while the
     // other calls run.
     protocol::Reply HandleRead(const protocol::Request& request);
+
+    // A chat poll that found nothing and asks to wait: a server that can hold it open until its channel
+    // has news, and then handles it again, or until the time has passed, and then answers it as it was.
+    struct ChatHold {
+        std::string channel;
+        std::chrono::seconds longest;
+    };
+    static std::optional<ChatHold> HoldOf(const protocol::Request& request, const protocol::Reply& reply);
+    // The channels that have had a message since the last call.
+    std::vector<std::string> TakeChatNews();
 
 private:
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
