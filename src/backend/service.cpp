@@ -3,6 +3,7 @@
 #include "backend/accounts/sessions.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
+#include "backend/play/chat.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
@@ -129,15 +130,24 @@ bool Service::IsPlainRead(std::string_view operation) {
 }
 
 Reply Service::HandleRead(const protocol::Request& request) {
+    const Operation* operation = FindOperation(request.operation);
+    return Read(request, operation && IsPlainRead(request.operation) ? operation->run : nullptr);
+}
+
+Reply Service::HandleHeldPoll(const protocol::Request& request) {
+    return Read(request, request.operation == protocol::kHeldOperation ? RereadChannel : nullptr);
+}
+
+// On the reading connection, with its own memory, which is never used.
+Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&)) {
     try {
-        const Operation* operation = FindOperation(request.operation);
-        if (!operation || !IsPlainRead(request.operation)) throw NotFound("no such operation");
+        if (!run) throw NotFound("no such operation");
         Transaction reading(reader_, Transaction::Kind::read);
         const Json body = ParseRequestBody(request.body);
         Context context{reader_, *reader_memory_, options_, options_.clock(), request, Arguments(body)};
         Authenticate(context);
         if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
-        return operation->run(context);
+        return run(context);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.error_code, refusal.what());
     } catch (const std::exception& fault) {

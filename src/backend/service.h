@@ -16,6 +16,7 @@
 namespace ember::backend {
 
 struct Memory;
+struct Context;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -63,10 +64,13 @@ public:
         std::chrono::seconds longest;
     };
     static std::optional<ChatHold> HoldOf(const protocol::Request& request, const protocol::Reply& reply);
+    // Handles a held poll again once its channel has news, as HandleRead does, without waiting for a batch.
+    protocol::Reply HandleHeldPoll(const protocol::Request& request);
     // The channels that have had a message since the last call.
     std::vector<std::string> TakeChatNews();
 
 private:
+    protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&));
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);

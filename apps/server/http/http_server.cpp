@@ -87,7 +87,7 @@ struct Hub {
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
     void Deliver(Job job, Reply reply);
     void Park(Job job, Reply reply, std::string channel);
-    // Answers it as it was found, or, with `again`, handles it again.
+    // Answers it as it was found, or, with `again`, reads it again.
     void EndHold(const std::string& token, bool again);
     // Lets it go unanswered, unless it has ended already.
     void Forget(const Hold& hold);
@@ -280,8 +280,7 @@ void Hub::Enqueue(Job job) {
         });
         return;
     }
-    if (job.request.operation == protocol::kHeldOperation && !job.held_until)
-        EndHold(job.request.token, false);
+    if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token, false);
     std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
     std::deque<Job>& queue = queues[key];
     if (queue.empty()) turns.push_back(std::move(key));
@@ -392,8 +391,12 @@ void Hub::EndHold(const std::string& token, bool again) {
     const std::shared_ptr<Hold> hold = std::move(found->second);
     holds.erase(found);
     hold->bound.cancel();
-    if (again) return Enqueue(std::move(hold->job));
-    hold->job.asker->Write(std::move(hold->reply));
+    if (!again) return hold->job.asker->Write(std::move(hold->reply));
+    // Beside the batches, so that the news does not wait for the next commit.
+    asio::post(reading, [this, job = std::make_shared<Job>(std::move(hold->job))] {
+        auto reply = std::make_shared<Reply>(service.HandleHeldPoll(job->request));
+        asio::post(io, [this, job, reply] { Deliver(std::move(*job), std::move(*reply)); });
+    });
 }
 
 bool Hub::MakeRoom() {

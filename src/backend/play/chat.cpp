@@ -104,6 +104,10 @@ Reply PollChannel(Context& context) {
     return Messages(context, EnteredChannel(context), after, kKeptMessages);
 }
 
+Reply RereadChannel(Context& context) {
+    return Messages(context, Channel(context), context.arguments.Int("after", 0, INT64_MAX), kKeptMessages);
+}
+
 Reply GetRecentChat(Context& context) {
     return Messages(context, Channel(context), 0, context.arguments.Int("limit", 1, kKeptMessages));
 }
