@@ -3,6 +3,7 @@
 #include "backend/accounts/sessions.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
+#include "backend/play/chat.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
@@ -129,20 +130,48 @@ bool Service::IsPlainRead(std::string_view operation) {
 }
 
 Reply Service::HandleRead(const protocol::Request& request) {
+    const Operation* operation = FindOperation(request.operation);
+    return Read(request, operation && IsPlainRead(request.operation) ? operation->run : nullptr);
+}
+
+Reply Service::HandleHeldPoll(const protocol::Request& request) {
+    return Read(request, request.operation == protocol::kHeldOperation ? RereadChannel : nullptr);
+}
+
+// On the reading connection, with its own memory, which is never used.
+Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&)) {
     try {
-        const Operation* operation = FindOperation(request.operation);
-        if (!operation || !IsPlainRead(request.operation)) throw NotFound("no such operation");
+        if (!run) throw NotFound("no such operation");
         Transaction reading(reader_, Transaction::Kind::read);
         const Json body = ParseRequestBody(request.body);
         Context context{reader_, *reader_memory_, options_, options_.clock(), request, Arguments(body)};
         Authenticate(context);
         if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
-        return operation->run(context);
+        return run(context);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.error_code, refusal.what());
     } catch (const std::exception& fault) {
         return FaultReply(fault);
     }
+}
+
+std::optional<Service::ChatHold> Service::HoldOf(const protocol::Request& request, const Reply& reply) {
+    if (request.operation != protocol::kHeldOperation || reply.status != 200) return std::nullopt;
+    const Json asked = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+    const Json answer = Json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
+    // The poll was answered, so its members are as they should be.
+    if (!asked.is_object() || !answer.is_object() || !answer.value("rows", Json::array()).empty()) {
+        return std::nullopt;
+    }
+    const auto wait = asked.value("wait", 0);
+    if (wait <= 0) return std::nullopt;
+    return ChatHold{asked.value("channel", ""), std::chrono::seconds(wait)};
+}
+
+std::vector<std::string> Service::TakeChatNews() {
+    std::vector<std::string> news(memory_->chat_news.begin(), memory_->chat_news.end());
+    memory_->chat_news.clear();
+    return news;
 }
 
 Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const PassphraseCheck* check) {

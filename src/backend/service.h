@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace ember::backend {
 
 struct Memory;
+struct Context;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -55,7 +57,20 @@ public:
     // other calls run.
     protocol::Reply HandleRead(const protocol::Request& request);
 
+    // A chat poll that found nothing and asks to wait: a server that can hold it open until its channel
+    // has news, and then handles it again, or until the time has passed, and then answers it as it was.
+    struct ChatHold {
+        std::string channel;
+        std::chrono::seconds longest;
+    };
+    static std::optional<ChatHold> HoldOf(const protocol::Request& request, const protocol::Reply& reply);
+    // Handles a held poll again once its channel has news, as HandleRead does, without waiting for a batch.
+    protocol::Reply HandleHeldPoll(const protocol::Request& request);
+    // The channels that have had a message since the last call.
+    std::vector<std::string> TakeChatNews();
+
 private:
+    protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&));
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);

@@ -30,6 +30,11 @@ inline constexpr int kTimedOut = -1;
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
+// A chat poll whose "wait" asks for some seconds, at most these, may be held open by a server until its
+// channel has news. Below the 20 s that a seat in chat is kept, so a held member keeps its seat.
+inline constexpr std::string_view kHeldOperation = "chat/poll";
+inline constexpr int kLongestHoldSeconds = 15;
+
 // The chart whose one row names the current chart index.
 inline constexpr std::string_view kPointerChartId = "1";
 

@@ -42,6 +42,8 @@ TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
         {"huge limit", "mail/list", R"({"limit": 18446744073709551615})", 400},
         {"mail without a key", "mail/receive", R"({"inDate": ""})", 404},
         {"two chat lines", "chat/send", R"({"channel": "English 1", "message": "a\nb"})", 400},
+        {"held too long", "chat/poll", R"({"channel": "English 1", "after": 0, "wait": 16})", 400},
+        {"a wait in words", "chat/poll", R"({"channel": "English 1", "after": 0, "wait": "long"})", 400},
     };
     RequestRig rig;
     ASSERT_EQ(rig.Send("rows/write", WriteOf(R"({"kept": {"N": "1"}})")).status, 204);

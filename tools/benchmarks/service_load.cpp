@@ -8,7 +8,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <fstream>
 #include <thread>
 
 #include "backend/storage/schema.h"
@@ -227,14 +226,6 @@ void FillRanking(const std::filesystem::path& folder) {
     transaction.Commit();
 }
 
-double PeakMegabytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return Parse<double>(Words(line)[1]) / 1024;
-    }
-    throw std::runtime_error("the server has ended");
-}
-
 int Run() {
     const TemporaryFolder folder;
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
@@ -279,7 +270,7 @@ int Run() {
 
     const int errors = play.errors + saves.errors + guesses_let_through;
     const double p99 = play.Percentile(0.99);
-    const double megabytes = PeakMegabytes(server.id());
+    const double megabytes = service_bench::PeakMegabytes(server.id());
     Tally sign_ins{play.sign_ins};
     service_bench::Goals goal;
     fmt::print(

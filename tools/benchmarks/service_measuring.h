@@ -1,9 +1,11 @@
 // What the benchmarks of the game service measure with: players' addresses, requests and round trips, times
-// and percentiles, the commits that bare SQLite manages on the same disk, and the verdict on each goal.
+// and percentiles, peak memory, the commits that bare SQLite manages on the same disk, and the verdict on
+// each goal.
 #pragma once
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
@@ -11,10 +13,13 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "backend/storage/database.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "platform/service/client_session.h"
 
 namespace ember::service_bench {
@@ -75,6 +80,26 @@ inline double Percentile(std::vector<double> times, double share) {
     if (times.empty()) return 0;
     std::ranges::sort(times);
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+}
+
+// The most memory that a process has held, by its resident pages.
+inline double PeakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return Parse<double>(Words(line)[1]) / 1024;
+    }
+    throw std::runtime_error("the server has ended");
+}
+
+// The processor time that a process has had, in seconds, its threads together.
+inline double ProcessorSeconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    std::getline(stat, line);
+    // After the name in parentheses, which may hold blanks: utime and stime are the 12th and 13th.
+    const std::vector<std::string> fields = Words(line.substr(line.rfind(')') + 2));
+    return (Parse<double>(fields.at(11)) + Parse<double>(fields.at(12))) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Commits a second of one-row writes, for as long as it is given, over `rows` rows.

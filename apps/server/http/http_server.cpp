@@ -1,7 +1,9 @@
 #include "apps/server/http/http_server.h"
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -38,6 +40,17 @@ struct Job {
     std::shared_ptr<Connection> asker;
     std::shared_ptr<PassphraseCheck> check{};
     bool is_prepared = false;
+    // A chat poll that is being held: when it is to be answered at the latest.
+    std::optional<asio::steady_timer::time_point> held_until{};
+};
+
+// A chat poll that found nothing, parked until its channel has news. It holds its connection, which counts
+// against the connection limits as before, but no place in a batch and no database connection.
+struct Hold {
+    Job job;
+    Reply reply;
+    std::string channel;
+    asio::steady_timer bound;
 };
 
 // What all connections share. The service is used on its own thread, one batch at a time, while this one
@@ -66,8 +79,18 @@ struct Hub {
     bool is_batch_posted = false;
     bool is_batch_running = false;
 
+    // At most one each, by token: a newer poll ends the older.
+    std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
+
     void Enqueue(Job job);
     void AnswerBatch();
+    // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
+    void Deliver(Job job, Reply reply);
+    void Park(Job job, Reply reply, std::string channel);
+    // Answers it as it was found, or, with `again`, reads it again.
+    void EndHold(const std::string& token, bool again);
+    // Lets it go unanswered, unless it has ended already.
+    void Forget(const Hold& hold);
     // On the answering thread.
     void Answer(std::vector<Job> batch, std::size_t room);
     // Closes the connection that has waited longest for a header; false when none waits.
@@ -124,6 +147,20 @@ public:
                                     if (error) return self->Fail(error);
                                     self->ReadBody();
                                 });
+    }
+
+    // While its poll is held, a connection that the game closes ends the hold, and frees its place among the
+    // connections at once.
+    void WatchWhileHeld(std::weak_ptr<Hold> hold) {
+        stream_.socket().async_wait(tcp::socket::wait_read,
+                                    [self = shared_from_this(), hold](beast::error_code error) {
+                                        beast::error_code ignored;
+                                        // Bytes to read would be a request sent before the answer, which
+                                        // waits for it.
+                                        if (!error && self->stream_.socket().available(ignored) > 0) return;
+                                        if (const std::shared_ptr<Hold> held = hold.lock())
+                                            self->hub_.Forget(*held);
+                                    });
     }
 
     // To make room for another. The hub has taken it off its list.
@@ -243,6 +280,7 @@ void Hub::Enqueue(Job job) {
         });
         return;
     }
+    if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token, false);
     std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
     std::deque<Job>& queue = queues[key];
     if (queue.empty()) turns.push_back(std::move(key));
@@ -291,11 +329,73 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         ready->push_back(std::move(job));
     }
     auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks));
-    asio::post(io, [this, ready, replies] {
-        for (std::size_t i = 0; i < replies->size(); ++i) (*ready)[i].asker->Write(std::move((*replies)[i]));
+    // Polls that are held may be handled again.
+    for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
+    asio::post(io, [this, ready, replies, news = service.TakeChatNews()] {
+        for (std::size_t i = 0; i < replies->size(); ++i) {
+            const protocol::Request& request = (*ready)[i].request;
+            // A leave or another join ends what was held for the channel before.
+            if (request.operation == "chat/leave" || request.operation == "chat/join") {
+                EndHold(request.token, false);
+            }
+            Deliver(std::move((*ready)[i]), std::move((*replies)[i]));
+        }
         ready->clear();
+        std::vector<std::string> woken;
+        for (const auto& [token, hold] : holds) {
+            if (std::ranges::count(news, hold->channel) > 0) woken.push_back(token);
+        }
+        for (const std::string& token : woken) EndHold(token, true);
         is_batch_running = false;
         AnswerBatch();
+    });
+}
+
+void Hub::Deliver(Job job, Reply reply) {
+    auto hold = Service::HoldOf(job.request, reply);
+    if (!hold || job.request.token.empty()) return job.asker->Write(std::move(reply));
+    const auto now = asio::steady_timer::clock_type::now();
+    if (!job.held_until)
+        job.held_until = now + std::min(hold->longest, std::chrono::seconds(protocol::kLongestHoldSeconds));
+    if (*job.held_until <= now) return job.asker->Write(std::move(reply));
+    Park(std::move(job), std::move(reply), std::move(hold->channel));
+}
+
+void Hub::Park(Job job, Reply reply, std::string channel) {
+    const std::string token = job.request.token;
+    EndHold(token, false);
+    const auto until = *job.held_until;
+    auto hold =
+        std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), asio::steady_timer(io));
+    holds.emplace(token, hold);
+    hold->job.asker->WatchWhileHeld(hold);
+    hold->bound.expires_at(until);
+    hold->bound.async_wait([this, token, weak = std::weak_ptr(hold)](beast::error_code) {
+        const auto held = weak.lock();
+        const auto found = holds.find(token);
+        if (held && found != holds.end() && found->second == held) EndHold(token, false);
+    });
+}
+
+void Hub::Forget(const Hold& hold) {
+    const auto found = holds.find(hold.job.request.token);
+    if (found == holds.end() || found->second.get() != &hold) return;
+    const std::shared_ptr<Hold> forgotten = std::move(found->second);
+    holds.erase(found);
+    forgotten->bound.cancel();
+}
+
+void Hub::EndHold(const std::string& token, bool again) {
+    const auto found = holds.find(token);
+    if (found == holds.end()) return;
+    const std::shared_ptr<Hold> hold = std::move(found->second);
+    holds.erase(found);
+    hold->bound.cancel();
+    if (!again) return hold->job.asker->Write(std::move(hold->reply));
+    // Beside the batches, so that the news does not wait for the next commit.
+    asio::post(reading, [this, job = std::make_shared<Job>(std::move(hold->job))] {
+        auto reply = std::make_shared<Reply>(service.HandleHeldPoll(job->request));
+        asio::post(io, [this, job, reply] { Deliver(std::move(*job), std::move(*reply)); });
     });
 }
 

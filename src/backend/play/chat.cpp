@@ -97,9 +97,15 @@ Reply LeaveChannel(Context& context) {
     return Done();
 }
 
+// "wait" is for a server that holds the poll open (Service::HoldOf); the answer is the same.
 Reply PollChannel(Context& context) {
     const std::int64_t after = context.arguments.Int("after", 0, INT64_MAX);
+    if (context.arguments.Has("wait")) context.arguments.Int("wait", 0, protocol::kLongestHoldSeconds);
     return Messages(context, EnteredChannel(context), after, kKeptMessages);
+}
+
+Reply RereadChannel(Context& context) {
+    return Messages(context, Channel(context), context.arguments.Int("after", 0, INT64_MAX), kKeptMessages);
 }
 
 Reply GetRecentChat(Context& context) {
@@ -123,6 +129,7 @@ Reply SendChat(Context& context) {
 
     context.db.Run("INSERT INTO chat_messages (channel, account, message) VALUES (?, ?, ?)", channel, account,
                    message);
+    context.memory.chat_news.insert(channel);
     context.db.Run(
         "DELETE FROM chat_messages WHERE id IN "
         "(SELECT id FROM chat_messages WHERE channel = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",

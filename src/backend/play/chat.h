@@ -10,6 +10,9 @@ Reply ListChannels(Context& context);
 Reply JoinChannel(Context& context);
 Reply LeaveChannel(Context& context);
 Reply PollChannel(Context& context);
+// A poll once more, after it was held: only what is new, without renewing the seat, so that it can be read
+// beside the batches. The poll that follows renews it.
+Reply RereadChannel(Context& context);
 Reply GetRecentChat(Context& context);
 Reply SendChat(Context& context);
 

@@ -6,7 +6,7 @@
 namespace ember::backend {
 namespace {
 
-// A game in chat polls every second.
+// A game in chat polls every second, or keeps a poll that the server holds for up to 15 s.
 constexpr Ticks kLongestSilence = 20 * kTicksPerSecond;
 
 }  // namespace

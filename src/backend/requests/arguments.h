@@ -19,6 +19,7 @@ public:
 
     explicit Arguments(const Json& object);
 
+    bool Has(const char* name) const { return object_.contains(name); }
     const std::string& Text(const char* name, std::size_t max_bytes = kShortText) const;
     std::int64_t Int(const char* name, std::int64_t min, std::int64_t max) const;
     const Json& Object(const char* name) const;

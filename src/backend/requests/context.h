@@ -50,6 +50,9 @@ struct Memory {
     RateLimiter passphrase_hashes{20, kTicksPerSecond / 20};
     RateLimiter wrong_coupons{10, 10 * kTicksPerSecond};
     RateLimiter chat_messages{5, kTicksPerSecond};
+    // Where a message was sent, for the polls that a server holds open. A batch that is taken back may
+    // leave a channel here, which only wakes its polls to find nothing.
+    std::unordered_set<std::string> chat_news;
 
     // How to take back what the batch being run changed above.
     UndoLog undo;

@@ -200,8 +200,12 @@ Call LeaveChannel() {
     return Make(read, "chat/leave");
 }
 
-Call PollChannel(std::string_view channel, std::int64_t after) {
-    return Make(independent, "chat/poll", {{"channel", channel}, {"after", after}});
+Call PollChannel(std::string_view channel, std::int64_t after, std::chrono::seconds wait) {
+    Json body{{"channel", channel}, {"after", after}};
+    if (wait.count() > 0) body["wait"] = wait.count();
+    Call call = Make(independent, "chat/poll", body);
+    call.held = wait;
+    return call;
 }
 
 Call SendChat(std::string_view channel, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct Call {
     std::string operation;
     std::string body = "{}";
     Kind kind = Kind::read;
+    // How long the service may hold it open before it answers; each wait for the answer is that much longer.
+    std::chrono::seconds held{};
 };
 
 enum class FederationType { Google, Apple };
@@ -117,7 +120,8 @@ Call ReportUser(std::string_view nickname, std::string_view text, std::string_vi
 Call Start(std::string_view client_app_id, std::string_view signature_key);
 Call JoinChannel(std::string_view channel);
 Call LeaveChannel();
-Call PollChannel(std::string_view channel, std::int64_t after);
+// With a wait, a server may hold it open until there is news, as long as that at most.
+Call PollChannel(std::string_view channel, std::int64_t after, std::chrono::seconds wait = {});
 Call SendChat(std::string_view channel, std::string_view text);
 Call GetBlockList();
 Call BlockUser(std::string_view nickname);

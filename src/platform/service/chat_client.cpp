@@ -83,7 +83,7 @@ bool ChatClient::UnblockUser(std::string_view nickname) {
 void ChatClient::Fetch() {
     connection_->fetching = true;
     connection_->next_fetch = client_.Now() + kFetchInterval;
-    client_.Async(calls::PollChannel(connection_->channel, connection_->last_message),
+    client_.Async(calls::PollChannel(connection_->channel, connection_->last_message, client_.LongestHold()),
                   [this, weak = std::weak_ptr(connection_)](const ServerResponse& response) {
                       if (!weak.expired()) OnFetched(response);
                   });
@@ -97,6 +97,10 @@ void ChatClient::OnFetched(const ServerResponse& response) {
         events_.push_back([this, reason = response.message()] { on_exception.Raise(reason); });
         return;
     }
+    // A server that holds the poll answers when there is news, so the next one goes out at once. Only
+    // a poll answered early with nothing, by a leave or a server that does not hold, waits out the second.
+    if (client_.LongestHold().count() > 0 && !response.Rows().empty())
+        connection_->next_fetch = client_.Now();
     for (const Row& row : response.Rows()) {
         connection_->last_message = LongOf(row, "id");
         Post(on_chat, {.is_remote = IntOf(row, "remote") != 0,

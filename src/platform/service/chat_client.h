@@ -31,8 +31,9 @@ struct ChatEvent {
     std::string message;
 };
 
-// The connection to one public chat channel. Events reach the handlers only from Poll, which
-// also asks the service for news about once a second; the ServiceClient must be polled too.
+// The connection to one public chat channel. Events reach the handlers only from Poll, which also keeps
+// one request for news outstanding: a server that can holds it open until there is some, and otherwise
+// it is asked about once a second. The ServiceClient must be polled too.
 class ChatClient {
 public:
     using Handler = std::function<void(const ChatEvent&)>;

@@ -53,6 +53,28 @@ private:
     std::shared_ptr<CURL> curl_;
 };
 
+// The server may hold a chat poll open for a while, so it goes on a connection and a thread of its own, and
+// everything else goes on past it.
+class TwoLaneTransport : public Transport {
+public:
+    explicit TwoLaneTransport(const std::string& url)
+        : main_(MakeTransport(HttpExchange(url), Threading::worker)),
+          held_(MakeTransport(HttpExchange(url), Threading::worker)) {}
+
+    std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
+        Transport& lane = request.operation == protocol::kHeldOperation ? *held_ : *main_;
+        return lane.Send(std::move(request), limit);
+    }
+
+    std::chrono::seconds LongestHold() const override {
+        return std::chrono::seconds(protocol::kLongestHoldSeconds);
+    }
+
+private:
+    std::unique_ptr<Transport> main_;
+    std::unique_ptr<Transport> held_;
+};
+
 }  // namespace
 
 std::unique_ptr<Transport> MakeHttpTransport(std::string url, Threading threading) {
@@ -60,6 +82,7 @@ std::unique_ptr<Transport> MakeHttpTransport(std::string url, Threading threadin
         throw std::runtime_error("A server's address must start with http:// or https://");
     }
     while (url.ends_with('/')) url.pop_back();
+    if (threading == Threading::worker) return std::make_unique<TwoLaneTransport>(url);
     return MakeTransport(HttpExchange(std::move(url)), threading);
 }
 

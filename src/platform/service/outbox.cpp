@@ -18,7 +18,8 @@ ServerResponse TimedOut() {
 }  // namespace
 
 void Outbox::Add(Call call, Form form, ServiceClient::Callback callback) {
-    entries_.push_back({std::move(call), form, std::move(callback), clock_() + session_.settings.timeout});
+    const Milliseconds deadline = clock_() + session_.settings.timeout + call.held;
+    entries_.push_back({std::move(call), form, std::move(callback), deadline});
     Advance();
 }
 
@@ -93,7 +94,7 @@ Outbox::Entry* Outbox::FirstOrdered() {
 }
 
 Outbox::Milliseconds Outbox::AttemptLimit(const Entry& entry) const {
-    return Milliseconds(session_.settings.timeout) * entry.attempts / 10;
+    return Milliseconds(session_.settings.timeout) * entry.attempts / 10 + entry.call.held;
 }
 
 void Outbox::Step(Entry& entry, bool may_send) {

@@ -1,11 +1,13 @@
 #include "platform/service/service_client.h"
 
 #include "platform/service/outbox.h"
+#include "platform/service/transport.h"
 
 namespace ember::platform {
 
 ServiceClient::ServiceClient(Transport& transport, Clock clock)
-    : session_(std::make_unique<ClientSession>()),
+    : transport_(transport),
+      session_(std::make_unique<ClientSession>()),
       outbox_(std::make_unique<Outbox>(transport, *session_, clock)),
       clock_(std::move(clock)) {}
 
@@ -30,6 +32,10 @@ const std::string& ServiceClient::owner_inDate() const {
 
 std::chrono::milliseconds ServiceClient::Now() const {
     return clock_();
+}
+
+std::chrono::seconds ServiceClient::LongestHold() const {
+    return transport_.LongestHold();
 }
 
 ServerResponse ServiceClient::Blocking(Call call) {

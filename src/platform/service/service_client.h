@@ -44,6 +44,8 @@ public:
     // The signed-in player's key; empty before sign-in.
     const std::string& owner_inDate() const;
     std::chrono::milliseconds Now() const;
+    // See Transport::LongestHold.
+    std::chrono::seconds LongestHold() const;
 
     // Holds the caller until the answer. Earlier calls that it must follow are sent first.
     ServerResponse Blocking(Call call);
@@ -65,6 +67,7 @@ public:
 private:
     void Deliver(Form form);
 
+    Transport& transport_;
     std::unique_ptr<ClientSession> session_;
     std::unique_ptr<Outbox> outbox_;
     Clock clock_;
