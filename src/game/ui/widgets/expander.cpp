@@ -35,6 +35,7 @@ void Expander::Toggle() {
     const bool expand = !expanded();
     const double from = risen_;
     const double to = expand ? rise_ : 0;
+    moved.Raise(to - from, kMoveSeconds);
     tween_ = TweenValue<double>(*this, from, to,
                                 {.seconds = kMoveSeconds,
                                  .ease = Ease::out_back,

@@ -27,6 +27,8 @@ public:
 
     // At every step of a move, so that a list can follow the height.
     Signal<> resized;
+    // Any panel's move as it starts: how far its top rises (negative: falls) and over how many seconds.
+    static inline Signal<double, double> moved;
 
 private:
     void OnLoad(const TemplateNode& node) override;
