@@ -1,6 +1,7 @@
 // The chat's smaller pages: the channel list, the pop-up about another player's message and the block list.
 #include "engine/canvas/list_view.h"
 #include "game/server/back_end_assistant.h"
+#include "game/server/bounded_wait.h"
 #include "game/social/chat/chat_tag.h"
 #include "game/social/chat/chat_view.h"
 #include "game/social/chat/chatting_page.h"
@@ -99,6 +100,15 @@ private:
             return;
         }
         busy_ = true;
+        // The answer may take the client's whole time-out; the pop-up does not wait that long. A late
+        // answer still keeps the list and says how it went.
+        WaitTime(
+            [this] {
+                if (!busy_) return;
+                busy_ = false;
+                Close();
+            },
+            kBoundedWaitSeconds);
         chat().client().BlockUser(
             nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_](bool ok) {
                 if (ok) {
