@@ -1,7 +1,7 @@
 // Links: ember_game ember_wiring
 // Times the chat page at its fullest: building its fifty cells afresh, as a channel change does, and the
-// frame in which a new message takes the oldest cell's place, laid out and drawn. Exits with 1 when a goal is
-// missed.
+// frame in which a new message takes the oldest cell's place, laid out and put in the draw list. Exits with 1
+// when a goal is missed.
 #include <fmt/format.h>
 
 #include <algorithm>
