@@ -55,6 +55,7 @@ private:
         disposer += Expander::moved.Subscribe([](double rise, double seconds) {
             chat().refresh_bar_position.Raise(static_cast<float>(rise), static_cast<float>(seconds));
         });
+        disposer += Expander::collapsed.Subscribe([] { chat().reset_bar_position.Raise(); });
     }
 
     void Unbind() override {

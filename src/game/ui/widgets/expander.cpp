@@ -25,6 +25,7 @@ void Expander::Offer(bool offered) {
 }
 
 void Expander::Collapse() {
+    if (risen_ != 0 || tween_.running()) collapsed.Raise();
     tween_.Stop();
     SetRise(0);
     btn_extension->Refresh(false);
