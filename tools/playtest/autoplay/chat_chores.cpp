@@ -3,7 +3,7 @@
 namespace ember::playtest {
 namespace {
 
-constexpr int kRoundsBetweenLooks = 8;
+constexpr int kRoundsBetweenLooks = 2;
 constexpr double kLongestJoinSeconds = 30;
 constexpr double kReadingSeconds = 3;
 
@@ -14,9 +14,12 @@ bool Settled() {
 }  // namespace
 
 void ReadChat(Hands& hands) {
-    static int rounds = 0;
-    const int look = rounds++;
-    if (look % kRoundsBetweenLooks != 0 || !hands.Tap("ChattingBar/btn_bar")) return;
+    static int rounds = kRoundsBetweenLooks;
+    static int looks = 0;
+    // A round in which the ticker cannot be tapped, such as one in a mode, does not count.
+    if (++rounds < kRoundsBetweenLooks || !hands.Tap("ChattingBar/btn_bar")) return;
+    rounds = 0;
+    const int look = looks++;
     if (!hands.WaitUntil(Settled, kLongestJoinSeconds)) return;
     // Not in a channel: the button tries again.
     if (Hands::Sees("ChattingPage/btn_connect") && hands.Tap("ChattingPage/btn_connect")) {
@@ -24,7 +27,7 @@ void ReadChat(Hands& hands) {
     }
     // A moment for what the channel has said to come in.
     hands.WaitUntil([] { return Hands::Sees("ChattingPage/ChattingCell"); }, kReadingSeconds);
-    if (look / kRoundsBetweenLooks % 2 == 1 && hands.Tap("ChattingPage/btn_select")) {
+    if (look % 2 == 1 && hands.Tap("ChattingPage/btn_select")) {
         // The joined channel and the full ones cannot be tapped; the first other is taken.
         hands.WaitUntil([] { return Hands::Sees("ChannelSelectPage/ChannelSelectCell"); },
                         kLongestJoinSeconds);
