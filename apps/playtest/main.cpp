@@ -122,6 +122,10 @@ const Commands kOperatorCommands{
      [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetMaintenance(args.IsOn(0)); }},
     {"ban", [](Driver& driver,
                const Arguments&) { GameOf(driver).Operator().SetBanned(GameOf(driver).Player(), true); }},
+    {"chat-ban",
+     [](Driver& driver, const Arguments&) {
+         GameOf(driver).Operator().SetChatBanned(GameOf(driver).Player(), true);
+     }},
     {"latest-version VERSION",
      [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetLatestVersion(args[0]); }},
     {"expire-tokens", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().ExpireTokens(); }},

@@ -41,7 +41,10 @@ std::string WhatIsWrongWith(const Text& text) {
     static const std::regex kRaw(R"([A-Za-z_]{2}/\w|\{\d)");
     const TextLayout& layout = text.Layout();
     const auto is_missing = [](const PlacedGlyph& placed) { return placed.glyph->code == kMissingCharacter; };
-    if (std::regex_search(text.text(), kRaw)) return "is a key, or has an unfilled placeholder";
+    // What a player wrote is drawn literally and may hold anything, a "{0}" too.
+    if (!text.style().literal && std::regex_search(text.text(), kRaw)) {
+        return "is a key, or has an unfilled placeholder";
+    }
     if (std::ranges::any_of(layout.glyphs, is_missing)) return "has a character that no font has";
     if (layout.overflows) return "spills out of its box";
     if (IsCutOff(text)) return "is cut off";

@@ -17,6 +17,14 @@ Routine OpenMainScreen() {
     co_await UntilOpened(OpenPage<MainMenu>(SafeAreaType::middle_safe_area));
 }
 
+std::optional<double> ChatAnchorHeight() {
+    const Hud* hud = UIAssistant::main().FindOpen<Hud>();
+    const Object* anchor = hud ? hud->object().Find("chatting") : nullptr;
+    if (!anchor) return std::nullopt;
+    UpdateLayouts();
+    return anchor->WorldPosition().y;
+}
+
 void SwitchMainTab(MainTab tab) {
     if (MainMenu* menu = UIAssistant::main().FindOpen<MainMenu>()) menu->SwitchOn(tab);
 }

@@ -1,6 +1,8 @@
 // What the other features ask of the main screen.
 #pragma once
 
+#include <optional>
+
 #include "engine/routine/routine.h"
 
 namespace ember {
@@ -15,5 +17,8 @@ enum class MainTab { upgrade, workout, inventory, equipment, costume, zodo, tier
 // As a tap on the tab would: its page opens unless it is open already. Nothing happens while the bar is
 // closed.
 void SwitchMainTab(MainTab tab);
+
+// The height in the world of the HUD's chat anchor, while the main stage's HUD is there.
+std::optional<double> ChatAnchorHeight();
 
 }  // namespace ember

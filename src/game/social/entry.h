@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/routine/routine.h"
+#include "engine/scene/ref.h"
 #include "game/data/ids/country_id.h"
 
 namespace ember {
 
+class Page;
 struct Sprite;
 
 // The steps of the login. Each ends only when it has succeeded, and the first at once if it has before.
@@ -52,5 +54,17 @@ void OpenCouponCode();
 
 // The account: its kind and ids, linking a guest, logging out and deleting it.
 void OpenAccountSettings();
+
+// Joins the chat of the player's language; the loading starts it and goes on.
+void StartChat();
+// The chat's ticker over the main stage's fight, at the HUD's chat anchor; none without that HUD.
+Ref<Page> OpenChattingBar();
+void CloseChattingBar();
+// The main stage's start opens the ticker while the player wants it, and waits for it a bounded time.
+Routine OpenChattingBarIfShown();
+// Closes the chat page, as a tap on the fight's own controls does.
+void CloseChat();
+// Puts the ticker back where it was opened, once a panel that lifted it has gone.
+void ResetChatBar();
 
 }  // namespace ember

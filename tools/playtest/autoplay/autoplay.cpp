@@ -14,6 +14,7 @@
 #include "game/shop/entry.h"
 #include "tools/playtest/autoplay/attendance_chores.h"
 #include "tools/playtest/autoplay/buff_chores.h"
+#include "tools/playtest/autoplay/chat_chores.h"
 #include "tools/playtest/autoplay/costume_chores.h"
 #include "tools/playtest/autoplay/coupon_chores.h"
 #include "tools/playtest/autoplay/equipment_chores.h"
@@ -99,7 +100,8 @@ public:
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
-              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons}) {
+              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons,
+              &AutoPlayer::ReadChat}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -137,6 +139,7 @@ private:
     void SpinWheel() { SpinTheWheel(hands_); }
     void LookAtRankings() { playtest::LookAtRankings(hands_); }
     void RedeemCoupons() { coupons_.Redeem(); }
+    void ReadChat() { playtest::ReadChat(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {

@@ -14,7 +14,7 @@ bool IsPartOfMainScreen(const Object& page) {
     constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage",
                                            "EquipmentPage", "WorkoutPage", "TierPage",
                                            "CostumePage",   "HangarPage",  "InventoryPage"};
-    return std::ranges::count(kNames, page.name) > 0;
+    return std::ranges::count(kNames, page.name) > 0 || page.name == "ChattingBar";
 }
 
 }  // namespace

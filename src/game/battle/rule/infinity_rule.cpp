@@ -14,6 +14,7 @@
 #include "game/items/ability_assistant.h"
 #include "game/modes/entry.h"
 #include "game/server/current_user.h"
+#include "game/social/entry.h"
 
 namespace ember {
 namespace {
@@ -52,6 +53,7 @@ Routine InfinityRule::Load() {
     co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodO() : AppearParts());
     co_await CreateMonster();
     co_await OpenMainScreen();
+    co_await OpenChattingBarIfShown();
     co_await StartFight("bgm");
     QuestAssistant::Refresh(CurrentUser::main().real_chapter() - 1, NewbieType::arrived_chapter);
     OpenDefeatPageIfLost();

@@ -8,6 +8,7 @@
 #include "game/server/online.h"
 #include "game/server/profile_assistant.h"
 #include "game/shop/entry.h"
+#include "game/social/entry.h"
 #include "game/ui/loading_page.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/title/title_page.h"
@@ -34,6 +35,7 @@ Routine Load() {
 
     LoadingPage::Show();
     co_await LoadPlayer();
+    StartChat();
 
     const CurrentUser& user = CurrentUser::main();
     Online::SetUserID();

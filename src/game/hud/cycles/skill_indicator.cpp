@@ -3,6 +3,7 @@
 #include "game/growth/entry.h"
 #include "game/hud/cycles/cycle_indicator.h"
 #include "game/items/ability_assistant.h"
+#include "game/social/entry.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -16,7 +17,10 @@ public:
 private:
     void OnEnable() override {
         while_shown += ItemCounter::refresh_skill_time.Subscribe([this] { Refresh(); });
-        while_shown += btn_skill->clicked.Subscribe([] { ShowUpgradeTab(UpgradeTab::skill); });
+        while_shown += btn_skill->clicked.Subscribe([] {
+            CloseChat();
+            ShowUpgradeTab(UpgradeTab::skill);
+        });
         CycleIndicator::OnEnable();
     }
 

@@ -3,6 +3,7 @@
 #include "game/hud/cycles/cycle_indicator.h"
 #include "game/hud/entry.h"
 #include "game/items/ability_assistant.h"
+#include "game/social/entry.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -17,7 +18,10 @@ private:
     void OnEnable() override {
         while_shown += ItemCounter::refresh_zodo_indicator.Subscribe([this] { Refresh(); });
         while_shown += ItemCounter::refresh_zodo_skill_up.Subscribe([this] { Refresh(); });
-        while_shown += btn_zodo->clicked.Subscribe([] { SwitchMainTab(MainTab::zodo); });
+        while_shown += btn_zodo->clicked.Subscribe([] {
+            CloseChat();
+            SwitchMainTab(MainTab::zodo);
+        });
         CycleIndicator::OnEnable();
     }
 

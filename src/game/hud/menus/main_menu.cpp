@@ -4,6 +4,7 @@
 
 #include "game/equipment/entry.h"
 #include "game/growth/entry.h"
+#include "game/social/entry.h"
 
 namespace ember {
 namespace {
@@ -76,6 +77,7 @@ void MainMenu::OpenTab(MainTab tab) {
     category_ = tab;
     selected_ = TabOf(tab).open();
     CloseEquipmentDetail();
+    ResetChatBar();
     if (tab != MainTab::upgrade) Project::onCompleteTutorial.Raise();
 }
 

@@ -64,6 +64,8 @@ public:
     bool IsBlocked(const std::string& nickname) const;
 
     bool chat_connect() const { return state == ChatState::Connect; }
+    // The pages block and unblock through it.
+    platform::ChatClient& client();
 
     Signal<> receive;
     Signal<> reset_bar_position;
@@ -82,7 +84,6 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    platform::ChatClient& client();
     void SetState(ChatState next, bool announce);
     // Leaves the open connection and waits, polling, for its leave event.
     Routine Leave();

@@ -67,9 +67,14 @@ void GameSettingController::OnValueChangedDamage(bool isOn) {
 }
 
 void GameSettingController::OnValueChangedChatting(bool isOn) {
-    // The chat bar reads the option when a fight starts.
+    // Also read when the main stage starts.
     CurrentUser::main().show_chatting = isOn;
     tgl_chatting->SetText(isOn);
+    if (isOn) {
+        OpenChattingBar();
+    } else {
+        CloseChattingBar();
+    }
 }
 
 void GameSettingController::OnClickPowerSaving() {

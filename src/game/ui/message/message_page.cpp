@@ -10,6 +10,9 @@ const ComponentClass<MessagePage> kClass;
 void MessagePage::Setup(const Message& message) {
     result = MessageResult::NONE;
     txt_title->set_text(message.title);
+    TextStyle style = txt_message->style();
+    style.literal = message.literal;
+    txt_message->set_style(style);
     txt_message->set_text(message.text);
     txt_ok->set_text(Phrase(message.ok_caption));
     txt_cancel->set_text(Phrase(message.cancel_caption));

@@ -29,6 +29,8 @@ struct Message {
     // Phrase keys.
     std::string ok_caption = "ui/connect/check_btn";
     std::string cancel_caption = "ui/connect/cancel_btn";
+    // The text holds what players wrote, such as a nickname, and is drawn as it stands: no markup.
+    bool literal = false;
 
     bool operator==(const Message&) const = default;
 };

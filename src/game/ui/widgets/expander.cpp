@@ -25,6 +25,7 @@ void Expander::Offer(bool offered) {
 }
 
 void Expander::Collapse() {
+    if (risen_ != 0 || tween_.running()) collapsed.Raise();
     tween_.Stop();
     SetRise(0);
     btn_extension->Refresh(false);
@@ -35,6 +36,7 @@ void Expander::Toggle() {
     const bool expand = !expanded();
     const double from = risen_;
     const double to = expand ? rise_ : 0;
+    moved.Raise(to - from, kMoveSeconds);
     tween_ = TweenValue<double>(*this, from, to,
                                 {.seconds = kMoveSeconds,
                                  .ease = Ease::out_back,

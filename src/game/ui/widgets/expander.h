@@ -27,6 +27,10 @@ public:
 
     // At every step of a move, so that a list can follow the height.
     Signal<> resized;
+    // Any panel's move as it starts: how far its top rises (negative: falls) and over how many seconds.
+    static inline Signal<double, double> moved;
+    // A panel that stood taller, or was on its way, went back to its resting height at once.
+    static inline Signal<> collapsed;
 
 private:
     void OnLoad(const TemplateNode& node) override;

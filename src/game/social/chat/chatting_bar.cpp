@@ -1,0 +1,143 @@
+#include "engine/animation/tween.h"
+#include "game/core/project.h"
+#include "game/data/ids/content_id.h"
+#include "game/hud/entry.h"
+#include "game/server/current_user.h"
+#include "game/social/chat/chat_tag.h"
+#include "game/social/chat/chatting_page.h"
+#include "game/social/entry.h"
+#include "game/ui/toast.h"
+#include "game/ui/unlock_gate.h"
+#include "game/ui/widgets/expander.h"
+#include "game/ui/widgets/lock_button.h"
+
+namespace ember {
+namespace {
+
+constexpr double kLongestBarWait = 5;
+
+ChattingAssistant& chat() {
+    return ChattingAssistant::main();
+}
+
+// The newest message in one calm line over the fight. It opens the chat once the chat has opened.
+class ChattingBar final : public Page, public ILocalized {
+public:
+    // Lifts the bar to the height of the HUD's chat anchor, keeping its place across.
+    void PlaceAtHud() {
+        const std::optional<double> height = ChatAnchorHeight();
+        if (!height) return;
+        Vec2 position = layout->WorldPosition();
+        position.y = *height;
+        layout->SetWorldPosition(position);
+    }
+
+    ContentID content_id = ContentID::chatting;
+    bool unlock = true;
+
+private:
+    void Bind() override {
+        original_position_ = layout->WorldPosition();
+        SetLastChat();
+        gate_.Watch({.content = content_id, .show = [this](bool open) { unlock = open; }});
+
+        disposer += OnClick(btn_open, [this] { OnClickOpenChatting(); });
+        disposer += OnClick(btn_bar, [this] { OnClickOpenChatting(); });
+        disposer += chat().receive.Subscribe([this] { SetLastChat(); });
+        disposer += chat().onChatStateChanged.Subscribe([this] { SetLastChat(); });
+        disposer += chat().reset_bar_position.Subscribe([this] {
+            move_.Stop();
+            layout->SetWorldPosition(original_position_);
+        });
+        disposer += chat().refresh_bar_position.Subscribe(
+            [this](float offset, float seconds) { Move(offset, seconds); });
+        // The panels that grow taller lift the bar with them.
+        disposer += Expander::moved.Subscribe([](double rise, double seconds) {
+            chat().refresh_bar_position.Raise(static_cast<float>(rise), static_cast<float>(seconds));
+        });
+        disposer += Expander::collapsed.Subscribe([] { chat().reset_bar_position.Raise(); });
+    }
+
+    void Unbind() override {
+        move_.Stop();
+        Page::Unbind();
+    }
+
+    void RequriedLocalizationKeys() override { SetLastChat(); }
+
+    void Move(double offset, double seconds) {
+        move_.Stop();
+        const double from = layout->position.y;
+        move_ = TweenValue<double>(*this, from, from + offset, {.seconds = seconds, .ease = Ease::out_back},
+                                   [this](double y) { layout->position.y = y; });
+    }
+
+    void SetLastChat() {
+        if (!chat().chat_connect()) {
+            txt_chat->set_text(Phrase("UI/chat/join/fail"));
+            return;
+        }
+        const std::vector<ChatMessage>& messages = chat().chatting_messages;
+        if (messages.empty()) {
+            txt_chat->set_text("");
+            return;
+        }
+        // A message without a tag, such as the ban notice, is shown all the same.
+        const ChatMessage& newest = messages.back();
+        txt_chat->set_text(ChatLine(newest.nickname, ReadChatMessage(newest.message).text));
+    }
+
+    void OnClickOpenChatting() {
+        if (!unlock) {
+            Toast::Show(btn_bar->object().WorldPosition().y,
+                        Phrase("content_lock/unlock_msg", UnlockCondition(content_id)));
+            return;
+        }
+        OpenPage<ChattingPage>(SafeAreaType::middle_safe_area);
+        Project::onCompleteTutorial.Raise();
+    }
+
+    Vec2 original_position_;
+    UnlockGate gate_;
+    Tween move_;
+
+    Field<Button> btn_open{this, "btn_open"};
+    Field<Button> btn_bar{this, "btn_bar"};
+    Field<Text> txt_chat{this, "txt_chat"};
+    Field<Object> bg_parent{this, "bg_parent"};
+    Field<Object> parent{this, "parent"};
+};
+
+const ComponentClass<ChattingBar> kClass;
+
+}  // namespace
+
+void StartChat() {
+    chat().Start(chat().SetupAsync());
+}
+
+Ref<Page> OpenChattingBar() {
+    // Only over the main stage, whose HUD has its place.
+    if (!ChatAnchorHeight()) return {};
+    return OpenPage<ChattingBar>(SafeAreaType::back_safe_area, [](ChattingBar& bar) { bar.PlaceAtHud(); });
+}
+
+void CloseChattingBar() {
+    UIAssistant::main().Close<ChattingBar>();
+}
+
+Routine OpenChattingBarIfShown() {
+    if (!CurrentUser::main().show_chatting) co_return;
+    const Ref<Page> bar = OpenChattingBar();
+    co_await UntilOrTimeout([bar] { return !bar || bar->state() == Page::State::Opened; }, kLongestBarWait);
+}
+
+void CloseChat() {
+    UIAssistant::main().Close<ChattingPage>();
+}
+
+void ResetChatBar() {
+    chat().reset_bar_position.Raise();
+}
+
+}  // namespace ember

@@ -1,0 +1,248 @@
+// The chat's smaller pages: the channel list, the pop-up about another player's message and the block list.
+#include "engine/canvas/list_view.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/bounded_wait.h"
+#include "game/social/chat/chat_tag.h"
+#include "game/social/chat/chat_view.h"
+#include "game/social/chat/chatting_page.h"
+#include "game/ui/message/messages.h"
+#include "platform/service/calls.h"
+
+namespace ember {
+namespace {
+
+constexpr Color kFullChannel{1, 0, 0, 1};
+constexpr Color kOpenChannel{1, 1, 1, 1};
+
+ChattingAssistant& chat() {
+    return ChattingAssistant::main();
+}
+
+// Every dialog of the chat names a player, so none of them reads markup.
+void Tell(const std::string& title_key, std::string text) {
+    ShowMessage({.title = Phrase(title_key), .text = std::move(text), .literal = true});
+}
+
+class ChannelSelectPage final : public Page {
+public:
+    void OnChannelClicked(int index) {
+        const std::optional<ChatChannel>& selected = chat().selected_channel;
+        if (selected && selected->index == index) return;
+        Close();
+        chat().Start(ChattingPage::ChangeChannel(index));
+    }
+
+private:
+    void Bind() override {
+        scroll->SetItems(chat().chatting_channels);
+        Start(Setup(this));
+    }
+
+    static Routine Setup(Ref<ChannelSelectPage> page) {
+        co_await chat().SetupChannelList();
+        if (!page) co_return;
+        // A copy: the service's list is read again when a channel is chosen.
+        page->scroll->SetItems(std::vector<ChatChannel>(chat().chatting_channels));
+        page->scroll->JumpTo(0);
+    }
+
+    Field<ListView> scroll{this, "scroll"};
+};
+
+class ChannelSelectCell final : public Cell<ChatChannel> {
+    void Initialize() override {
+        subscriptions += OnClick(btn_channel, [this] { Context<ChannelSelectPage>().OnChannelClicked(id); });
+    }
+
+    void UpdateContent(const ChatChannel& channel) override {
+        id = channel.index;
+        txt_title->set_text(channel.alias);
+        txt_title->color = channel.isFull() ? kFullChannel : kOpenChannel;
+        const std::optional<ChatChannel>& selected = chat().selected_channel;
+        const bool is_selected = selected && selected->index == channel.index;
+        img_selected->SetActive(is_selected);
+        btn_channel->set_interactable(!is_selected && !channel.isFull());
+    }
+
+    int id = 0;
+    Field<Button> btn_channel{this, "btn_channel"};
+    Field<Text> txt_title{this, "txt_title"};
+    Field<Object> img_selected{this, "img_selected"};
+};
+
+class ChattingBlockPage final : public Page {
+public:
+    // A copy, since the shown list moves on while the pop-up is open.
+    ChatMessage chat_message;
+
+private:
+    void Bind() override {
+        Setup();
+        disposer += OnClick(btn_block, [this] { OnClickBlock(); });
+        disposer += OnClick(btn_report, [this] { OnClickReport(); });
+    }
+
+    void OnUpdate() override {
+        if (canvasGroup) canvasGroup->interactable = !busy_;
+    }
+
+    void Setup() {
+        DrawChat(ChatBlock::Below(*user), chat_message, {.alias = false, .tier_and_flag = false});
+        nickname_ = chat_message.nickname;
+        message_ = ReadChatMessage(chat_message.message).text;
+    }
+
+    void OnClickBlock() {
+        if (busy_) return;
+        if (chat().IsBlocked(nickname_)) {
+            TellBlockFailed(nickname_);
+            Close();
+            return;
+        }
+        busy_ = true;
+        // The answer may take the client's whole time-out; the pop-up does not wait that long. A late
+        // answer still keeps the list and says how it went.
+        WaitTime(
+            [this] {
+                if (!busy_) return;
+                busy_ = false;
+                Close();
+            },
+            kBoundedWaitSeconds);
+        chat().client().BlockUser(
+            nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_](bool ok) {
+                if (ok) {
+                    Blocked(nickname);
+                    Tell("UI/chat/block_popup/title", Phrase("UI/chat/block_popup/msg", nickname));
+                } else {
+                    TellBlockFailed(nickname);
+                }
+                if (!page) return;
+                page->busy_ = false;
+                page->Close();
+            });
+    }
+
+    static void Blocked(const std::string& nickname) {
+        if (!chat().IsBlocked(nickname)) chat().block_user.push_back(nickname);
+        const auto from = [&](const ChatMessage& message) { return message.nickname == nickname; };
+        std::erase_if(chat().chatting_messages, from);
+        std::erase_if(chat().new_message, from);
+    }
+
+    static void TellBlockFailed(const std::string& nickname) {
+        Tell("UI/chat/block_fail/title", nickname + "\n" + Phrase("UI/chat/block_fail/msg", nickname));
+    }
+
+    void OnClickReport() {
+        if (busy_) return;
+        busy_ = true;
+        Start(Report(this, nickname_, message_));
+    }
+
+    static Routine Report(Ref<ChattingBlockPage> page, std::string nickname, std::string text) {
+        const ServerResponse answer = co_await BackEndAssistant::main().RequestQuietly(
+            platform::calls::ReportUser(nickname, text, "."));
+        if (answer.IsSuccess()) {
+            Tell("UI/chat/info_popup/report_btn", Phrase("UI/chat/report_success", nickname));
+        }
+        if (!page) co_return;
+        page->busy_ = false;
+        page->Close();
+    }
+
+    std::string nickname_;
+    std::string message_;
+    bool busy_ = false;
+
+    Field<Object> user{this, "user"};
+    Field<Button> btn_block{this, "btn_block"};
+    Field<Button> btn_report{this, "btn_report"};
+};
+
+class ChattingBlockUserPage final : public Page {
+public:
+    void OnUnBlockClicked(const std::string& nickname) {
+        const bool ok = chat().client().UnblockUser(nickname);
+        if (ok) std::erase(chat().block_user, nickname);
+        Setup();
+        if (ok) {
+            Tell("UI/chat/unblock_ok/title", Phrase("UI/chat/unblock_ok/msg", nickname));
+        } else {
+            Tell("UI/chat/unblock_fail/title", Phrase("UI/chat/unblock_fail/msg", nickname));
+        }
+    }
+
+private:
+    void Bind() override {
+        Setup();
+        disposer += OnClick(btn_all, [this] { OnClickAll(); });
+    }
+
+    void Setup() {
+        btn_all->set_interactable(!chat().block_user.empty());
+        scroll->SetItems(chat().block_user);
+        scroll->JumpTo(0);
+    }
+
+    void OnClickAll() {
+        std::vector<std::string> failed;
+        // From the last to the first, as the list was made.
+        const std::vector<std::string> blocked = chat().block_user;
+        for (auto nickname = blocked.rbegin(); nickname != blocked.rend(); ++nickname) {
+            if (chat().client().UnblockUser(*nickname)) {
+                std::erase(chat().block_user, *nickname);
+            } else {
+                failed.push_back(*nickname);
+            }
+        }
+        Setup();
+        if (failed.empty()) {
+            Tell("UI/chat/unblock_ok/title", Phrase("UI/chat/unblock_all_ok/msg"));
+            return;
+        }
+        // One that stays blocked is told, not passed over as if it had worked.
+        std::string names;
+        for (const std::string& nickname : failed) names += (names.empty() ? "" : ", ") + nickname;
+        Tell("UI/chat/unblock_fail/title", Phrase("UI/chat/unblock_fail/msg", names));
+    }
+
+    Field<ListView> scroll{this, "scroll"};
+    Field<Button> btn_all{this, "btn_all"};
+};
+
+class ChattingBlockUserCell final : public Cell<std::string> {
+    void Initialize() override {
+        subscriptions +=
+            OnClick(btn_unblock, [this] { Context<ChattingBlockUserPage>().OnUnBlockClicked(item()); });
+    }
+
+    void UpdateContent(const std::string& nickname) override { txt_nickname->set_text(nickname); }
+
+    Field<Button> btn_unblock{this, "btn_unblock"};
+    Field<Text> txt_nickname{this, "txt_nickname"};
+};
+
+const ComponentClass<ChannelSelectPage> kChannelPage;
+const ComponentClass<ChannelSelectCell> kChannelCell;
+const ComponentClass<ChattingBlockPage> kBlockPage;
+const ComponentClass<ChattingBlockUserPage> kBlockUserPage;
+const ComponentClass<ChattingBlockUserCell> kBlockUserCell;
+
+}  // namespace
+
+void OpenChannelSelect() {
+    OpenPage<ChannelSelectPage>(SafeAreaType::front_safe_area);
+}
+
+void OpenChattingBlockPage(ChatMessage message) {
+    OpenPage<ChattingBlockPage>(
+        SafeAreaType::front_safe_area,
+        [message = std::move(message)](ChattingBlockPage& page) { page.chat_message = message; });
+}
+
+void OpenChattingBlockUserPage() {
+    OpenPage<ChattingBlockUserPage>(SafeAreaType::front_safe_area);
+}
+
+}  // namespace ember
