@@ -50,7 +50,4 @@ void OpenSelectFlag();
 void OpenCouponList();
 void OpenCouponCode();
 
-// The account: its kind and ids, linking a guest, logging out and deleting it.
-void OpenAccountSettings();
-
 }  // namespace ember

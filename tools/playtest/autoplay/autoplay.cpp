@@ -29,6 +29,7 @@
 #include "tools/playtest/autoplay/power_saving_chores.h"
 #include "tools/playtest/autoplay/ranking_chores.h"
 #include "tools/playtest/autoplay/reward_chores.h"
+#include "tools/playtest/autoplay/settings_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
@@ -99,7 +100,8 @@ public:
               &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
-              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons}) {
+              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons,
+              &AutoPlayer::LookAtSettings}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -137,6 +139,7 @@ private:
     void SpinWheel() { SpinTheWheel(hands_); }
     void LookAtRankings() { playtest::LookAtRankings(hands_); }
     void RedeemCoupons() { coupons_.Redeem(); }
+    void LookAtSettings() { playtest::LookAtSettings(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {
