@@ -17,7 +17,7 @@ namespace {
 class InformationSettingTest : public PlayerTest {
 protected:
     // The settings on the account tab.
-    static void OpenAccountTab() {
+    void OpenAccountTab() {
         OpenSettings();
         ASSERT_TRUE(WaitUntil([] { return Opened<SettingPage>() != nullptr; }));
         ChooseTab(SettingPage::Category::information);
