@@ -4,6 +4,7 @@
 #include "backend/operator.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/ticks.h"
 #include "engine/render/sprite_library.h"
 #include "game/ui/message/message_queue.h"
 #include "game/ui/ui_assistant.h"
@@ -129,6 +130,12 @@ const Commands kOperatorCommands{
     {"latest-version VERSION",
      [](Driver& driver, const Arguments& args) { GameOf(driver).Operator().SetLatestVersion(args[0]); }},
     {"expire-tokens", [](Driver& driver, const Arguments&) { GameOf(driver).Operator().ExpireTokens(); }},
+    // Mails the ranking's rewards, empties it, and refuses its scores for that long.
+    {"reset-ranking COLUMN MINUTES",
+     [](Driver& driver, const Arguments& args) {
+         GameOf(driver).Operator().ResetRanking(args[0],
+                                                static_cast<Ticks>(args.Number(1) * kTicksPerMinute));
+     }},
 };
 
 const Commands kGameCommands{

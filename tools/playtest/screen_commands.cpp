@@ -110,9 +110,13 @@ void ExpectHidden(Driver&, const Arguments& args) {
     if (!FindShown(args[0]).empty()) Fail("it is shown");
 }
 
+// A piece of the world, or an image of a page.
 void ExpectSprite(Driver&, const Arguments& args) {
-    const auto* renderer = RequireShown(args[0]).Get<SpriteRenderer>();
-    const std::string shown = renderer && renderer->sprite ? renderer->sprite->name : "nothing";
+    const Object& object = RequireShown(args[0]);
+    const Sprite* sprite = nullptr;
+    if (const auto* renderer = object.Get<SpriteRenderer>()) sprite = renderer->sprite;
+    if (const auto* image = object.Get<Image>()) sprite = image->sprite();
+    const std::string shown = sprite ? sprite->name : "nothing";
     if (shown != args[1]) Fail("{} shows {}", args[0], shown);
 }
 

@@ -26,7 +26,7 @@ using platform::ServerResponse;
 // the player's rows, and decides what the player sees when a call fails. Features save through save.h.
 class BackEndAssistant : public IAssistant<BackEndAssistant>, public ISystemService {
 public:
-    static constexpr std::chrono::seconds kAnswerLimit{20};
+    static constexpr std::chrono::seconds kAnswerLimit{100};
 
     // What the player is shown when a call that is repeated has failed a few times.
     enum class LastResort { offer_retry, exit_dialog };

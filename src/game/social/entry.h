@@ -52,9 +52,6 @@ void OpenSelectFlag();
 void OpenCouponList();
 void OpenCouponCode();
 
-// The account: its kind and ids, linking a guest, logging out and deleting it.
-void OpenAccountSettings();
-
 // Joins the chat of the player's language; the loading starts it and goes on.
 void StartChat();
 // The chat's ticker over the main stage's fight, at the HUD's chat anchor; none without that HUD.

@@ -9,6 +9,7 @@
 #include "game/gacha/result/gacha_reward_page.h"
 #include "game/items/quest_item.h"
 #include "game/items/weapon_item.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/ui/message/message_queue.h"
@@ -94,7 +95,8 @@ TEST_P(SummonInTrouble, EndsWithBothPriceAndWeaponsOrNeither) {
     line().Inject(*FaultTransport::FindFault(GetParam().fault), 0, FaultTransport::kAll,
                   std::string(GetParam().operation));
     DrawTen();
-    for (int second = 0; second < 25; ++second) {
+    // Past the gateway's bound, so that a draw that was never answered has been given up on.
+    for (int second = 0; second < BackEndAssistant::kAnswerLimit.count() + 5; ++second) {
         Skip(1);
         StoredDraws();
     }

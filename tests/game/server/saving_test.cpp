@@ -30,7 +30,8 @@ protected:
         return Save({user_inventory, {user_art, {{"art_01", level}}}});
     }
     bool Confirmed(const Future<bool>& saved) {
-        EXPECT_TRUE(device.WaitUntil([&] { return saved.ready(); }, 25));
+        EXPECT_TRUE(
+            device.WaitUntil([&] { return saved.ready(); }, BackEndAssistant::kAnswerLimit.count() + 5));
         return saved.ready() && saved.value();
     }
     bool Settles() {

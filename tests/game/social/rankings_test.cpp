@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "base/format.h"
+#include "engine/render/sprite.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/util/coin_converter.h"
+#include "game/social/entry.h"
 #include "game/social/rankings/ranking_board.h"
 #include "tests/game/support/test_player.h"
 
@@ -74,13 +76,14 @@ TEST(RankingExtraTest, EqualRanksKeepTheServicesOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c1", "c2"}));
 }
 
-TEST(RankingExtraTest, AnUnknownCountryShowsItsNumber) {
-    EXPECT_EQ(FlagIconName(CountryID{1}), "Ghana");
-    EXPECT_EQ(FlagIconName(CountryID{}), "NONE");
-    EXPECT_EQ(FlagIconName(CountryID{4321}), "4321");
-}
-
 class RankingScoreTest : public PlayerTest {};
+
+TEST_F(RankingScoreTest, AKnownCountryHasItsFlagAndAnUnknownOneNone) {
+    ASSERT_NE(CountryFlag(CountryID{1}), nullptr);
+    EXPECT_EQ(CountryFlag(CountryID{1})->name, "flag/gh");
+    EXPECT_EQ(CountryFlag(CountryID{}), nullptr);
+    EXPECT_EQ(CountryFlag(CountryID{4321}), nullptr);
+}
 
 TEST_F(RankingScoreTest, EachRankingShowsItsScoreItsOwnWay) {
     EXPECT_EQ(RankingScoreText(RankingCategory::level, 1200), "Lv.1200");

@@ -35,8 +35,8 @@ void AppTest::Wait(double seconds) {
     for (double waited = 0; waited < seconds; waited += kFrame) Step();
 }
 
-bool AppTest::WaitUntil(const std::function<bool()>& condition) {
-    for (double waited = 0; waited < 60 && !condition(); waited += kFrame) Step();
+bool AppTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; waited < seconds && !condition(); waited += kFrame) Step();
     return condition();
 }
 

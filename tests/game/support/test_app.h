@@ -19,8 +19,8 @@ protected:
 
     void Step(double real_seconds = kFrame);
     void Wait(double seconds);
-    // False when it still does not hold after a minute.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    // False when it still does not hold after that long.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
 
     // Whatever ran before is killed, saving nothing.
     void Launch();

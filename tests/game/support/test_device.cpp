@@ -18,6 +18,9 @@ namespace ember {
 namespace {
 
 constexpr double kFrameSeconds = 0.1;
+// A routine may meet several unanswered calls in a row (a guest's login is tried three times, and the sign-up
+// goes first), each given up on at the gateway's bound.
+constexpr double kLongestRoutineSeconds = 4 * BackEndAssistant::kAnswerLimit.count() + 20;
 
 }  // namespace
 
@@ -107,7 +110,7 @@ bool TestDevice::WaitUntil(const std::function<bool()>& condition, double second
 
 void TestDevice::Await(Routine routine) {
     const RoutineHandle handle = run_->engine.scene().Start(std::move(routine));
-    if (WaitUntil([&] { return !handle.running(); })) return;
+    if (WaitUntil([&] { return !handle.running(); }, kLongestRoutineSeconds)) return;
     handle.Stop();
     throw std::runtime_error("a routine did not end");
 }

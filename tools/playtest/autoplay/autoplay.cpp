@@ -30,6 +30,7 @@
 #include "tools/playtest/autoplay/power_saving_chores.h"
 #include "tools/playtest/autoplay/ranking_chores.h"
 #include "tools/playtest/autoplay/reward_chores.h"
+#include "tools/playtest/autoplay/settings_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
@@ -101,7 +102,7 @@ public:
               &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
               &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons,
-              &AutoPlayer::ReadChat}) {
+              &AutoPlayer::ReadChat,       &AutoPlayer::LookAtSettings}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -140,6 +141,7 @@ private:
     void LookAtRankings() { playtest::LookAtRankings(hands_); }
     void RedeemCoupons() { coupons_.Redeem(); }
     void ReadChat() { playtest::ReadChat(hands_); }
+    void LookAtSettings() { playtest::LookAtSettings(hands_); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {

@@ -118,8 +118,4 @@ std::string RankingScoreText(RankingCategory category, double score) {
     return NumberText(score);
 }
 
-std::string FlagIconName(CountryID country) {
-    return NameOf(country);
-}
-
 }  // namespace ember

@@ -34,7 +34,5 @@ void SortByRank(std::vector<RankingItem>& items);
 
 // How a score of that ranking reads. A stage past the last chapter shows as its plain number.
 std::string RankingScoreText(RankingCategory category, double score);
-// The icon of a country's flag: the member's name, or the number of a country the game does not know.
-std::string FlagIconName(CountryID country);
 
 }  // namespace ember

@@ -24,9 +24,15 @@ Routine RankingController::RoutineFetch(RankingCategory category, int number) {
     phase_ = Phase::loading;
     changed.Raise();
 
+    const bool was_reset = gateway.reset_ranking_time;
     co_await gateway.UpdateMyRanking(uuid, kind.column, kind.score());
     std::vector<RankingItem> top;
     const bool reset = gateway.reset_ranking_time;
+    // The badge over the hero says at once that ranks are being counted, and when they are back.
+    if (reset != was_reset && AbilityAssistant::Exists()) {
+        AbilityAssistant& abilities = AbilityAssistant::main();
+        abilities.power_ranked.Raise(CurrentUser::main().power_ranking.ranking, abilities.RANKING_POWER());
+    }
     if (!reset) {
         if (const std::optional<Row> entry = co_await gateway.GetMyRanking(uuid)) {
             RankingItem& own = CurrentUser::main().*kind.own;

@@ -33,7 +33,9 @@ private:
         img_profile->set_sprite(AtlasAssistant::GetThumnail(Format("CS_{0:00}", item.costume_id)));
         txt_level->set_text(Format("Lv.{0} {1}", item.level, ""));
         txt_nickname->set_text(item.nickname);
-        img_flag->set_sprite(AtlasAssistant::GetIcon(FlagIconName(item.country)));
+        // The same flags as the profile's; none for a country that the game does not know.
+        img_flag->set_sprite(CountryFlag(item.country));
+        img_flag->SetVisible(img_flag->sprite() != nullptr);
         img_tier->set_sprite(AtlasAssistant::GetIcon(Format("tier_grade_{0}", item.tier)));
         txt_score->set_text(RankingScoreText(RankingController::main().category, item.score));
         img_selected->SetActive(CurrentUser::Exists() && item.nickname == CurrentUser::main().name);

@@ -11,6 +11,7 @@ const ComponentClass<ToggleMenu> kToggleMenu;
 const ComponentClass<GameSettingController> kGame;
 const ComponentClass<NotificationSettingController> kNotification;
 const ComponentClass<LanguageSettingController> kLanguage;
+const ComponentClass<InformationSettingController> kInformation;
 
 }  // namespace
 
@@ -31,12 +32,14 @@ void SettingPage::Bind() {
                 language->Shown();
                 break;
             case Category::information:
+                information->Refresh();
                 break;
         }
     });
     game->SetupBindings();
     notification->SetupBindings();
     language->SetupBindings();
+    information->SetupBindings();
 }
 
 void SettingPage::AfterBind() {
@@ -48,6 +51,7 @@ void SettingPage::Unbind() {
     game->Unbind();
     notification->Unbind();
     language->Unbind();
+    information->Unbind();
     Page::Unbind();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/core/localization_assistant.h"
 #include "game/core/system_language.h"
+#include "game/server/login_type.h"
 #include "game/social/settings/toggle_menu.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/tab_strip.h"
@@ -11,12 +13,13 @@ class CanvasGroup;
 class GameSettingController;
 class NotificationSettingController;
 class LanguageSettingController;
+class InformationSettingController;
 
 // The options of the game, as switches that take effect at once. The options are the player's fields; the
 // device profile keeps them, so the page writes nothing itself.
 class SettingPage final : public Page {
 public:
-    // Also the order of the tabs. The account tab comes with the account's own pages.
+    // Also the order of the tabs.
     enum class Category { game, notification, language, information };
 
     Category catetory() const { return static_cast<Category>(menu->current()); }
@@ -30,6 +33,7 @@ private:
     Field<GameSettingController> game{this, "game"};
     Field<NotificationSettingController> notification{this, "notification"};
     Field<LanguageSettingController> language{this, "language"};
+    Field<InformationSettingController> information{this, "information"};
 };
 
 // The game tab: quality, music, sound, damage numbers, chat, and the ways out to power saving and support.
@@ -98,6 +102,33 @@ private:
 
     Field<ToggleGroup> group{this, "group"};
     Field<CanvasGroup> canvas_group{this, ""};
+};
+
+// The account tab: its kind and ids, the legal texts, and linking a guest, logging out and deleting the
+// account. Logout and deletion end the game and leave the device as on a first start.
+class InformationSettingController final : public View, public ILocalized {
+public:
+    // The icon of each kind of account, "Icon_Google" and so on; an unknown kind is named by its number.
+    static std::string LoginIconName(LoginType type);
+
+    // Run whenever the tab is shown, and after a guest has linked the account.
+    void Refresh();
+    void RequriedLocalizationKeys() override;
+
+private:
+    void Bind() override;
+
+    Field<Image> img_login_type{this, "img_login_type"};
+    Field<Text> txt_login_type{this, "txt_login_type"};
+    Field<Button> btn_login{this, "btn_login"};
+    Field<Button> btn_logout{this, "btn_logout"};
+    Field<Text> txt_gamer_id{this, "txt_gamer_id"};
+    Field<Text> txt_version{this, "txt_version"};
+    Field<Button> btn_terms{this, "btn_terms"};
+    Field<Button> btn_policy{this, "btn_policy"};
+    Field<Button> btn_privacy{this, "btn_privacy"};
+    Field<Button> btn_credit{this, "btn_credit"};
+    Field<Button> btn_signout{this, "btn_signout"};
 };
 
 }  // namespace ember

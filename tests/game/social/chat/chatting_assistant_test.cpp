@@ -28,7 +28,9 @@ protected:
 
     void Run(Routine routine) {
         const RoutineHandle running = chat().Start(std::move(routine));
-        ASSERT_TRUE(WaitUntil([&] { return !running.running(); }));
+        // An unanswered call ends at the gateway's bound.
+        ASSERT_TRUE(
+            WaitUntil([&] { return !running.running(); }, BackEndAssistant::kAnswerLimit.count() + 10));
     }
 
     void Join() {

@@ -5,6 +5,7 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/social/entry.h"
+#include "game/social/settings/setting_page.h"
 #include "game/ui/controls.h"
 #include "game/ui/message/message_queue.h"
 #include "platform/platform.h"
@@ -13,8 +14,17 @@
 namespace ember {
 namespace {
 
-class AccountSettingsTest : public PlayerTest {
+class InformationSettingTest : public PlayerTest {
 protected:
+    // The settings on the account tab.
+    void OpenAccountTab() {
+        OpenSettings();
+        ASSERT_TRUE(WaitUntil([] { return Opened<SettingPage>() != nullptr; }));
+        ChooseTab(SettingPage::Category::information);
+    }
+    static void ChooseTab(SettingPage::Category tab) {
+        Opened<SettingPage>()->object().Find("menu")->Get<TabStrip>()->Choose(static_cast<int>(tab));
+    }
     static bool Quitting() { return Scene::main().quit_requested(); }
     static bool DeviceKeepsAccount() { return platform::Current().preferences.Has("currentUser"); }
     static const Message* Showing() {
@@ -23,28 +33,48 @@ protected:
     }
 };
 
-TEST_F(AccountSettingsTest, AGuestMayLinkAndAFederatedAccountMayLogOut) {
-    OpenAccountSettings();
-    ASSERT_TRUE(WaitUntil([] { return PageNamed("AccountSettingsPage")->IsOpen(); }));
-    const Object& page = PageNamed("AccountSettingsPage")->object();
+TEST_F(InformationSettingTest, AGuestMayLinkAndAFederatedAccountMayLogOut) {
+    OpenAccountTab();
+    const Object& page = PageNamed("SettingPage")->object();
     EXPECT_TRUE(page.Find("btn_login")->Get<Button>()->visible());
     EXPECT_FALSE(page.Find("btn_logout")->Get<Button>()->visible());
+    EXPECT_EQ(page.Find("img_login_type")->Get<Image>()->sprite(), AtlasAssistant::GetIcon("Icon_Guest"));
     EXPECT_EQ(page.Find("txt_gamer_id")->Get<Text>()->text(), "Player ID : " + CurrentUser::main().gamer_id);
     EXPECT_EQ(page.Find("txt_version")->Get<Text>()->text(), std::string("Version : ") + Project::version);
+    EXPECT_FALSE(page.Find("game")->active()) << "one tab at a time";
+
+    // Another tab and back: the tab is drawn afresh from the account.
+    CurrentUser::main().login_type = LoginType::Google;
+    ChooseTab(SettingPage::Category::game);
+    ChooseTab(SettingPage::Category::information);
+    EXPECT_FALSE(page.Find("btn_login")->Get<Button>()->visible());
+    EXPECT_TRUE(page.Find("btn_logout")->Get<Button>()->visible());
+    EXPECT_EQ(page.Find("img_login_type")->Get<Image>()->sprite(), AtlasAssistant::GetIcon("Icon_Google"));
 }
 
-TEST_F(AccountSettingsTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
+TEST_F(InformationSettingTest, EachKindOfAccountNamesItsIcon) {
+    for (const auto& [type, name] : {std::pair{LoginType::None, "Icon_None"},
+                                     {LoginType::Google, "Icon_Google"},
+                                     {LoginType::Apple, "Icon_Apple"},
+                                     {LoginType::Guest, "Icon_Guest"},
+                                     {LoginType{7}, "Icon_7"}}) {
+        EXPECT_EQ(InformationSettingController::LoginIconName(type), name);
+        if (type != LoginType{7}) EXPECT_NE(AtlasAssistant::GetIcon(name), nullptr) << name;
+    }
+}
+
+TEST_F(InformationSettingTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
     CurrentUser& user = CurrentUser::main();
     user.login_type = LoginType::Google;
-    OpenAccountSettings();
-    Press("AccountSettingsPage", "btn_logout");
+    OpenAccountTab();
+    Press("SettingPage", "btn_logout");
     Press("MessagePage", "btn_cancel");
     EXPECT_FALSE(Quitting());
 
     // The last change was never saved, and its first send is lost: the logout still ends.
     user.Set(ItemID{2}, 4321);
     line().Inject(Fault::drop_request, 0, 1, "rows/write");
-    Press("AccountSettingsPage", "btn_logout");
+    Press("SettingPage", "btn_logout");
     Press("MessagePage", "btn_ok");
     ASSERT_TRUE(WaitUntil(Quitting));
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2"), "4321");
@@ -53,20 +83,20 @@ TEST_F(AccountSettingsTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
     EXPECT_FALSE(TrueTime::IsKnown());
 }
 
-TEST_F(AccountSettingsTest, LogoutEndsWhenTheServiceDoesNotAnswer) {
+TEST_F(InformationSettingTest, LogoutEndsWhenTheServiceDoesNotAnswer) {
     CurrentUser::main().login_type = LoginType::Google;
-    OpenAccountSettings();
+    OpenAccountTab();
     line().Inject(Fault::drop_request);
-    Press("AccountSettingsPage", "btn_logout");
+    Press("SettingPage", "btn_logout");
     Press("MessagePage", "btn_ok");
     Wait(20);
     EXPECT_TRUE(Quitting());
     EXPECT_FALSE(DeviceKeepsAccount());
 }
 
-TEST_F(AccountSettingsTest, DeletionAsksTwiceAndReportsAFailure) {
-    OpenAccountSettings();
-    Press("AccountSettingsPage", "btn_signout");
+TEST_F(InformationSettingTest, DeletionAsksTwiceAndReportsAFailure) {
+    OpenAccountTab();
+    Press("SettingPage", "btn_signout");
     Press("MessagePage", "btn_ok");
     Press("MessagePage", "btn_cancel");
     EXPECT_FALSE(Showing());
@@ -74,7 +104,7 @@ TEST_F(AccountSettingsTest, DeletionAsksTwiceAndReportsAFailure) {
     for (const Fault fault : {Fault::refuse, Fault::error}) {
         SCOPED_TRACE(static_cast<int>(fault));
         line().Inject(fault, 0, FaultTransport::kAll, "account/withdraw");
-        Press("AccountSettingsPage", "btn_signout");
+        Press("SettingPage", "btn_signout");
         Press("MessagePage", "btn_ok");
         Press("MessagePage", "btn_ok");
         ASSERT_TRUE(WaitUntil([] { return Showing() != nullptr; }));
@@ -86,7 +116,7 @@ TEST_F(AccountSettingsTest, DeletionAsksTwiceAndReportsAFailure) {
     EXPECT_TRUE(DeviceKeepsAccount());
     EXPECT_NO_THROW(Operator().LastPlayer());
 
-    Press("AccountSettingsPage", "btn_signout");
+    Press("SettingPage", "btn_signout");
     Press("MessagePage", "btn_ok");
     Press("MessagePage", "btn_ok");
     ASSERT_TRUE(WaitUntil(Quitting));

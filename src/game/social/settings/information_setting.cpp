@@ -1,0 +1,112 @@
+#include "base/enum_names.h"
+#include "engine/canvas/pointer.h"
+#include "game/core/atlas_assistant.h"
+#include "game/core/project.h"
+#include "game/core/true_time.h"
+#include "game/server/bounded_wait.h"
+#include "game/server/current_user.h"
+#include "game/server/profile_assistant.h"
+#include "game/server/user_utils.h"
+#include "game/social/entry.h"
+#include "game/social/settings/setting_page.h"
+#include "game/ui/message/messages.h"
+#include "game/ui/ui_assistant.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+// The longest that a logout or a deletion waits for the last save before it goes on.
+constexpr double kSaveSeconds = 10;
+// The service forgets the session by itself in time, so its logout is not worth a long wait.
+constexpr double kLogoutSeconds = 5;
+// The second question of a deletion comes only once the first has been gone this long.
+constexpr double kSecondQuestionDelay = 0.3;
+
+// The pending changes, waited for a bounded time together with whatever else is still unconfirmed.
+Routine SaveForGood() {
+    const Future<bool> saved = ProfileAssistant::main().BackEndTableUpdate();
+    co_await UntilOrTimeout(
+        [saved] { return saved.ready() && !BackEndAssistant::main().HasUnconfirmedChanges(); }, kSaveSeconds);
+}
+
+// The device keeps nothing of the account, and the next start is a first start. Nothing writes the profile
+// after this: without the server time the quit leaves the device alone.
+void ForgetAccount() {
+    UserUtils::RemoveProfileFromDevice();
+    platform::Preferences& preferences = platform::Current().preferences;
+    preferences.DeleteAll();
+    preferences.Flush();
+    TrueTime::main().SetNull();
+    if (const auto& connector = BackEndAssistant::main().connector) connector->SignOut();
+}
+
+// On the page system, so that closing the settings does not stop a logout halfway, and only one at a time.
+void StartOnce(Routine routine) {
+    static RoutineHandle running;
+    if (!running.running()) running = UIAssistant::main().Start(std::move(routine));
+}
+
+Routine RoutineLogout() {
+    if (co_await ShowMessage(LogoutQuestionMessage()) != MessageResult::OK) co_return;
+    co_await SaveForGood();
+    ForgetAccount();
+    co_await BoundedWait(BackEndAssistant::main().Request(platform::calls::Logout()), kLogoutSeconds);
+    Project::Quit();
+}
+
+Routine RoutineSignout() {
+    if (co_await ShowMessage(FirstSignoutQuestionMessage()) != MessageResult::OK) co_return;
+    co_await Seconds(kSecondQuestionDelay);
+    if (co_await ShowMessage(LastSignoutQuestionMessage()) != MessageResult::OK) co_return;
+    co_await SaveForGood();
+    const BoundedAnswer answer =
+        co_await BoundedWait(BackEndAssistant::main().Request(platform::calls::Withdraw("")));
+    if (!answer.ok()) {
+        ShowMessage(SignoutFailedMessage());
+        co_return;
+    }
+    // No logout: the account is gone.
+    ForgetAccount();
+    Project::Quit();
+}
+
+}  // namespace
+
+std::string InformationSettingController::LoginIconName(LoginType type) {
+    return "Icon_" + NameOf(type);
+}
+
+void InformationSettingController::Bind() {
+    disposer += OnClick(btn_login, [this] {
+        OpenAccountLink([self = Ref<InformationSettingController>(this)] {
+            if (self) self->Refresh();
+        });
+    });
+    disposer += OnClick(btn_logout, [] { StartOnce(RoutineLogout()); });
+    disposer += OnClick(btn_signout, [] { StartOnce(RoutineSignout()); });
+    disposer += OnClick(btn_terms, [] { Project::OpenURL(Phrase("UI/setting/info/policy1_URL")); });
+    disposer += OnClick(btn_policy, [] { Project::OpenURL(Phrase("UI/setting/info/policy2_URL")); });
+    disposer += OnClick(btn_privacy, [] { Project::OpenURL(Phrase("UI/setting/info/policy3_URL")); });
+    // The credits have no page yet; the button is there for the look of the tab.
+    disposer += OnClick(btn_credit, [] {});
+}
+
+void InformationSettingController::RequriedLocalizationKeys() {
+    if (object().active()) Refresh();
+}
+
+void InformationSettingController::Refresh() {
+    const CurrentUser& user = CurrentUser::main();
+    const Sprite* icon = AtlasAssistant::GetIcon(LoginIconName(user.login_type));
+    img_login_type->set_sprite(icon);
+    img_login_type->SetVisible(icon != nullptr);
+    txt_login_type->set_text(user.user_id);
+    txt_gamer_id->set_text(Phrase("UI/setting/info/ID") + Format(" : {0}", user.gamer_id));
+    txt_version->set_text(Phrase("UI/setting/info/version") + Format(" : {0}", Project::version));
+    const bool guest = user.login_type == LoginType::Guest;
+    btn_login->SetVisible(guest);
+    btn_logout->SetVisible(!guest);
+}
+
+}  // namespace ember
