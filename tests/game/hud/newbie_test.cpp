@@ -8,6 +8,7 @@
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/mastery/proficiency_page.h"
 #include "game/gacha/gacha_page.h"
+#include "game/growth/entry.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
 #include "game/hud/hud.h"
@@ -177,7 +178,11 @@ TEST_F(NewbieTest, EachHintOpensWhereItsStepIsDone) {
     };
     using enum NewbieType;
     for (const Case& step : {
-             Case{rir_level_up, 0, [] { return Opened<UpgradePage>() != nullptr; }},
+             Case{rir_level_up, 0,
+                  [] {
+                      const UpgradePage* page = Opened<UpgradePage>();
+                      return page && page->Showing(UpgradeTab::levelup);
+                  }},
              {levelup_workout, 0, [] { return Opened<WorkoutPage>() != nullptr; }},
              {open_box, 0,
               [] {
@@ -197,6 +202,7 @@ TEST_F(NewbieTest, EachHintOpensWhereItsStepIsDone) {
          }) {
         Chain(Format("1,{0},{1},1000,1,1,100,Step\n", static_cast<int>(step.type), step.link_id));
         OpenHud();
+        ChooseUpgradeTab(UpgradeTab::information);
         EXPECT_TRUE(Part("quest/short_cut")->active());
         Click("quest/btn_self");
         Wait(1);
