@@ -4,6 +4,7 @@
 #include "engine/canvas/widgets.h"
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/ids/buff_id.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/mastery/proficiency_page.h"
@@ -15,6 +16,7 @@
 #include "game/hud/menus/main_menu.h"
 #include "game/hud/newbie/newbie_indicator.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/buff_schedule.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/newbie_item.h"
 #include "game/items/weapon_item.h"
@@ -215,6 +217,21 @@ TEST_F(NewbieTest, EachHintOpensWhereItsStepIsDone) {
     Chain("1,1,0,1000,1,1,100,Step\n");
     OpenHud();
     EXPECT_FALSE(Part("quest/short_cut")->active());
+}
+
+TEST_F(NewbieTest, TheBuffsHintMarksEveryBuffForAMomentAndLeavesOnlyThoseThatPlay) {
+    Chain("1,12,0,1,1,1,100,Turn on a buff\n");
+    OpenHud();
+    const auto marked = [](std::string_view buff) {
+        return Opened<Hud>()->object().Find(Format("buff_indicator/{0}/mark", buff))->active();
+    };
+    user()[BuffID::buff_01].elapsed_time = 0;
+    Click("quest/btn_self");
+    for (const char* buff : {"btn_attack", "btn_speed", "btn_gold", "btn_core"})
+        EXPECT_TRUE(marked(buff)) << buff;
+    Wait(2);
+    EXPECT_TRUE(marked("btn_attack"));
+    for (const char* buff : {"btn_speed", "btn_gold", "btn_core"}) EXPECT_FALSE(marked(buff)) << buff;
 }
 
 }  // namespace
