@@ -125,7 +125,7 @@ TEST_F(NewbieTest, AClaimWhileFoldedEndsFoldedAndATapOnTheRewardUnfolds) {
         "1,1,0,1,1,1,100,Defeat a monster\n"
         "2,1,0,5,1,1,100,Defeat # monsters\n");
     OpenHud();
-    Click("quest/btn_fold");
+    Click("quest/btn_fold_missions");
     EXPECT_EQ(tracker().fold_state(), NewbieIndicator::UIState::fold);
 
     QuestAssistant::Refresh(1, NewbieType::kill_monster);

@@ -32,7 +32,7 @@ private:
               btn_self{owner, "quest/btn_self"},
               short_cut{owner, "quest/short_cut"},
               txt_descript{owner, "quest/txt_descript"},
-              btn_fold{owner, "quest/btn_fold"} {}
+              btn_fold{owner, "quest/btn_fold_missions"} {}
         void Refresh(bool hint);
 
         Field<CanvasGroup> canvas_group;
