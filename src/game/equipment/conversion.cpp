@@ -48,7 +48,7 @@ bool ConvertCopies(WeaponItem& weapon, int batches) {
     // The price of no batch is 0, so whetstones are asked for first, as the button shows them.
     if (!CheckPrices({made.price})) return false;
     if (n <= 0) {
-        ShowShortOfCopies(Gear::Of(weapon), kShortOfCopiesToConvert);
+        ShowShortOfCopies(Gear::Of(weapon), CopiesFor::conversion);
         return false;
     }
     const int copies_used = n * weapon.weapon_design().mix_count;

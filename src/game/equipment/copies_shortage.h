@@ -5,11 +5,10 @@
 
 namespace ember {
 
-// Weapons name their own phrases, since converting and merging are told apart; rings and pendants share
-// theirs. Go leaves the detail page for the summon of that kind.
-inline constexpr const char* kShortOfCopiesToConvert = "weapon/movepopup02";
-inline constexpr const char* kShortOfCopiesToMerge = "weapon/movepopup03";
+// Weapons have a dialog for each, since converting and merging are told apart; rings and pendants share
+// theirs but for the Go button. Go leaves the detail page for the summons.
+enum class CopiesFor { conversion, merge };
 
-void ShowShortOfCopies(const Gear& gear, const char* weapon_phrases);
+void ShowShortOfCopies(const Gear& gear, CopiesFor use);
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
 #include "game/equipment/list/equipment_page.h"
+#include "game/equipment/mastery/proficiency_page.h"
 #include "game/equipment/merge_all/merge_all.h"
 #include "game/hud/entry.h"
 #include "game/items/weapon_item.h"
@@ -37,6 +38,10 @@ void CloseEquipmentDetail() {
     UIAssistant::main().Close<WeaponUpgradePage>();
 }
 
+void ShowWeaponConversion() {
+    WeaponUpgradePage::ShowTab(DetailTab::weapon_conversion);
+}
+
 Ref<Page> OpenExchangePage() {
     return OpenPage<ExchangePage>(SafeAreaType::front_safe_area).get();
 }
@@ -58,6 +63,16 @@ void ShowWeaponInEquipment(int weapon_id, int tab) {
     if (tab >= 0 && tab <= static_cast<int>(DetailTab::weapon_merge))
         page->detail_tab = static_cast<DetailTab>(tab);
     page->OnEquipmentClicked(gear);
+}
+
+void ShowBoxes() {
+    SwitchMainTab(MainTab::inventory);
+    if (InventoryPage* page = UIAssistant::main().FindOpen<InventoryPage>()) page->ShowBoxes();
+}
+
+void ShowWeaponMastery() {
+    SwitchMainTab(MainTab::equipment);
+    if (UIAssistant::main().FindOpen<EquipmentPage>()) ProficiencyPage::OpenFor(Mastery::Kind::weapon);
 }
 
 bool AnythingToDoInEquipment() {

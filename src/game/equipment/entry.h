@@ -14,6 +14,8 @@ enum class ItemID : int32_t;
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenEquipmentPage();
 void CloseEquipmentDetail();
+// The open detail page on its conversion tab, where spare copies become crystals; nothing while it is closed.
+void ShowWeaponConversion();
 
 // For the tab bar. The page opens on the tab that it showed last.
 Ref<Page> OpenInventoryPage();
@@ -32,6 +34,10 @@ bool CanExchangeOnce();
 // (0 its abilities, 1 conversion, 2 merging).
 void ShowWeaponInEquipment(int weapon_id, int tab);
 
+// For the beginner hints: the inventory tab on its boxes; the equipment tab with the weapons' mastery over
+// it.
+void ShowBoxes();
+void ShowWeaponMastery();
 // The equipment tab's red dot: a merge or a mastery grade-up can be made now.
 bool AnythingToDoInEquipment();
 

@@ -45,10 +45,7 @@ void Report(const std::string& event, const std::string& log_event, const Weapon
 // The second price of either step is answered by the conversion tab, where spare copies become crystals.
 Price SecondPrice(ItemID item, double amount) {
     Price price{item, amount};
-    const Shortage shortage{.phrases = NotEnoughPage::kWeaponMaxup,
-                            .go = [] { WeaponUpgradePage::ShowTab(DetailTab::weapon_conversion); },
-                            .go_phrase = "equipment_detail/to_conversion"};
-    price.when_short = [item, shortage] { NotEnoughPage::Show(shortage, item); };
+    price.when_short = [item] { NotEnoughPage::Show(NotEnoughController::WeaponMaxup, item); };
     return price;
 }
 

@@ -1,5 +1,6 @@
 #include "game/growth/entry.h"
 
+#include "game/data/ids/content_id.h"
 #include "game/growth/costumes/costume_page.h"
 #include "game/growth/costumes/costume_steps.h"
 #include "game/growth/hangar/hangar_page.h"
@@ -53,6 +54,17 @@ void ChooseUpgradeTab(UpgradeTab tab) {
 void ShowUpgradeTab(UpgradeTab tab) {
     SwitchMainTab(MainTab::upgrade);
     ChooseUpgradeTab(tab);
+}
+
+void ShowTierUpgrade() {
+    SwitchMainTab(MainTab::tierup);
+    TierPage* page = UIAssistant::main().FindOpen<TierPage>();
+    if (page && Project::ContentUnLock(static_cast<int>(ContentID::tierup))) page->ShowGrades();
+}
+
+void ShowContests() {
+    SwitchMainTab(MainTab::tierup);
+    if (TierPage* page = UIAssistant::main().FindOpen<TierPage>()) page->ShowContests();
 }
 
 }  // namespace ember

@@ -31,4 +31,9 @@ void ChooseUpgradeTab(UpgradeTab tab);
 // Switches the tab bar to the growth page, and shows that tab.
 void ShowUpgradeTab(UpgradeTab tab);
 
+// For the beginner hints: switch the tab bar to the tier, and show the grade list once the tier is open, or
+// the contests' tab.
+void ShowTierUpgrade();
+void ShowContests();
+
 }  // namespace ember

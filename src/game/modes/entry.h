@@ -12,6 +12,8 @@ void OpenBrotherAgit();
 void OpenBrotherDungeon();
 // The defence level select, on the middle layer.
 void OpenDefence();
+// For the beginner hint: the same on the front layer, showing the level at that position (from 0).
+void OpenDefenceAt(int level_index);
 // The raid's first opening in a run loads the player's raid records.
 void OpenHugeBoss();
 

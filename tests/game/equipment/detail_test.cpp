@@ -198,7 +198,7 @@ TEST_F(DetailTest, AnUpgradeThatCannotBeTriedTakesNothing) {
         EXPECT_EQ(TryUpgrade(ring()), UpgradeTry::refused);
         EXPECT_EQ(std::pair(user().inventory, ring().serialize()), before);
         Skip(1);
-        EXPECT_EQ(TitleOfShortage(), refusal.says_so ? Phrase("acc/goods_error/title") : "");
+        EXPECT_EQ(TitleOfShortage(), refusal.says_so ? Phrase("acc/goods_error") : "");
         UIAssistant::main().CloseAll();
         Skip(1);
     }

@@ -142,7 +142,7 @@ TEST_F(EquipmentTest, AShortageOfJewelPolishLeadsToTheAgitOnceThePlayButtonIsOpe
     Skip(1);
     NotEnoughPage* page = Opened<NotEnoughPage>();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->object().Find("txt_go")->Get<Text>()->text(), Phrase("acc/goods_error/btn"));
+    EXPECT_EQ(page->object().Find("txt_go")->Get<Text>()->text(), Phrase("dungeon/agit"));
 
     user().set_real_stage(40);
     Tap(page, "btn_go");

@@ -26,6 +26,7 @@
 #include "tools/playtest/autoplay/mech_chores.h"
 #include "tools/playtest/autoplay/mech_costume_chores.h"
 #include "tools/playtest/autoplay/mode_runs.h"
+#include "tools/playtest/autoplay/newbie_chores.h"
 #include "tools/playtest/autoplay/pass_chores.h"
 #include "tools/playtest/autoplay/power_saving_chores.h"
 #include "tools/playtest/autoplay/ranking_chores.h"
@@ -91,18 +92,39 @@ public:
     // The modes come after the claims, whose tickets they spend, and before the spending of what they pay.
     // A run that has not ended is waited for.
     void LookAround() {
-        for (const auto chore :
-             {&AutoPlayer::CatchSaucer,    &AutoPlayer::ClaimTimeAway,   &AutoPlayer::ClaimQuests,
-              &AutoPlayer::ClaimChapter,   &AutoPlayer::ClaimMail,       &AutoPlayer::ClaimFreeProducts,
-              &AutoPlayer::PlayModes,      &AutoPlayer::Trade,           &AutoPlayer::TidyInventory,
-              &AutoPlayer::Dress,          &AutoPlayer::Summon,          &AutoPlayer::DrawArts,
-              &AutoPlayer::MergeAndMaster, &AutoPlayer::Equip,           &AutoPlayer::LevelUp,
-              &AutoPlayer::Workout,        &AutoPlayer::GrowCore,        &AutoPlayer::RaiseTier,
-              &AutoPlayer::BuildMech,      &AutoPlayer::DressMech,       &AutoPlayer::UpgradeWeapons,
-              &AutoPlayer::TendGear,       &AutoPlayer::RetryBoss,       &AutoPlayer::ClaimPassSteps,
-              &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
-              &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons,
-              &AutoPlayer::ReadChat,       &AutoPlayer::LookAtSettings}) {
+        for (const auto chore : {&AutoPlayer::CatchSaucer,
+                                 &AutoPlayer::ClaimTimeAway,
+                                 &AutoPlayer::ClaimQuests,
+                                 &AutoPlayer::ClaimChapter,
+                                 &AutoPlayer::ClaimMail,
+                                 &AutoPlayer::ClaimFreeProducts,
+                                 &AutoPlayer::PlayModes,
+                                 &AutoPlayer::Trade,
+                                 &AutoPlayer::TidyInventory,
+                                 &AutoPlayer::Dress,
+                                 &AutoPlayer::Summon,
+                                 &AutoPlayer::DrawArts,
+                                 &AutoPlayer::MergeAndMaster,
+                                 &AutoPlayer::Equip,
+                                 &AutoPlayer::LevelUp,
+                                 &AutoPlayer::Workout,
+                                 &AutoPlayer::GrowCore,
+                                 &AutoPlayer::RaiseTier,
+                                 &AutoPlayer::BuildMech,
+                                 &AutoPlayer::DressMech,
+                                 &AutoPlayer::UpgradeWeapons,
+                                 &AutoPlayer::TendGear,
+                                 &AutoPlayer::RetryBoss,
+                                 &AutoPlayer::ClaimPassSteps,
+                                 &AutoPlayer::SpinWheel,
+                                 &AutoPlayer::ClaimAttendance,
+                                 &AutoPlayer::StartBuffs,
+                                 &AutoPlayer::ClaimRewards,
+                                 &AutoPlayer::LookAtRankings,
+                                 &AutoPlayer::RedeemCoupons,
+                                 &AutoPlayer::ReadChat,
+                                 &AutoPlayer::LookAtSettings,
+                                 &AutoPlayer::FollowBeginnerMissions}) {
             if (modes_.StillRunning()) return;
             hands_.ReturnToMainScreen();
             (this->*chore)();
@@ -142,6 +164,7 @@ private:
     void RedeemCoupons() { coupons_.Redeem(); }
     void ReadChat() { playtest::ReadChat(hands_); }
     void LookAtSettings() { playtest::LookAtSettings(hands_); }
+    void FollowBeginnerMissions() { newbie_.Follow(timeline_.now()); }
     void ClaimAttendance() { playtest::ClaimAttendance(hands_); }
     // The daily conversion takes its copies before merge-all does.
     void MergeAndMaster() {
@@ -277,6 +300,7 @@ private:
     InventoryChores inventory_;
     EquipmentChores equipment_;
     PowerSavingChores power_saving_;
+    NewbieChores newbie_{hands_};
     bool watches_ads_;
     bool bought_levels_ = false;
     double summon_gems_ = 0;

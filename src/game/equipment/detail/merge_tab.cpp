@@ -63,7 +63,7 @@ void MergeTab::ShowAmount() {
 
 void MergeTab::OnClickMerge() {
     if (amount->current() <= 0) {
-        ShowShortOfCopies(gear_, kShortOfCopiesToMerge);
+        ShowShortOfCopies(gear_, CopiesFor::merge);
         return;
     }
     const std::optional<Merged> merged = MergeCopies(gear_, amount->current());

@@ -29,6 +29,7 @@ public:
     void OnCellClicked(ItemID id);
     std::optional<ItemID> selected() const { return selected_; }
     Category category() const { return static_cast<Category>(menu->current()); }
+    void ShowBoxes() { menu->Choose(static_cast<int>(Category::box)); }
 
 private:
     void Bind() override;

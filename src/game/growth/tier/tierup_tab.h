@@ -15,11 +15,12 @@ class TierupController final : public GameComponent, public ILocalized {
 public:
     void RequriedLocalizationKeys() override { Refresh(); }
     void Refresh();
+    // The grade list, over the page; the tab is brought up to date when it closes.
+    void OnTierup();
 
 private:
     void OnEnable() override;
     void OnDisable() override { disposer.Clear(); }
-    void OnTierup();
 
     Field<Image> img_tier{this, "img_tier"};
     Field<Text> txt_grade{this, "txt_grade"};

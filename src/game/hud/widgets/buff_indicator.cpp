@@ -1,3 +1,5 @@
+#include "game/hud/widgets/buff_indicator.h"
+
 #include "engine/scene/template_node.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/true_time.h"
@@ -13,6 +15,9 @@ namespace ember {
 namespace {
 
 constexpr double kTimerSeconds = 0.01;
+constexpr double kHintSeconds = 2;
+
+Signal<> show_hint;
 
 bool AdsRemoved() {
     return CurrentUser::main().remove_ads();
@@ -44,6 +49,13 @@ public:
             }
             timer_ = Start(Every(kTimerSeconds, [this] { Timer(); }));
         }
+        mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
+    }
+
+    void ShowMark() { mark->SetActive(true); }
+    // After a hint: the mark stays only on a buff that plays.
+    void RestoreMark() {
+        const BuffSchedule& schedule = CurrentUser::main()[id];
         mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
     }
 
@@ -85,6 +97,17 @@ private:
             if (Tappable()) while_shown += OnClick(button->self, [] { OnClickBuff(); });
         }
         while_shown += ItemCounter::refresh_buff_indicator.Subscribe([this](BuffID id) { Refresh(id); });
+        if (Tappable()) while_shown += show_hint.Subscribe([this] { ShowHint(); });
+    }
+
+    void ShowHint() {
+        if (AdsRemoved()) return;
+        for (BuffButton* button : object().GetAllInChildren<BuffButton>()) button->ShowMark();
+        hint_.Stop();
+        hint_ = Start(After(Seconds(kHintSeconds), [this] {
+            if (AdsRemoved()) return;
+            for (BuffButton* button : object().GetAllInChildren<BuffButton>()) button->RestoreMark();
+        }));
     }
 
     void Refresh(BuffID id) {
@@ -100,6 +123,8 @@ private:
         OpenBuffs(BuffPlace::hud);
         QuestAssistant::Refresh(1, NewbieType::ads_buff);
     }
+
+    RoutineHandle hint_;
 };
 
 class DungeonBuffIndicator final : public BuffIndicator {
@@ -111,4 +136,9 @@ const ComponentClass<BuffIndicator> kClass;
 const ComponentClass<DungeonBuffIndicator> kDungeonClass;
 
 }  // namespace
+
+void ShowBuffHint() {
+    show_hint.Raise();
+}
+
 }  // namespace ember

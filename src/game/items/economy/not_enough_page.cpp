@@ -11,23 +11,28 @@ const ComponentClass<NotEnoughPage> kClass;
 
 }  // namespace
 
+void NotEnoughPage::Show(NotEnoughController variant, ItemID item) {
+    Show(Shortage::Of(variant), item);
+}
+
 void NotEnoughPage::Show(const Shortage& shortage, ItemID item) {
     Show(shortage, RewardItem::Goods(item, CurrentUser::main()[item]));
+}
+
+void NotEnoughPage::Show(NotEnoughController variant, const RewardItem& shown) {
+    Show(Shortage::Of(variant), shown);
 }
 
 void NotEnoughPage::Show(const Shortage& shortage, const RewardItem& shown) {
     OpenPage<NotEnoughPage>(SafeAreaType::front_safe_area, [&](NotEnoughPage& page) {
         page.shortage_ = shortage;
-        page.txt_title->set_text(Phrase(shortage.phrases + "/title"));
-        page.txt_descript->set_text(Phrase(shortage.phrases + "/msg"));
+        page.txt_title->set_text(Phrase(shortage.title));
+        page.txt_descript->set_text(Phrase(shortage.descript));
         page.item_->Show(shown);
         const bool can_go = static_cast<bool>(shortage.go);
         page.btn_go->SetVisible(can_go);
         page.btn_ok->SetVisible(!can_go);
-        if (can_go) {
-            page.txt_go->set_text(
-                Phrase(shortage.go_phrase.empty() ? shortage.phrases + "/btn" : shortage.go_phrase));
-        }
+        if (can_go) page.txt_go->set_text(Phrase(shortage.go_caption));
     });
 }
 

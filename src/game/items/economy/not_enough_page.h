@@ -10,31 +10,41 @@
 
 namespace ember {
 
-// A material that is short, and where it is earned. The phrases are "<phrases>/title", "<phrases>/msg" and,
-// for the Go button, "<phrases>/btn".
+// The not-enough dialogs, one for each material that runs short and the place where it is earned.
+enum class NotEnoughController {
+    WeaponMaxup,
+    WeaponSynthesis,
+    WeaponDecompose,
+    RingDecompose,
+    PendantDecompose,
+    SpecialDungeon01,
+    SpecialDungeon02,
+    Feather,
+    Medal,
+    WeaponUpgrade,
+    AccessoryUpgrade,
+};
+
+// A material that is short, and where it is earned: the dialog's three phrases, its way and its lock.
 struct Shortage {
-    std::string phrases;
+    static Shortage Of(NotEnoughController variant);
+
+    std::string title;
+    std::string descript;
+    std::string go_caption;
     // Leads to where the material is earned; without it there is no Go button.
     std::function<void()> go;
-    // While this content is locked, Go only says so.
+    // While this content is locked, Go only says so and the dialog stays.
     std::optional<ContentID> content;
-    // The Go button's phrase, where it is not "<phrases>/btn".
-    std::string go_phrase;
 };
 
 // Says that a material is short, and offers to go where it is earned.
 class NotEnoughPage final : public Page {
 public:
-    static constexpr const char* kWeaponMaxup = "weapon/movepopup01";
-    static constexpr const char* kWeaponUpgrade = "weapon/movepopup08";
-    static constexpr const char* kAccessoryUpgrade = "acc/goods_error";
-    static constexpr const char* kSpecialDungeon01 = "weapon/movepopup04";
-    static constexpr const char* kSpecialDungeon02 = "weapon/movepopup05";
-    static constexpr const char* kFeather = "weapon/movepopup06";
-    static constexpr const char* kMedal = "weapon/movepopup07";
-
+    static void Show(NotEnoughController variant, ItemID item);
     static void Show(const Shortage& shortage, ItemID item);
     // For what is short that is not goods: the copies of a weapon, ring or pendant.
+    static void Show(NotEnoughController variant, const RewardItem& shown);
     static void Show(const Shortage& shortage, const RewardItem& shown);
 
 private:

@@ -4,23 +4,27 @@
 #include "game/equipment/entry.h"
 #include "game/gacha/entry.h"
 #include "game/items/economy/not_enough_page.h"
-#include "game/modes/entry.h"
 #include "game/shop/entry.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
 
-// Each leads away from the equipment's detail page, if it is open, to a place that is open from `content` on.
-std::function<void()> ShortOf(ItemID item, const char* phrases, ContentID content,
-                              std::function<void()> open) {
-    const Shortage shortage{.phrases = phrases,
-                            .go =
-                                [open = std::move(open)] {
-                                    CloseEquipmentDetail();
-                                    open();
-                                },
-                            .content = content};
+std::function<void()> ShortOf(ItemID item, NotEnoughController variant) {
+    return [item, variant] { NotEnoughPage::Show(variant, item); };
+}
+
+// Crystals come from their own summon, for a step away from the detail page, where conversion makes them.
+std::function<void()> ShortOfCrystals(ItemID item) {
+    Shortage shortage{.title = "weapon/crystal_summon/title",
+                      .descript = "weapon/crystal_summon/msg",
+                      .go_caption = "weapon/crystal_summon/btn",
+                      .go =
+                          [] {
+                              CloseEquipmentDetail();
+                              OpenGacha(GachaCategory::maxup);
+                          },
+                      .content = ContentID::shop_menu};
     return [item, shortage] { NotEnoughPage::Show(shortage, item); };
 }
 
@@ -37,24 +41,21 @@ Price PriceIn(ItemID item, double amount, ItemID answered_as) {
         price.when_short = OpenShortOfCash;
     } else if (as == ItemID::weapon_upgrade) {
         // Whetstones drop everywhere, but the brother dungeon pays them by the heap.
-        price.when_short =
-            ShortOf(item, NotEnoughPage::kWeaponUpgrade, ContentID::play_menu, [] { OpenBrotherDungeon(); });
+        price.when_short = ShortOf(item, NotEnoughController::WeaponUpgrade);
     } else if (ItemCounter::IsMaxup(static_cast<int>(as))) {
-        price.when_short = ShortOf(item, NotEnoughPage::kWeaponMaxup, ContentID::shop_menu,
-                                   [] { OpenGacha(GachaCategory::maxup); });
+        price.when_short = ShortOfCrystals(item);
     } else if (as == ItemID::special_dungeon_01 || as == ItemID::special_dungeon_02) {
         // Both coins are the defence's pay.
-        const char* phrases = as == ItemID::special_dungeon_01 ? NotEnoughPage::kSpecialDungeon01
-                                                               : NotEnoughPage::kSpecialDungeon02;
-        price.when_short = ShortOf(item, phrases, ContentID::play_menu, [] { OpenDefence(); });
+        price.when_short =
+            ShortOf(item, as == ItemID::special_dungeon_01 ? NotEnoughController::SpecialDungeon01
+                                                           : NotEnoughController::SpecialDungeon02);
     } else if (as == ItemID::medal || as == ItemID::feather) {
         // The raid pays both.
-        const char* phrases = as == ItemID::medal ? NotEnoughPage::kMedal : NotEnoughPage::kFeather;
-        price.when_short = ShortOf(item, phrases, ContentID::huge_boss, [] { OpenHugeBoss(); });
+        price.when_short =
+            ShortOf(item, as == ItemID::medal ? NotEnoughController::Medal : NotEnoughController::Feather);
     } else if (as == ItemID::accessory_upgrade) {
         // The agit pays it, and the agit is entered from the play button.
-        price.when_short =
-            ShortOf(item, NotEnoughPage::kAccessoryUpgrade, ContentID::play_menu, [] { OpenBrotherAgit(); });
+        price.when_short = ShortOf(item, NotEnoughController::AccessoryUpgrade);
     }
     return price;
 }

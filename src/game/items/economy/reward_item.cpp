@@ -79,6 +79,10 @@ bool RewardItem::IsGoods() const {
            ChartAssistant::main().goods.Contains(id);
 }
 
+bool RewardItem::CanBeGranted() const {
+    return Describe(*this).table.has_value();
+}
+
 std::string RewardItem::IconName() const {
     return Describe(*this).icon;
 }

@@ -18,6 +18,8 @@ struct RewardItem {
 
     // A row of the goods table is goods even when the line calls it equipment.
     bool IsGoods() const;
+    // Whether it names something known that Grant can credit.
+    bool CanBeGranted() const;
     // How it is shown. A line that names nothing known has no icon, no name and grade 0.
     std::string IconName() const;
     std::string Name() const;

@@ -1,0 +1,61 @@
+#include "game/hud/newbie/newbie_claim.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "game/items/economy/economy_log.h"
+#include "game/items/newbie_item.h"
+#include "game/server/current_user.h"
+#include "game/server/online.h"
+
+namespace ember {
+namespace {
+
+// The chain's next step, from nothing or from what it measures already.
+TableParam Advance(NewbieItem& chain) {
+    ++chain.id;
+    chain.Reset();
+    return {{"newbie", chain.Serialize()}};
+}
+
+}  // namespace
+
+std::optional<RewardItem> NewbieReward(const NewbieDesign& step) {
+    RewardItem line{step.reward_id, step.reward_count, static_cast<RewardType>(step.reward_type)};
+    if (line.IsGoods()) {
+        line.type = RewardType::goods;
+        return line;
+    }
+    const bool paid_kind = line.type == RewardType::weapon || line.type == RewardType::costume;
+    if (!paid_kind || !line.CanBeGranted()) return std::nullopt;
+    return line;
+}
+
+std::optional<RewardItem> ClaimNewbieStep() {
+    CurrentUser& user = CurrentUser::main();
+    NewbieItem& chain = *user.newbie_item;
+    if (chain.complete() || chain.count < chain.design().need_count) return std::nullopt;
+    const NewbieDesign& step = chain.design();
+    const std::optional<RewardItem> reward = NewbieReward(step);
+    if (!reward) {
+        LogWarning("beginner step {} pays a reward of type {} ({}) that cannot be granted", step.id,
+                   step.reward_type, step.reward_id);
+        return std::nullopt;
+    }
+
+    const int step_id = step.id;
+    Online::AFLog(Format("3_newbie_{0}", step_id));
+    Online::FALog("3_newbie", {{ToText(step_id), 1}});
+    const bool goods = reward->type == RewardType::goods;
+    const double before = goods ? user[ItemID{reward->id}] : 0;
+    GrantAndSave({*reward}, {{PlayerTable::user_quest, Advance(chain)}});
+    LogParameters parameters{{"newbie_id", step_id}};
+    if (goods) {
+        parameters.insert(parameters.end(), {{"keep_befor_goods", before},
+                                             {"keep_goods", user[ItemID{reward->id}]},
+                                             {"get_goods", reward->count}});
+    }
+    LogWithLevels("log_newbie", parameters);
+    return reward;
+}
+
+}  // namespace ember
