@@ -1,5 +1,7 @@
 #include "game/social/chat/chatting_page.h"
 
+#include <climits>
+
 #include "engine/canvas/scroller.h"
 #include "game/core/pool_assistant.h"
 #include "game/server/current_user.h"
@@ -67,7 +69,8 @@ void ChattingPage::ShowLoading(bool shown) {
 
 void ChattingPage::SetupScroll() {
     ReturnCells();
-    chat().Start(BuildCells(this));
+    // A build that has not finished is overtaken by this one.
+    chat().Restart(building_, BuildCells(this));
 }
 
 Routine ChattingPage::BuildCells(Ref<ChattingPage> page) {

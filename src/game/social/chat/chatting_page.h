@@ -43,6 +43,7 @@ private:
     static Routine Reconnect(Ref<ChattingPage> page);
 
     std::vector<Lease<ChattingCell>> cells_;
+    RoutineHandle building_;
 
     Field<Text> txt_channel{this, "txt_channel"};
     Field<Button> btn_select{this, "btn_select"};
