@@ -1,7 +1,6 @@
 // The chat's smaller pages: the channel list, the pop-up about another player's message and the block list.
 #include "engine/canvas/list_view.h"
 #include "game/server/back_end_assistant.h"
-#include "game/server/bounded_wait.h"
 #include "game/social/chat/chat_tag.h"
 #include "game/social/chat/chat_view.h"
 #include "game/social/chat/chatting_page.h"
@@ -13,6 +12,8 @@ namespace {
 
 constexpr Color kFullChannel{1, 0, 0, 1};
 constexpr Color kOpenChannel{1, 1, 1, 1};
+// How long the block pop-up holds the player before it lets go of a block the service is slow to answer.
+constexpr double kBlockPopUpSeconds = 20;
 
 ChattingAssistant& chat() {
     return ChattingAssistant::main();
@@ -108,7 +109,7 @@ private:
                 busy_ = false;
                 Close();
             },
-            kBoundedWaitSeconds);
+            kBlockPopUpSeconds);
         chat().client().BlockUser(
             nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_](bool ok) {
                 if (ok) {
