@@ -50,6 +50,8 @@ void NewbieIndicator::OnLoad(const TemplateNode&) {
 
 void NewbieIndicator::OnEnable() {
     if (Chain().complete()) return;
+    // The panel may have been made before the tables were loaded.
+    if (hints_.empty()) hints_ = NewbieHints();
     SetInteractable(!rewarding_);
     while_shown_ += QuestAssistant::main().refresh_newbie_indicator.Subscribe([this] { Refresh(); });
     while_shown_ += OnClick(quest.btn_self, [this] { OnClickQuest(); });
