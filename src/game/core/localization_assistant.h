@@ -42,6 +42,8 @@ public:
 
     // A key without a phrase shows as itself.
     const std::string& operator[](const std::string& key);
+    // For keys built from what others sent, which may name nothing: no complaint when there is no phrase.
+    bool Has(const std::string& key) const { return phrases_.contains(key); }
 
     SystemLanguage current_language = languages.front();
     std::vector<std::string> slang;

@@ -83,6 +83,7 @@ TEST_F(RankingScoreTest, AKnownCountryHasItsFlagAndAnUnknownOneNone) {
     EXPECT_EQ(CountryFlag(CountryID{1})->name, "flag/gh");
     EXPECT_EQ(CountryFlag(CountryID{}), nullptr);
     EXPECT_EQ(CountryFlag(CountryID{4321}), nullptr);
+    EXPECT_EQ(CountryName(CountryID{4321}), "4321") << "and no complaint of a missing phrase";
 }
 
 TEST_F(RankingScoreTest, EachRankingShowsItsScoreItsOwnWay) {

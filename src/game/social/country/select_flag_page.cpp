@@ -124,9 +124,9 @@ const Sprite* CountryFlag(CountryID country) {
 std::string CountryName(CountryID country) {
     const int number = static_cast<int>(country);
     const std::string key = Format("country/{0}/name", number);
-    const std::string& name = LocalizationAssistant::main()[key];
+    LocalizationAssistant& localization = LocalizationAssistant::main();
     // A number that the game does not know, from the service or another player, shows as itself.
-    return name == key ? ToText(number) : name;
+    return localization.Has(key) ? localization[key] : ToText(number);
 }
 
 void OpenSelectFlag() {
