@@ -134,15 +134,27 @@ Reply Service::HandleRead(const protocol::Request& request) {
     return Read(request, operation && IsPlainRead(request.operation) ? operation->run : nullptr);
 }
 
-Reply Service::HandleHeldPoll(const protocol::Request& request) {
-    return Read(request, request.operation == protocol::kHeldOperation ? RereadChannel : nullptr);
+std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> requests) {
+    std::vector<Reply> replies;
+    try {
+        // One moment of the database for all, which costs less than one each.
+        const Transaction reading(reader_, Transaction::Kind::read);
+        for (const protocol::Request& request : requests) {
+            const bool is_poll = request.operation == protocol::kHeldOperation;
+            replies.push_back(Read(request, is_poll ? RereadChannel : nullptr, /*in_transaction=*/true));
+        }
+    } catch (const std::exception& fault) {
+        replies.resize(requests.size(), FaultReply(fault));
+    }
+    return replies;
 }
 
 // On the reading connection, with its own memory, which is never used.
-Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&)) {
+Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bool in_transaction) {
     try {
         if (!run) throw NotFound("no such operation");
-        Transaction reading(reader_, Transaction::Kind::read);
+        std::optional<Transaction> reading;
+        if (!in_transaction) reading.emplace(reader_, Transaction::Kind::read);
         const Json body = ParseRequestBody(request.body);
         Context context{reader_, *reader_memory_, options_, options_.clock(), request, Arguments(body)};
         Authenticate(context);

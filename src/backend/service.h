@@ -64,13 +64,14 @@ public:
         std::chrono::seconds longest;
     };
     static std::optional<ChatHold> HoldOf(const protocol::Request& request, const protocol::Reply& reply);
-    // Handles a held poll again once its channel has news, as HandleRead does, without waiting for a batch.
-    protocol::Reply HandleHeldPoll(const protocol::Request& request);
+    // Handles held polls again once their channel has news, as HandleRead does, without waiting for a batch.
+    std::vector<protocol::Reply> HandleHeldPolls(std::span<const protocol::Request> requests);
     // The channels that have had a message since the last call.
     std::vector<std::string> TakeChatNews();
 
 private:
-    protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&));
+    protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&),
+                         bool in_transaction = false);
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);

@@ -87,8 +87,10 @@ struct Hub {
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
     void Deliver(Job job, Reply reply);
     void Park(Job job, Reply reply, std::string channel);
-    // Answers it as it was found, or, with `again`, reads it again.
-    void EndHold(const std::string& token, bool again);
+    // Answers it as it was found.
+    void EndHold(const std::string& token);
+    // Beside the batches, so that the news does not wait for the next commit.
+    void Reread(std::vector<Job> woken);
     // Lets it go unanswered, unless it has ended already.
     void Forget(const Hold& hold);
     // On the answering thread.
@@ -280,7 +282,7 @@ void Hub::Enqueue(Job job) {
         });
         return;
     }
-    if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token, false);
+    if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
     std::deque<Job>& queue = queues[key];
     if (queue.empty()) turns.push_back(std::move(key));
@@ -336,16 +338,20 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
             if (request.operation == "chat/leave" || request.operation == "chat/join") {
-                EndHold(request.token, false);
+                EndHold(request.token);
             }
             Deliver(std::move((*ready)[i]), std::move((*replies)[i]));
         }
         ready->clear();
-        std::vector<std::string> woken;
-        for (const auto& [token, hold] : holds) {
-            if (std::ranges::count(news, hold->channel) > 0) woken.push_back(token);
-        }
-        for (const std::string& token : woken) EndHold(token, true);
+        std::vector<Job> woken;
+        std::erase_if(holds, [&](const auto& held) {
+            const std::shared_ptr<Hold>& hold = held.second;
+            if (std::ranges::count(news, hold->channel) == 0) return false;
+            hold->bound.cancel();
+            woken.push_back(std::move(hold->job));
+            return true;
+        });
+        if (!woken.empty()) Reread(std::move(woken));
         is_batch_running = false;
         AnswerBatch();
     });
@@ -363,7 +369,7 @@ void Hub::Deliver(Job job, Reply reply) {
 
 void Hub::Park(Job job, Reply reply, std::string channel) {
     const std::string token = job.request.token;
-    EndHold(token, false);
+    EndHold(token);
     const auto until = *job.held_until;
     auto hold =
         std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), asio::steady_timer(io));
@@ -373,7 +379,7 @@ void Hub::Park(Job job, Reply reply, std::string channel) {
     hold->bound.async_wait([this, token, weak = std::weak_ptr(hold)](beast::error_code) {
         const auto held = weak.lock();
         const auto found = holds.find(token);
-        if (held && found != holds.end() && found->second == held) EndHold(token, false);
+        if (held && found != holds.end() && found->second == held) EndHold(token);
     });
 }
 
@@ -385,17 +391,26 @@ void Hub::Forget(const Hold& hold) {
     forgotten->bound.cancel();
 }
 
-void Hub::EndHold(const std::string& token, bool again) {
+void Hub::EndHold(const std::string& token) {
     const auto found = holds.find(token);
     if (found == holds.end()) return;
     const std::shared_ptr<Hold> hold = std::move(found->second);
     holds.erase(found);
     hold->bound.cancel();
-    if (!again) return hold->job.asker->Write(std::move(hold->reply));
-    // Beside the batches, so that the news does not wait for the next commit.
-    asio::post(reading, [this, job = std::make_shared<Job>(std::move(hold->job))] {
-        auto reply = std::make_shared<Reply>(service.HandleHeldPoll(job->request));
-        asio::post(io, [this, job, reply] { Deliver(std::move(*job), std::move(*reply)); });
+    hold->job.asker->Write(std::move(hold->reply));
+}
+
+void Hub::Reread(std::vector<Job> woken) {
+    asio::post(reading, [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
+        std::vector<protocol::Request> requests;
+        for (const Job& job : *woken) requests.push_back(job.request);
+        auto replies = std::make_shared<std::vector<Reply>>(service.HandleHeldPolls(requests));
+        asio::post(io, [this, woken, replies] {
+            for (std::size_t i = 0; i < woken->size(); ++i) {
+                Deliver(std::move((*woken)[i]), std::move((*replies)[i]));
+            }
+            woken->clear();
+        });
     });
 }
 
