@@ -151,11 +151,11 @@ summon = {
     -- Draws at which each summon level begins, and the end of the last one.
     level_starts = { 0, 300, 900, 2100, 4500, 9000, 18000, 36000, 60000, 80000, 100000 },
     -- Each grade is `ratio` times as likely as the one below it.
-    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.03,
+    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.025,
     -- A limit-break takes several crystals of the weapon's own grade, so they are far less rare than it is.
     first_crystal_ratio = 0.6, crystal_ratio_per_level = 0.06,
     step_weights = { 4, 3, 2, 1 },
-    gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 900,
+    gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 1500,
     core_levels = 200, core_draws = 5, core_first_level_prices = 10, core_kills = 120, more_core_kills = 20,
 }
 summon.levels = #summon.level_starts - 1
