@@ -117,7 +117,7 @@ function workout_seconds(id) return 10 * id end
 
 gear = {
     grades = 10, steps = 4, merge_count = 4,
-    attack = 2000, growth = 1.35, per_level = 0.1, owned_share = 0.1, accessory_share_per_grade = 0.5,
+    attack = 2000, growth = 1.32, per_level = 0.1, owned_share = 0.1, accessory_share_per_grade = 0.5,
     level_caps = { 20, 40, 60, 80, 100 }, accessory_levels = 20,
     stones = 2, stone_slope = 0.5, gold_kills = 1,
 }
@@ -149,13 +149,13 @@ end
 
 summon = {
     -- Draws at which each summon level begins, and the end of the last one.
-    level_starts = { 0, 100, 300, 700, 1500, 3000, 6000, 12000, 25000, 50000, 100000 },
+    level_starts = { 0, 300, 900, 2100, 4500, 9000, 18000, 36000, 60000, 80000, 100000 },
     -- Each grade is `ratio` times as likely as the one below it.
-    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.03,
+    first_top_grade = 3, first_ratio = 0.3, ratio_per_level = 0.025,
     -- A limit-break takes several crystals of the weapon's own grade, so they are far less rare than it is.
     first_crystal_ratio = 0.6, crystal_ratio_per_level = 0.06,
     step_weights = { 4, 3, 2, 1 },
-    gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 900,
+    gems = 100, crystal_gems = 50, ad_draws = 10, ad_seconds = 1500,
     core_levels = 200, core_draws = 5, core_first_level_prices = 10, core_kills = 120, more_core_kills = 20,
 }
 summon.levels = #summon.level_starts - 1
@@ -185,7 +185,7 @@ function core_draw_level(n) return 1 + math.floor(((n - 1) / summon.core_first_l
 ---------------------------------------------------------------------------------------------------
 -- Special modes
 
-mode = { levels = 30, chapters_apart = 3, reward_growth = 1.25, den_enemies = 100 }
+mode = { levels = 30, chapters_apart = 3, reward_growth = 1.18, den_enemies = 100 }
 function mode_chapter(level) return 4 + (level - 1) * mode.chapters_apart end
 function mode_reward(first, level) return nice(first * mode.reward_growth ^ (level - 1)) end
 

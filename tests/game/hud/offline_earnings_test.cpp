@@ -44,8 +44,8 @@ TEST(OfflineEarnings, EveryKillPaysGoldAndCoresAndADroppedWeaponIsAWeapon) {
 
 class OfflinePayment : public PlayerTest {
 protected:
-    // An hour is 600 kills of 5 gold.
-    static constexpr double kHoursGold = 3000;
+    // An hour is 150 kills of 5 gold.
+    static constexpr double kHoursGold = 750;
 
     static void Collect() {
         OpenWith<OfflineEarningPage, OfflineEarningController>(SafeAreaType::front_safe_area);
@@ -72,13 +72,13 @@ TEST_F(OfflinePayment, AFailedSaveAndAKillLeaveEitherTheTimeOrTheGold) {
 
 TEST_F(OfflinePayment, TheTimeSinceLoadingIsPaidOnceAndNotAgainAfterAKill) {
     CurrentUser::main().set_acc_offline_bonus_ticks(-kTicksPerDay);
-    Skip(60);
+    Skip(120);
     Collect();
-    EXPECT_EQ(Gold(), 50);
+    EXPECT_EQ(Gold(), 25);
     Opened<OfflineEarningPage>()->Close();
     Wait(1);
     Collect();
-    EXPECT_EQ(Gold(), 50);
+    EXPECT_EQ(Gold(), 25);
     Wait(1);
 
     Restart();

@@ -9,6 +9,8 @@ namespace {
 constexpr double kSecondsBetweenTaps = 0.4;
 constexpr double kPatienceSeconds = 30;
 constexpr int kMostDismissals = 200;
+// Well past the power-saving slider's end, from its handle.
+constexpr Vec2 kWakeGesture{1200, 0};
 
 bool IsPartOfMainScreen(const Object& page) {
     constexpr std::string_view kNames[] = {"Hud",           "MainMenu",    "UpgradePage",
@@ -98,8 +100,11 @@ void Hands::Touch(Vec2 point) {
 }
 
 void Hands::Dismiss(const Object& page) {
-    // An advertisement is watched to its end, and a page without a way out is waited for.
-    if (page.name != "SandboxAdPage") {
+    // An advertisement is watched to its end, the power saving is slid away, and a page without a way out is
+    // waited for.
+    if (page.name == "PowerSavingPage") {
+        if (Slide("PowerSavingPage/slr_unlock/handle", kWakeGesture)) return;
+    } else if (page.name != "SandboxAdPage") {
         for (const char* button : {"btn_close", "btn_bgClose", "btn_reward", "btn_confirm", "btn_ok"}) {
             if (Tap(page.name + "/" + button)) return;
         }
