@@ -30,6 +30,7 @@
 #include "tools/playtest/autoplay/ranking_chores.h"
 #include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
+#include "tools/playtest/autoplay/tutorial_chores.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
 
@@ -101,6 +102,7 @@ public:
               &AutoPlayer::SpinWheel,      &AutoPlayer::ClaimAttendance, &AutoPlayer::StartBuffs,
               &AutoPlayer::ClaimRewards,   &AutoPlayer::LookAtRankings,  &AutoPlayer::RedeemCoupons}) {
             if (modes_.StillRunning()) return;
+            FollowTutorial(hands_);
             hands_.ReturnToMainScreen();
             (this->*chore)();
         }
