@@ -19,6 +19,7 @@ constexpr double kTutorialLeadSeconds = 0.05;
 
 Routine UIAssistant::SetupAsync() {
     AddUnlockTutorials(tutorials);
+    tutorial_ready = TourCanStart;
     TitlePage::Show();
     Start(ShowTutorial());
     co_await NextFrame();
@@ -104,7 +105,7 @@ Routine UIAssistant::ShowTutorial() {
             if (tutorials.contains(content)) {
                 // On the main screen. A change of scene closes every page, and a tour that it takes away
                 // before the player has done anything comes again.
-                co_await Until(TourCanStart);
+                if (tutorial_ready) co_await Until(tutorial_ready);
                 const Ref<Page> tour = tutorials.at(content)();
                 co_await UntilClosed(tour);
                 if (const auto* page = dynamic_cast<TutorialPage*>(tour.get()); page && page->interrupted())

@@ -57,10 +57,7 @@ Object* Locate(Object& root, std::string_view path) {
 }  // namespace
 
 bool TourCanStart() {
-    const auto& pages = UIAssistant::main().pages();
-    // Once made, the main screen's pages must be up again: a change of scene closes and reopens them.
-    const auto up = [&](const std::string& name) { return pages.find(name) == pages.end() || Opened(name); };
-    return !OpenPageNamed("LoadingPage") && up("Hud") && up("MainMenu");
+    return !OpenPageNamed("LoadingPage") && Opened("Hud") && Opened("MainMenu");
 }
 
 std::vector<Ref<Object>> Spot::Find() const {

@@ -236,12 +236,18 @@ bool TutorialPage::Track(Spotlight& light) const {
 
 void TutorialPage::Redraw() {
     std::vector<Rect> holes;
+    for (const Spotlight* light : {&main_, &sub_}) {
+        if (!light->controls.empty()) holes.push_back(Grown(light->area, kGlow));
+    }
+    // The main bubble first; the other keeps clear of it.
+    std::vector<Rect> taken = holes;
     for (const Frame frame : {Frame::main, Frame::sub}) {
         Spotlight& light = LightOf(frame);
         if (light.controls.empty()) continue;
-        holes.push_back(light.area);
         PlaceFrame(frame);
-        if (light.explained) PlaceBubble(frame);
+        if (!light.explained) continue;
+        PlaceBubble(frame, taken);
+        taken.push_back(layout->WorldTransform().Inverse().Bounds(RectOf(BubbleOf(frame)).WorldRect()));
     }
     DrawShade(holes);
     PlaceFinger();
@@ -315,30 +321,35 @@ void TutorialPage::PlaceFrame(Frame frame) {
     Place(TargetOf(frame), Grown(LightOf(frame).area, kGlow));
 }
 
-void TutorialPage::PlaceBubble(Frame frame) {
+void TutorialPage::PlaceBubble(Frame frame, const std::vector<Rect>& avoid) {
     const Spotlight& light = LightOf(frame);
     Object& bubble = BubbleOf(frame);
     UpdateLayouts();
     const Vec2 size = RectOf(bubble).size();
     const Rect room = Grown(RectOf(*layout).rect(), -kMargin);
     const Rect lit = Grown(light.area, kGlow);
+    const auto clamped = [&](Vec2 centre) {
+        centre.x = std::clamp(centre.x, room.min.x + size.x / 2,
+                              std::max(room.min.x + size.x / 2, room.max.x - size.x / 2));
+        centre.y = std::clamp(centre.y, room.min.y + size.y / 2,
+                              std::max(room.min.y + size.y / 2, room.max.y - size.y / 2));
+        return centre;
+    };
+    // Where it was asked to stand, else on the other side: where it fits, and covers neither the lights nor
+    // the other bubble.
     ArrowDirect arrow = light.arrow;
-    Vec2 centre = BubbleCentre(arrow, lit, size);
-    if (!Fits(room, centre, size)) {
-        const Vec2 other = BubbleCentre(Flipped(arrow), lit, size);
-        const bool vertical = PointsDown(arrow) || PointsUp(arrow);
-        const bool better = vertical
-                                ? (other.y - size.y / 2 >= room.min.y && other.y + size.y / 2 <= room.max.y)
-                                : (other.x - size.x / 2 >= room.min.x && other.x + size.x / 2 <= room.max.x);
-        if (better) {
-            arrow = Flipped(arrow);
-            centre = other;
+    Vec2 centre = clamped(BubbleCentre(arrow, lit, size));
+    for (const ArrowDirect side : {light.arrow, Flipped(light.arrow)}) {
+        const Vec2 wanted = BubbleCentre(side, lit, size);
+        const Rect area{wanted - size / 2, wanted + size / 2};
+        const bool clear = std::ranges::none_of(
+            avoid, [&](const Rect& other) { return !Grown(area.Intersection(other), -1).empty(); });
+        if (Fits(room, wanted, size) && clear) {
+            arrow = side;
+            centre = wanted;
+            break;
         }
     }
-    centre.x = std::clamp(centre.x, room.min.x + size.x / 2,
-                          std::max(room.min.x + size.x / 2, room.max.x - size.x / 2));
-    centre.y = std::clamp(centre.y, room.min.y + size.y / 2,
-                          std::max(room.min.y + size.y / 2, room.max.y - size.y / 2));
     RectTransform& rect = RectOf(bubble);
     rect.SetAnchors({0.5, 0.5}, {0.5, 0.5});
     rect.set_anchored_position(centre);

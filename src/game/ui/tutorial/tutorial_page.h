@@ -80,7 +80,7 @@ private:
     void Redraw();
     void DrawShade(const std::vector<Rect>& holes);
     void PlaceFrame(Frame frame);
-    void PlaceBubble(Frame frame);
+    void PlaceBubble(Frame frame, const std::vector<Rect>& avoid);
     void PlaceFinger();
     void PlaceSkip(std::vector<Rect> taken);
     Spotlight& LightOf(Frame frame) { return frame == Frame::main ? main_ : sub_; }
