@@ -378,10 +378,15 @@ void TutorialPage::PlaceFinger() {
     const bool shown = !main_.controls.empty();
     finger->SetActive(shown);
     if (!shown) return;
-    // From the light's lower right, where it hides the least of the control and of its bubble.
+    // From below and from the side of the page's middle, where it hides the least of the control and stays on
+    // the screen.
     const Rect lit = Grown(main_.area, kGlow);
-    const Vec2 tip{std::min(lit.max.x - 24, lit.centre().x + lit.width() / 4),
+    const bool from_left = lit.centre().x > 0;
+    const double across = lit.width() / 4;
+    const Vec2 tip{from_left ? std::max(lit.min.x + 24, lit.centre().x - across)
+                             : std::min(lit.max.x - 24, lit.centre().x + across),
                    lit.centre().y - lit.height() / 4};
+    finger->scale = {from_left ? -1.0 : 1.0, 1.0};
     RectTransform& rect = RectOf(*finger);
     rect.SetAnchors({0.5, 0.5}, {0.5, 0.5});
     rect.set_anchored_position(tip);
