@@ -143,6 +143,8 @@ const Commands kGameCommands{
     // Whether the pictures of the videos can be downloaded.
     {"pictures ok|fail",
      [](Driver& driver, const Arguments& args) { GameOf(driver).SetPicturesFail(args[0] == "fail"); }},
+    // For the rest of the run no tour of a newly opened content comes up, for journeys about something else.
+    {"tours off", [](Driver&, const Arguments&) { UIAssistant::main().run_tutorial = false; }},
 };
 
 }  // namespace

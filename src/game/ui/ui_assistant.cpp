@@ -4,6 +4,8 @@
 #include "engine/scene/template_registry.h"
 #include "game/core/pool_assistant.h"
 #include "game/ui/title/title_page.h"
+#include "game/ui/tutorial/tours.h"
+#include "game/ui/tutorial/tutorial_page.h"
 
 namespace ember {
 namespace {
@@ -16,6 +18,8 @@ constexpr double kTutorialLeadSeconds = 0.05;
 }  // namespace
 
 Routine UIAssistant::SetupAsync() {
+    AddUnlockTutorials(tutorials);
+    tutorial_ready = TourCanStart;
     TitlePage::Show();
     Start(ShowTutorial());
     co_await NextFrame();
@@ -98,7 +102,15 @@ Routine UIAssistant::ShowTutorial() {
             const int content = UnlockContents.front();
             UnlockContents.pop_front();
             co_await Seconds(kTutorialLeadSeconds);
-            if (tutorials.contains(content)) co_await UntilClosed(tutorials.at(content)());
+            if (tutorials.contains(content)) {
+                // On the main screen. A change of scene closes every page, and a tour that it takes away
+                // before the player has done anything comes again.
+                if (tutorial_ready) co_await Until(tutorial_ready);
+                const Ref<Page> tour = tutorials.at(content)();
+                co_await UntilClosed(tour);
+                if (const auto* page = dynamic_cast<TutorialPage*>(tour.get()); page && page->interrupted())
+                    UnlockContents.push_front(content);
+            }
         }
         co_await Seconds(kTutorialGapSeconds);
     }

@@ -75,6 +75,8 @@ public:
     bool run_tutorial = true;
     // Opens a content's tutorial, by the content's id. A content without one is passed over.
     std::map<int, std::function<Ref<Page>()>> tutorials;
+    // When a tutorial may come up; none, at once.
+    std::function<bool()> tutorial_ready;
 
     Field<Object> mainCanvas{this, "mainCanvas"};
     // The device's safe area; not a layer.

@@ -84,6 +84,8 @@ TEST_F(Unlocking, OnlyWhatOpensDuringPlayIsQueuedAndOnlyChainedGatesFollowIt) {
 
 TEST_F(Unlocking, TutorialsComeOneAtATimeAndAContentWithoutOneIsPassedOver) {
     std::vector<int> shown;
+    // There is no main screen to wait for.
+    UIAssistant::main().tutorial_ready = {};
     for (const int content : {1, 3}) {
         UIAssistant::main().tutorials[content] = [&shown, content]() -> Ref<Page> {
             shown.push_back(content);

@@ -33,6 +33,7 @@
 #include "tools/playtest/autoplay/reward_chores.h"
 #include "tools/playtest/autoplay/settings_chores.h"
 #include "tools/playtest/autoplay/timeline.h"
+#include "tools/playtest/autoplay/tutorial_chores.h"
 #include "tools/playtest/autoplay/wheel_chores.h"
 #include "tools/playtest/paths.h"
 
@@ -126,6 +127,7 @@ public:
                                  &AutoPlayer::LookAtSettings,
                                  &AutoPlayer::FollowBeginnerMissions}) {
             if (modes_.StillRunning()) return;
+            FollowTutorial(hands_);
             hands_.ReturnToMainScreen();
             (this->*chore)();
         }

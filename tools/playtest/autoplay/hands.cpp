@@ -88,6 +88,12 @@ void Hands::ReturnTo(std::string_view page) {
         std::erase_if(pages, [&](const Game::ShownPage& shown) {
             return shown.object->name == page || IsPartOfMainScreen(*shown.object);
         });
+        // A tour lies under the pop-ups that opened after it, and waits for them.
+        if (!page.empty() && Sees(page))
+            std::erase_if(pages,
+                          [](const Game::ShownPage& shown) { return shown.object->name == "TutorialPage"; });
+        std::ranges::stable_partition(
+            pages, [](const Game::ShownPage& shown) { return shown.object->name == "TutorialPage"; });
         if (pages.empty()) return;
         Dismiss(*pages.back().object);
     }
@@ -105,7 +111,8 @@ void Hands::Dismiss(const Object& page) {
     if (page.name == "PowerSavingPage") {
         if (Slide("PowerSavingPage/slr_unlock/handle", kWakeGesture)) return;
     } else if (page.name != "SandboxAdPage") {
-        for (const char* button : {"btn_close", "btn_bgClose", "btn_reward", "btn_confirm", "btn_ok"}) {
+        for (const char* button :
+             {"btn_close", "btn_bgClose", "btn_reward", "btn_confirm", "btn_ok", "btn_skip"}) {
             if (Tap(page.name + "/" + button)) return;
         }
     }

@@ -25,6 +25,8 @@ void RuleMenuController::Setup(RuleMenu& page) {
 
 void RuleMenuController::OnClickDefence(RuleMenu& page) {
     OpenDefence();
+    // The play menu's tour goes on to the defence's levels, before the hub's closing could end it.
+    Project::onCompleteTutorial.Raise();
     page.Close();
 }
 

@@ -1,0 +1,142 @@
+#include "game/ui/tutorial/tutorial_page.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/event_system.h"
+#include "engine/render/camera.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/hud/entry.h"
+#include "game/hud/hud.h"
+#include "game/hud/menus/main_menu.h"
+#include "game/server/current_user.h"
+#include "game/ui/tutorial/tours.h"
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+namespace {
+
+using Frame = TutorialPage::Frame;
+
+// The tours on a main screen without a fight, where every content is open.
+class Tours : public PlayerTest {
+protected:
+    Tours() {
+        CurrentUser::main().set_stage(2000);
+        StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+        OpenPage<Hud>(SafeAreaType::hud_safe_area);
+        OpenPage<MainMenu>(SafeAreaType::middle_safe_area);
+        Wait(0.5);
+    }
+
+    // As the unlock queue opens it.
+    TutorialPage* Start(ContentID content) {
+        UIAssistant::main().tutorials.at(static_cast<int>(content))();
+        EXPECT_TRUE(WaitUntil([] { return Pointing(); }));
+        return Opened<TutorialPage>();
+    }
+
+    static TourController& Tour() {
+        return dynamic_cast<TourController&>(Opened<TutorialPage>()->controller());
+    }
+    static bool Pointing() {
+        return Opened<TutorialPage>() && Opened<TutorialPage>()->state() == Page::State::Opened &&
+               Tour().pointing();
+    }
+    // The name of what the step lights, or of what it lights beside that.
+    static std::vector<std::string> Lit(Frame frame = Frame::main) {
+        std::vector<std::string> names;
+        for (const Ref<Object>& object : Opened<TutorialPage>()->Lit(frame)) names.push_back(object->name);
+        return names;
+    }
+    // The player's action, and the next step.
+    void Next() {
+        Project::onCompleteTutorial.Raise();
+        EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>() || Pointing(); }));
+    }
+    static void Choose(Page* page, const std::string& toggle) {
+        ASSERT_TRUE(page);
+        page->object().Find(toggle)->Get<Toggle>()->SetOn(true);
+    }
+    static bool Interactable(const std::string& page, const std::string& control) {
+        return PageNamed(page)->object().Find(control)->Get<Control>()->interactable();
+    }
+
+    // What a finger at the middle of the object would touch first.
+    static Object* TopHitOn(const Object& object) {
+        const Camera* camera = Camera::Of(Layer::ui);
+        const std::vector<Object*> hits =
+            HitsAt(camera->WorldToScreen(RectOf(const_cast<Object&>(object)).WorldRect().centre()));
+        return hits.empty() ? nullptr : hits.front();
+    }
+};
+
+TEST_F(Tours, ATourLightsOnlyWhatItAsksForAndEndsOnTheLastAction) {
+    Start(ContentID::workout);
+    EXPECT_THAT(Lit(), testing::ElementsAre("tab_workout"));
+    Object& tab = *Opened<MainMenu>()->object().Find("tab_workout");
+    Object& other = *Opened<MainMenu>()->object().Find("tab_upgrade");
+    EXPECT_EQ(TopHitOn(tab), &tab) << "the light lets touches through";
+    EXPECT_EQ(TopHitOn(other)->name, "slab") << "and the shade swallows the rest";
+
+    Choose(Opened<MainMenu>(), "tab_workout");
+    EXPECT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    EXPECT_THAT(Lit(), testing::ElementsAre("purchase_parent"));
+    Next();
+    EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
+    EXPECT_EQ(TopHitOn(other), &other);
+}
+
+TEST_F(Tours, TheTabSwitchesOfItsOwnStepsAreNotTakenForThePlayers) {
+    Start(ContentID::art);
+    Wait(1);
+    EXPECT_EQ(Tour().step(), 0);
+    EXPECT_THAT(Lit(), testing::ElementsAre("art_parent"));
+    Choose(PageNamed("UpgradePage"), "tab_art");
+    EXPECT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    EXPECT_THAT(Lit(), testing::ElementsAre("purchase"));
+}
+
+// The weapon's level-up asks for whetstones that a new player lacks.
+TEST_F(Tours, APlayerWhoCannotPaySkipsTheTourAndGetsEveryControlBack) {
+    CurrentUser::main().Set(ItemID::weapon_upgrade, 0);
+    Start(ContentID::weapon);
+    Choose(Opened<MainMenu>(), "tab_equipment");
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    EXPECT_THAT(Lit(), testing::ElementsAre("EquipmentCell"));
+    EXPECT_THAT(Lit(Frame::sub), testing::ElementsAre("tab_left", "tab_right"));
+    EXPECT_FALSE(Interactable("EquipmentPage", "tab_right"));
+
+    Opened<TutorialPage>()->Lit(Frame::main).front()->Get<Button>()->Click();
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 2; }));
+    EXPECT_THAT(Lit(), testing::ElementsAre("btn_levelup"));
+    EXPECT_TRUE(Interactable("EquipmentPage", "tab_right"));
+    EXPECT_FALSE(Interactable("WeaponUpgradePage", "tab_wp_merge"));
+
+    Press("TutorialPage", "btn_skip");
+    EXPECT_FALSE(Opened<TutorialPage>());
+    for (const char* tab : {"tab_wp_conversion", "tab_wp_merge"})
+        EXPECT_TRUE(Interactable("WeaponUpgradePage", tab));
+}
+
+TEST_F(Tours, ATourEndsWhenThePageUnderItsLightClosesOrTheSceneChanges) {
+    Start(ContentID::weapon);
+    Choose(Opened<MainMenu>(), "tab_equipment");
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    SwitchMainTab(MainTab::upgrade);
+    EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
+    for (const char* tab : {"tab_left", "tab_right"}) EXPECT_TRUE(Interactable("EquipmentPage", tab));
+
+    Start(ContentID::costume);
+    Choose(Opened<MainMenu>(), "tab_costume");
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    Opened<TutorialPage>()->Lit(Frame::main).front()->Get<Button>()->Click();
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 2; }));
+    UIAssistant::main().CloseAll();
+    Wait(0.5);
+    EXPECT_FALSE(Opened<TutorialPage>());
+    EXPECT_FALSE(PageNamed("CostumeDescriptPage")->IsOpen());
+}
+
+}  // namespace
+}  // namespace ember
