@@ -10,6 +10,7 @@
 #include "game/hud/hud.h"
 #include "game/hud/menus/main_menu.h"
 #include "game/server/current_user.h"
+#include "game/social/entry.h"
 #include "game/ui/tutorial/tours.h"
 #include "tests/game/support/test_player.h"
 
@@ -85,6 +86,15 @@ TEST_F(Tours, ATourLightsOnlyWhatItAsksForAndEndsOnTheLastAction) {
     Next();
     EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
     EXPECT_EQ(TopHitOn(other), &other);
+}
+
+TEST_F(Tours, TheChatTourLightsTheTickerAndEndsWhenItOpensTheChat) {
+    ASSERT_TRUE(OpenChattingBar());
+    Start(ContentID::chatting);
+    EXPECT_THAT(Lit(), testing::ElementsAre("bg_parent"));
+    Press("ChattingBar", "Layout/parent/btn_bar");
+    EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
+    EXPECT_TRUE(PageNamed("ChattingPage")->IsOpen());
 }
 
 TEST_F(Tours, TheTabSwitchesOfItsOwnStepsAreNotTakenForThePlayers) {

@@ -46,6 +46,8 @@ TourStep OneSpot(int content, Spot spot, ArrowDirect arrow) {
 const Tour kShopMenu{.steps = {OneSpot(1001, Hud("shop_menu_indicator/panel"), right)}};
 const Tour kContentMenu{.steps = {OneSpot(1002, Hud("bottom_menu/btn_menu"), right_bottom)}};
 const Tour kRanking{.steps = {OneSpot(1006, Hud("btn_ranking"), left)}};
+// Opening the chat from its ticker ends the tour.
+const Tour kChatting{.steps = {OneSpot(2009, {"ChattingBar", {"Layout/parent/btn_bar/bg_parent"}}, bottom)}};
 const Tour kQuest{.steps = {OneSpot(1007, Hud("btn_quest"), left)}};
 // Tapping the boss changes the scene, which closes the page.
 const Tour kBoss{.steps = {OneSpot(2001, Hud("boss_button/btn_boss"), right_bottom)}};
@@ -153,6 +155,7 @@ class UnlockShopMenuController final : public UnlockTour<kShopMenu> {};
 class UnlockContentMenuController final : public UnlockTour<kContentMenu> {};
 class UnlockPlayMenuController final : public UnlockTour<kPlayMenu> {};
 class UnlockRankingController final : public UnlockTour<kRanking> {};
+class UnlockChattingController final : public UnlockTour<kChatting> {};
 class UnlockQuestController final : public UnlockTour<kQuest> {};
 class UnlockBossController final : public UnlockTour<kBoss> {};
 class UnlockArtController final : public UnlockTour<kArt> {};
@@ -179,6 +182,7 @@ void AddUnlockTutorials(std::map<int, std::function<Ref<Page>()>>& tutorials) {
     Add<UnlockContentMenuController>(tutorials, content_menu);
     Add<UnlockPlayMenuController>(tutorials, play_menu);
     Add<UnlockRankingController>(tutorials, ranking);
+    Add<UnlockChattingController>(tutorials, chatting);
     Add<UnlockQuestController>(tutorials, quest);
     Add<UnlockBossController>(tutorials, boss);
     Add<UnlockArtController>(tutorials, art);
