@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/format.h"
 #include "engine/canvas/widgets.h"
 #include "game/core/localization_assistant.h"
@@ -7,9 +9,13 @@
 #include "game/data/ids/buff_id.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/inventory/inventory_page.h"
+#include "game/equipment/list/equipment_page.h"
 #include "game/equipment/mastery/proficiency_page.h"
 #include "game/gacha/gacha_page.h"
+#include "game/growth/costumes/costume_descript_page.h"
 #include "game/growth/entry.h"
+#include "game/growth/tier/tier_page.h"
+#include "game/growth/tier/tier_upgrade_page.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
 #include "game/hud/hud.h"
@@ -22,6 +28,7 @@
 #include "game/items/weapon_item.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
 #include "game/modes/defence/defence_pages.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
@@ -173,18 +180,26 @@ TEST_F(NewbieTest, TheLastClaimLostOnTheWayIsSavedOnceWithItsStep) {
 
 TEST_F(NewbieTest, EachHintOpensWhereItsStepIsDone) {
     user()[kSword].set_real_count(1);
+    const auto upgrade_on = [](UpgradeTab tab) {
+        const UpgradePage* page = Opened<UpgradePage>();
+        return page && page->Showing(tab);
+    };
+    const auto sword_on = [](DetailTab tab) {
+        const WeaponUpgradePage* page = Opened<WeaponUpgradePage>();
+        return page && page->shown_tab() == tab;
+    };
+    const auto tier_on = [](int tab) {
+        const TierPage* page = Opened<TierPage>();
+        return page && page->object().Find("tabs")->Get<TabStrip>()->current() == tab;
+    };
     struct Case {
         NewbieType type;
         int link_id;
-        bool (*arrived)();
+        std::function<bool()> arrived;
     };
     using enum NewbieType;
     for (const Case& step : {
-             Case{rir_level_up, 0,
-                  [] {
-                      const UpgradePage* page = Opened<UpgradePage>();
-                      return page && page->Showing(UpgradeTab::levelup);
-                  }},
+             Case{rir_level_up, 0, [&] { return upgrade_on(UpgradeTab::levelup); }},
              {levelup_workout, 0, [] { return Opened<WorkoutPage>() != nullptr; }},
              {open_box, 0,
               [] {
@@ -196,11 +211,19 @@ TEST_F(NewbieTest, EachHintOpensWhereItsStepIsDone) {
              {defence_kill_count, 1, [] { return Opened<DefenceLevelSelectPage>() != nullptr; }},
              {brother_kill_count, 0, [] { return Opened<BrotherDungeonPage>() != nullptr; }},
              {proficiency_weapon, 0, [] { return Opened<ProficiencyPage>() != nullptr; }},
-             {synthesis_weapon, kSword,
-              [] {
-                  const WeaponUpgradePage* page = Opened<WeaponUpgradePage>();
-                  return page && page->shown_tab() == DetailTab::weapon_conversion;
-              }},
+             {synthesis_weapon, kSword, [&] { return sword_on(DetailTab::weapon_conversion); }},
+             {decompose_weapon, kSword, [&] { return sword_on(DetailTab::weapon_merge); }},
+             {equip_weapon, kSword, [&] { return sword_on(DetailTab::weapon_ability); }},
+             {specific_levelup_weapon, kSword, [&] { return sword_on(DetailTab::weapon_ability); }},
+             {maxup_weapon, kSword, [&] { return sword_on(DetailTab::weapon_ability); }},
+             {purchased_art, 0, [&] { return upgrade_on(UpgradeTab::art); }},
+             {levelup_core, 0, [&] { return upgrade_on(UpgradeTab::core); }},
+             {levelup_skill, 0, [&] { return upgrade_on(UpgradeTab::skill); }},
+             {levelup_weapon, 0, [] { return Opened<EquipmentPage>() != nullptr; }},
+             {levelup_costume, 1, [] { return Opened<CostumeDescriptPage>() != nullptr; }},
+             {tierup, 0, [&] { return tier_on(0) && Opened<TierUpgradePage>() != nullptr; }},
+             {attend_contest, 0, [&] { return tier_on(1); }},
+             {complete_hugeboss, 0, [] { return Opened<HugeBossLevelSelectPage>() != nullptr; }},
          }) {
         Chain(Format("1,{0},{1},1000,1,1,100,Step\n", static_cast<int>(step.type), step.link_id));
         OpenHud();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/widgets.h"
 #include "game/core/localization_assistant.h"
+#include "game/equipment/copies_shortage.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/gear.h"
 #include "game/gacha/entry.h"
@@ -108,6 +109,39 @@ TEST_F(NotEnoughTest, TheSummonsOpenOnTheTabThatTheyShowedLast) {
         ASSERT_TRUE(Opened<GachaPage>());
         EXPECT_EQ(Opened<GachaPage>()->object().Find("menu")->Get<TabStrip>()->current(),
                   static_cast<int>(GachaCategory::pendant));
+        UIAssistant::main().CloseAll();
+        Skip(1);
+    }
+}
+
+TEST_F(NotEnoughTest, SpareCopiesAreAskedOfTheSummonsThatDealTheirKind) {
+    struct Case {
+        Gear gear;
+        CopiesFor use;
+        const char* title;
+        const char* go;
+    };
+    for (const Case& shortage : {
+             Case{{GearSlot::left_weapon, 1101},
+                  CopiesFor::conversion,
+                  "weapon/movepopup02/title",
+                  "weapon/movepopup02/btn"},
+             {{GearSlot::left_weapon, 1101},
+              CopiesFor::merge,
+              "weapon/movepopup03/title",
+              "weapon/movepopup03/btn"},
+             {{GearSlot::ring, 3001001}, CopiesFor::merge, "acc/mix_error/title", "gacha/ring/move"},
+             {{GearSlot::pendant, 4001001}, CopiesFor::merge, "acc/mix_error/title", "gacha/neck/move"},
+         }) {
+        SCOPED_TRACE(shortage.go);
+        ShowShortOfCopies(shortage.gear, shortage.use);
+        Skip(1);
+        ASSERT_TRUE(dialog());
+        EXPECT_EQ(TextOf("txt_title"), Phrase(shortage.title));
+        EXPECT_EQ(TextOf("txt_go"), Phrase(shortage.go));
+        Go();
+        EXPECT_TRUE(Opened<GachaPage>());
+        EXPECT_FALSE(dialog());
         UIAssistant::main().CloseAll();
         Skip(1);
     }
