@@ -130,18 +130,19 @@ void ChattingPage::OnClickSend() {
 
 void ChattingPage::OnClickConnect() {
     if (chat().chat_connect()) return;
-    chat().Start(Reconnect(this));
+    ShowLoading(true);
+    chat().Start(Reconnect());
 }
 
-Routine ChattingPage::Reconnect(Ref<ChattingPage> page) {
-    if (page) page->ShowLoading(true);
+Routine ChattingPage::Reconnect() {
     co_await chat().ReConnect();
     co_await UntilSettled();
+    // The page may have closed meanwhile; one that is open again is built afresh by its opening.
     if (chat().chat_connect()) {
-        if (page) page->SetupScroll();
+        if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterReconnect);
     }
-    if (page) page->Refresh();
+    if (ChattingPage* page = OpenChat()) page->Refresh();
 }
 
 Routine ChattingPage::ChangeChannel(int index) {

@@ -40,7 +40,7 @@ private:
     void ScrollToNewest();
 
     static Routine BuildCells(Ref<ChattingPage> page);
-    static Routine Reconnect(Ref<ChattingPage> page);
+    static Routine Reconnect();
 
     std::vector<Lease<ChattingCell>> cells_;
     RoutineHandle building_;

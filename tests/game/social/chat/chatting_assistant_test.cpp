@@ -107,6 +107,39 @@ TEST_F(ChattingAssistantTest, AFailedListEndsDisconnected) {
     EXPECT_EQ(chat().state, State::Connect);
 }
 
+TEST_F(ChattingAssistantTest, AJoinOrLeaveWithoutItsEventEndsDisconnectedAndTold) {
+    Join();
+    const ChatChannel joined = *chat().selected_channel;
+    platform::ChatClient& client = chat().client();
+    const platform::ChatClient::Handler on_join = client.on_join;
+    const platform::ChatClient::Handler on_leave = client.on_leave;
+
+    // Neither the leave nor the join is ever confirmed.
+    client.on_leave = [](const platform::ChatEvent&) {};
+    client.on_join = [](const platform::ChatEvent&) {};
+    int before = changed_;
+    Run(chat().ReConnect(joined));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    EXPECT_GT(changed_, before);
+
+    // A refused join ends the join as well, and the pages hear of it.
+    client.on_leave = on_leave;
+    client.on_join = [on_join](const platform::ChatEvent& event) {
+        platform::ChatEvent refused = event;
+        refused.error.category = platform::ChatCode::Refused;
+        on_join(refused);
+    };
+    before = changed_;
+    Run(chat().ReConnect(joined));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    EXPECT_EQ(changed_, before + 1);
+
+    client.on_join = on_join;
+    Run(chat().ReConnect(joined));
+    ASSERT_TRUE(WaitUntil([] { return chat().state != State::None; }));
+    EXPECT_EQ(chat().state, State::Connect);
+}
+
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
     Join();
     chat().state = State::Disconnect;

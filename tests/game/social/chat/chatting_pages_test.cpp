@@ -179,6 +179,24 @@ TEST_F(ChattingPagesTest, RefusedBlocksAndUnblocksAreTold) {
               Phrase("UI/chat/unblock_fail/title") + "|" + Phrase("UI/chat/unblock_fail/msg", "Ghost"));
 }
 
+TEST_F(ChattingPagesTest, ALateBlockAnswerLeavesAPopUpOpenedSinceAlone) {
+    ChattingPage& page = OpenChat({{"Ghost", "1,0#boo"}});
+    line().Inject(Fault::drop_request, 0, 1, "chat/block");
+    Tap(&page, "btn_block");
+    Press("ChattingBlockPage", "btn_block");
+    // The pop-up lets go of the slow block, and is opened again for the same message.
+    ASSERT_TRUE(WaitUntil([] { return !PageNamed("ChattingBlockPage")->IsOpen(); }, 30));
+    Tap(&page, "btn_block");
+    ASSERT_TRUE(WaitUntil([] { return PageNamed("ChattingBlockPage")->state() == Page::State::Opened; }));
+
+    // The first block's answer is told when it comes, and the new pop-up stays.
+    EXPECT_EQ(Dialog(),
+              Phrase("UI/chat/block_fail/title") + "|Ghost\n" + Phrase("UI/chat/block_fail/msg", "Ghost"));
+    EXPECT_TRUE(PageNamed("ChattingBlockPage")->IsOpen());
+    const Object& popup = PageNamed("ChattingBlockPage")->object();
+    EXPECT_EQ(popup.Find("user/txt_message")->Get<Text>()->PlainText(), "boo");
+}
+
 TEST_F(ChattingPagesTest, ARefusedChannelChangeEndsNotConnected) {
     ChattingPage& page = OpenChat({});
     line().Inject(Fault::refuse, 0, FaultTransport::kAll, "chat/join");
@@ -204,6 +222,12 @@ TEST_F(ChattingPagesTest, ARefusedChannelChangeEndsNotConnected) {
     ASSERT_TRUE(WaitUntil([&] { return page.object().Find("btn_send")->active_self(); }));
     EXPECT_EQ(chat().selected_channel->alias, "English 1");
     EXPECT_EQ(page.object().Find("txt_channel")->Get<Text>()->PlainText(), Phrase("UI/chat/ch", "English 1"));
+
+    // A channel's name is the service's text, and is drawn as it stands.
+    chat().selected_channel->alias = "<b>Tide</b>";
+    page.Refresh();
+    EXPECT_EQ(page.object().Find("txt_channel")->Get<Text>()->PlainText(),
+              Phrase("UI/chat/ch", "<b>Tide</b>"));
 }
 
 }  // namespace
