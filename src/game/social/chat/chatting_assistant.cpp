@@ -50,6 +50,11 @@ std::string CodeName(platform::ChatCode code) {
     return std::to_string(static_cast<int>(code));
 }
 
+const char* RefusalKey(platform::ChatCode category, bool banned) {
+    if (banned) return "UI/chat/error01";
+    return category == platform::ChatCode::TooFast ? "UI/chat/error_fast" : "UI/chat/error_send";
+}
+
 std::string LocalTime() {
     return FormatTime(TrueTime::NowLocal(), "yyyy-MM-dd HH:mm:ss");
 }
@@ -208,9 +213,11 @@ void ChattingAssistant::OnReceiveChat(const platform::ChatEvent& event) {
         if (!IsBlocked(event.nickname)) new_message.push_back({event.nickname, event.message});
         return;
     }
+    // A refused message of the player's own is told in the channel, where the player looks for it.
+    if (event.is_remote) return;
     const bool banned = event.error.category == platform::ChatCode::BannedChat &&
                         event.error.detail == platform::ChatCode::BannedChat;
-    if (banned && !event.is_remote) new_message.push_back({event.nickname, Phrase("UI/chat/error01")});
+    new_message.push_back({event.nickname, Phrase(RefusalKey(event.error.category, banned))});
 }
 
 void ChattingAssistant::OnLeaveChannel(const platform::ChatEvent& event) {

@@ -63,6 +63,13 @@ void ChattingPage::Refresh() {
     ShowLoading(false);
 }
 
+void ChattingPage::RequriedLocalizationKeys() {
+    Refresh();
+    for (const Lease<ChattingCell>& cell : cells_) {
+        if (cell) cell->Redraw();
+    }
+}
+
 void ChattingPage::ShowLoading(bool shown) {
     loading->SetActive(shown);
 }
@@ -175,6 +182,10 @@ void ChattingCell::UpdateCell(int position) {
     if (position < 0 || position >= std::ssize(messages)) return;
     index = position;
     message_ = messages[position];
+    Redraw();
+}
+
+void ChattingCell::Redraw() {
     const bool mine = message_.nickname == CurrentUser::main().name;
     me->SetActive(mine);
     user->SetActive(!mine);

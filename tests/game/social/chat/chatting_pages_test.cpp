@@ -1,6 +1,7 @@
 #include "game/social/chat/chatting_page.h"
 
 #include "engine/canvas/widgets.h"
+#include "game/core/localization_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/social/chat/chat_tag.h"
@@ -116,6 +117,12 @@ TEST_F(ChattingPagesTest, EveryMessageDrawsItsSenderAndTextLiterally) {
     EXPECT_TRUE(own.object().Find("me")->active_self());
     EXPECT_FALSE(own.object().Find("user")->active_self());
     EXPECT_EQ(Shown(own, "txt_message"), "mine");
+
+    // A change of language reaches the rank beside each sender at once.
+    LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
+    LocalizationAssistant::main().RequriedLocalizationKeys();
+    EXPECT_EQ(Shown(*page.cells()[2], "txt_nickname"), Phrase("UI/Spec_up/info/rank", "-") + " Cy");
+    EXPECT_EQ(Phrase("UI/Spec_up/info/rank", "-"), "-위");
 }
 
 TEST_F(ChattingPagesTest, AtFiftyTheOldestCellTakesTheNewestAndThePopUpKeepsItsMessage) {
