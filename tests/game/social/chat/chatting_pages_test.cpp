@@ -188,7 +188,8 @@ TEST_F(ChattingPagesTest, RefusedBlocksAndUnblocksAreTold) {
 
 TEST_F(ChattingPagesTest, ALateBlockAnswerLeavesAPopUpOpenedSinceAlone) {
     ChattingPage& page = OpenChat({{"Ghost", "1,0#boo"}});
-    line().Inject(Fault::drop_request, 0, 1, "chat/block");
+    // The first two tries are lost, so the answer comes half a minute on, after the pop-up has let go.
+    line().Inject(Fault::drop_request, 0, 2, "chat/block");
     Tap(&page, "btn_block");
     Press("ChattingBlockPage", "btn_block");
     // The pop-up lets go of the slow block, and is opened again for the same message.
@@ -197,6 +198,7 @@ TEST_F(ChattingPagesTest, ALateBlockAnswerLeavesAPopUpOpenedSinceAlone) {
     ASSERT_TRUE(WaitUntil([] { return PageNamed("ChattingBlockPage")->state() == Page::State::Opened; }));
 
     // The first block's answer is told when it comes, and the new pop-up stays.
+    ASSERT_TRUE(WaitUntil([] { return UIAssistant::main().pages().contains("MessagePage"); }));
     EXPECT_EQ(Dialog(),
               Phrase("UI/chat/block_fail/title") + "|Ghost\n" + Phrase("UI/chat/block_fail/msg", "Ghost"));
     EXPECT_TRUE(PageNamed("ChattingBlockPage")->IsOpen());
