@@ -34,6 +34,27 @@ ChatChannel ChannelOf(const platform::Row& row, int index) {
             .port = static_cast<std::uint16_t>(std::clamp(platform::IntOf(row, "serverPort"), 0, 65535))};
 }
 
+std::string CodeName(platform::ChatCode code) {
+    switch (code) {
+        case platform::ChatCode::Success:
+            return "Success";
+        case platform::ChatCode::NetworkFailure:
+            return "NetworkFailure";
+        case platform::ChatCode::Refused:
+            return "Refused";
+        case platform::ChatCode::TooFast:
+            return "TooFast";
+        case platform::ChatCode::BannedChat:
+            return "BannedChat";
+    }
+    return std::to_string(static_cast<int>(code));
+}
+
+const char* RefusalKey(platform::ChatCode category, bool banned) {
+    if (banned) return "UI/chat/error01";
+    return category == platform::ChatCode::TooFast ? "UI/chat/error_fast" : "UI/chat/error_send";
+}
+
 std::string LocalTime() {
     return FormatTime(TrueTime::NowLocal(), "yyyy-MM-dd HH:mm:ss");
 }
@@ -181,7 +202,8 @@ void ChattingAssistant::SetState(ChatState next, bool announce) {
 }
 
 void ChattingAssistant::OnJoinChannel(const platform::ChatEvent& event) {
-    if (!event.error.IsSuccess()) return SetState(ChatState::Disconnect, false);
+    // A refused join is the end of a join as much as an accepted one, and the pages are told of it alike.
+    if (!event.error.IsSuccess()) return SetState(ChatState::Disconnect, true);
     if (!event.is_remote) SetState(ChatState::Connect, true);
 }
 
@@ -191,16 +213,18 @@ void ChattingAssistant::OnReceiveChat(const platform::ChatEvent& event) {
         if (!IsBlocked(event.nickname)) new_message.push_back({event.nickname, event.message});
         return;
     }
+    // A refused message of the player's own is told in the channel, where the player looks for it.
+    if (event.is_remote) return;
     const bool banned = event.error.category == platform::ChatCode::BannedChat &&
                         event.error.detail == platform::ChatCode::BannedChat;
-    if (banned && !event.is_remote) new_message.push_back({event.nickname, Phrase("UI/chat/error01")});
+    new_message.push_back({event.nickname, Phrase(RefusalKey(event.error.category, banned))});
 }
 
 void ChattingAssistant::OnLeaveChannel(const platform::ChatEvent& event) {
     if (event.is_remote) return;
     if (!event.error.IsSuccess()) {
-        LogWarning("Chat - OnLeaveChannel\nDetail : {}\nReason : {}\nTime : {}",
-                   static_cast<int>(event.error.detail), event.error.reason, LocalTime());
+        LogWarning("Chat - OnLeaveChannel\nDetail : {}\nReason : {}\nTime : {}", CodeName(event.error.detail),
+                   event.error.reason, LocalTime());
     }
     SetState(ChatState::Disconnect, true);
 }

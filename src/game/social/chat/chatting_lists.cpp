@@ -101,27 +101,27 @@ private:
             return;
         }
         busy_ = true;
+        const int ask = ++asked_;
         // The answer may take the client's whole time-out; the pop-up does not wait that long. A late
-        // answer still keeps the list and says how it went.
-        WaitTime(
-            [this] {
-                if (!busy_) return;
-                busy_ = false;
-                Close();
-            },
-            kBlockPopUpSeconds);
+        // answer still keeps the list and says how it went, but leaves alone a pop-up opened since.
+        WaitTime([this, ask] { LetGo(ask); }, kBlockPopUpSeconds);
         chat().client().BlockUser(
-            nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_](bool ok) {
+            nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_, ask](bool ok) {
                 if (ok) {
                     Blocked(nickname);
                     Tell("UI/chat/block_popup/title", Phrase("UI/chat/block_popup/msg", nickname));
                 } else {
                     TellBlockFailed(nickname);
                 }
-                if (!page) return;
-                page->busy_ = false;
-                page->Close();
+                if (page) page->LetGo(ask);
             });
+    }
+
+    // Ends the block asked for as `ask`, when the pop-up is still waiting for that one.
+    void LetGo(int ask) {
+        if (!busy_ || ask != asked_) return;
+        busy_ = false;
+        Close();
     }
 
     static void Blocked(const std::string& nickname) {
@@ -155,6 +155,8 @@ private:
     std::string nickname_;
     std::string message_;
     bool busy_ = false;
+    // Counts the blocks asked for, so that each answer and each time-out finds its own.
+    int asked_ = 0;
 
     Field<Object> user{this, "user"};
     Field<Button> btn_block{this, "btn_block"};

@@ -63,6 +63,13 @@ void ChattingPage::Refresh() {
     ShowLoading(false);
 }
 
+void ChattingPage::RequriedLocalizationKeys() {
+    Refresh();
+    for (const Lease<ChattingCell>& cell : cells_) {
+        if (cell) cell->Redraw();
+    }
+}
+
 void ChattingPage::ShowLoading(bool shown) {
     loading->SetActive(shown);
 }
@@ -130,18 +137,19 @@ void ChattingPage::OnClickSend() {
 
 void ChattingPage::OnClickConnect() {
     if (chat().chat_connect()) return;
-    chat().Start(Reconnect(this));
+    ShowLoading(true);
+    chat().Start(Reconnect());
 }
 
-Routine ChattingPage::Reconnect(Ref<ChattingPage> page) {
-    if (page) page->ShowLoading(true);
+Routine ChattingPage::Reconnect() {
     co_await chat().ReConnect();
     co_await UntilSettled();
+    // The page may have closed meanwhile; one that is open again is built afresh by its opening.
     if (chat().chat_connect()) {
-        if (page) page->SetupScroll();
+        if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterReconnect);
     }
-    if (page) page->Refresh();
+    if (ChattingPage* page = OpenChat()) page->Refresh();
 }
 
 Routine ChattingPage::ChangeChannel(int index) {
@@ -174,6 +182,10 @@ void ChattingCell::UpdateCell(int position) {
     if (position < 0 || position >= std::ssize(messages)) return;
     index = position;
     message_ = messages[position];
+    Redraw();
+}
+
+void ChattingCell::Redraw() {
     const bool mine = message_.nickname == CurrentUser::main().name;
     me->SetActive(mine);
     user->SetActive(!mine);

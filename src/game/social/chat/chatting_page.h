@@ -30,7 +30,8 @@ private:
     void Bind() override;
     void Unbind() override;
     void OpenComplete() override { SetupScroll(); }
-    void RequriedLocalizationKeys() override { Refresh(); }
+    // The header, and the rank beside every sender.
+    void RequriedLocalizationKeys() override;
 
     void OnReceiveChat();
     void OnClickSend();
@@ -40,7 +41,7 @@ private:
     void ScrollToNewest();
 
     static Routine BuildCells(Ref<ChattingPage> page);
-    static Routine Reconnect(Ref<ChattingPage> page);
+    static Routine Reconnect();
 
     std::vector<Lease<ChattingCell>> cells_;
     RoutineHandle building_;
@@ -62,6 +63,8 @@ private:
 class ChattingCell final : public IContent {
 public:
     void UpdateCell(int position);
+    // Draws the same message again, as after a change of language.
+    void Redraw();
     const ChatMessage& message() const { return message_; }
     int index = 0;
 

@@ -107,6 +107,41 @@ TEST_F(ChattingAssistantTest, AFailedListEndsDisconnected) {
     EXPECT_EQ(chat().state, State::Connect);
 }
 
+TEST_F(ChattingAssistantTest, AJoinOrLeaveWithoutItsEventEndsDisconnectedAndTold) {
+    Join();
+    const ChatChannel joined = *chat().selected_channel;
+    platform::ChatClient& client = chat().client();
+    const platform::ChatClient::Handler on_join = client.on_join;
+    const platform::ChatClient::Handler on_leave = client.on_leave;
+
+    // Neither the leave nor the join is ever confirmed.
+    client.on_leave = [](const platform::ChatEvent&) {};
+    client.on_join = [](const platform::ChatEvent&) {};
+    int before = changed_;
+    Run(chat().ReConnect(joined));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    EXPECT_GT(changed_, before);
+    // What the client still holds goes to the handlers that drop it.
+    Wait(1);
+
+    // A refused join ends the join as well, and the pages hear of it.
+    client.on_leave = on_leave;
+    client.on_join = [on_join](const platform::ChatEvent& event) {
+        platform::ChatEvent refused = event;
+        refused.error.category = platform::ChatCode::Refused;
+        on_join(refused);
+    };
+    before = changed_;
+    Run(chat().ReConnect(joined));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    EXPECT_EQ(changed_, before + 1);
+
+    client.on_join = on_join;
+    Run(chat().ReConnect(joined));
+    ASSERT_TRUE(WaitUntil([] { return chat().state != State::None; }));
+    EXPECT_EQ(chat().state, State::Connect);
+}
+
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
     Join();
     chat().state = State::Disconnect;
@@ -153,6 +188,32 @@ TEST_F(ChattingAssistantTest, ABannedPlayerIsTold) {
     EXPECT_EQ(notice.nickname, "Ash");
     EXPECT_EQ(notice.message, Phrase("UI/chat/error01"));
     EXPECT_FALSE(ReadChatMessage(notice.message).tag);
+}
+
+TEST_F(ChattingAssistantTest, AMessageTheServiceRefusesIsToldInTheChannel) {
+    Join();
+    std::vector<std::string> told;
+    const Subscription reading = chat().receive.Subscribe([&] {
+        const ChatMessage& newest = chat().chatting_messages.back();
+        if (!ReadChatMessage(newest.message).tag) told.push_back(newest.message);
+    });
+
+    // A refusal that the service gives the message it takes too fast.
+    const platform::ChatError too_fast{platform::ChatCode::TooFast, platform::ChatCode::TooFast};
+    chat().client().on_chat({.error = too_fast, .nickname = "Ash"});
+    // Another player's refusal is not the player's business.
+    chat().client().on_chat({.error = too_fast, .is_remote = true, .nickname = "Bea"});
+    ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }));
+    Wait(1);
+    EXPECT_EQ(told, std::vector<std::string>{Phrase("UI/chat/error_fast")});
+    EXPECT_EQ(chat().chatting_messages.back().nickname, "Ash");
+
+    // Any other refusal says that the message did not go.
+    told.clear();
+    line().Inject(Fault::refuse, 0, 1, "chat/send");
+    chat().ChatToChannel("refused");
+    ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<std::string>{Phrase("UI/chat/error_send")});
 }
 
 TEST_F(ChattingAssistantTest, ReleasesOneAtATimeAndKeepsFifty) {

@@ -1,6 +1,7 @@
 #include "game/social/chat/chatting_page.h"
 
 #include "engine/canvas/widgets.h"
+#include "game/core/localization_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/social/chat/chat_tag.h"
@@ -116,6 +117,12 @@ TEST_F(ChattingPagesTest, EveryMessageDrawsItsSenderAndTextLiterally) {
     EXPECT_TRUE(own.object().Find("me")->active_self());
     EXPECT_FALSE(own.object().Find("user")->active_self());
     EXPECT_EQ(Shown(own, "txt_message"), "mine");
+
+    // A change of language reaches the rank beside each sender at once.
+    LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
+    LocalizationAssistant::main().RequriedLocalizationKeys();
+    EXPECT_EQ(Shown(*page.cells()[2], "txt_nickname"), Phrase("UI/Spec_up/info/rank", "-") + " Cy");
+    EXPECT_EQ(Phrase("UI/Spec_up/info/rank", "-"), "-위");
 }
 
 TEST_F(ChattingPagesTest, AtFiftyTheOldestCellTakesTheNewestAndThePopUpKeepsItsMessage) {
@@ -179,6 +186,26 @@ TEST_F(ChattingPagesTest, RefusedBlocksAndUnblocksAreTold) {
               Phrase("UI/chat/unblock_fail/title") + "|" + Phrase("UI/chat/unblock_fail/msg", "Ghost"));
 }
 
+TEST_F(ChattingPagesTest, ALateBlockAnswerLeavesAPopUpOpenedSinceAlone) {
+    ChattingPage& page = OpenChat({{"Ghost", "1,0#boo"}});
+    // The first two tries are lost, so the answer comes half a minute on, after the pop-up has let go.
+    line().Inject(Fault::drop_request, 0, 2, "chat/block");
+    Tap(&page, "btn_block");
+    Press("ChattingBlockPage", "btn_block");
+    // The pop-up lets go of the slow block, and is opened again for the same message.
+    ASSERT_TRUE(WaitUntil([] { return !PageNamed("ChattingBlockPage")->IsOpen(); }, 30));
+    Tap(&page, "btn_block");
+    ASSERT_TRUE(WaitUntil([] { return PageNamed("ChattingBlockPage")->state() == Page::State::Opened; }));
+
+    // The first block's answer is told when it comes, and the new pop-up stays.
+    ASSERT_TRUE(WaitUntil([] { return UIAssistant::main().pages().contains("MessagePage"); }));
+    EXPECT_EQ(Dialog(),
+              Phrase("UI/chat/block_fail/title") + "|Ghost\n" + Phrase("UI/chat/block_fail/msg", "Ghost"));
+    EXPECT_TRUE(PageNamed("ChattingBlockPage")->IsOpen());
+    const Object& popup = PageNamed("ChattingBlockPage")->object();
+    EXPECT_EQ(popup.Find("user/txt_message")->Get<Text>()->PlainText(), "boo");
+}
+
 TEST_F(ChattingPagesTest, ARefusedChannelChangeEndsNotConnected) {
     ChattingPage& page = OpenChat({});
     line().Inject(Fault::refuse, 0, FaultTransport::kAll, "chat/join");
@@ -204,6 +231,12 @@ TEST_F(ChattingPagesTest, ARefusedChannelChangeEndsNotConnected) {
     ASSERT_TRUE(WaitUntil([&] { return page.object().Find("btn_send")->active_self(); }));
     EXPECT_EQ(chat().selected_channel->alias, "English 1");
     EXPECT_EQ(page.object().Find("txt_channel")->Get<Text>()->PlainText(), Phrase("UI/chat/ch", "English 1"));
+
+    // A channel's name is the service's text, and is drawn as it stands.
+    chat().selected_channel->alias = "<b>Tide</b>";
+    page.Refresh();
+    EXPECT_EQ(page.object().Find("txt_channel")->Get<Text>()->PlainText(),
+              Phrase("UI/chat/ch", "<b>Tide</b>"));
 }
 
 }  // namespace
