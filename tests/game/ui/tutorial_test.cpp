@@ -92,7 +92,7 @@ TEST_F(Tours, TheChatTourLightsTheTickerAndEndsWhenItOpensTheChat) {
     ASSERT_TRUE(OpenChattingBar());
     Start(ContentID::chatting);
     EXPECT_THAT(Lit(), testing::ElementsAre("bg_parent"));
-    Press("ChattingBar", "Layout/parent/btn_bar");
+    Press("ChattingBar", "btn_bar");
     EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
     EXPECT_TRUE(PageNamed("ChattingPage")->IsOpen());
 }
