@@ -31,6 +31,7 @@ constexpr double kLeastSimulatedSecondsPerSecond = 100;
 constexpr double kMostGrowthPercent = 5;
 // A boss may take its whole clock and its banner, and a lost one a reload: longer without a kill is a stall.
 constexpr int kLongestLullSeconds = 60;
+constexpr int kWarmUpSeconds = 180;
 
 enum class Player { beginner, veteran, maxed, maxed_advancing };
 
@@ -48,6 +49,9 @@ public:
             AbilityAssistant::main().Refresh();
         }
         CurrentUser::main().isBoss = player != Player::maxed;
+        // Nothing touches the game, so a content's tour would wait over the fight for good, the first page
+        // of its kind kept from then on.
+        UIAssistant::main().run_tutorial = false;
     }
 
     void Play(int seconds) {
@@ -165,6 +169,10 @@ size_t FirstSettledHour(const std::vector<Hour>& hours) {
 // Nothing touches the game during the hours. The counts at rest, taken before and after, do not depend on
 // what kind of fight an hour happened to hold.
 void MeasureHours(Game& game, int seconds_per_hour, Verdicts& verdicts) {
+    // A first fight makes the pages that the main stage keeps from then on, such as the chat's ticker and,
+    // after a boss is lost, the defeat page, and lets the sign-in's own work end.
+    game.StartFight();
+    game.Play(kWarmUpSeconds);
     game.Rest();
     const Load rest_before = Load::Now();
     fmt::print("at rest: {}\n", rest_before.Text());
