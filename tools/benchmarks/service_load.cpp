@@ -42,6 +42,9 @@ constexpr const char* kPassphrase = "a passphrase of mine";
 // Every tenth player signs in by passphrase once a while.
 constexpr const char* kVictim = "victim@example.org";
 constexpr int kIdentityEvery = 10;
+// How long the setting up waits when the service asks it to, and how often.
+constexpr int kSetUpTries = 100;
+constexpr auto kSetUpPause = 100ms;
 
 struct Tally {
     std::vector<double> latencies;
@@ -100,15 +103,15 @@ public:
         const std::string name = fmt::format("player{}", number);
         TableParam inventory;
         for (int i = 0; i < kInventoryColumns; ++i) inventory[fmt::format("i_{}", i)] = 1234567.5;
-        Now(calls::GuestSignUp(name, name, ""));
-        Now(calls::SetNickname(name));
-        inventory_ = Now(calls::Insert("user_inventory", inventory)).Text("inDate");
-        profile_ = Now(calls::Insert("user_profile")).Text("inDate");
-        ranking_ = Now(calls::Insert("user_ranking")).Text("inDate");
-        Now(Score(number));
-        Now(calls::JoinChannel(channel_));
+        SetUp(calls::GuestSignUp(name, name, ""));
+        SetUp(calls::SetNickname(name));
+        inventory_ = SetUp(calls::Insert("user_inventory", inventory)).Text("inDate");
+        profile_ = SetUp(calls::Insert("user_profile")).Text("inDate");
+        ranking_ = SetUp(calls::Insert("user_ranking")).Text("inDate");
+        SetUp(Score(number));
+        SetUp(calls::JoinChannel(channel_));
         if (number % kIdentityEvery == 0)
-            Now(calls::SandboxIdentity(kGoogle, IdentityAddress(number), kPassphrase));
+            SetUp(calls::SandboxIdentity(kGoogle, IdentityAddress(number), kPassphrase));
     }
 
     void Connect(const asio::ip::tcp::endpoint& server) {
@@ -119,8 +122,20 @@ public:
         socket_.set_option(asio::ip::tcp::no_delay(true));
     }
 
-    ServerResponse Now(const Call& call) {
-        const auto answer = Ask(socket_, call, session_);
+    // Setting up is not measured. On a quick machine it links identities faster than the service hashes
+    // passphrases for everyone, and is asked to wait, as a game would be.
+    ServerResponse SetUp(const Call& call) {
+        for (int tries = 1; tries < kSetUpTries; ++tries) {
+            const auto answer = Ask(socket_, call, session_);
+            if (answer.result_int() != 429) return Read(call, answer);
+            std::this_thread::sleep_for(kSetUpPause);
+        }
+        return Now(call);
+    }
+
+    ServerResponse Now(const Call& call) { return Read(call, Ask(socket_, call, session_)); }
+
+    ServerResponse Read(const Call& call, const http::response<http::string_body>& answer) {
         const ServerResponse response({static_cast<int>(answer.result_int()), answer.body()});
         if (!response.IsSuccess()) throw std::runtime_error(call.operation + ": " + response.message());
         session_.Learn(call.kind, response);
@@ -240,7 +255,7 @@ int Run() {
     for (Player& player : players) player.Connect(address);
 
     Tally play;
-    players[0].Now(calls::SandboxIdentity(kGoogle, kVictim, kPassphrase));
+    players[0].SetUp(calls::SandboxIdentity(kGoogle, kVictim, kPassphrase));
     Guesser guesser(address);
     auto start = Clock::now();
     for (Player& player : players) player.Play(start, play);
