@@ -19,14 +19,8 @@
 namespace ember {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using namespace platform;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using service_bench::AddressOf;
-using service_bench::Ask;
-using service_bench::MillisecondsSince;
+using namespace service_bench;
 
 constexpr int kPlayers = 1000;
 constexpr const char* kChannels[] = {"English 1",  "English 2",  "Korean 1", "Korean 2",
@@ -187,8 +181,7 @@ struct Driver {
 int Run() {
     const TemporaryFolder folder;
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
-    const asio::ip::tcp::endpoint address(asio::ip::address_v4::loopback(),
-                                          Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const asio::ip::tcp::endpoint address = EndpointOf(server);
 
     std::deque<Driver> drivers(kDriverThreads);
     for (int i = 0; i < kPlayers; ++i) {

@@ -16,11 +16,8 @@
 namespace ember {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using namespace platform;
-using Clock = std::chrono::steady_clock;
-using service_bench::Percentile;
+using namespace service_bench;
 
 constexpr int kRankedPlayers = 100'000;
 constexpr int kRounds = 200;
@@ -84,8 +81,7 @@ int Run() {
     // The server reads the rankings when it starts.
     FillRankings(folder.path());
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
-    const asio::ip::tcp::endpoint address(asio::ip::address_v4::loopback(),
-                                          Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const asio::ip::tcp::endpoint address = EndpointOf(server);
     Reader reader(address);
     for (const protocol::Ranking& ranking : protocol::kRankings) reader.ScoreLast(ranking);
 

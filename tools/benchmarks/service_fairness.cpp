@@ -22,15 +22,8 @@
 namespace ember {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using namespace platform;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using service_bench::AddressOf;
-using service_bench::BareCommitsPerSecond;
-using service_bench::Message;
-using service_bench::MillisecondsSince;
+using namespace service_bench;
 using Endpoint = asio::ip::tcp::endpoint;
 
 constexpr int kPlayers = 500;
@@ -369,7 +362,7 @@ Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players) {
 int Run() {
     const TemporaryFolder folder;
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
-    const Endpoint address(asio::ip::address_v4::loopback(), Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const Endpoint address = EndpointOf(server);
     const double bare = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
 
     asio::io_context io;

@@ -21,15 +21,8 @@
 namespace ember {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using namespace platform;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using service_bench::AddressOf;
-using service_bench::Ask;
-using service_bench::BareCommitsPerSecond;
-using service_bench::MillisecondsSince;
+using namespace service_bench;
 
 constexpr int kPlayers = 1000;
 constexpr int kRankedPlayers = 100'000;
@@ -244,8 +237,7 @@ void FillRanking(const std::filesystem::path& folder) {
 int Run() {
     const TemporaryFolder folder;
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
-    const asio::ip::tcp::endpoint address(asio::ip::address_v4::loopback(),
-                                          Parse<int>(Split(server.ReadUrl(), ':').back()));
+    const asio::ip::tcp::endpoint address = EndpointOf(server);
     const double bare = BareCommitsPerSecond(folder.path(), kSaveTime, kPlayers);
 
     asio::io_context io;

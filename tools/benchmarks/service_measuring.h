@@ -21,10 +21,20 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/service/client_session.h"
+#include "tests/support/server_process.h"
 
 namespace ember::service_bench {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// Where a server started with "--listen 127.0.0.1:0" took its port.
+inline asio::ip::tcp::endpoint EndpointOf(ServerProcess& server) {
+    return {asio::ip::address_v4::loopback(),
+            static_cast<std::uint16_t>(Parse<int>(Split(server.ReadUrl(), ':').back()))};
+}
 
 // Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
 inline boost::asio::ip::tcp::endpoint AddressOf(int number) {
