@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <map>
 #include <thread>
 
 #include "backend/storage/schema.h"
@@ -44,6 +45,13 @@ struct Tally {
     // Of the sign-ins by passphrase among them.
     std::vector<double> sign_ins;
     int errors = 0;
+    // What each error was, by the call and its answer, so that a missed goal says why.
+    std::map<std::string, int> failures;
+
+    void Fail(const std::string& operation, int status, const std::string& body) {
+        ++errors;
+        ++failures[fmt::format("{} {} {}", operation, status, body.substr(0, 120))];
+    }
 
     double Percentile(double share) { return service_bench::Percentile(latencies, share); }
 };
@@ -62,17 +70,22 @@ public:
         thread_ = std::thread([this] {
             const Call guess = calls::SandboxIdentity(kGoogle, kVictim, "not the passphrase");
             while (!stop_) {
-                const int status = Ask(socket_, guess, session_).result_int();
-                ++(status == 400 || status == 429 ? refused_ : other_);
+                const auto answer = Ask(socket_, guess, session_);
+                const int status = answer.result_int();
+                if (status == 400 || status == 429) {
+                    ++refused_;
+                } else {
+                    let_through_.Fail(guess.operation, status, answer.body());
+                }
             }
         });
     }
 
-    // The number of guesses, and of those that were not refused.
-    std::pair<int, int> Stop() {
+    // The number of guesses, and those that were not refused.
+    std::pair<int, Tally> Stop() {
         stop_ = true;
         thread_.join();
-        return {refused_ + other_, other_};
+        return {refused_ + let_through_.errors, let_through_};
     }
 
 private:
@@ -82,7 +95,7 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_ = false;
     int refused_ = 0;
-    int other_ = 0;
+    Tally let_through_;
 };
 
 // A player with a connection of its own. One thread drives all of them.
@@ -192,7 +205,9 @@ private:
             http::async_read(socket_, buffer_, response_, [=, this, &tally](auto error, auto) {
                 tally.latencies.push_back(MillisecondsSince(start));
                 if (error) throw std::runtime_error("a connection broke: " + error.message());
-                if (response_.result_int() >= 300) ++tally.errors;
+                if (response_.result_int() >= 300) {
+                    tally.Fail(plan_.front().operation, response_.result_int(), response_.body());
+                }
                 if (plan_.front().operation == "identity/token") {
                     tally.sign_ins.push_back(tally.latencies.back());
                 }
@@ -275,7 +290,7 @@ int Run() {
         both.latencies.push_back(MillisecondsSince(start));
     }
 
-    const int errors = play.errors + saves.errors + guesses_let_through;
+    const int errors = play.errors + saves.errors + guesses_let_through.errors;
     const double p99 = play.Percentile(0.99);
     const double megabytes = service_bench::PeakMegabytes(server.id());
     Tally sign_ins{play.sign_ins};
@@ -285,6 +300,9 @@ int Run() {
         kPlayers, play.latencies.size(), kPlaySeconds, sign_ins.latencies.size(), sign_ins.Percentile(0.99));
     fmt::print("one address guessed a passphrase {} times\n", guesses);
     goal(errors == 0, fmt::format("errors: {} (goal: 0; a guess that is let through counts)", errors));
+    for (const Tally* tally : std::initializer_list<const Tally*>{&play, &saves, &guesses_let_through}) {
+        for (const auto& [failure, times] : tally->failures) fmt::print("  {} times: {}\n", times, failure);
+    }
     goal(p99 < 50, fmt::format("99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)", p99,
                                play.Percentile(0.5)));
     goal(megabytes < 200, fmt::format("server's peak memory: {:.0f} MB (goal: under 200)", megabytes));
