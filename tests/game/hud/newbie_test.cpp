@@ -23,6 +23,7 @@
 #include "game/hud/newbie/newbie_indicator.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/buff_schedule.h"
+#include "game/items/costume_item.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/newbie_item.h"
 #include "game/items/weapon_item.h"
@@ -144,6 +145,34 @@ TEST_F(NewbieTest, AClaimWhileFoldedEndsFoldedAndATapOnTheRewardUnfolds) {
     Click("reward/btn_self");
     EXPECT_EQ(tracker().fold_state(), NewbieIndicator::UIState::unfold);
     EXPECT_FALSE(Opened<DisplayRewardPage>());
+}
+
+TEST_F(NewbieTest, ACostumeRewardLevelsTheCostumeUpOwnedOrNotUpToItsLastLevel) {
+    // Costume 1 is owned at level 1 from the start; costume 2 is not.
+    Chain(
+        "1,1,0,1,5,1,2,Defeat a monster\n"
+        "2,1,0,1,5,2,1,Defeat a monster\n"
+        "3,1,0,1,5,1,1000,Defeat a monster\n");
+    OpenHud();
+    const auto claim = [&] {
+        QuestAssistant::Refresh(1, NewbieType::kill_monster);
+        Click("quest/btn_self");
+        CloseReward();
+    };
+    ASSERT_EQ(user()[CostumeID{1}].level(), 1);
+    claim();
+    EXPECT_EQ(user()[CostumeID{1}].level(), 3);
+    ASSERT_TRUE(WaitUntil([&] { return Stored() == R"("2,0")"; }));
+    EXPECT_EQ(TestService::Stored(PlayerTable::user_costume, "cs_01"), "3") << "saved with the step";
+
+    claim();
+    EXPECT_EQ(user()[CostumeID{2}].level(), 1);
+    claim();
+    const int last = ChartAssistant::main().costume.At(1).max_level;
+    EXPECT_EQ(user()[CostumeID{1}].level(), last);
+    ASSERT_TRUE(WaitUntil([&] { return Stored() == R"("4,0")"; }));
+    EXPECT_EQ(TestService::Stored(PlayerTable::user_costume, "cs_01"), ToText(last));
+    EXPECT_EQ(TestService::Stored(PlayerTable::user_costume, "cs_02"), "1");
 }
 
 TEST_F(NewbieTest, ARewardOfAnotherKindIsLoggedAndNeitherPaidNorShown) {

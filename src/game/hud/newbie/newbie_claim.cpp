@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "game/growth/entry.h"
+#include "game/items/costume_item.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/newbie_item.h"
 #include "game/server/current_user.h"
@@ -15,6 +17,15 @@ TableParam Advance(NewbieItem& chain) {
     ++chain.id;
     chain.Reset();
     return {{"newbie", chain.Serialize()}};
+}
+
+// A beginner step's costume is levelled up by its count, owned already or not, up to the costume's last
+// level. The shared grant only hands a costume over, which would leave one the player owns as it was.
+void RaiseCostume(const RewardItem& reward) {
+    CostumeItem& costume = CurrentUser::main()[CostumeID{reward.id}];
+    const int levels = static_cast<int>(reward.count);
+    const int cap = costume.costume_design().max_level;
+    costume.set_level(std::max(costume.level(), std::min(costume.level() + levels, cap)));
 }
 
 }  // namespace
@@ -47,7 +58,13 @@ std::optional<RewardItem> ClaimNewbieStep() {
     Online::FALog("3_newbie", {{ToText(step_id), 1}});
     const bool goods = reward->type == RewardType::goods;
     const double before = goods ? user[ItemID{reward->id}] : 0;
-    GrantAndSave({*reward}, {{PlayerTable::user_quest, Advance(chain)}});
+    if (reward->type == RewardType::costume) {
+        RaiseCostume(*reward);
+        GrantAndSave({}, {PlayerTable::user_costume, {PlayerTable::user_quest, Advance(chain)}});
+        RefreshCostumes();
+    } else {
+        GrantAndSave({*reward}, {{PlayerTable::user_quest, Advance(chain)}});
+    }
     LogParameters parameters{{"newbie_id", step_id}};
     if (goods) {
         parameters.insert(parameters.end(), {{"keep_befor_goods", before},
