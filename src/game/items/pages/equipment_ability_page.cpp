@@ -10,6 +10,11 @@ enum Category { all, retention, equip, maxup, proficiency };
 
 struct AbilityDetail {
     const char* title_key;
+    // What flanks the emblem: two of the things whose bonuses are listed, facing each other.
+    const char* left_sprite;
+    const char* right_sprite;
+    // The portraits of costumes leave room around the figure, so they are drawn larger.
+    double sprite_scale;
     // The tabs that are shown; the first is the one that opens.
     std::map<Category, AbilityLines> tabs;
 };
@@ -17,13 +22,18 @@ struct AbilityDetail {
 const std::map<AbilitySource, AbilityDetail> kDetails = {
     {AbilitySource::weapon,
      {"UI/wp_grade/status_info/title",
+      "wp_2164",
+      "wp_1163",
+      1,
       {{all, {{111, 124}, {133, 134}}},
        {retention, {{43, 48}, 136}},
        {equip, {{49, 53}, 135}},
        {maxup, {{54, 63}, 137}},
        {proficiency, {IntRange(64, 65)}}}}},
-    {AbilitySource::art, {"UI/art/status_info/title", {{retention, {{40, 42}, {66, 93}, {125, 131}}}}}},
-    {AbilitySource::costume, {"UI/costume/status_info/title", {{retention, {IntRange(94, 110)}}}}},
+    {AbilitySource::art,
+     {"UI/art/status_info/title", "art_04", "art_11", 1, {{retention, {{40, 42}, {66, 93}, {125, 131}}}}}},
+    {AbilitySource::costume,
+     {"UI/costume/status_info/title", "CS_02", "CS_30", 1.4, {{retention, {IntRange(94, 110)}}}}},
 };
 
 class EquipmentAbilityPage final : public Page {
@@ -33,6 +43,11 @@ public:
 private:
     void Bind() override {
         txt_title->set_text(Phrase(detail->title_key));
+        img_left->SetSprite(detail->left_sprite);
+        img_right->SetSprite(detail->right_sprite);
+        const double scale = detail->sprite_scale;
+        img_left->object().scale = {-scale, scale};
+        img_right->object().scale = {scale, scale};
         const std::vector<Toggle*> toggles = menu->object().Get<ToggleGroup>()->toggles();
         for (int tab = 0; tab < std::ssize(toggles); ++tab) {
             toggles[tab]->SetVisible(detail->tabs.contains(static_cast<Category>(tab)));
@@ -43,6 +58,8 @@ private:
     }
 
     Field<Text> txt_title{this, "ribbon/txt_title"};
+    Field<Image> img_left{this, "emblem/img_left"};
+    Field<Image> img_right{this, "emblem/img_right"};
     Field<TabStrip> menu{this, "menu"};
     Field<ListView> scroll{this, "scroll"};
 };
