@@ -4,6 +4,7 @@
 #include "game/growth/costumes/costume_page.h"
 #include "game/growth/costumes/costume_steps.h"
 #include "game/growth/hangar/hangar_page.h"
+#include "game/growth/skills/skill_cell.h"
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/upgrade_page.h"
 #include "game/growth/workouts/workout_page.h"
@@ -54,6 +55,14 @@ void ChooseUpgradeTab(UpgradeTab tab) {
 void ShowUpgradeTab(UpgradeTab tab) {
     SwitchMainTab(MainTab::upgrade);
     ChooseUpgradeTab(tab);
+}
+
+void UnfoldFirstSkill() {
+    UpgradePage* page = UIAssistant::main().FindOpen<UpgradePage>();
+    if (!page) return;
+    for (SkillCell* cell : page->object().GetAllInChildren<SkillCell>()) {
+        if (cell->index() == 0) cell->UnFold();
+    }
 }
 
 void ShowTierUpgrade() {

@@ -30,6 +30,8 @@ enum class UpgradeTab { information, levelup, art, core, skill };
 void ChooseUpgradeTab(UpgradeTab tab);
 // Switches the tab bar to the growth page, and shows that tab.
 void ShowUpgradeTab(UpgradeTab tab);
+// For the skill tour: unfolds the +10 and +100 of the first skill in the open skill list, once it is learnt.
+void UnfoldFirstSkill();
 
 // For the beginner hints: switch the tab bar to the tier, and show the grade list once the tier is open, or
 // the contests' tab.

@@ -105,6 +105,25 @@ TEST_F(Pages, EachCallerGetsItsOwnDialogAndAFatalOneIsNeverLost) {
     EXPECT_TRUE(Scene::main().quit_requested());
 }
 
+TEST_F(Pages, TheNoAdNoticeKeepsTheButtonsOfTheDialogBeforeIt) {
+    const auto shown = [this](const Message& message) {
+        ShowMessage(message);
+        Wait(1);
+        const MessagePage& page = *UIAssistant::main().Find<MessagePage>();
+        const std::pair buttons{page.object().Find("btn_ok")->active(),
+                                page.object().Find("btn_cancel")->active()};
+        UIAssistant::main().Find<MessagePage>()->Close();
+        Wait(1);
+        return buttons;
+    };
+    EXPECT_EQ(shown(NotLoadedAdsMessage()), std::pair(true, false)) << "OK before any other";
+    EXPECT_EQ(shown(LogoutQuestionMessage()), std::pair(true, true));
+    EXPECT_EQ(shown(NotLoadedAdsMessage()), std::pair(true, true));
+    EXPECT_EQ(shown(InvalidateCouponMessage()), std::pair(false, true));
+    EXPECT_EQ(shown(NotLoadedAdsMessage()), std::pair(false, true));
+    EXPECT_EQ(shown(NetworkNotWorkMessage()), std::pair(true, false));
+}
+
 TEST_F(Pages, AHoldAfterAQuickTapRepeatsAtTheSingleRate) {
     const auto page = Open();
     AmountSelector& selector = *page->object().Find("selector")->Get<AmountSelector>();

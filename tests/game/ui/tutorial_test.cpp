@@ -9,6 +9,7 @@
 #include "game/hud/entry.h"
 #include "game/hud/hud.h"
 #include "game/hud/menus/main_menu.h"
+#include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/tutorial/tours.h"
@@ -105,6 +106,17 @@ TEST_F(Tours, TheTabSwitchesOfItsOwnStepsAreNotTakenForThePlayers) {
     Choose(PageNamed("UpgradePage"), "tab_art");
     EXPECT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
     EXPECT_THAT(Lit(), testing::ElementsAre("purchase"));
+}
+
+TEST_F(Tours, TheSkillTourUnfoldsTheFirstLearntSkillBeforeItLightsItsSteps) {
+    CurrentUser::main()[SkillID::skill_damage].set_level(1);
+    Start(ContentID::skill);
+    Choose(PageNamed("UpgradePage"), "tab_skill");
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    EXPECT_THAT(Lit(), testing::ElementsAre("controls"));
+    const Object& lit = *Opened<TutorialPage>()->Lit(Frame::main).front();
+    EXPECT_TRUE(lit.Find("button_parent")->active()) << "+10 and +100 are shown";
+    EXPECT_TRUE(CurrentUser::main()[SkillID::skill_damage].is_opened) << "and the unfolding has ended";
 }
 
 // The weapon's level-up asks for whetstones that a new player lacks.

@@ -79,6 +79,11 @@ void SkillCell::ShowSteps(SkillID id) {
     }
 }
 
+void SkillCell::UnFold() {
+    const SkillItem& skill = SkillOf(item());
+    if (skill.is_active() && !skill.max_level()) steps_->UnFold();
+}
+
 void SkillCell::OnClickPurchase() {
     if (UnlockSkill(item())) Redraw();
 }

@@ -12,6 +12,8 @@ namespace ember {
 class SkillCell final : public Cell<SkillID> {
 public:
     FoldingSteps& steps() { return *steps_; }
+    // Shows all three steps of a learnt skill below its last level.
+    void UnFold();
 
 private:
     void Initialize() override;

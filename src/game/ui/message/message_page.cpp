@@ -16,8 +16,9 @@ void MessagePage::Setup(const Message& message) {
     txt_message->set_text(message.text);
     txt_ok->set_text(Phrase(message.ok_caption));
     txt_cancel->set_text(Phrase(message.cancel_caption));
-    btn_ok->SetVisible(message.type != MessageButtons::CANCEL);
-    btn_cancel->SetVisible(message.type != MessageButtons::OK);
+    if (message.type) type = *message.type;
+    btn_ok->SetVisible(type != MessageButtons::CANCEL);
+    btn_cancel->SetVisible(type != MessageButtons::OK);
     cancelable = message.kind == Message::Kind::notice;
     btn_bgClose->set_interactable(cancelable);
     btn_close->SetVisible(cancelable);

@@ -11,6 +11,8 @@ public:
     void Setup(const Message& message);
 
     MessageResult result = MessageResult::NONE;
+    // The buttons shown, kept for a message that does not choose its own.
+    MessageButtons type = MessageButtons::OK;
 
 private:
     void Bind() override;

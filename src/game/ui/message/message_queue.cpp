@@ -16,7 +16,7 @@ Future<MessageResult> ShowMessage(Message message) {
 
 Future<MessageResult> MessageQueue::Add(Message message) {
     if (const auto same = std::ranges::find(waiting_, message, &Entry::message);
-        same != waiting_.end() && message.type == MessageButtons::OK) {
+        same != waiting_.end() && message.type.value_or(MessageButtons::OK) == MessageButtons::OK) {
         return same->result;
     }
     const Future<MessageResult> result = waiting_.emplace_back(Entry{std::move(message), {}}).result;

@@ -105,7 +105,9 @@ Message AccessoryAutoEquipMessage(int accessory_id) {
 }
 
 Message NotLoadedAdsMessage() {
-    return Notice("UI/gacha/ad_title", "AD/empty_msg");
+    Message message = Notice("UI/gacha/ad_title", "AD/empty_msg");
+    message.type.reset();
+    return message;
 }
 
 Message MailRecieveFailedMessage() {

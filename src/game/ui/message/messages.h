@@ -3,6 +3,7 @@
 //     if (co_await ShowMessage(LogoutQuestionMessage()) == MessageResult::OK) ...
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/routine/future.h"
@@ -24,7 +25,8 @@ struct Message {
 
     std::string title;
     std::string text;
-    MessageButtons type = MessageButtons::OK;
+    // None: the buttons of the dialog shown before it, OK before the first.
+    std::optional<MessageButtons> type = MessageButtons::OK;
     Kind kind = Kind::notice;
     // Phrase keys.
     std::string ok_caption = "ui/connect/check_btn";
@@ -36,7 +38,7 @@ struct Message {
 };
 
 // Shows the message once those before it have closed, and gives its own result. A message that only has an OK
-// button merges with an equal one that is still showing or waiting.
+// button, or keeps the buttons before it, merges with an equal one that is still showing or waiting.
 Future<MessageResult> ShowMessage(Message message);
 
 // Says that something the game needs has failed. Ends when the player wants to try again; the other choice
@@ -67,6 +69,7 @@ Message CountryFailedMessage();
 Message OpenCostumeMessage();
 Message WeaponAutoEquipMessage(int weapon_id);
 Message AccessoryAutoEquipMessage(int accessory_id);
+// Keeps the buttons of the dialog before it.
 Message NotLoadedAdsMessage();
 Message MailRecieveFailedMessage();
 // The premium reward of a pass that has not been bought.

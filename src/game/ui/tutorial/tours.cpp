@@ -113,6 +113,7 @@ Routine TourController::Show(Ref<TutorialPage> page, int index) {
         }
     }
     if (step.prepare) step.prepare();
+    if (step.settle > 0) co_await Seconds(step.settle);
     // The page that has just opened, or the tab just chosen, is laid out by the next frame.
     co_await NextFrame();
     const std::vector<Ref<Object>> target = step.target.Find();

@@ -28,6 +28,8 @@ struct TourStep {
     std::string wait_for;
     // Once it is open.
     std::function<void()> prepare;
+    // What `prepare` set moving ends before the step points.
+    double settle = 0;
 
     Spot target;
     std::string phrase;

@@ -92,6 +92,8 @@ const Tour kSkill{.title = Title(2004),
                   .steps = {
                       UpgradeTabStep(2004, "skill_parent", right_bottom),
                       {.delay = 0.2,
+                       .prepare = UnfoldFirstSkill,
+                       .settle = 0.2,
                        .target = {"UpgradePage", {"SkillCell/controls"}},
                        .phrase = Key(2004, 2),
                        .arrow = right_bottom},
