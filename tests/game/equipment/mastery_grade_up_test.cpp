@@ -6,6 +6,7 @@
 #include "game/equipment/entry.h"
 #include "game/equipment/mastery/proficiency_page.h"
 #include "game/equipment/mastery/proficiency_result_page.h"
+#include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/weapon_item.h"
@@ -32,6 +33,11 @@ protected:
         piece.set_level(1);
         piece.set_level(1 + exp - Mastery::Of(kind).exp);
         ASSERT_EQ(Mastery::Of(kind).exp, exp);
+    }
+    static void SetMasteryGrade(Mastery::Kind kind, int grade) {
+        if (kind == weapon) user().set_weapon_grade(grade);
+        if (kind == ring) user().set_ring_grade(grade);
+        if (kind == pendant) user().set_pendant_grade(grade);
     }
     static int Need(Mastery::Kind kind, int grade) {
         return kind == weapon ? Row(grade).wp_exp : Row(grade).acc_exp;
@@ -85,6 +91,38 @@ TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPays
     EXPECT_EQ(Stored(PlayerTable::user_accessory, "r_grade"), "2");
     EXPECT_EQ(Stored(PlayerTable::user_accessory, "p_grade"), "2");
     EXPECT_EQ(user()[ItemID::weapon_upgrade], 0);
+}
+
+// The ladder lists each grade's bonuses in percent, as much as the hero then gains: the attack multiple is a
+// factor, and every other bonus is counted in ten-thousandths.
+TEST_F(MasteryGradeUpTest, TheLadderShowsWhatTheGradeGivesTheHero) {
+    using Measure = double (*)(const AbilityAssistant&);
+    struct Case {
+        Mastery::Kind kind;
+        int line;
+        Measure percent;
+    };
+    const Case cases[] = {
+        {weapon, 0, [](const AbilityAssistant& a) { return a.core_attack_multiple() * 100; }},
+        {weapon, 1, [](const AbilityAssistant& a) { return a.knockback_dodge_rate / 100; }},
+        {ring, 0, [](const AbilityAssistant& a) { return a.ULTRA_CRITICAL_RATE / 100.0; }},
+        {ring, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},
+        {pendant, 0, [](const AbilityAssistant& a) { return a.default_ultra_critical_damage_rate() * 100; }},
+        {pendant, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},
+    };
+    constexpr int kGrade = 4;
+    AbilityAssistant& ability = AbilityAssistant::main();
+    for (const Case& c : cases) {
+        for (const Mastery::Kind kind : Mastery::kKinds) SetMasteryGrade(kind, 1);
+        ability.Refresh();
+        const double at_first = c.percent(ability);
+        SetMasteryGrade(c.kind, kGrade);
+        ability.Refresh();
+        const double gained = c.percent(ability) - at_first;
+        EXPECT_GT(gained, 0) << static_cast<int>(c.kind) << " " << c.line;
+        EXPECT_NEAR(MasteryBonus(c.kind, kGrade, c.line) - MasteryBonus(c.kind, 1, c.line), gained, 1e-6)
+            << static_cast<int>(c.kind) << " " << c.line;
+    }
 }
 
 TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {

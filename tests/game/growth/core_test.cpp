@@ -129,6 +129,25 @@ TEST_F(CoreTest, TheTabShowsTheStepAndItsGainAndEndsAtTheLastLevel) {
     EXPECT_FALSE(BuyCoreStep(CoreStep::maxup));
 }
 
+// What the offered button says a step gives is what the hero has after it.
+TEST_F(CoreTest, TheGainShownIsTheGainMade) {
+    const int before_break = LevelBeforeABreak();
+    const int needed = charts().character_upgrade.At(before_break + 1).link_maxup_level;
+    struct Case {
+        int level, maxup;
+        CoreStep step;
+    };
+    for (const Case c : {Case{0, 0, CoreStep::levelup}, Case{before_break, needed - 1, CoreStep::maxup}}) {
+        Prepare(c.level, c.maxup, 1e300, 1e300);
+        ASSERT_EQ(OfferedCoreStep(), c.step) << c.level;
+        const CoreGrowth shown = CoreGrowthAfter(c.step);
+        ASSERT_TRUE(BuyCoreStep(c.step));
+        const AbilityAssistant& ability = AbilityAssistant::main();
+        EXPECT_NEAR(shown.attack / ability.GetDefaultAttack(user().total_rir_level()), 1, 1e-6) << c.level;
+        EXPECT_NEAR(shown.hp / ability.MAX_HP, 1, 1e-6) << c.level;
+    }
+}
+
 TEST_F(CoreTest, ALockedCoreTabCannotBeChosen) {
     Prepare(0, 0, 0, 0);
     OpenUpgradePage();

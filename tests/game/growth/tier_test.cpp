@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "engine/canvas/widgets.h"
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
@@ -8,7 +9,9 @@
 #include "game/growth/tier/tier_grade.h"
 #include "game/growth/tier/tier_page.h"
 #include "game/growth/tier/tier_result_page.h"
+#include "game/growth/tier/tier_texts.h"
 #include "game/growth/tier/tier_upgrade_page.h"
+#include "game/items/ability_assistant.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/tier_items.h"
 #include "game/server/current_user.h"
@@ -125,6 +128,25 @@ TEST_F(TierTest, TheGradeListTakesTheNextGradeAndShowsTheResult) {
     EXPECT_EQ(user().tier->grade(), 1);
     EXPECT_FALSE(Opened<TierUpgradePage>());
     EXPECT_TRUE(Opened<TierResultPage>());
+}
+
+// The grade list says what a grade adds to the hero's attack and HP, in the terms of the ability page.
+TEST_F(TierTest, EachGradeListsWhatItAddsToTheHero) {
+    AbilityAssistant& ability = AbilityAssistant::main();
+    for (const int grade : {1, TierupItem::max_grade()}) {
+        user().tier->set_grade(0);
+        ability.Refresh();
+        const double attack = ability.core_attack_multiple();
+        const double hp = ability.core_hp_multiple();
+        user().tier->set_grade(grade);
+        ability.Refresh();
+        EXPECT_EQ(TierBonusText(grade, ParameterID::tier_attack),
+                  Format("+{0:0.##}%", (ability.core_attack_multiple() - attack) * 100))
+            << grade;
+        EXPECT_EQ(TierBonusText(grade, ParameterID::tier_hp),
+                  Format("+{0:0.##}%", (ability.core_hp_multiple() - hp) * 100))
+            << grade;
+    }
 }
 
 TEST_F(TierTest, AbilitiesRiseToTheirCapsAndChargeTheCostOfTheNextLevel) {

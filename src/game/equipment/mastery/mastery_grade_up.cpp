@@ -55,15 +55,20 @@ double MasteryBonus(Mastery::Kind kind, int grade, int line) {
     using enum ParameterID;
     switch (kind) {
         case Mastery::Kind::weapon:
-            return AbilityAssistant::GetWeaponProficiencyAbility(
-                grade, line == 0 ? weapon_proficiency_attack_rate : knockback_dodge_rate);
+            // The attack is a factor added to the core's multiple; the dodge a chance in ten-thousandths.
+            return line == 0
+                       ? AbilityAssistant::GetWeaponProficiencyAbility(grade,
+                                                                       weapon_proficiency_attack_rate) *
+                             100
+                       : AbilityAssistant::GetWeaponProficiencyAbility(grade, knockback_dodge_rate) / 100;
         case Mastery::Kind::ring:
-            // Only the ring's rate is shown in hundredths.
-            return line == 0 ? AbilityAssistant::GetRingProficiencyAbility(grade, ultra_critical_rate) / 100
-                             : AbilityAssistant::GetRingProficiencyAbility(grade, extra_hp_rate);
+            return AbilityAssistant::GetRingProficiencyAbility(
+                       grade, line == 0 ? ultra_critical_rate : extra_hp_rate) /
+                   100;
         case Mastery::Kind::pendant:
             return AbilityAssistant::GetPendantProficiencyAbility(
-                grade, line == 0 ? ultra_critical_damage_rate : extra_hp_rate);
+                       grade, line == 0 ? ultra_critical_damage_rate : extra_hp_rate) /
+                   100;
     }
     return 0;
 }

@@ -8,7 +8,7 @@ namespace ember {
 
 // The grade's own rewards, beside what it adds to the hero.
 Rewards GradeRewards(int grade);
-// The bonuses that a grade of the ladder lists: the first and the second, as the ability engine gives them.
+// The bonuses that a grade of the ladder lists, the first and the second, in percent of what the hero gains.
 double MasteryBonus(Mastery::Kind kind, int grade, int line);
 
 // Pays, raises the grade, grants its rewards and saves the price with the grade in one transaction. When it

@@ -92,9 +92,8 @@ void ProficiencyCell::UpdateContent(const MasteryStep& step) {
     for (int line = 0; line < 2; ++line) {
         titles[line]->set_text(Phrase(WordsOf(step.kind).bonuses[line]));
         titles[line]->color = colour;
-        // The raw percent values, as the ability engine gives them.
         const double bonus = MasteryBonus(step.kind, step.grade, line);
-        values[line]->set_text(bonus > 0 ? Format("+{0}%", bonus) : "");
+        values[line]->set_text(bonus > 0 ? Format("+{0:0.##}%", bonus) : "");
         values[line]->color = colour;
     }
     RewardItemCell::Fill(*rewards, GradeRewards(step.grade));

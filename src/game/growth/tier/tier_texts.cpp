@@ -30,6 +30,10 @@ std::string StatIcon(int parameter) {
     return "ic_critical";
 }
 
+std::string TierBonusText(int grade, ParameterID type) {
+    return Format("+{0:0.##}%", TierupItem::GetAbility(type, grade) * 100);
+}
+
 std::string TierConditionWorld(const TierupDesign& row) {
     const int world = CurrentUser::GetWorld(CurrentUser::GetChapter(row.condition_stage));
     return Phrase(Format("world/{0}/name", world));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/text.h"
+#include "game/data/ids/parameter_id.h"
 
 namespace ember {
 
@@ -14,6 +15,8 @@ void ShowTierConditions(const TierupDesign& row, Text& stage_title, Text& stage,
 int TierAbilityLevels();
 // The icon of a bonus to that parameter.
 std::string StatIcon(int parameter);
+// A grade's attack or HP bonus as the hero gains it: it is added to the core's multiple, so 1 is +100%.
+std::string TierBonusText(int grade, ParameterID type);
 // The name of the world that holds the row's stage.
 std::string TierConditionWorld(const TierupDesign& row);
 

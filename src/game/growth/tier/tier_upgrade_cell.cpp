@@ -11,14 +11,6 @@
 
 namespace ember {
 
-namespace {
-
-std::string BonusPercent(int grade, ParameterID type) {
-    return Format("+{0}%", TierupItem::GetAbility(type, grade));
-}
-
-}  // namespace
-
 // One grade of the list: its badge, its two bonuses, its conditions, and its price while it is ahead.
 class TierUpgradeCell final : public Cell<int> {
     void Initialize() override {
@@ -31,8 +23,8 @@ class TierUpgradeCell final : public Cell<int> {
         if (!row) return;
         effect->SetSprite(Format("tier_grade_{0}", grade));
         txt_name->set_text(Phrase(Format("tier/{0}/name", grade)));
-        attack->set_text(BonusPercent(grade, ParameterID::tier_attack));
-        hp->set_text(BonusPercent(grade, ParameterID::tier_hp));
+        attack->set_text(TierBonusText(grade, ParameterID::tier_attack));
+        hp->set_text(TierBonusText(grade, ParameterID::tier_hp));
         img_attack_disable->SetActive(grade > held + 1);
         img_hp_disable->SetActive(grade > held + 1);
         ShowTierConditions(*row, *txt_condition_stage_title, *txt_condition_stage, *txt_condition_level);
