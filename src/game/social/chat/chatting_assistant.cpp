@@ -63,7 +63,10 @@ std::string LocalTime() {
 
 Routine ChattingAssistant::SetupAsync() {
     client().SetFilter(LocalizationAssistant::main().slang);
-    block_user = client().GetBlockList();
+    // Off the frame: the list is there once the service answers, and one that was not read stays as it was.
+    client().GetBlockList([this](std::optional<std::vector<std::string>> nicknames) {
+        if (nicknames) block_user = std::move(*nicknames);
+    });
 
     client().on_join = [this](const platform::ChatEvent& event) { OnJoinChannel(event); };
     client().on_chat = [this](const platform::ChatEvent& event) { OnReceiveChat(event); };
@@ -126,8 +129,12 @@ Routine ChattingAssistant::Connect() {
 Routine ChattingAssistant::Connect(ChatChannel channel) {
     co_await Leave();
     SetState(ChatState::None, false);
-    platform::ChatError error;
-    if (!client().JoinChannel(channel.indate, error)) {
+    const Future<platform::ChatError> joined;
+    client().JoinChannel(channel.indate, [joined](const platform::ChatError& error) { joined.Set(error); });
+    const std::optional<platform::ChatError> error = co_await WithTimeout(joined, kJoinSeconds);
+    if (!error || !error->IsSuccess()) {
+        // A join answered after this is dropped.
+        if (!error) client().LeaveChannel();
         selected_channel.reset();
         SetState(ChatState::Disconnect, true);
         co_return;

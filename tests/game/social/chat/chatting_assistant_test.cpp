@@ -142,6 +142,32 @@ TEST_F(ChattingAssistantTest, AJoinOrLeaveWithoutItsEventEndsDisconnectedAndTold
     EXPECT_EQ(chat().state, State::Connect);
 }
 
+TEST_F(ChattingAssistantTest, ALateOrLostJoinHoldsNoFrame) {
+    Join();
+    const ChatChannel joined = *chat().selected_channel;
+    // The service answers the join late: the frames go on meanwhile, with no channel yet.
+    line().Inject(Fault::delay, 0, FaultTransport::kAll, "chat/join");
+    RoutineHandle running = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    EXPECT_TRUE(running.running());
+    EXPECT_FALSE(chat().selected_channel);
+    EXPECT_EQ(chat().state, State::None);
+    ASSERT_TRUE(WaitUntil([] { return chat().state == State::Connect; }, 30));
+    EXPECT_EQ(chat().selected_channel->indate, joined.indate);
+
+    // One never answered ends not connected within the join's bound, and nothing joins after it.
+    line().Inject(Fault::drop_request, 0, FaultTransport::kAll, "chat/join");
+    running = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    EXPECT_TRUE(running.running());
+    ASSERT_TRUE(WaitUntil([&] { return !running.running(); }, ChattingAssistant::kJoinSeconds + 10));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    line().Inject(Fault::none);
+    Wait(BackEndAssistant::kAnswerLimit.count());
+    EXPECT_FALSE(chat().client().IsConnected());
+    EXPECT_EQ(chat().state, State::Disconnect);
+}
+
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
     Join();
     chat().state = State::Disconnect;
