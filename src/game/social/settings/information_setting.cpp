@@ -123,8 +123,7 @@ void InformationSettingController::Bind() {
     disposer += OnClick(btn_terms, [] { Project::OpenURL(Phrase("UI/setting/info/policy1_URL")); });
     disposer += OnClick(btn_policy, [] { Project::OpenURL(Phrase("UI/setting/info/policy2_URL")); });
     disposer += OnClick(btn_privacy, [] { Project::OpenURL(Phrase("UI/setting/info/policy3_URL")); });
-    // The credits have no page yet; the button is there for the look of the tab.
-    disposer += OnClick(btn_credit, [] {});
+    disposer += OnClick(btn_credit, [] { ShowMessage(CreditsMessage()); });
 }
 
 void InformationSettingController::RequriedLocalizationKeys() {

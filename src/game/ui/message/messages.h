@@ -60,6 +60,8 @@ Message LastSignoutQuestionMessage();
 Message SignoutFailedMessage();
 // Neither the deletion nor the question after it was answered.
 Message SignoutUnknownMessage();
+// The fonts, flags and libraries that the game is made with.
+Message CreditsMessage();
 // An empty or unknown coupon code, and one that this account has used.
 Message InvalidateCouponMessage();
 Message CouponUsedMessage();
