@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/scope_guard.h"
 #include "base/text.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/localization_assistant.h"
@@ -127,6 +128,9 @@ Routine ChattingAssistant::Connect() {
 }
 
 Routine ChattingAssistant::Connect(ChatChannel channel) {
+    // One join at a time, each to its end: a second one waits, then leaves whatever the first joined.
+    co_await Until([this] { return !connecting_; });
+    const auto busy = RaiseFlag(connecting_);
     co_await Leave();
     SetState(ChatState::None, false);
     const Future<platform::ChatError> joined;

@@ -166,6 +166,21 @@ TEST_F(ChattingAssistantTest, ALateOrLostJoinHoldsNoFrame) {
     Wait(BackEndAssistant::kAnswerLimit.count());
     EXPECT_FALSE(chat().client().IsConnected());
     EXPECT_EQ(chat().state, State::Disconnect);
+
+    // A second change while the first join is late ends in the second channel alone.
+    const auto other = std::ranges::find_if(chat().chatting_channels, [&](const ChatChannel& channel) {
+        return channel.indate != joined.indate && !channel.isFull();
+    });
+    ASSERT_NE(other, chat().chatting_channels.end());
+    line().Inject(Fault::delay, 0, 1, "chat/join");
+    const RoutineHandle first = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    const RoutineHandle second = chat().Start(chat().ReConnect(*other));
+    ASSERT_TRUE(WaitUntil([&] { return !first.running() && !second.running(); }, 60));
+    Wait(ChattingAssistant::kJoinSeconds + 5);
+    EXPECT_EQ(chat().state, State::Connect);
+    EXPECT_TRUE(chat().client().IsConnected());
+    EXPECT_EQ(chat().selected_channel->indate, other->indate);
 }
 
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
