@@ -65,8 +65,13 @@ std::string LocalTime() {
 Routine ChattingAssistant::SetupAsync() {
     client().SetFilter(LocalizationAssistant::main().slang);
     // Off the frame: the list is there once the service answers, and one that was not read stays as it was.
+    // A block made while the list was on its way is kept.
     client().GetBlockList([this](std::optional<std::vector<std::string>> nicknames) {
-        if (nicknames) block_user = std::move(*nicknames);
+        if (!nicknames) return;
+        for (std::string& nickname : block_user) {
+            if (std::ranges::count(*nicknames, nickname) == 0) nicknames->push_back(std::move(nickname));
+        }
+        block_user = std::move(*nicknames);
     });
 
     client().on_join = [this](const platform::ChatEvent& event) { OnJoinChannel(event); };

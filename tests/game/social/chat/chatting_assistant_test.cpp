@@ -183,6 +183,15 @@ TEST_F(ChattingAssistantTest, ALateOrLostJoinHoldsNoFrame) {
     EXPECT_EQ(chat().selected_channel->indate, other->indate);
 }
 
+TEST_F(ChattingAssistantTest, ABlockListReadLateKeepsABlockMadeMeanwhile) {
+    line().Inject(Fault::delay, 0, 1, "chat/blocks");
+    const RoutineHandle setup = chat().Start(chat().SetupAsync());
+    chat().block_user.push_back("Ghost");
+    ASSERT_TRUE(WaitUntil([&] { return !setup.running(); }, 60));
+    Wait(FaultTransport::kDelay.count() + 1);
+    EXPECT_EQ(chat().block_user, std::vector<std::string>{"Ghost"});
+}
+
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
     Join();
     chat().state = State::Disconnect;
