@@ -69,8 +69,13 @@ struct Game {
     ServerResponse Ask(platform::Call call) { return client.Blocking(std::move(call)); }
 
     void Join() {
-        platform::ChatError error;
-        ASSERT_TRUE(chat.JoinChannel(kChannel, error)) << error.reason;
+        std::optional<platform::ChatError> answer;
+        chat.JoinChannel(kChannel, [&](const platform::ChatError& error) { answer = error; });
+        for (const auto end = Clock::now() + 5s; !answer && Clock::now() < end;) {
+            Frame();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(answer && answer->IsSuccess()) << (answer ? answer->reason : "no answer");
     }
 
     // As a frame does.

@@ -21,6 +21,37 @@ void TestPlayer::Step(std::chrono::seconds time) {
     }
 }
 
+bool TestPlayer::Settle(const std::function<bool()>& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+        client.PollQueue();
+        client.PollAsync();
+        chat.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+bool TestPlayer::Join(std::string_view channel) {
+    std::optional<platform::ChatError> answer;
+    chat.JoinChannel(channel, [&](const platform::ChatError& error) { answer = error; });
+    return Settle([&] { return answer.has_value(); }) && answer->IsSuccess();
+}
+
+std::vector<std::string> TestPlayer::BlockList() {
+    std::optional<std::optional<std::vector<std::string>>> answer;
+    chat.GetBlockList(
+        [&](std::optional<std::vector<std::string>> nicknames) { answer = std::move(nicknames); });
+    if (!Settle([&] { return answer.has_value(); }) || !*answer) return {"(not read)"};
+    return **answer;
+}
+
+bool TestPlayer::Unblock(std::string_view nickname) {
+    std::optional<bool> answer;
+    chat.UnblockUser(nickname, [&](bool ok) { answer = ok; });
+    return Settle([&] { return answer.has_value(); }) && *answer;
+}
+
 platform::RowUpdate TestPlayer::Change(const std::string& table, platform::TableParam param) {
     return {table, Ask(calls::Insert(table)).Text("inDate"), client.owner_inDate(), std::move(param)};
 }

@@ -25,6 +25,12 @@ struct TestPlayer {
     ServerResponse Ask(platform::Call call) { return client.Blocking(std::move(call)); }
     std::string Status(platform::Call call) { return Ask(std::move(call)).status_code(); }
     void Step(std::chrono::seconds time);
+    // Polls as a frame does, without moving the clock, until `done` holds or a few real seconds have gone.
+    bool Settle(const std::function<bool()>& done);
+    // The chat's calls, waited for as the game does not.
+    bool Join(std::string_view channel);
+    std::vector<std::string> BlockList();
+    bool Unblock(std::string_view nickname);
 
     // Inserts the row if need be.
     platform::RowUpdate Change(const std::string& table, platform::TableParam param);

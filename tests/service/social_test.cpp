@@ -32,8 +32,7 @@ struct Listener {
             if (!event.error.IsSuccess()) return errors.push_back(event.error.detail);
             heard.push_back((event.is_remote ? event.nickname : "me") + ": " + event.message);
         };
-        platform::ChatError error;
-        EXPECT_TRUE(player.chat.JoinChannel(channel, error));
+        EXPECT_TRUE(player.Join(channel));
     }
 
     std::vector<std::string> heard;
@@ -138,9 +137,9 @@ TEST_P(ServiceTest, ABlockLastsAndFollowsARename) {
     bob.Ask(calls::SetNickname("Rob"));
 
     TestPlayer& ann = Guest("Ann");
-    EXPECT_THAT(ann.chat.GetBlockList(), ElementsAre("Rob"));
+    EXPECT_THAT(ann.BlockList(), ElementsAre("Rob"));
     EXPECT_THAT(ann.Ask(calls::GetRecentChat("English 1", 50)).Rows(), IsEmpty());
-    EXPECT_TRUE(ann.chat.UnblockUser("Rob"));
+    EXPECT_TRUE(ann.Unblock("Rob"));
     EXPECT_EQ(ann.Ask(calls::GetRecentChat("English 1", 50)).Rows().size(), 1u);
     ann.Ask(calls::ReportUser("Rob", "spam", "."));
     EXPECT_EQ(desk_->ChatReports().at(0).reported, "Rob");

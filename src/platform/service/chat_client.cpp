@@ -20,19 +20,30 @@ ChatError ErrorOf(const ServerResponse& response) {
 
 }  // namespace
 
-bool ChatClient::JoinChannel(std::string_view channel_inDate, ChatError& error) {
-    const ServerResponse response = client_.Blocking(calls::JoinChannel(channel_inDate));
-    error = ErrorOf(response);
-    if (!error.IsSuccess()) return false;
-    connection_ = std::make_shared<Connection>(Connection{.channel = std::string(channel_inDate),
-                                                          .nickname = response.Text("nickname"),
-                                                          .last_message = LongOf(response.body(), "last"),
-                                                          .next_fetch = client_.Now() + kFetchInterval});
-    Post(on_join, {.nickname = connection_->nickname});
-    return true;
+void ChatClient::JoinChannel(std::string_view channel_inDate, std::function<void(const ChatError&)> done) {
+    // Only the latest join counts.
+    *alive_ += 1;
+    client_.Async(calls::JoinChannel(channel_inDate),
+                  [this, alive = std::weak_ptr(alive_), ask = *alive_, channel = std::string(channel_inDate),
+                   done = std::move(done)](const ServerResponse& response) {
+                      const auto still = alive.lock();
+                      if (!still || *still != ask) return;
+                      const ChatError error = ErrorOf(response);
+                      if (error.IsSuccess()) {
+                          connection_ = std::make_shared<Connection>(
+                              Connection{.channel = channel,
+                                         .nickname = response.Text("nickname"),
+                                         .last_message = LongOf(response.body(), "last"),
+                                         .next_fetch = client_.Now() + kFetchInterval});
+                          Post(on_join, {.nickname = connection_->nickname});
+                      }
+                      if (done) done(error);
+                  });
 }
 
 void ChatClient::LeaveChannel() {
+    // A join still on its way is dropped with the channel.
+    *alive_ += 1;
     if (!connection_) return;
     client_.Async(calls::LeaveChannel());
     Post(on_leave, {.nickname = connection_->nickname});
@@ -62,12 +73,15 @@ std::string ChatClient::Filtered(std::string text) const {
     return text;
 }
 
-std::vector<std::string> ChatClient::GetBlockList() {
-    std::vector<std::string> nicknames;
-    for (const Row& row : client_.Blocking(calls::GetBlockList()).Rows()) {
-        nicknames.push_back(TextOf(row, "nickname"));
-    }
-    return nicknames;
+void ChatClient::GetBlockList(std::function<void(std::optional<std::vector<std::string>>)> done) {
+    client_.Async(calls::GetBlockList(),
+                  [alive = std::weak_ptr(alive_), done = std::move(done)](const ServerResponse& response) {
+                      if (alive.expired() || !done) return;
+                      if (!response.IsSuccess()) return done(std::nullopt);
+                      std::vector<std::string> nicknames;
+                      for (const Row& row : response.Rows()) nicknames.push_back(TextOf(row, "nickname"));
+                      done(std::move(nicknames));
+                  });
 }
 
 void ChatClient::BlockUser(std::string_view nickname, std::function<void(bool)> done) {
@@ -76,8 +90,10 @@ void ChatClient::BlockUser(std::string_view nickname, std::function<void(bool)> 
     });
 }
 
-bool ChatClient::UnblockUser(std::string_view nickname) {
-    return client_.Blocking(calls::UnblockUser(nickname)).IsSuccess();
+void ChatClient::UnblockUser(std::string_view nickname, std::function<void(bool)> done) {
+    client_.Async(calls::UnblockUser(nickname), [done = std::move(done)](const ServerResponse& response) {
+        if (done) done(response.IsSuccess());
+    });
 }
 
 void ChatClient::Fetch() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,10 @@ public:
 
     explicit ChatClient(ServiceClient& client) : client_(client) {}
 
-    // Blocks. Channels live on the game service itself, so the channel's key is all it takes.
-    bool JoinChannel(std::string_view channel_inDate, ChatError& error);
+    // Channels live on the game service itself, so the channel's key is all it takes. `done` is told how
+    // it went, from the client's PollAsync; the connection and the join event are there by then. A join
+    // asked for since, or a leave, drops the answer of an earlier one.
+    void JoinChannel(std::string_view channel_inDate, std::function<void(const ChatError&)> done);
     void LeaveChannel();
     bool IsConnected() const { return connection_ != nullptr; }
     // The text comes back as a chat event, as does a refusal.
@@ -53,10 +56,11 @@ public:
     // The same masking, for recent messages.
     std::string Filtered(std::string text) const;
 
-    // The block list lasts on the service. Reading and unblocking hold the caller.
-    std::vector<std::string> GetBlockList();
+    // The block list lasts on the service. Each answer comes from the client's PollAsync; a list that
+    // could not be read comes as nothing.
+    void GetBlockList(std::function<void(std::optional<std::vector<std::string>>)> done);
     void BlockUser(std::string_view nickname, std::function<void(bool)> done);
-    bool UnblockUser(std::string_view nickname);
+    void UnblockUser(std::string_view nickname, std::function<void(bool)> done);
 
     Handler on_join;
     Handler on_chat;
@@ -81,6 +85,8 @@ private:
 
     ServiceClient& client_;
     std::shared_ptr<Connection> connection_;
+    // Held weakly by every answer, which this client may not outlive. A new join replaces it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::deque<std::function<void()>> events_;
     std::vector<std::string> filter_;
 };

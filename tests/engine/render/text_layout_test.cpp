@@ -48,13 +48,20 @@ TEST(TextLayoutTest, WrapsEachScriptByItsOwnRules) {
 
 TEST(TextLayoutTest, EveryLanguageHasItsGlyphs) {
     for (const FontWeight weight : {FontWeight::regular, FontWeight::heavy}) {
-        for (const char32_t code : std::u32string(U"Aé×%한글あア漢體鑽、★→")) {
+        for (const char32_t code : std::u32string(U"Aé×%한글あア漢體鑽、★→😀❤👍")) {
             const Glyph& glyph = Fonts::main().Find(code, weight);
             EXPECT_EQ(glyph.code, code);
             EXPECT_FALSE(Fonts::main().Rasterise(glyph, {.size = 60}).pixmap.empty());
         }
     }
     EXPECT_EQ(Fonts::main().Find(U'\U0010fffd', FontWeight::regular).code, U'□');
+    // What an emoji keyboard puts between and after emoji takes no room and draws nothing.
+    for (const char32_t mark : {U'\ufe0f', U'\u200d'}) {
+        const Glyph& glyph = Fonts::main().Find(mark, FontWeight::regular);
+        EXPECT_EQ(glyph.code, mark);
+        EXPECT_EQ(glyph.advance, 0);
+        EXPECT_FALSE(glyph.has_ink);
+    }
 }
 
 TEST(TextLayoutTest, ChineseTakesAllItsCharactersFromOneFace) {

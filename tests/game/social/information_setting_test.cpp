@@ -125,5 +125,31 @@ TEST_F(InformationSettingTest, DeletionAsksTwiceAndReportsAFailure) {
     EXPECT_ANY_THROW(Operator().LastPlayer());
 }
 
+TEST_F(InformationSettingTest, ALostDeletionAnswerIsFoundOutAndNotReportedAsAFailure) {
+    OpenAccountTab();
+    // Nothing is answered: the account is gone, but the game cannot tell, and says just that.
+    line().Inject(Fault::drop_answer);
+    Press("SettingPage", "btn_signout");
+    Press("MessagePage", "btn_ok");
+    Press("MessagePage", "btn_ok");
+    const auto told = [](const Message& message) {
+        return std::ranges::count(MessageQueue::main().waiting(), message, &MessageQueue::Entry::message) > 0;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return told(SignoutUnknownMessage()); }, 400));
+    EXPECT_FALSE(told(SignoutFailedMessage()));
+    EXPECT_ANY_THROW(Operator().LastPlayer());
+    EXPECT_FALSE(Quitting());
+    line().Inject(Fault::none);
+    while (Showing()) Press("MessagePage", "btn_ok");
+
+    // Trying again finds the account gone, and ends as a deletion does.
+    Press("SettingPage", "btn_signout");
+    Press("MessagePage", "btn_ok");
+    Press("MessagePage", "btn_ok");
+    ASSERT_TRUE(WaitUntil(Quitting, 60));
+    EXPECT_FALSE(DeviceKeepsAccount());
+    EXPECT_FALSE(told(SignoutFailedMessage()));
+}
+
 }  // namespace
 }  // namespace ember

@@ -12,11 +12,17 @@
 namespace ember {
 namespace {
 
-enum FaceIndex { kLatinRegular, kLatinHeavy, kJapanese, kKorean, kTraditionalChinese };
+enum FaceIndex { kLatinRegular, kLatinHeavy, kJapanese, kKorean, kTraditionalChinese, kSymbols };
 
 // The library rounds metrics to whole pixels, so they are read at the fonts' own design size.
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kMissingCharacter = U'\u25a1';
+
+// Marks that only shape their neighbours: an emoji's variation selectors and the joiner of a sequence.
+// No face here composes them, so they take no room rather than draw as a box.
+bool IsJoiningMark(char32_t code) {
+    return (code >= 0xfe00 && code <= 0xfe0f) || code == 0x200d || (code >= 0xe0100 && code <= 0xe01ef);
+}
 
 }  // namespace
 
@@ -60,6 +66,9 @@ Fonts::Fonts(const std::filesystem::path& folder) {
     faces_.push_back(std::make_unique<Face>(noto, 0));
     faces_.push_back(std::make_unique<Face>(noto, 1));
     faces_.push_back(std::make_unique<Face>(noto, 3));
+    // Emoji and other symbols that players type in chat and in names, in outline, coloured as the text.
+    faces_.push_back(
+        std::make_unique<Face>(folder.parent_path() / "truetype/ancient-scripts/Symbola_hint.ttf", 0));
 }
 
 Fonts::~Fonts() {
@@ -87,8 +96,9 @@ const Glyph& Fonts::Find(char32_t code, FontWeight weight) {
 }
 
 Glyph Fonts::Choose(char32_t code, FontWeight weight) {
+    if (IsJoiningMark(code)) return {.code = code};
     const int latin = weight == FontWeight::heavy ? kLatinHeavy : kLatinRegular;
-    std::array order{latin, kJapanese + static_cast<int>(han_forms_)};
+    std::array order{latin, kJapanese + static_cast<int>(han_forms_), static_cast<int>(kSymbols)};
     // M+ has only Japan's share of the Han characters, and a line should not mix two designs.
     if (han_forms_ != HanForms::japanese && IsIdeographic(code)) std::swap(order[0], order[1]);
 

@@ -41,8 +41,8 @@ struct GlyphPicture {
     int top = 0;
 };
 
-// The installed fonts: M+ 2, with Noto Sans CJK for what that lacks. Files are opened at first need,
-// and one that is missing is logged as an error. Measuring needs neither a window nor an engine.
+// The installed fonts: M+ 2, with Noto Sans CJK and then Symbola for what that lacks. Files are opened at
+// first need, and one that is missing is logged as an error. Measuring needs neither a window nor an engine.
 class Fonts {
 public:
     static constexpr int kSubpixels = 4;

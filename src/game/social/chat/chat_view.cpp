@@ -23,7 +23,13 @@ void ShowPortrait(const ChatBlock& block, int costume) {
     }
     if (!block.img_profile) return;
     const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", costume));
-    block.img_profile->set_sprite(portrait ? portrait : AtlasAssistant::GetThumnail(kDefaultPortrait));
+    if (!portrait) portrait = AtlasAssistant::GetThumnail(kDefaultPortrait);
+    block.img_profile->set_sprite(portrait);
+    // The costume's own framing: its pivot sits where the frame's does.
+    if (!portrait) return;
+    RectTransform& frame = RectOf(block.img_profile->object());
+    frame.set_pivot(portrait->pivot);
+    frame.set_anchored_position({0, 0});
 }
 
 void ShowIcon(const Ref<Image>& image, const Sprite* sprite) {

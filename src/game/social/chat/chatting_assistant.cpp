@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/scope_guard.h"
 #include "base/text.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/localization_assistant.h"
@@ -63,7 +64,15 @@ std::string LocalTime() {
 
 Routine ChattingAssistant::SetupAsync() {
     client().SetFilter(LocalizationAssistant::main().slang);
-    block_user = client().GetBlockList();
+    // Off the frame: the list is there once the service answers, and one that was not read stays as it was.
+    // A block made while the list was on its way is kept.
+    client().GetBlockList([this](std::optional<std::vector<std::string>> nicknames) {
+        if (!nicknames) return;
+        for (std::string& nickname : block_user) {
+            if (std::ranges::count(*nicknames, nickname) == 0) nicknames->push_back(std::move(nickname));
+        }
+        block_user = std::move(*nicknames);
+    });
 
     client().on_join = [this](const platform::ChatEvent& event) { OnJoinChannel(event); };
     client().on_chat = [this](const platform::ChatEvent& event) { OnReceiveChat(event); };
@@ -124,10 +133,17 @@ Routine ChattingAssistant::Connect() {
 }
 
 Routine ChattingAssistant::Connect(ChatChannel channel) {
+    // One join at a time, each to its end: a second one waits, then leaves whatever the first joined.
+    co_await Until([this] { return !connecting_; });
+    const auto busy = RaiseFlag(connecting_);
     co_await Leave();
     SetState(ChatState::None, false);
-    platform::ChatError error;
-    if (!client().JoinChannel(channel.indate, error)) {
+    const Future<platform::ChatError> joined;
+    client().JoinChannel(channel.indate, [joined](const platform::ChatError& error) { joined.Set(error); });
+    const std::optional<platform::ChatError> error = co_await WithTimeout(joined, kJoinSeconds);
+    if (!error || !error->IsSuccess()) {
+        // A join answered after this is dropped.
+        if (!error) client().LeaveChannel();
         selected_channel.reset();
         SetState(ChatState::Disconnect, true);
         co_return;

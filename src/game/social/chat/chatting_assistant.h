@@ -101,6 +101,7 @@ private:
     std::unique_ptr<platform::ChatClient> client_;
     Subscription exception_;
     bool leaving_ = false;
+    bool connecting_ = false;
     RoutineHandle release_;
     RoutineHandle check_;
 };

@@ -165,51 +165,71 @@ private:
 
 class ChattingBlockUserPage final : public Page {
 public:
-    void OnUnBlockClicked(const std::string& nickname) {
-        const bool ok = chat().client().UnblockUser(nickname);
-        if (ok) std::erase(chat().block_user, nickname);
-        Setup();
-        if (ok) {
-            Tell("UI/chat/unblock_ok/title", Phrase("UI/chat/unblock_ok/msg", nickname));
-        } else {
-            Tell("UI/chat/unblock_fail/title", Phrase("UI/chat/unblock_fail/msg", nickname));
-        }
-    }
+    void OnUnBlockClicked(const std::string& nickname) { Unblock({nickname}, false); }
 
 private:
+    // One tap's unblocks: told together once the last has been answered.
+    struct Round {
+        std::size_t left = 0;
+        bool all = false;
+        std::vector<std::string> failed;
+    };
+
     void Bind() override {
         Setup();
         disposer += OnClick(btn_all, [this] { OnClickAll(); });
     }
 
     void Setup() {
-        btn_all->set_interactable(!chat().block_user.empty());
+        btn_all->set_interactable(!busy_ && !chat().block_user.empty());
         scroll->SetItems(chat().block_user);
         scroll->JumpTo(0);
     }
 
     void OnClickAll() {
-        std::vector<std::string> failed;
         // From the last to the first, as the list was made.
-        const std::vector<std::string> blocked = chat().block_user;
-        for (auto nickname = blocked.rbegin(); nickname != blocked.rend(); ++nickname) {
-            if (chat().client().UnblockUser(*nickname)) {
-                std::erase(chat().block_user, *nickname);
-            } else {
-                failed.push_back(*nickname);
-            }
-        }
+        const std::vector<std::string>& blocked = chat().block_user;
+        Unblock({blocked.rbegin(), blocked.rend()}, true);
+    }
+
+    // The answers come off the frame. Until the last has come, the page starts no other round; an answer
+    // that comes after the page was closed still keeps the list and is told.
+    void Unblock(std::vector<std::string> nicknames, bool all) {
+        if (busy_ || nicknames.empty()) return;
+        busy_ = true;
         Setup();
-        if (failed.empty()) {
-            Tell("UI/chat/unblock_ok/title", Phrase("UI/chat/unblock_all_ok/msg"));
+        const auto round = std::make_shared<Round>(Round{.left = nicknames.size(), .all = all});
+        for (const std::string& nickname : nicknames) {
+            chat().client().UnblockUser(nickname,
+                                        [page = Ref<ChattingBlockUserPage>(this), round, nickname](bool ok) {
+                                            if (ok) {
+                                                std::erase(chat().block_user, nickname);
+                                            } else {
+                                                round->failed.push_back(nickname);
+                                            }
+                                            if (--round->left > 0) return;
+                                            if (page) {
+                                                page->busy_ = false;
+                                                page->Setup();
+                                            }
+                                            TellRound(*round, nickname);
+                                        });
+        }
+    }
+
+    static void TellRound(const Round& round, const std::string& nickname) {
+        if (round.failed.empty()) {
+            Tell("UI/chat/unblock_ok/title", round.all ? Phrase("UI/chat/unblock_all_ok/msg")
+                                                       : Phrase("UI/chat/unblock_ok/msg", nickname));
             return;
         }
         // One that stays blocked is told, not passed over as if it had worked.
         std::string names;
-        for (const std::string& nickname : failed) names += (names.empty() ? "" : ", ") + nickname;
+        for (const std::string& failed : round.failed) names += (names.empty() ? "" : ", ") + failed;
         Tell("UI/chat/unblock_fail/title", Phrase("UI/chat/unblock_fail/msg", names));
     }
 
+    bool busy_ = false;
     Field<ListView> scroll{this, "scroll"};
     Field<Button> btn_all{this, "btn_all"};
 };

@@ -1,10 +1,12 @@
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "engine/canvas/pointer.h"
 #include "game/core/atlas_assistant.h"
 #include "game/core/project.h"
 #include "game/core/true_time.h"
 #include "game/server/bounded_wait.h"
 #include "game/server/current_user.h"
+#include "game/server/failure.h"
 #include "game/server/profile_assistant.h"
 #include "game/server/user_utils.h"
 #include "game/social/entry.h"
@@ -22,6 +24,8 @@ constexpr double kSaveSeconds = 10;
 constexpr double kLogoutSeconds = 5;
 // The second question of a deletion comes only once the first has been gone this long.
 constexpr double kSecondQuestionDelay = 0.3;
+// Each question that finds out whether an unanswered deletion went through.
+constexpr double kFindOutSeconds = 15;
 
 // The pending changes, waited for a bounded time together with whatever else is still unconfirmed.
 Routine SaveForGood() {
@@ -55,6 +59,28 @@ Routine RoutineLogout() {
     Project::Quit();
 }
 
+enum class AccountState { kept, gone, unknown };
+
+// Whether the account stands after a deletion that was not answered with a success: the answer may have
+// been lost after the service deleted it, and a repeat finds a dead token. The session goes with the
+// account, so a kept account's session still answers or renews, and a deleted one's is gone (410).
+Task<AccountState> FindAccount() {
+    BackEndAssistant& gateway = BackEndAssistant::main();
+    const BoundedAnswer check =
+        co_await BoundedWait(gateway.Request(platform::calls::CheckAccessToken()), kFindOutSeconds);
+    if (check.ok()) co_return AccountState::kept;
+    if (check.outcome == WaitOutcome::timed_out || FailureOf(check.response) != Failure::expired_token) {
+        co_return AccountState::unknown;
+    }
+    const BoundedAnswer renewed =
+        co_await BoundedWait(gateway.Request(platform::calls::RefreshToken()), kFindOutSeconds);
+    if (renewed.ok()) co_return AccountState::kept;
+    if (renewed.outcome == WaitOutcome::failed && renewed.response.status_code() == "410") {
+        co_return AccountState::gone;
+    }
+    co_return AccountState::unknown;
+}
+
 Routine RoutineSignout() {
     if (co_await ShowMessage(FirstSignoutQuestionMessage()) != MessageResult::OK) co_return;
     co_await Seconds(kSecondQuestionDelay);
@@ -63,8 +89,17 @@ Routine RoutineSignout() {
     const BoundedAnswer answer =
         co_await BoundedWait(BackEndAssistant::main().Request(platform::calls::Withdraw("")));
     if (!answer.ok()) {
-        ShowMessage(SignoutFailedMessage());
-        co_return;
+        const AccountState state = co_await FindAccount();
+        if (state == AccountState::kept) {
+            ShowMessage(SignoutFailedMessage());
+            co_return;
+        }
+        // Not known either way: a later try finds the account gone, or deletes it.
+        if (state == AccountState::unknown) {
+            ShowMessage(SignoutUnknownMessage());
+            co_return;
+        }
+        LogInfo("The account was deleted, though the answer was lost");
     }
     // No logout: the account is gone.
     ForgetAccount();
@@ -88,8 +123,7 @@ void InformationSettingController::Bind() {
     disposer += OnClick(btn_terms, [] { Project::OpenURL(Phrase("UI/setting/info/policy1_URL")); });
     disposer += OnClick(btn_policy, [] { Project::OpenURL(Phrase("UI/setting/info/policy2_URL")); });
     disposer += OnClick(btn_privacy, [] { Project::OpenURL(Phrase("UI/setting/info/policy3_URL")); });
-    // The credits have no page yet; the button is there for the look of the tab.
-    disposer += OnClick(btn_credit, [] {});
+    disposer += OnClick(btn_credit, [] { ShowMessage(CreditsMessage()); });
 }
 
 void InformationSettingController::RequriedLocalizationKeys() {

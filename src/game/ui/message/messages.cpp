@@ -77,6 +77,14 @@ Message SignoutFailedMessage() {
     return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/fail_msg");
 }
 
+Message SignoutUnknownMessage() {
+    return Notice("UI/setting/info/withdraw_btn", "UI/setting/info/withdraw/unknown_msg");
+}
+
+Message CreditsMessage() {
+    return Notice("UI/setting/info/credit", "UI/setting/info/credit/msg");
+}
+
 Message InvalidateCouponMessage() {
     return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/no_msg", MessageButtons::CANCEL);
 }

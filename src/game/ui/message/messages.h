@@ -60,6 +60,10 @@ Message FirstSignoutQuestionMessage();
 Message LastSignoutQuestionMessage();
 // The service kept the account: the deletion failed or was not answered.
 Message SignoutFailedMessage();
+// Neither the deletion nor the question after it was answered.
+Message SignoutUnknownMessage();
+// The fonts, flags and libraries that the game is made with.
+Message CreditsMessage();
 // An empty or unknown coupon code, and one that this account has used.
 Message InvalidateCouponMessage();
 Message CouponUsedMessage();

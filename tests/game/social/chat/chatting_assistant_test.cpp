@@ -142,6 +142,56 @@ TEST_F(ChattingAssistantTest, AJoinOrLeaveWithoutItsEventEndsDisconnectedAndTold
     EXPECT_EQ(chat().state, State::Connect);
 }
 
+TEST_F(ChattingAssistantTest, ALateOrLostJoinHoldsNoFrame) {
+    Join();
+    const ChatChannel joined = *chat().selected_channel;
+    // The service answers the join late: the frames go on meanwhile, with no channel yet.
+    line().Inject(Fault::delay, 0, FaultTransport::kAll, "chat/join");
+    RoutineHandle running = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    EXPECT_TRUE(running.running());
+    EXPECT_FALSE(chat().selected_channel);
+    EXPECT_EQ(chat().state, State::None);
+    ASSERT_TRUE(WaitUntil([] { return chat().state == State::Connect; }, 30));
+    EXPECT_EQ(chat().selected_channel->indate, joined.indate);
+
+    // One never answered ends not connected within the join's bound, and nothing joins after it.
+    line().Inject(Fault::drop_request, 0, FaultTransport::kAll, "chat/join");
+    running = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    EXPECT_TRUE(running.running());
+    ASSERT_TRUE(WaitUntil([&] { return !running.running(); }, ChattingAssistant::kJoinSeconds + 10));
+    EXPECT_EQ(chat().state, State::Disconnect);
+    line().Inject(Fault::none);
+    Wait(BackEndAssistant::kAnswerLimit.count());
+    EXPECT_FALSE(chat().client().IsConnected());
+    EXPECT_EQ(chat().state, State::Disconnect);
+
+    // A second change while the first join is late ends in the second channel alone.
+    const auto other = std::ranges::find_if(chat().chatting_channels, [&](const ChatChannel& channel) {
+        return channel.indate != joined.indate && !channel.isFull();
+    });
+    ASSERT_NE(other, chat().chatting_channels.end());
+    line().Inject(Fault::delay, 0, 1, "chat/join");
+    const RoutineHandle first = chat().Start(chat().ReConnect(joined));
+    Wait(1);
+    const RoutineHandle second = chat().Start(chat().ReConnect(*other));
+    ASSERT_TRUE(WaitUntil([&] { return !first.running() && !second.running(); }, 60));
+    Wait(ChattingAssistant::kJoinSeconds + 5);
+    EXPECT_EQ(chat().state, State::Connect);
+    EXPECT_TRUE(chat().client().IsConnected());
+    EXPECT_EQ(chat().selected_channel->indate, other->indate);
+}
+
+TEST_F(ChattingAssistantTest, ABlockListReadLateKeepsABlockMadeMeanwhile) {
+    line().Inject(Fault::delay, 0, 1, "chat/blocks");
+    const RoutineHandle setup = chat().Start(chat().SetupAsync());
+    chat().block_user.push_back("Ghost");
+    ASSERT_TRUE(WaitUntil([&] { return !setup.running(); }, 60));
+    Wait(FaultTransport::kDelay.count() + 1);
+    EXPECT_EQ(chat().block_user, std::vector<std::string>{"Ghost"});
+}
+
 TEST_F(ChattingAssistantTest, NothingIsSentOrHeardOutsideAChannel) {
     Join();
     chat().state = State::Disconnect;
