@@ -21,7 +21,7 @@ constexpr float kZoomedOutSize = 10;
 // empty sky.
 constexpr double kCanvasHeight = 1920;
 constexpr double kGround = 132;
-constexpr double kRaisedGround = 264;
+constexpr double kRaisedGround = 282;
 constexpr double kShareOfExtraHeight = 0.5;
 
 }  // namespace
