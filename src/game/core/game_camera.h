@@ -16,8 +16,10 @@ public:
     void ZoomOut();
     void ZoomIn();
     void Shake(double strength, double duration);
-    // Back to the field's origin and the base size.
+    // Back to the field's origin, the base size and the ground's usual height.
     void Reset();
+    // Stands the fight higher, clear of what the main stage's HUD lays over the floor.
+    void RaiseGround(bool raised);
 
     Field<Object> follower{this, ""};
     Field<Camera> camera{this, "camera"};
@@ -27,9 +29,11 @@ private:
     void OnCreate() override;
     void SetupOrthographicSize();
     void ZoomTo(double size);
+    void PlaceGround();
 
     Vec2 original_position_;
     double orthographic_size_ = 1;
+    bool raised_ = false;
     Tween zoom_tweener_;
     Tween shake_tweener_;
     Subscription on_resize_;

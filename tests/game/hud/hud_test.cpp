@@ -1,6 +1,10 @@
 #include "game/hud/hud.h"
 
+#include "engine/canvas/layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/battle/actors/gauge.h"
+#include "game/battle/actors/rir.h"
 #include "game/battle/rule/rule.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/pool_assistant.h"
@@ -135,6 +139,28 @@ TEST_F(HudTest, TheClockLosesAHundredthEachFrameAndStopsWithPlayAndAtTheBosssDea
     Wait(1.2);
     EXPECT_EQ(ValueOf("slr_time"), at_death);
     EXPECT_FALSE(GaugeShown());
+}
+
+// Whatever the screen, the hero stands on the floor above the beginner missions and the chat's ticker, and
+// low enough under the stage's strip to leave the fight its room.
+TEST_F(HudTest, TheFightStandsClearOfTheHudOnEveryScreen) {
+    FightBoss();
+    const auto ui_y = [](std::string_view path, bool top) {
+        const Rect rect = RectOf(*Find(path)).WorldRect();
+        return Camera::Of(Layer::ui)->WorldToScreen(top ? rect.max : rect.min).y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}, {1440, 3200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::main().Resize(width, height);
+        UpdateLayouts();
+        const double feet =
+            Camera::Of(Layer::world)->WorldToScreen(IRule::LivingHero()->object().WorldPosition()).y;
+        EXPECT_GT(feet, ui_y("chatting", true));
+        EXPECT_GT(feet, ui_y("newbie_indicator", true));
+        const double middle = height / 2.0;
+        EXPECT_LT(feet - middle, (ui_y("stage_indicator", false) - middle) / 2);
+    }
+    Screen::main().Resize(540, 960);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ Routine InfinityRule::Load() {
     Start(SendSaucers());
 
     CreateField(StagePictures());
+    GameCamera::main().RaiseGround(true);
     CreateRir(field->mark->WorldPosition());
     const AbilityAssistant& ability = AbilityAssistant::main();
     co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodO() : AppearParts());

@@ -38,6 +38,7 @@ public:
 private:
     void Bind() override {
         original_position_ = layout->WorldPosition();
+        pill_color_ = pill->color;
         SetLastChat();
         gate_.Watch({.content = content_id, .show = [this](bool open) { unlock = open; }});
 
@@ -73,18 +74,18 @@ private:
     }
 
     void SetLastChat() {
-        if (!chat().chat_connect()) {
-            txt_chat->set_text(Phrase("UI/chat/join/fail"));
-            return;
-        }
+        txt_chat->set_text(LastChat());
+        // Without a line to show, only the button is left over the floor.
+        pill->color = txt_chat->text().empty() ? pill_color_.WithAlpha(0) : pill_color_;
+    }
+
+    static std::string LastChat() {
+        if (!chat().chat_connect()) return Phrase("UI/chat/join/fail");
         const std::vector<ChatMessage>& messages = chat().chatting_messages;
-        if (messages.empty()) {
-            txt_chat->set_text("");
-            return;
-        }
+        if (messages.empty()) return "";
         // A message without a tag, such as the ban notice, is shown all the same.
         const ChatMessage& newest = messages.back();
-        txt_chat->set_text(ChatLine(newest.nickname, ReadChatMessage(newest.message).text));
+        return ChatLine(newest.nickname, ReadChatMessage(newest.message).text);
     }
 
     void OnClickOpenChatting() {
@@ -98,6 +99,7 @@ private:
     }
 
     Vec2 original_position_;
+    Color pill_color_;
     UnlockGate gate_;
     Tween move_;
 
@@ -105,6 +107,7 @@ private:
     Field<Button> btn_bar{this, "btn_bar"};
     Field<Text> txt_chat{this, "txt_chat"};
     Field<Object> bg_parent{this, "bg_parent"};
+    Field<Image> pill{this, "bg_parent"};
     Field<Object> parent{this, "parent"};
 };
 

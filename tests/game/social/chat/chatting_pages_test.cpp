@@ -1,10 +1,15 @@
 #include "game/social/chat/chatting_page.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/canvas/widgets.h"
 #include "game/core/localization_assistant.h"
+#include "game/data/chart_assistant.h"
+#include "game/hud/hud.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/social/chat/chat_tag.h"
+#include "game/social/entry.h"
 #include "platform/service/calls.h"
 #include "tests/game/support/test_player.h"
 
@@ -237,6 +242,25 @@ TEST_F(ChattingPagesTest, ARefusedChannelChangeEndsNotConnected) {
     page.Refresh();
     EXPECT_EQ(page.object().Find("txt_channel")->Get<Text>()->PlainText(),
               Phrase("UI/chat/ch", "<b>Tide</b>"));
+}
+
+// The ticker over the floor: with nothing to show, only its button is left, and the next message brings
+// back its backing.
+TEST_F(ChattingPagesTest, AnEmptyTickerLeavesOnlyItsButton) {
+    StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+    OpenPage<Hud>(SafeAreaType::hud_safe_area);
+    chat().chatting_messages.clear();
+    const Ref<Page> bar = OpenChattingBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->state() == Page::State::Opened; }));
+    const auto pill = [&] { return bar->object().Find("bg_parent")->Get<Image>()->color.a; };
+    EXPECT_EQ(pill(), 0);
+    EXPECT_TRUE(bar->object().Find("btn_open")->active());
+
+    chat().chatting_messages.push_back({"Bea", "1,0,,AM 09:00,0,0#hello"});
+    chat().receive.Raise();
+    EXPECT_GT(pill(), 0);
+    EXPECT_THAT(bar->object().Find("txt_chat")->Get<Text>()->text(), testing::HasSubstr("hello"));
 }
 
 }  // namespace
