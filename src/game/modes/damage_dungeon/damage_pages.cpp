@@ -10,6 +10,7 @@
 #include "game/modes/damage_dungeon/damage_records.h"
 #include "game/modes/damage_dungeon/damage_rule.h"
 #include "game/server/current_user.h"
+#include "game/social/entry.h"
 #include "game/ui/ui_assistant.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -73,6 +74,10 @@ void DamageDungeonController::Setup(DamageDungeonPage& page) {
     page.scroll->SetItems(Milestones());
 }
 
+void DamageDungeonController::OnClickRanking(DamageDungeonPage&) {
+    OpenRankingPage(RankingCategory::damage);
+}
+
 void DamageDungeonController::OnClickStart(DamageDungeonPage&) {
     // The mode is free: the run holds a zero price, and its result pays nothing but saves the new best.
     EnterMode(Project::SceneState::DamageDungeon, Price{});
@@ -89,6 +94,7 @@ void DamageDungeonPage::PreBind() {
 }
 
 void DamageDungeonPage::Bind() {
+    disposer += OnClick(btn_ranking, [this] { controller().OnClickRanking(*this); });
     disposer += OnClick(btn_start, [this] { controller().OnClickStart(*this); });
 }
 
