@@ -70,6 +70,7 @@ protected:
 
     RuleMode CloseResultAndReturn() {
         EXPECT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+        EXPECT_FALSE(Opened<HugeBossHud>()) << "the result takes the HUD's place";
         const RuleMode outcome = rule().mode();
         if (HugeBossResultPage* page = Opened<HugeBossResultPage>()) page->Close();
         EXPECT_TRUE(

@@ -127,8 +127,6 @@ Ref<Page> OpenDamageResult(const DamageDungeonRule& rule) {
     const double best = BestDamage();
     const double damage = rule.accumulate_damage;
     const bool new_best = rule.new_best;
-    // The result tells the same numbers; the HUD would only show through behind it.
-    if (DamageDungeonHud* hud = UIAssistant::main().FindOpen<DamageDungeonHud>()) hud->Close();
     return OpenPage<DamageDungeonResultPage>(
         SafeAreaType::front_safe_area,
         [best, damage, new_best](DamageDungeonResultPage& page) { page.Show(best, damage, new_best); });
