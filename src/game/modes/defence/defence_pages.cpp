@@ -99,8 +99,9 @@ void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
     page.condition->Show(
         Phrase("defence/locked", Phrase(Format("world/{0}/name", level.unlock_world)), level.unlock_chapter),
         enable);
-    page.counter->Show(record.best_kill, record.best_wave, record.best_kill_reward_count(),
-                       record.best_wave_reward_count(), enable);
+    page.counter->Show(record.best_kill, record.best_wave,
+                       {level.reward_id_01, record.best_kill_reward_count()},
+                       {level.reward_id_02, record.best_wave_reward_count()}, enable);
     page.kill_reward->Show(level.reward_id_01, level.reward_count_01, enable);
     page.wave_reward->Show(level.reward_id_02, level.reward_count_02, enable);
 
