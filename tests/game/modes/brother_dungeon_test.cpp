@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/format.h"
 #include "engine/canvas/text.h"
 #include "game/items/mode_statistics.h"
@@ -283,6 +285,27 @@ TEST_F(BrotherDungeonTest, ABossTakesTheChaptersBossSizeAndABrotherItsOwn) {
     AllBrothers(true);
     KillEnemy();
     EXPECT_EQ(Enemy().root->scale, Vec2(1, 1));
+}
+
+TEST_F(BrotherDungeonTest, EveryBrotherAndEveryBossOfTheRowComes) {
+    for (const bool brothers : {true, false}) {
+        SCOPED_TRACE(brothers ? "brothers" : "bosses");
+        AllBrothers(brothers);
+        const std::vector<std::string>& names = brothers ? setting().brother_name : Row(0).boss_name;
+        ASSERT_GE(names.size(), 2u);
+        const std::set<std::string> wanted(names.begin(), names.end());
+        Enter();
+        std::set<std::string> seen;
+        // The first row again and again: every enemy is drawn from the same names.
+        for (int kill = 0; kill < 40 && seen != wanted; ++kill) {
+            seen.insert(Enemy().object().name);
+            record().current_boss_kill = record().current_brother_kill = 0;
+            KillEnemy();
+        }
+        EXPECT_EQ(seen, wanted);
+        RunOutTheTime();
+        CloseResultAndReturn();
+    }
 }
 
 TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWholeKey) {

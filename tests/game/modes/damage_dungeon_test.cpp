@@ -8,6 +8,8 @@
 #include "game/modes/entry.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
+#include "game/social/entry.h"
+#include "game/social/rankings/ranking_controller.h"
 #include "game/ui/message/message_page.h"
 #include "tests/game/battle/battle_test.h"
 
@@ -212,6 +214,18 @@ TEST_F(DamageDungeonTest, AMilestonePaysOnceWhenTheBestReachesItAndItsMarkIsRese
     OpenEntry();
     EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded);
     EXPECT_FALSE(ClaimMilestone(1));
+}
+
+TEST_F(DamageDungeonTest, TheRankingButtonOpensTheDamageRankingOverTheEntryPage) {
+    RankingController::main().category = RankingCategory::power;
+    DamageDungeonPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    Tap(page, "btn_ranking");
+    ASSERT_TRUE(WaitUntil([] { return PageNamed("RankingPage")->IsOpen(); }));
+    EXPECT_EQ(RankingController::main().category, RankingCategory::damage);
+    PageNamed("RankingPage")->Close();
+    ASSERT_TRUE(WaitUntil([] { return !PageNamed("RankingPage")->IsOpen(); }));
+    EXPECT_TRUE(Opened<DamageDungeonPage>()) << "the entry page stays under the ranking";
 }
 
 TEST_F(DamageDungeonTest, StoredMilestonesAreReadByIdAndBadColumnsAreSkipped) {

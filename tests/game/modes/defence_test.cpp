@@ -1,6 +1,8 @@
 #include "base/format.h"
+#include "game/data/ids/quest_id.h"
 #include "game/hud/offline/offline_earning_indicator.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/quest_item.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
@@ -89,7 +91,9 @@ private:
 };
 
 TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheBests) {
+    const int tickets_used = user()[QuestID::use_defence_ticket].count();
     EnterFirstLevel();
+    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used) << "the ticket is not spent yet";
     const SpecialStageDesign& level = Level(1);
     const double kills_before = user()[level.reward_id_01];
     EXPECT_EQ(DefenceStatistic::selected->current_wave, 1);
@@ -113,6 +117,7 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     CloseResultAndReturn();
 
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
+    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount());
     EXPECT_EQ(user()[level.reward_id_01], kills_before + kills * KillReward(1));
     EXPECT_EQ(Record(1).best_kill, kills);
     EXPECT_EQ(Record(1).best_wave, 2);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <set>
 
 #include "base/format.h"
 #include "engine/canvas/text.h"
@@ -68,6 +70,7 @@ protected:
 
     RuleMode CloseResultAndReturn() {
         EXPECT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+        EXPECT_FALSE(Opened<HugeBossHud>()) << "the result takes the HUD's place";
         const RuleMode outcome = rule().mode();
         if (HugeBossResultPage* page = Opened<HugeBossResultPage>()) page->Close();
         EXPECT_TRUE(
@@ -115,6 +118,19 @@ TEST_F(HugeBossTest, TheMechRollsForABlowAtEverySwingOfTheHero) {
     // One boss the whole raid long: the mech does not strike it once and stop.
     EXPECT_GE(MechBlowsWithin(10), 3);
     EXPECT_TRUE(IsAlive(&Boss()));
+}
+
+TEST_F(HugeBossTest, TheBossShowsEachOfItsIdlesAndBlows) {
+    Enter();
+    const std::set<std::string> wanted = {"idle_01", "idle_02", "attack_01", "attack_02", "attack_03"};
+    std::set<std::string> seen;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            if (IsAlive(rule().FirstTarget())) seen.insert(Boss().animator->current_clip());
+            return std::ranges::includes(seen, wanted);
+        },
+        HugeBossRule::record().PLAY_TIME()));
+    for (const std::string& clip : wanted) EXPECT_TRUE(seen.contains(clip)) << clip;
 }
 
 TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecomesTheBest) {

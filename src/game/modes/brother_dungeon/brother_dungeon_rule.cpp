@@ -1,13 +1,13 @@
 #include "game/modes/brother_dungeon/brother_dungeon_rule.h"
 
 #include "base/numbers.h"
-#include "base/random.h"
 #include "engine/scene/template_registry.h"
 #include "engine/scene/templates.h"
 #include "game/battle/effects/drop_item_effect.h"
 #include "game/battle/effects/saving_man.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/game_camera.h"
+#include "game/core/util/utility.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/rows/reward_rows.h"
 #include "game/hud/quests/quest_assistant.h"
@@ -39,12 +39,6 @@ struct DenHeroController final : ModeHeroController {
         : ModeHeroController(
               {.swings_from_reach = true, .idles_after_swing = true, .spark_on_knock_back = false}) {}
 };
-
-const std::string& AnyOf(const std::vector<std::string>& names) {
-    static const std::string none;
-    if (names.empty()) return none;
-    return names[static_cast<std::size_t>(Random::Shared().Integer(0, static_cast<int>(names.size()) - 1))];
-}
 
 // The appearance effects are optional art: without them the enemy simply comes.
 void ShowIfDrawn(const std::string& name, Vec2 point) {
@@ -117,7 +111,7 @@ Routine BrotherDungeonRule::CreateMonster() {
                                  .ATTACK_SPEED = static_cast<float>(row->monster_attack_speed),
                                  .KNOCK_BACK_PROBABILITY = row->knockback_prob,
                                  .KNOCK_BACK_TIME = row->knockback_interval};
-    const std::string& name = AnyOf(brother ? setting.brother_name : row->boss_name);
+    const std::string name = Utility::GetRandom(brother ? setting.brother_name : row->boss_name);
     const Vec2 mark = field->mark->WorldPosition();
     // The kind is known before the controller is bound, so that a boss takes the boss's size.
     if (Monster* monster =

@@ -35,11 +35,13 @@ void LevelCondition::Show(const std::string& condition, bool open) {
     disable->SetActive(!open);
 }
 
-void LevelCounter::Show(int best_kill, int best_wave, double kill_reward, double wave_reward, bool open) {
+void LevelCounter::Show(int best_kill, int best_wave, Pay kill_reward, Pay wave_reward, bool open) {
     txt_kill_count->set_text(ToText(best_kill));
     txt_wave_count->set_text(ToText(best_wave));
-    txt_best_kill_reward_count->set_text(ToText(kill_reward));
-    txt_best_wave_reward_count->set_text(ToText(wave_reward));
+    img_best_kill_reward->SetSprite(RewardItem::Goods(kill_reward.item, kill_reward.count).IconName());
+    img_best_wave_reward->SetSprite(RewardItem::Goods(wave_reward.item, wave_reward.count).IconName());
+    txt_best_kill_reward_count->set_text(ToText(kill_reward.count));
+    txt_best_wave_reward_count->set_text(ToText(wave_reward.count));
     disable->SetActive(!open);
 }
 

@@ -42,13 +42,21 @@ public:
 // A level's best run and what it pays: <LevelCounter name="counter"/>.
 class LevelCounter final : public Component {
 public:
-    // The amounts in plain digits, not in the big-number letters.
-    void Show(int best_kill, int best_wave, double kill_reward, double wave_reward, bool open);
+    // What the best kills and the best waves pay, each beside its item's icon. The amounts in plain digits,
+    // not in the big-number letters.
+    struct Pay {
+        ItemID item{};
+        double count = 0;
+    };
+
+    void Show(int best_kill, int best_wave, Pay kill_reward, Pay wave_reward, bool open);
 
     Field<Text> txt_kill_count{this, "txt_kill_count"};
     Field<Text> txt_wave_count{this, "txt_wave_count"};
     Field<Text> txt_best_kill_reward_count{this, "txt_best_kill_reward_count"};
     Field<Text> txt_best_wave_reward_count{this, "txt_best_wave_reward_count"};
+    Field<Image> img_best_kill_reward{this, "img_best_kill_reward"};
+    Field<Image> img_best_wave_reward{this, "img_best_wave_reward"};
     Field<Object> disable{this, "disable"};
 };
 

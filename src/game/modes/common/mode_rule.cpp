@@ -31,7 +31,8 @@ Routine ModeRule::Load() {
     hero_fell_ = false;
     verdict_ = RuleMode::wait;
     Begin();
-    if (const Ref<Page> hud = OpenHud()) {
+    hud_ = OpenHud();
+    if (const Ref<Page> hud = hud_) {
         co_await UntilOrTimeout([hud] { return !hud || hud->state() == Page::State::Opened; },
                                 kLongestHudWait);
     }
@@ -76,6 +77,7 @@ Routine ModeRule::Result(RuleMode outcome) {
     SettleRun([this, outcome] { Credit(outcome); }, std::move(records));
     co_await Publish(outcome);
     LogResult(outcome);
+    if (hud_) hud_->Close();
     co_await UntilClosed(OpenResult(outcome));
     Project::RunMainStage();
 }

@@ -34,7 +34,8 @@ protected:
     virtual Scenery Look() const = 0;
     // The field's template: the battle field, or one that marks more places on it.
     virtual const char* FieldName() const { return "BattleField"; }
-    // Opens the HUD; the rule waits for it.
+    // Opens the HUD; the rule waits for it, and closes it when the result opens: the result tells the same
+    // numbers, and the HUD would only show through behind it.
     virtual Ref<Page> OpenHud() = 0;
     virtual Vec2 HeroStart() const;
     // The first enemies.
@@ -65,6 +66,7 @@ private:
 
     bool hero_fell_ = false;
     RuleMode verdict_ = RuleMode::wait;
+    Ref<Page> hud_;
 };
 
 // The running mode, if a mode is running.

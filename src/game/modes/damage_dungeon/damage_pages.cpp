@@ -10,6 +10,7 @@
 #include "game/modes/damage_dungeon/damage_records.h"
 #include "game/modes/damage_dungeon/damage_rule.h"
 #include "game/server/current_user.h"
+#include "game/social/entry.h"
 #include "game/ui/ui_assistant.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -73,6 +74,10 @@ void DamageDungeonController::Setup(DamageDungeonPage& page) {
     page.scroll->SetItems(Milestones());
 }
 
+void DamageDungeonController::OnClickRanking(DamageDungeonPage&) {
+    OpenRankingPage(RankingCategory::damage);
+}
+
 void DamageDungeonController::OnClickStart(DamageDungeonPage&) {
     // The mode is free: the run holds a zero price, and its result pays nothing but saves the new best.
     EnterMode(Project::SceneState::DamageDungeon, Price{});
@@ -89,6 +94,7 @@ void DamageDungeonPage::PreBind() {
 }
 
 void DamageDungeonPage::Bind() {
+    disposer += OnClick(btn_ranking, [this] { controller().OnClickRanking(*this); });
     disposer += OnClick(btn_start, [this] { controller().OnClickStart(*this); });
 }
 
@@ -121,8 +127,6 @@ Ref<Page> OpenDamageResult(const DamageDungeonRule& rule) {
     const double best = BestDamage();
     const double damage = rule.accumulate_damage;
     const bool new_best = rule.new_best;
-    // The result tells the same numbers; the HUD would only show through behind it.
-    if (DamageDungeonHud* hud = UIAssistant::main().FindOpen<DamageDungeonHud>()) hud->Close();
     return OpenPage<DamageDungeonResultPage>(
         SafeAreaType::front_safe_area,
         [best, damage, new_best](DamageDungeonResultPage& page) { page.Show(best, damage, new_best); });

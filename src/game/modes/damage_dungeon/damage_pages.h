@@ -10,10 +10,12 @@ namespace ember {
 class DamageDungeonRule;
 class DamageDungeonPage;
 
-// Shows the best and the rank, starts a free run, and pays the milestones that the best has reached.
+// Shows the best and the rank, opens the damage ranking, starts a free run, and pays the milestones that the
+// best has reached.
 class DamageDungeonController final : public Controller {
 public:
     void Setup(DamageDungeonPage& page);
+    void OnClickRanking(DamageDungeonPage& page);
     void OnClickStart(DamageDungeonPage& page);
     void OnRewardClicked(DamageDungeonPage& page, int id);
 };
@@ -23,6 +25,7 @@ public:
     Field<Text> txt_best_damage{this, "txt_best_damage"};
     Field<Text> txt_ranking{this, "txt_ranking"};
     Field<ListView> scroll{this, "scroll"};
+    Field<Button> btn_ranking{this, "btn_ranking"};
     Field<Button> btn_start{this, "btn_start"};
 
 private:

@@ -42,12 +42,6 @@ std::string Earned(double amount) {
     return Format("+{0}", CoinConverter::Convert(amount));
 }
 
-Price TicketOf(int runs) {
-    const SpecialSettingDesign* setting = ChartAssistant::main().special_setting.Find(1);
-    if (!setting) return {ItemID::special_dungeon_ticket, 0};
-    return {setting->ticket_id, static_cast<double>(setting->ticket_count) * runs};
-}
-
 // The level whose best kills pay the most; the first on a tie, and the first when none was played.
 int LevelToShow() {
     int index = 0;
@@ -74,6 +68,17 @@ std::string DurationText(int seconds) {
 
 }  // namespace
 
+Price DefenceTicket(int runs) {
+    const SpecialSettingDesign* setting = ChartAssistant::main().special_setting.Find(1);
+    if (!setting) return {ItemID::special_dungeon_ticket, 0};
+    return {setting->ticket_id, static_cast<double>(setting->ticket_count) * runs};
+}
+
+void CountDefencePlayed(int runs) {
+    QuestAssistant::Refresh(Saturate(DefenceTicket(runs).amount), {QuestID::use_defence_ticket});
+    QuestAssistant::Refresh(runs, NewbieType::play_defence);
+}
+
 bool DefenceLevelSelectController::IsOpen(const SpecialStageDesign& level) {
     const int chapter = CurrentUser::main().real_chapter();
     const StageChapterDesign* row = ChartAssistant::main().stage_chapter.Find(chapter);
@@ -99,13 +104,14 @@ void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
     page.condition->Show(
         Phrase("defence/locked", Phrase(Format("world/{0}/name", level.unlock_world)), level.unlock_chapter),
         enable);
-    page.counter->Show(record.best_kill, record.best_wave, record.best_kill_reward_count(),
-                       record.best_wave_reward_count(), enable);
+    page.counter->Show(record.best_kill, record.best_wave,
+                       {level.reward_id_01, record.best_kill_reward_count()},
+                       {level.reward_id_02, record.best_wave_reward_count()}, enable);
     page.kill_reward->Show(level.reward_id_01, level.reward_count_01, enable);
     page.wave_reward->Show(level.reward_id_02, level.reward_count_02, enable);
 
     const bool played = enable && record.best_kill >= 1;
-    page.buttons->Show(TicketOf, played, enable && !WaveRowsOf(level).empty());
+    page.buttons->Show(DefenceTicket, played, enable && !WaveRowsOf(level).empty());
 }
 
 void DefenceLevelSelectController::OnClickArrow(DefenceLevelSelectPage& page,
@@ -118,17 +124,15 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
     const DefenceStatistic* record = DefenceStatistic::selected;
     // A level without waves would pay for empty waves for as long as the clock runs.
     if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
-    const Price ticket = TicketOf(1);
-    if (!EnterMode(Project::SceneState::Defence, ticket)) return Setup(page);
-    QuestAssistant::Refresh(Saturate(ticket.amount), {QuestID::use_defence_ticket});
-    QuestAssistant::Refresh(1, NewbieType::play_defence);
+    // The ticket and its quests count once the stand has ended.
+    if (!EnterMode(Project::SceneState::Defence, DefenceTicket(1))) return Setup(page);
     LogPlay(record->id, 1);
     LogWithLevels("log_special_play", {{"stage_id", record->id}});
 }
 
 void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int count) {
     DefenceStatistic* record = DefenceStatistic::selected;
-    if (!enable || !record || record->best_kill <= 0 || !TicketOf(count).CanBePaid()) return;
+    if (!enable || !record || record->best_kill <= 0 || !DefenceTicket(count).CanBePaid()) return;
     const auto settle = [count, record] {
         const AbilityAssistant& ability = AbilityAssistant::main();
         const SpecialStageDesign& level = record->design();
@@ -136,7 +140,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
         const double kill_reward = ability.GetRewardDefenceKill(kills);
         const double wave_reward =
             ability.GetRewardDefenceWave(static_cast<double>(record->best_wave) * count);
-        const Price ticket = TicketOf(count);
+        const Price ticket = DefenceTicket(count);
         if (!Spend({ticket},
                    [&] {
                        CurrentUser& user = CurrentUser::main();
@@ -149,8 +153,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
         record->kill_reward_count = kill_reward;
         record->wave_reward_count = wave_reward;
         ItemCounter::refresh.Raise();
-        QuestAssistant::Refresh(Saturate(ticket.amount), {QuestID::use_defence_ticket});
-        QuestAssistant::Refresh(count, NewbieType::play_defence);
+        CountDefencePlayed(count);
         QuestAssistant::Refresh(Saturate(kills), NewbieType::defence_kill_count, record->id);
         LogPlay(record->id, count);
         CurrentUser& user = CurrentUser::main();

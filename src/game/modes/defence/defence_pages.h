@@ -96,6 +96,11 @@ private:
     Summary summary_;
 };
 
+// What that many runs cost.
+Price DefenceTicket(int runs);
+// Counts the quests of that many runs, once their tickets are spent.
+void CountDefencePlayed(int runs);
+
 Ref<Page> OpenDefenceHud();
 Ref<Page> OpenDefenceResult(const DefenceRule& rule);
 

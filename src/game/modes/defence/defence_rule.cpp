@@ -316,6 +316,8 @@ void DefenceRule::Credit(RuleMode) {
     CurrentUser& user = CurrentUser::main();
     user.Add(record.design().reward_id_01, record.kill_reward_count);
     user.Add(record.design().reward_id_02, record.wave_reward_count);
+    // The ticket is spent now, with the result: a stand cut short counts for no quest.
+    CountDefencePlayed(1);
 }
 
 void DefenceRule::LogResult(RuleMode) {

@@ -44,7 +44,8 @@ void Announce(const Monster& boss, ItemID item, double amount) {
 }
 
 const char* AnyOf(std::span<const char* const> clips) {
-    return clips[static_cast<std::size_t>(Random::Shared().Integer(0, static_cast<int>(clips.size()) - 1))];
+    // The upper bound is not drawn.
+    return clips[static_cast<std::size_t>(Random::Shared().Integer(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/ticks.h"
 #include "engine/scene/template_registry.h"
+#include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/project.h"
 #include "game/core/util/coin_converter.h"
@@ -225,6 +226,11 @@ void HugeBossResultPage::Show(const Summary& summary) {
     }
     txt_reward_count_01->set_text(Gain(summary.reward_01));
     txt_reward_count_02->set_text(Gain(summary.reward_02));
+}
+
+void HugeBossResultPage::Open() {
+    Page::Open();
+    PlaySound("hugeboss_complete");
 }
 
 Ref<Page> OpenHugeBossHud() {

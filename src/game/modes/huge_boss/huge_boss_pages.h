@@ -87,6 +87,8 @@ public:
     void Show(const Summary& summary);
 
 private:
+    void Open() override;
+
     Field<ModeResultFrame> frame{this, "frame"};
     Field<Text> txt_stage{this, "txt_stage"};
     Field<Text> txt_timer{this, "txt_timer"};
