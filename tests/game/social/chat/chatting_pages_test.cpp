@@ -263,5 +263,22 @@ TEST_F(ChattingPagesTest, AnEmptyTickerLeavesOnlyItsButton) {
     EXPECT_THAT(bar->object().Find("txt_chat")->Get<Text>()->text(), testing::HasSubstr("hello"));
 }
 
+// The strip is slim enough to lie under the fighters' feet, and its touch still takes a whole finger.
+TEST_F(ChattingPagesTest, TheTickerTakesAWholeFingerOverItsSlimStrip) {
+    StageSettingDesign::selected = &ChartAssistant::main().stage_setting.front();
+    OpenPage<Hud>(SafeAreaType::hud_safe_area);
+    const Ref<Page> bar = OpenChattingBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->state() == Page::State::Opened; }));
+    UpdateLayouts();
+    const Rect touch = RectOf(*bar->object().Find("btn_bar")).WorldRect();
+    const Rect strip = RectOf(*bar->object().Find("bg_parent")).WorldRect();
+    const Rect anchor = RectOf(*UIAssistant::main().FindOpen<Hud>()->object().Find("chatting")).WorldRect();
+    EXPECT_GE(touch.max.y - touch.min.y, 96);
+    EXPECT_NEAR(strip.min.y, anchor.min.y, 0.5);
+    EXPECT_NEAR(strip.max.y, anchor.max.y, 0.5);
+    EXPECT_NEAR(touch.min.y, strip.min.y, 0.5);
+}
+
 }  // namespace
 }  // namespace ember
