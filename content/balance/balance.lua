@@ -80,11 +80,14 @@ hero = {
     attack = 10, attack_per_level = 3, hp = 100, hp_per_level = 20,
     -- A level costs so many kills of the chapter in which the hero is expected to buy it.
     levels_per_chapter = 20, first_level_kills = 2, more_kills_per_level = 0.16,
+    -- The last levels grow dearer still, so that the gold of the last chapters keeps buying levels after the road.
+    late_kills = 80, late_levels = 1000,
 }
 
 -- Gold for the step up from `level`.
 function level_price(level)
     local kills = hero.first_level_kills + hero.more_kills_per_level * (level - 1)
+        + hero.late_kills * ((level - 1) / hero.late_levels) ^ 3
     return nice(kills * kill_gold(1 + (level - 1) / hero.levels_per_chapter))
 end
 gold_to_pass_level = running_total(level_price)
@@ -185,8 +188,12 @@ function core_draw_level(n) return 1 + math.floor(((n - 1) / summon.core_first_l
 ---------------------------------------------------------------------------------------------------
 -- Special modes
 
-mode = { levels = 30, chapters_apart = 3, reward_growth = 1.18, den_enemies = 100 }
+mode = { levels = 30, chapters_apart = 3, opens_after = 1, reward_growth = 1.18, den_enemies = 100 }
+-- The chapter of the road that a level's enemies and rewards match.
 function mode_chapter(level) return 4 + (level - 1) * mode.chapters_apart end
+-- A level opens a chapter after the one it matches, so that a player who reaches it can win it: the first opens
+-- with the modes themselves, in the core's chapter.
+function mode_opening(level) return mode_chapter(level) + mode.opens_after end
 function mode_reward(first, level) return nice(first * mode.reward_growth ^ (level - 1)) end
 
 ---------------------------------------------------------------------------------------------------
