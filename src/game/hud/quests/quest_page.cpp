@@ -32,10 +32,6 @@ std::pair<int, int> PlaceInList(const QuestItem* quest) {
     return {quest->rewarded() && quest->extra_rewarded() ? 2 : 1, order};
 }
 
-bool CanLevelUp(const QuestItem* achievement) {
-    return achievement->complete() && achievement->level() < achievement->achievement_last_level();
-}
-
 }  // namespace
 
 void QuestPage::Bind() {
@@ -79,7 +75,8 @@ void QuestPage::SetupScroll() {
 
 void QuestPage::ShowRedDots() {
     dot_quest->SetActive(std::ranges::any_of(QuestsOf(Category::daily_quest), &QuestItem::collectable));
-    dot_achievement->SetActive(std::ranges::any_of(QuestsOf(Category::achievement), CanLevelUp));
+    // The last level of an achievement waits to be paid like every other, and lights its tab too.
+    dot_achievement->SetActive(std::ranges::any_of(QuestsOf(Category::achievement), &QuestItem::collectable));
 }
 
 Routine QuestPage::RefreshRedDots() {
