@@ -1,7 +1,9 @@
+#include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
+#include "game/social/nickname/nick_name_page.h"
 #include "game/ui/controls.h"
 #include "game/ui/message/message_queue.h"
 #include "platform/platform.h"
@@ -64,6 +66,14 @@ TEST_F(AccountPagesTest, ANameThatDidNotReachTheServiceIsNotCalledTaken) {
     }
     EXPECT_NE(CurrentUser::main().name, "Other");
     EXPECT_EQ(CurrentUser::main()[price.purchase_id], price.purchase_count);
+}
+
+TEST_F(AccountPagesTest, ASlangWordAnywhereInTheNameIsRefusedAndCaseCounts) {
+    LocalizationAssistant::main().slang = {"ash", "灰"};
+    const std::pair<const char*, bool> cases[] = {{"ashen", false}, {"Cashier", false}, {"rash", false},
+                                                  {"灰色", false},  {"Ashen", true},    {"ember", true}};
+    for (const auto& [name, clean] : cases)
+        EXPECT_EQ(NickNameController::CheckSlangNickname(name), clean) << name;
 }
 
 TEST_F(AccountPagesTest, ACancelledLinkKeepsTheGuestAndAFinishedOneIsReported) {

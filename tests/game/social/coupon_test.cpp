@@ -63,6 +63,17 @@ TEST_F(CouponTest, ClosingTheListMidwayStillPaysAndUnlocksIt) {
     Wait(0.5);
     Tap(PageNamed("CouponListPage"), "btn_reward");
     UIAssistant::main().CloseAll();
+
+    // A code asked for while that one is on its way stays in its box, to be asked for again.
+    OpenCouponCode();
+    ASSERT_TRUE(WaitUntil([] { return PageNamed("CouponPage")->state() == Page::State::Opened; }));
+    TextField& box = *PageNamed("CouponPage")->object().Find("if_coupon")->Get<TextField>();
+    box.set_text("EMBERSPARK");
+    Tap(PageNamed("CouponPage"), "btn_get");
+    Wait(0.5);
+    EXPECT_EQ(PageNamed("CouponPage")->state(), Page::State::Opened);
+    EXPECT_EQ(box.text(), "EMBERSPARK");
+    UIAssistant::main().CloseAll();
     ASSERT_TRUE(WaitUntil([gems] { return CurrentUser::main()[kGems] == gems + 1000; }));
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1"), ToText(gems + 1000));
 

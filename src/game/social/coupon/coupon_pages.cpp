@@ -63,10 +63,9 @@ class CouponPage final : public Page {
     void PreBind() override { if_coupon->set_text(""); }
 
     void Bind() override {
+        // The code stays in its box until it is on its way.
         disposer += OnClick(btn_get, [this] {
-            const std::string code = if_coupon->text();
-            CouponRedemption::Start(code);
-            if (!code.empty()) Close();
+            if (CouponRedemption::Start(if_coupon->text())) Close();
         });
     }
 

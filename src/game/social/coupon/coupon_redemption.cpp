@@ -27,12 +27,14 @@ Message RefusalOf(const ServerResponse& response) {
 
 }  // namespace
 
-void CouponRedemption::Start(std::string code) {
+bool CouponRedemption::Start(std::string code) {
     if (code.empty()) {
         ShowMessage(InvalidateCouponMessage());
-        return;
+        return false;
     }
-    if (!busy()) Running() = UIAssistant::main().Start(Redeem(std::move(code)));
+    if (busy()) return false;
+    Running() = UIAssistant::main().Start(Redeem(std::move(code)));
+    return true;
 }
 
 bool CouponRedemption::busy() {

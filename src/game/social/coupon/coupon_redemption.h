@@ -15,7 +15,9 @@ public:
     // pays.
     static constexpr double kPatienceSeconds = 25;
 
-    static void Start(std::string code);
+    // Whether the code is on its way. An empty one is answered at once, and one asked for while another is
+    // on its way is not sent.
+    static bool Start(std::string code);
     static bool busy();
 
 private:

@@ -29,7 +29,8 @@ private:
             img_ranking->SetSprite(item.ranking <= kCrowned ? "hud_crown" : "ui_round_small");
             SetSpriteColor::Repaint(img_ranking->object(), ItemColor{item.ranking});
         }
-        txt_ranking->set_text(Format("{0}", item.ranking));
+        // An entry that the service has not placed yet, as the player's own before its first read.
+        txt_ranking->set_text(item.ranking >= 1 ? Format("{0}", item.ranking) : "-");
         img_profile->set_sprite(AtlasAssistant::GetThumnail(Format("CS_{0:00}", item.costume_id)));
         txt_level->set_text(Format("Lv.{0} {1}", item.level, ""));
         txt_nickname->set_text(item.nickname);
