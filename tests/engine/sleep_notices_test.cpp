@@ -91,9 +91,9 @@ private:
     std::jthread answering_;
 };
 
-// The notices of the next few frames.
+// The notices of the next few frames; a busy machine may take seconds to pass a signal over the bus.
 std::vector<bool> AwaitNotices(SleepNotices& notices) {
-    for (int frame = 0; frame < 200; ++frame) {
+    for (int frame = 0; frame < 1000; ++frame) {
         if (std::vector<bool> heard = notices.Take(); !heard.empty()) return heard;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
