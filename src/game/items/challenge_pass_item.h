@@ -68,6 +68,8 @@ public:
     int DayCount() const;
     bool IsNextDay() const { return DayCount() == 1; }
     bool IsAllComplete() const;
+    // After a missed day, or on the day after the last step, the ladder begins again at its first day.
+    bool StartsOver() const { return DayCount() > 1 || (IsNextDay() && IsAllComplete()); }
 
     void Reset() override;
     std::optional<TableParam> Serialize() const override;

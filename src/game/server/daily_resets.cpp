@@ -3,6 +3,7 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/shop_product_type.h"
+#include "game/items/challenge_pass_item.h"
 #include "game/items/pass_item.h"
 #include "game/items/quest_item.h"
 #include "game/items/shop_item.h"
@@ -86,6 +87,14 @@ void DailyKillCountPassReset(CurrentUser& user) {
     user.set_daily_kill_monster_count(0);
     ResetPass(PlayerTable::user_killcountpass, user.last_reset_kill_count_pass_tick,
               user.killcount_pass_inventory);
+}
+
+void AttendanceChallengeRestart(CurrentUser& user) {
+    AttendanceChallengePassItem& attendance = *user.attendance_pass;
+    // A ladder that has not been climbed yet has nothing to start over.
+    if (!TrueTime::IsKnown() || attendance.last_attendance_ticks <= 0 || !attendance.StartsOver()) return;
+    attendance.Reset();
+    Save(PlayerTable::user_challengepass, *attendance.Serialize());
 }
 
 }  // namespace ember

@@ -21,4 +21,8 @@ void DatedOfferRollover(CurrentUser& user);
 void DailyPlayTimePassReset(CurrentUser& user);
 void DailyKillCountPassReset(CurrentUser& user);
 
+// The attendance challenge begins again at its first day after a missed day, and on the day after its last
+// step, also while the game stays open across those days.
+void AttendanceChallengeRestart(CurrentUser& user);
+
 }  // namespace ember

@@ -75,11 +75,9 @@ void ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
     const bool has_states = ReadChallenge(attendance, row);
     row.Read("last_attendance_ticks",
              [&](const TypedColumn& value) { attendance.last_attendance_ticks = value.Long(); });
-    if (!has_states) return;
-    if (attendance.DayCount() > 1 || (attendance.IsNextDay() && attendance.IsAllComplete())) {
-        attendance.Reset();
-        Save(PlayerTable::user_challengepass, *attendance.Serialize());
-    }
+    if (!has_states || !attendance.StartsOver()) return;
+    attendance.Reset();
+    Save(PlayerTable::user_challengepass, *attendance.Serialize());
 }
 
 template <class Track>

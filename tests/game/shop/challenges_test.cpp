@@ -60,6 +60,34 @@ TEST_F(Challenges, AttendanceOpensTheNextDayAtLocalMidnight) {
         [&] { return Stored(PlayerTable::user_challengepass, "attendance") == R"({"101":2,"102":2})"; }));
 }
 
+// A game left running across the days must not keep a ladder that can no longer be climbed.
+TEST_F(Challenges, AttendanceStartsOverWhileTheGameStaysOpen) {
+    const int days = RecordOf(attendance).max_count();
+    const struct {
+        const char* name;
+        int claimed, next_look;
+    } cases[] = {{"a missed day", 1, 2}, {"the last step claimed", days, 1}};
+    Ticks day = ToTicks({.year = 2030, .month = 6, .day = 2}) + 10 * kTicksPerHour;
+    for (const auto& [name, claimed, next_look] : cases) {
+        SCOPED_TRACE(name);
+        for (int step = 0; step < claimed; ++step, day += kTicksPerDay) {
+            MoveClockTo(day);
+            ASSERT_TRUE(ClaimChallenge(attendance, RecordOf(attendance).designs()[step]->id)) << step;
+        }
+        MoveClockTo(day - kTicksPerDay + next_look * kTicksPerDay);
+        CloseEverything();
+        ChallengePassPage::Show();
+        Skip(1);
+        EXPECT_EQ(RecordOf(attendance).complete_count(), 0);
+        EXPECT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_challengepass, "attendance") == "{}"; }));
+        const int first = RecordOf(attendance).designs().front()->id;
+        EXPECT_TRUE(ClaimChallenge(attendance, first));
+        day = TrueTime::NowLocal() + kTicksPerDay;
+        // The next case begins from a ladder with nothing claimed.
+        RecordOf(attendance).Reset();
+    }
+}
+
 TEST_F(Challenges, TheListRestsOnTheFirstClaimedStepOrElseOnTheFirst) {
     const auto list_of = [&](ChallengePassType type) {
         CloseEverything();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/server/current_user.h"
+#include "game/server/daily_resets.h"
 #include "game/shop/challenges/challenge_claims.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -18,6 +20,7 @@ std::string EntryName(ChallengePassType type) {
 }  // namespace
 
 void ChallengePassPage::Show() {
+    AttendanceChallengeRestart(CurrentUser::main());
     OpenPage<ChallengePassPage>(SafeAreaType::front_safe_area);
 }
 

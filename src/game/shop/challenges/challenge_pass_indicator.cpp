@@ -1,6 +1,7 @@
 #include "game/data/ids/content_id.h"
 #include "game/hud/widgets/hud_widget.h"
 #include "game/server/current_user.h"
+#include "game/server/daily_resets.h"
 #include "game/server/online.h"
 #include "game/shop/challenges/challenge_claims.h"
 #include "game/shop/challenges/challenge_pages.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr double kDotSeconds = 1.5;
 
 // The main screen's way to the challenges, with a dot while a step can be claimed. Progress made elsewhere
-// raises ItemCounter::refresh_red_dot; the attendance step of a new day is seen at the next look.
+// raises ItemCounter::refresh_red_dot; the attendance step of a new day, or of a ladder that starts over,
+// is seen at the next look.
 class ChallengePassIndicator final : public HudWidget {
     void OnCreate() override {
         gate_.Watch({.content = ContentID::challenge_pass,
@@ -32,7 +34,10 @@ class ChallengePassIndicator final : public HudWidget {
         gate_.UnLock();
     }
 
-    void RefreshRedDot() { dot->SetActive(HasRewardableChallenge()); }
+    void RefreshRedDot() {
+        AttendanceChallengeRestart(CurrentUser::main());
+        dot->SetActive(HasRewardableChallenge());
+    }
 
     Field<Button> btn_challenge{this, "btn_challenge"};
     Field<Object> dot{this, "dot_challenge"};
