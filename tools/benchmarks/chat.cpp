@@ -242,7 +242,7 @@ int Run() {
     fmt::print("the server's threads ran for {:.1f} s in all\n", busy);
     fmt::print("a message's own round trip: 99th percentile {:.1f} ms, median {:.1f} ms\n",
                service_bench::Percentile(all.sends, 0.99), service_bench::Percentile(all.sends, 0.5));
-    goal(megabytes < 200, fmt::format("server's peak memory: {:.0f} MB (goal: under 200)", megabytes));
+    service_bench::PeakMemoryGoal(goal, megabytes);
     return goal.all_met ? 0 : 1;
 }
 

@@ -305,7 +305,7 @@ int Run() {
     }
     goal(p99 < 50, fmt::format("99th percentile: {:.1f} ms, median {:.1f} ms (goal: under 50)", p99,
                                play.Percentile(0.5)));
-    goal(megabytes < 200, fmt::format("server's peak memory: {:.0f} MB (goal: under 200)", megabytes));
+    service_bench::PeakMemoryGoal(goal, megabytes);
     goal(saves_per_second >= bare / 2,
          fmt::format("saves a second: {:.0f}, bare SQLite's commits {:.0f} (goal: at least half)",
                      saves_per_second, bare));

@@ -77,6 +77,11 @@ struct Goals {
     bool all_met = true;
 };
 
+// The bound that every service benchmark sets on the server's peak memory.
+inline void PeakMemoryGoal(Goals& goal, double megabytes) {
+    goal(megabytes < 200, fmt::format("server's peak memory: {:.0f} MB (goal: under 200)", megabytes));
+}
+
 // A load of many players needs a descriptor for each.
 inline void RaiseDescriptorLimit() {
     rlimit descriptors{};
