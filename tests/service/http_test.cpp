@@ -128,10 +128,10 @@ TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
     const std::jthread thread([&] { server.Run(); });
     const ScopeGuard stop([&] { server.Stop(); });
 
-    // Each near what a save may hold; an address has room for 20 of them at a time.
+    // Each near what a save may hold; an address has room for 10 of them at a time.
     const std::string_view large = "POST /v1/rows/write HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{";
     std::deque<HalfSent> held;
-    for (int i = 0; i < 21; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
+    for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
     held.emplace_back(server.Url(), 0x7f040002, large);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int refused = 0;

@@ -33,7 +33,7 @@ constexpr std::size_t kMaxHeaderBytes = 8 << 10;
 // Shared by the large requests, and again by the large replies. It bounds what slow senders and slow readers
 // can make us hold. No one address may hold more than a share of the requests'.
 constexpr std::size_t kLargeBodyBudget = 48 << 20;
-constexpr std::size_t kLargeBodiesPerAddress = kLargeBodyBudget / 8;
+constexpr std::size_t kLargeBodiesPerAddress = kLargeBodyBudget / 16;
 // Of the processor time of each round of requests. A save takes a tenth of it; who asks for more sits out
 // rounds in proportion.
 constexpr std::chrono::milliseconds kRoundShare{1};
@@ -114,8 +114,10 @@ struct Hub {
     // On the answering thread.
     void Answer(std::vector<Job> batch, std::size_t room);
     // Closes the connection that has waited longest at the address with the most that wait; false when none
-    // waits.
-    bool MakeRoom();
+    // is closed. A newcomer from an address that has some waiting already only takes the place of one of an
+    // address that has more than one more, so that addresses that hold many do not take one another's places
+    // for ever.
+    bool MakeRoom(const std::string& newcomer);
     // What is left of the budget of large replies.
     std::size_t ReplyRoom() const {
         return large_reply_bytes >= kLargeBodyBudget ? 0 : kLargeBodyBudget - large_reply_bytes;
@@ -508,12 +510,15 @@ void Hub::Reread(std::vector<Job> woken) {
     });
 }
 
-bool Hub::MakeRoom() {
+bool Hub::MakeRoom(const std::string& newcomer) {
+    const auto own = waiting.find(newcomer);
+    const std::size_t own_waiting = own == waiting.end() ? 0 : own->second.size();
     while (!waiting.empty()) {
         auto most = waiting.begin();
         for (auto address = waiting.begin(); address != waiting.end(); ++address) {
             if (address->second.size() > most->second.size()) most = address;
         }
+        if (own_waiting > 0 && most->second.size() <= own_waiting + 1) return false;
         const std::shared_ptr<Connection> oldest = most->second.front().lock();
         most->second.pop_front();
         if (most->second.empty()) waiting.erase(most);
@@ -580,7 +585,7 @@ struct HttpServer::Listener {
                 return;
             }
         }
-        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom()) return;
+        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom(address)) return;
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<Connection>(hub, std::move(socket), std::move(address))->ReadHeader();
     }
