@@ -64,6 +64,9 @@ private:
         Page::Unbind();
     }
 
+    // The menu's bubble opens over the floor where the ticker lies, and the ticker gives way to it.
+    void OnUpdate() override { parent->SetActive(!Project::main().open_bubble); }
+
     void RequriedLocalizationKeys() override { SetLastChat(); }
 
     void Move(double offset, double seconds) {
