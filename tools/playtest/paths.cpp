@@ -161,10 +161,21 @@ bool ComesAfter(const Object& later, const Object& earlier) {
     return false;
 }
 
+// What can be seen of it: of a text, only what it writes, and not the rest of its box.
+Rect SeenRect(const Object& object) {
+    const Rect visible = VisibleRect(object);
+    const auto* text = object.Get<Text>();
+    if (!text) return visible;
+    const RectTransform& rect = RectOf(*text);
+    const Vec2 size = text->Layout().size;
+    const Vec2 corner = rect.rect().min + (rect.rect().size() - size) * text->style().alignment;
+    return visible.Intersection(object.WorldTransform().Bounds({corner, corner + size}));
+}
+
 void RequireClear(std::string_view path) {
     UpdateLayouts();
     const Object& object = RequireShown(path);
-    const Rect area = VisibleRect(object);
+    const Rect area = SeenRect(object);
     if (area.empty()) Fail("{} is off screen", path);
     for (const Vec2 fraction : TouchFractions()) {
         // Only a control drawn after it can lie over it: the field's own control lies under everything.
