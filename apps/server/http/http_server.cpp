@@ -205,18 +205,20 @@ private:
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) return RefuseSize();
         if (error.category() == make_error_code(http::error::bad_method).category()) {
-            Write(ErrorReply(400, "BadParameterException", "the request is not valid HTTP"), false);
+            Write(ErrorReply(400, protocol::ErrorKind::bad_request, "the request is not valid HTTP"), false);
         }
     }
 
-    void RefuseSize() { Write(ErrorReply(413, "TooLargeException", "the request is too large"), false); }
+    void RefuseSize() {
+        Write(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large"), false);
+    }
 
     void ReadBody() {
         if (parser_->is_done()) return Route();
         const std::size_t size = parser_->content_length().value_or(protocol::kMaxRequestBytes);
         if (size > protocol::kMaxRequestBytes) return RefuseSize();
         if (hub_.large_request_bytes + LargeBytes(size) > kLargeBodyBudget) {
-            return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
+            return Write(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"), false);
         }
         hub_.large_request_bytes += request_bytes_ = LargeBytes(size);
         stream_.expires_after(hub_.options.idle_limit);
@@ -231,7 +233,7 @@ private:
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
-            return Write(ErrorReply(404, "NotFoundException", "no such operation"), false);
+            return Write(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         hub_.Enqueue({{.operation = std::move(*operation),
                        .token = After("Bearer ", message[http::field::authorization]).value_or(""),

@@ -88,7 +88,7 @@ void BackEndAssistant::TimeOutRequests() {
         if (Client().Now() < request.deadline) {
             outstanding_.push_back(request);
         } else {
-            request.answer.Set(ServerResponse("408", "TimeoutException", "The service did not answer"));
+            request.answer.Set(ServerResponse(protocol::Reply{protocol::kTimedOut, ""}));
         }
     }
 }
@@ -155,7 +155,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
             if (StopPlay()) ShowMessage(QuitMessage(response.error_code(), response.message()));
             break;
         case Failure::other:
-            LogWarning("The service refused a call: {} {}", response.status_code(), response.message());
+            LogWarning("The service refused a call: {} {}", response.status(), response.message());
             break;
     }
 }

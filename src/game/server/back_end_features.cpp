@@ -47,7 +47,7 @@ Task<bool> BackEndAssistant::UpdateMyRanking(std::string uuid, std::string colum
     const ServerResponse response = co_await RequestQuietly(
         calls::UpdateScore(uuid, NameOf(PlayerTable::user_ranking), keys->second.inDate, param));
     if (response.IsSuccess()) reset_ranking_time = false;
-    if (response.status_code() == "428") reset_ranking_time = true;
+    if (response.kind() == protocol::ErrorKind::ranking_reset) reset_ranking_time = true;
     co_return response.IsSuccess();
 }
 

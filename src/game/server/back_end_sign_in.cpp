@@ -81,7 +81,8 @@ Task<bool> BackEndAssistant::CheckOrRenewToken(bool check_first) {
         error.Raise(response);
     } else if (StopPlay()) {
         // The session is over for good, and play that cannot be saved must not go on.
-        ShowMessage(response.status_code() == "410" ? SignedInElsewhereMessage() : LoginFailedQuitMessage());
+        ShowMessage(response.kind() == protocol::ErrorKind::session_gone ? SignedInElsewhereMessage()
+                                                                         : LoginFailedQuitMessage());
     }
     co_return false;
 }
@@ -93,7 +94,7 @@ Routine BackEndAssistant::RecoverToken() {
 
 void BackEndAssistant::CheckUserAuthenticate(const std::string& token, platform::FederationType type) {
     Request(platform::calls::CheckFederatedUser(token, type)).Then([](const ServerResponse& response) {
-        LogDebug("CheckUserAuthenticate : {}", response.status_code());
+        LogDebug("CheckUserAuthenticate : {}", response.status());
     });
 }
 
