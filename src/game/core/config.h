@@ -19,9 +19,6 @@ struct Config {
     static std::string level_ranking_uuid();
     static std::string brother_ranking_uuid();
     static std::string damage_ranking_uuid();
-
-    // The service let this player in although it is closed to others.
-    static inline bool white_user = false;
 };
 
 }  // namespace ember

@@ -109,8 +109,6 @@ public:
     int MAX_ROUND_IN_STAGE() const;
     double monster_hp_parameter() const;
     double boss_hp_parameter() const;
-    double monster_hp_rate() const { return RateDown(monster_hp_parameter()); }
-    double boss_hp_rate() const { return RateDown(boss_hp_parameter()); }
     double monster_hp() const;
     double boss_hp() const;
     double mimic_hp() const;
@@ -137,9 +135,6 @@ public:
     // Levels and workouts.
     int max_level() const;
     double GetLevelupPrice(int current_level, int next_level) const;
-    double rir_levelup_price_decrease_rate() const {
-        return RateDown(parameter_rir_levelup_price_decrease_rate);
-    }
     double WORKOUT_REWARD_RATE() const { return RateUp(parameter_workout_reward_rate); }
     double WORKOUT_UPGRADE_PRICE_RATE() const { return RateDown(parameter_workout_upgrade_price_rate); }
     int DECREASE_WORKOUT_TIME() const;

@@ -1,7 +1,6 @@
 #include "game/server/connector.h"
 
 #include "base/log.h"
-#include "game/core/config.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -51,10 +50,7 @@ void Connector::Fail(const ServerResponse& response) {
     if (quit_reason != QuitReason::server_off) Online::FALog("login_fail");
 }
 
-Routine Connector::Finish(ServerResponse accepted, LoginType type) {
-    const int server_status = platform::IntOf(accepted.body(), "serverStatus");
-    Config::white_user = server_status == 1 || server_status == 2;
-
+Routine Connector::Finish(LoginType type) {
     const ServerResponse status = co_await Request(calls::ServerStatus());
     if (!status.IsSuccess()) co_return Fail(status);
     connected = co_await BackEndAssistant::main().RefreshToken();
@@ -73,7 +69,7 @@ Routine GuestConnector::Login() {
         if (!sign_up.IsSuccess() && sign_up.kind() != protocol::ErrorKind::conflict) co_return Fail(sign_up);
 
         const ServerResponse login = co_await Request(calls::GuestLogin(*secret, *secret, "Login"));
-        if (login.IsSuccess()) co_return co_await Finish(login, LoginType::Guest);
+        if (login.IsSuccess()) co_return co_await Finish(LoginType::Guest);
         if (IsFinalRefusal(login) || attempt == kGuestLoginAttempts) co_return Fail(login);
         co_await Seconds(kGuestRetrySeconds);
     }
@@ -121,7 +117,7 @@ Routine FederatedConnector::AuthorizeFederation(std::string token) {
     const char* provider_name = type_ == LoginType::Apple ? "apple" : "GOOGLE";
     const ServerResponse response =
         co_await Request(calls::AuthorizeFederation(token, provider(), provider_name));
-    if (response.IsSuccess()) co_return co_await Finish(response, type_);
+    if (response.IsSuccess()) co_return co_await Finish(type_);
 
     if (type_ == LoginType::Apple) LogWarning("StatusCode : {}", response.status());
     // A token that the service no longer takes would otherwise be offered at every attempt.

@@ -337,7 +337,7 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     record().best_boss_kill = 4;
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
-    for (const StartButton* button :
+    for (const CostButton* button :
          {&*page->buttons->btn_start, &*page->buttons->btn_auto_1, &*page->buttons->btn_auto_10})
         EXPECT_FALSE(button->self->interactable());
     page->controller().OnClickStart(*page);

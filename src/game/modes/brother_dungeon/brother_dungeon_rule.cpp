@@ -46,14 +46,6 @@ void ShowIfDrawn(const std::string& name, Vec2 point) {
     if (IEffect* effect = EmitOnField<IEffect>(name, point)) effect->Play();
 }
 
-void Announce(ItemID item, double amount) {
-    StageProbabilityDesign record;
-    record.reward_kind = RewardKind::goods;
-    record.link_goods_id = static_cast<int>(item);
-    record.count = Saturate(amount);
-    ItemCounter::get_item.Raise(record);
-}
-
 }  // namespace
 
 BrotherDungeonStatistic& BrotherDungeonRule::statistic() {
@@ -149,9 +141,9 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     DropItemEffect::Show(top, feet, ItemID::weapon_upgrade, 0, false);
     if (brother) {
         DropItemEffect::Show(top, feet, gain.crystal, 0, false);
-        Announce(gain.crystal, gain.crystals);
+        ItemCounter::AnnounceGoods(gain.crystal, gain.crystals);
     }
-    Announce(ItemID::weapon_upgrade, gain.whetstones);
+    ItemCounter::AnnounceGoods(ItemID::weapon_upgrade, gain.whetstones);
     QuestAssistant::Refresh(1, NewbieType::brother_kill_count);
     SavingMan::Show(feet);
     ItemCounter::refresh.Raise();

@@ -62,10 +62,6 @@ void LogPlay(int id, int count) {
     Online::FALog("special_play", {{ToText(id), count}});
 }
 
-std::string DurationText(int seconds) {
-    return TimerText(static_cast<Ticks>(seconds) * kTicksPerSecond);
-}
-
 }  // namespace
 
 Price DefenceTicket(int runs) {
@@ -169,7 +165,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
         return OpenPage<DefenceResultPage>(
             SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
                 const int seconds = AbilityAssistant::main().DEFENCE_TIME();
-                result.Show({.time = DurationText(seconds),
+                result.Show({.time = SecondsTimerText(seconds),
                              .kill_reward = record->kill_reward_count,
                              .wave_reward = record->wave_reward_count,
                              .seconds = Saturate(static_cast<double>(seconds) * count)});

@@ -221,7 +221,7 @@ Routine DefenceRule::Waves() {
             if (record.current_wave >= 2) {
                 const double reward = AbilityAssistant::main().GetRewardDefenceWave(1);
                 record.wave_reward_count += reward;
-                AnnounceItem(record.design().reward_id_02, reward);
+                ItemCounter::AnnounceGoods(record.design().reward_id_02, reward);
             }
         }
         ItemCounter::refresh.Raise();
@@ -282,14 +282,7 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
     SavingMan::Show({feet.x, ground});
     DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
     ItemCounter::refresh.Raise();
-    AnnounceItem(record.design().reward_id_01, reward);
-}
-
-void DefenceRule::AnnounceItem(ItemID item, double amount) const {
-    // Each announcement is its own record: a listener may keep it.
-    const StageProbabilityDesign announced{
-        .reward_kind = RewardKind::goods, .link_goods_id = static_cast<int>(item), .count = Saturate(amount)};
-    ItemCounter::get_item.Raise(announced);
+    ItemCounter::AnnounceGoods(record.design().reward_id_01, reward);
 }
 
 RuleMode DefenceRule::Judge() {

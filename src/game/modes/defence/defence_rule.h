@@ -45,7 +45,6 @@ private:
     // One wave after another until the run is decided.
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
-    void AnnounceItem(ItemID item, double amount) const;
 
     RoutineHandle waves_;
     // The monsters that the pool lacked in this run, told once each.

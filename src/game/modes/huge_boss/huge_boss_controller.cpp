@@ -33,13 +33,9 @@ const HugeBossRule* Raid() {
     return dynamic_cast<const HugeBossRule*>(IRule::Current());
 }
 
-// Tells the player what a blow or the kill has earned. The notice counts in an int; the run keeps the double.
+// Tells the player what a blow or the kill has earned.
 void Announce(const Monster& boss, ItemID item, double amount) {
-    StageProbabilityDesign reward_item;
-    reward_item.reward_kind = RewardKind::goods;
-    reward_item.link_goods_id = static_cast<int>(item);
-    reward_item.count = Saturate(amount);
-    ItemCounter::get_item.Raise(reward_item);
+    ItemCounter::AnnounceGoods(item, amount);
     DropItemEffect::Show(boss.center->WorldPosition(), boss.object().WorldPosition(), item, amount, false);
 }
 

@@ -69,10 +69,6 @@ double ShareOf(const HugeBossStatistic& record, double damage) {
     return std::clamp(damage / hp, 0.0, 1.0);
 }
 
-std::string SecondsText(std::int64_t seconds) {
-    return TimerText(std::max<std::int64_t>(seconds, 0) * kTicksPerSecond);
-}
-
 int HugeBossLevelSelectController::LevelToShow() {
     int best = 0;
     int index = 0;
@@ -267,7 +263,7 @@ Ref<Page> OpenAutoHugeBossResult(int count) {
     const auto seconds = static_cast<std::int64_t>(record->PLAY_TIME());
     OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
     return OpenResult({.won = true,
-                       .time = SecondsText(record->design().battle_time),
+                       .time = SecondsTimerText(record->design().battle_time),
                        .share = ShareOf(*record, record->best_damage),
                        .reward_01 = record->reward_01_count,
                        .reward_02 = record->reward_02_count});

@@ -62,10 +62,6 @@ std::string StageText(double score) {
 
 }  // namespace
 
-std::span<const RankingKind> RankingKinds() {
-    return kKinds;
-}
-
 const RankingKind& KindOf(RankingCategory category) {
     return kKinds[static_cast<int>(category)];
 }
