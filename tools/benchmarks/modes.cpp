@@ -66,7 +66,7 @@ ModeRun PrepareAgit(GuestGame& game) {
     AgitStageDesign& stage = Bend(first);
     double hardest_blow = 0;
     for (AgitMonster* brother : {&stage.monster_01, &stage.monster_02, &stage.monster_03}) {
-        brother->hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+        brother->hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
         hardest_blow = std::max(hardest_blow, brother->attack);
     }
     return {{static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)},
@@ -115,7 +115,7 @@ ModeRun PrepareRaid(GuestGame& game) {
     if (!HugeBossStatistic::selected) throw std::runtime_error("the raid has no record of its first level");
     HugeBossDesign& level = Bend(HugeBossStatistic::selected->design());
     level.battle_time = static_cast<int>(kRunSeconds);
-    level.hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+    level.hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
     return {{level.ticket_id, static_cast<double>(level.ticket_count)}, level.attack};
 }
 
@@ -179,7 +179,7 @@ public:
 
     void AfterFrame() {
         const bool going_on = run_ && CurrentMode() == run_.get() && run_->mode() == RuleMode::wait &&
-                              IRule::LivingHero() && std::as_const(*run_).clock().isPlaying();
+                              IRule::LivingHero() && std::as_const(*run_).clock().IsPlaying();
         if (!going_on && !ended_) ended_ = frames_;
         ++frames_;
     }

@@ -8,8 +8,8 @@ namespace ember {
 // platform::Settings); the identifiers default to those of our own service.
 struct Config {
     // Never log these two. They name the app, and prove nothing about a player.
-    static std::string clientAppID();
-    static std::string signatureKey();
+    static std::string ClientAppId();
+    static std::string SignatureKey();
 
     static std::string chart_id();
     static std::string server_name();

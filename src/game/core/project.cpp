@@ -25,7 +25,7 @@ void Project::OpenURL(const std::string& url) {
     platform::Current().links.Open(url);
 }
 
-std::string Project::internalAppLink() {
+std::string Project::InternalAppLink() {
     const auto& settings = platform::Current().settings;
     const std::string fallback = settings.Get("app_link", "https://example.org/emberstride");
     switch (platform::Current().device.kind) {

@@ -66,7 +66,7 @@ public:
     static void RunMainStage();
     static void OpenURL(const std::string& url);
     // The store page of this app.
-    static std::string internalAppLink();
+    static std::string InternalAppLink();
     static void Quit();
 
     // Sets up the system services. One that fails or hangs gives the player the choice to retry or quit.

@@ -164,14 +164,14 @@ void AbilityAssistant::Refresh() {
     SumModes(*this, sources);
     _move_speed = default_move_speed();
 
-    skill_durationtime_observer.Push(SKILL_DURATION_TIME());
-    skill_cooltime_observer.Push(SKILL_COOL_TIME());
-    zodo_cooltime_observer.Push(RIR_Z_COOLTIME());
-    zodo_combinetime_observer.Push(RIR_Z_DURATION_TIME());
+    skill_durationtime_observer.Push(SkillDurationTime());
+    skill_cooltime_observer.Push(SkillCoolTime());
+    zodo_cooltime_observer.Push(RirZCoolTime());
+    zodo_combinetime_observer.Push(RirZDurationTime());
 
     _attack = GetDefaultAttack(user.total_rir_level());
     MAX_HP = GetDefaultHP(user.total_rir_level());
-    confirm_critical = IsCertain(CRITICAL_RATE());
+    confirm_critical = IsCertain(CriticalRate());
     confirm_super_critical = IsCertain(SUPER_CRITICAL_RATE);
     confirm_ultra_critical = IsCertain(ULTRA_CRITICAL_RATE);
     AnnouncePower();
@@ -251,7 +251,7 @@ double AbilityAssistant::GetPendantProficiencyAbility(int grade, ParameterID typ
     return MasteryBonus(grade, &WeaponProficiencyDesign::link_pendant_param, type);
 }
 
-int AbilityAssistant::RANKING_POWER() const {
+int AbilityAssistant::RankingPower() const {
     const double stats[] = {default_super_critical_damage(),
                             parameter_attack_speed,
                             static_cast<double>(parameter_critical_rate),
@@ -268,7 +268,7 @@ int AbilityAssistant::RANKING_POWER() const {
 }
 
 void AbilityAssistant::AnnouncePower() {
-    const int power = RANKING_POWER();
+    const int power = RankingPower();
     if (power == ranking_power_) return;
     if (!toast_pending_) {
         toast_pending_ = true;

@@ -25,16 +25,16 @@ const BuffDesign& BuffSchedule::design() const {
     return RowOrBlank(ChartAssistant::main().buff, static_cast<int>(id));
 }
 
-Ticks BuffSchedule::cooldownTime() const {
+Ticks BuffSchedule::CooldownTime() const {
     return design().buff_time * kTicksPerSecond;
 }
 
-bool BuffSchedule::isPlaying() const {
+bool BuffSchedule::IsPlaying() const {
     return SessionAssistant::Exists() && Session::current().rule && (nextTime || AdsRemoved());
 }
 
 double BuffSchedule::factor() const {
-    if (!isPlaying()) return 1;
+    if (!IsPlaying()) return 1;
     const BuffDesign* row = ExpectRow(ChartAssistant::main().buff, static_cast<int>(id));
     return row ? row->multiple : 1;
 }
@@ -44,7 +44,7 @@ std::optional<ScheduledTask::NextCall> BuffSchedule::OnStart(Ticks time) {
     if (nextTime) elapsed_time = GetElapsedSecond();
     unreadable = false;
     startTime = time;
-    nextTime = time + cooldownTime() - elapsed_time * kTicksPerSecond;
+    nextTime = time + CooldownTime() - elapsed_time * kTicksPerSecond;
     return NextCall::At([this] { Expire(); }, *nextTime);
 }
 

@@ -29,9 +29,9 @@ public:
     bool unreadable = false;
 
     const BuffDesign& design() const;
-    Ticks cooldownTime() const;
+    Ticks CooldownTime() const;
     // With advertisements removed, every buff plays in every battle.
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // The buff's factor while it plays, otherwise 1.
     double factor() const;
 

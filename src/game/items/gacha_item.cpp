@@ -18,12 +18,12 @@ const Charts& Tables() {
 
 }  // namespace
 
-bool GachaAdsSchedule::isPlaying() const {
+bool GachaAdsSchedule::IsPlaying() const {
     return nextTime && (!TrueTime::IsKnown() || *nextTime > TrueTime::Now());
 }
 
 std::string GachaAdsSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !isPlaying()) return "...";
+    if (!TrueTime::IsKnown() || !IsPlaying()) return "...";
     return TimerText(*nextTime - TrueTime::Now());
 }
 
@@ -75,7 +75,7 @@ const GachaSettingDesign& GachaItem::setting_design() const {
 }
 
 void GachaItem::StartSchedule() {
-    if (!schedule.isPlaying())
+    if (!schedule.IsPlaying())
         schedule.nextTime = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
     param.Set(Column("ads"), *schedule.nextTime);
 }

@@ -20,7 +20,7 @@ struct GachaAdsSchedule {
     // The end of the last cooldown, which may have passed.
     std::optional<Ticks> nextTime;
 
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // The time left, or "..." when the draw is available.
     std::string GetTimer() const;
 };

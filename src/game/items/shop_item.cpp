@@ -28,18 +28,18 @@ const ShopDesign& ShopItem::design() const {
 }
 
 const ShopPackageDateDesign* ShopItem::date_package_design() const {
-    if (!isDated()) return nullptr;
+    if (!IsDated()) return nullptr;
     return ChartAssistant::main().shop_package_date.FindIf(
         [this](const ShopPackageDateDesign& offer) { return offer.index == date_package_index; });
 }
 
-bool ShopItem::isLimit() const {
+bool ShopItem::IsLimit() const {
     const auto type = static_cast<ShopProductType>(design().product_type);
     return type == ShopProductType::day_limit || type == ShopProductType::limit ||
            type == ShopProductType::ads;
 }
 
-bool ShopItem::isDated() const {
+bool ShopItem::IsDated() const {
     return design().category == kLimitedTimeCategory || design().category == kEventCategory;
 }
 

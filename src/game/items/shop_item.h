@@ -28,9 +28,9 @@ public:
     const ShopDesign& design() const;
     // Null unless this is a limited-time or event product with an offer.
     const ShopPackageDateDesign* date_package_design() const;
-    bool isLimit() const;
+    bool IsLimit() const;
     // Whether it is a limited-time or event product.
-    bool isDated() const;
+    bool IsDated() const;
     // Whether this is a cash product whose first-purchase bonus is still to be had.
     bool first_purchase_cash() const;
 

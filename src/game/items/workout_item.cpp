@@ -17,13 +17,13 @@ WorkoutSchedule::WorkoutSchedule(WorkoutItem& item) : item_(item) {
     uniqueID = item.key();
 }
 
-Ticks WorkoutSchedule::cooldownTime() const {
+Ticks WorkoutSchedule::CooldownTime() const {
     return item_.workout_time() * kTicksPerSecond;
 }
 
 std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
     last_workout_time_ = item_.workout_time();
-    nextTime = time + cooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
+    nextTime = time + CooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
     next_check_ = time + kTicksPerSecond;
     return NextCall::At([this] { EndCycle(); }, *nextTime);
 }
@@ -85,7 +85,7 @@ TableParam WorkoutItem::param() const {
 }
 
 int WorkoutItem::workout_time() const {
-    return std::max(1, design().reward_time - AbilityAssistant::main().DECREASE_WORKOUT_TIME());
+    return std::max(1, design().reward_time - AbilityAssistant::main().DecreaseWorkoutTime());
 }
 
 void WorkoutItem::PlaySchedule() {
@@ -95,14 +95,14 @@ void WorkoutItem::PlaySchedule() {
 double WorkoutItem::GetPrice(int start_level, int last_level) const {
     const double price = CurvePrice(ChartAssistant::main().workout_ct, design().link_coin_ct,
                                     design().lvup_coin_max, start_level, last_level);
-    return price == kUnaffordable ? price : price * AbilityAssistant::main().WORKOUT_UPGRADE_PRICE_RATE();
+    return price == kUnaffordable ? price : price * AbilityAssistant::main().WorkoutUpgradePriceRate();
 }
 
 double WorkoutItem::GetProfit(int level) const {
     if (level <= 0) level = level_;
     if (level <= 0) return 0;
     const auto factor = CurveFactor(ChartAssistant::main().workout_ct, level, design().link_get_coin_ct);
-    return factor.value_or(0) * design().get_coin_max * AbilityAssistant::main().WORKOUT_REWARD_RATE();
+    return factor.value_or(0) * design().get_coin_max * AbilityAssistant::main().WorkoutRewardRate();
 }
 
 }  // namespace ember

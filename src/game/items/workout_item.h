@@ -22,7 +22,7 @@ public:
     int elapsed_time = 0;
     std::optional<Ticks> nextTime;
 
-    Ticks cooldownTime() const;
+    Ticks CooldownTime() const;
     std::string GetTimer() const;
     float GetProgression() const;
 

@@ -44,8 +44,8 @@ Routine BackEndAssistant::Initialize() {
     if (initialized) co_return;
 
     const Future<ServerResponse> started;
-    Client().Initialize({.client_app_id = Config::clientAppID(),
-                         .signature_key = Config::signatureKey(),
+    Client().Initialize({.client_app_id = Config::ClientAppId(),
+                         .signature_key = Config::SignatureKey(),
                          .app_version = Project::version},
                         [started](const ServerResponse& response) { started.Set(response); });
     const ServerResponse response = co_await started;

@@ -61,7 +61,7 @@ void DatedOfferRollover(CurrentUser& user) {
     const Ticks now = TrueTime::NowLocal();
     TableParam changes;
     for (ShopItem& product : user.shop_inventory) {
-        if (!product.isDated()) continue;
+        if (!product.IsDated()) continue;
         const auto* offer =
             ChartAssistant::main().shop_package_date.FindIf([&](const ShopPackageDateDesign& row) {
                 return row.link_package_id == product.id && row.start_date <= now && now <= row.end_date;

@@ -115,7 +115,7 @@ Routine ProfileAssistant::LoadMyData() {
 Routine ProfileAssistant::SetupPowerRanking() {
     BackEndAssistant& gateway = BackEndAssistant::main();
     const std::string ranking = Config::power_ranking_uuid();
-    if (!co_await gateway.UpdateMyRanking(ranking, "power", AbilityAssistant::main().RANKING_POWER()))
+    if (!co_await gateway.UpdateMyRanking(ranking, "power", AbilityAssistant::main().RankingPower()))
         co_return;
 
     const std::optional<Row> entry = co_await gateway.GetMyRanking(ranking);

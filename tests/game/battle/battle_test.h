@@ -47,7 +47,7 @@ protected:
     // Every hit takes that much, and none is critical.
     static void SetAttack(double attack) {
         ability()._attack = attack;
-        ability().parameter_critical_rate = -ability().CRITICAL_RATE() + ability().parameter_critical_rate;
+        ability().parameter_critical_rate = -ability().CriticalRate() + ability().parameter_critical_rate;
     }
 
     static void Kill(Monster& monster) {

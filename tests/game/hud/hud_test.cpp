@@ -126,7 +126,7 @@ TEST_F(HudTest, TheClockLosesAHundredthEachFrameAndStopsWithPlayAndAtTheBosssDea
     const double before = ValueOf("slr_time");
     for (int frame = 0; frame < 10; ++frame) Step(0.05);
     const double after = ValueOf("slr_time");
-    EXPECT_NEAR((before - after) * AbilityAssistant::main().BOSS_TIME(), 0.1, 1e-4);
+    EXPECT_NEAR((before - after) * AbilityAssistant::main().BossTime(), 0.1, 1e-4);
 
     Session::current().isPlaying = false;
     Wait(0.2);

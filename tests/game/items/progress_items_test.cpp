@@ -65,7 +65,7 @@ TEST_F(ProgressItems, TheFreeDrawCoolsDownOnTheServerClock) {
     EXPECT_EQ(track.param.Find("ads")->Long(), end);
 
     SetTime(end);
-    EXPECT_FALSE(track.schedule.isPlaying());
+    EXPECT_FALSE(track.schedule.IsPlaying());
     track.StartSchedule();
     EXPECT_EQ(track.schedule.GetTimer(), "01:05:03");
 }

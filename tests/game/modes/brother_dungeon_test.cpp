@@ -26,10 +26,10 @@ protected:
     }
     static std::size_t LastRow() { return ChartAssistant::main().brother_dungeon_monsters.size() - 1; }
     static double Whetstones(std::size_t position) {
-        return ability().EARNING_WEAPON_UPGRADE_RATE() * Row(position).reward_count_01;
+        return ability().EarningWeaponUpgradeRate() * Row(position).reward_count_01;
     }
     static double Crystals(std::size_t position) {
-        return ability().EARNING_WEAPON_MAXUP_RATE() * Row(position).reward_count_02;
+        return ability().EarningWeaponMaxUpRate() * Row(position).reward_count_02;
     }
     // Every enemy is a brother, or every one a boss.
     static void AllBrothers(bool brothers) { setting().brother_prob = brothers ? kCertain : 0; }
@@ -83,13 +83,13 @@ protected:
         return outcome;
     }
 
-    void RunOutTheTime() { Skip(ability().BROTHER_DUNGEON_TIME() + 1); }
+    void RunOutTheTime() { Skip(ability().BrotherDungeonTime() + 1); }
 };
 
 TEST_F(BrotherDungeonTest, EnemiesFollowTheRowsInOrderAndTheLastRowRepeatsAndPaysWithTheTicketAtTheEnd) {
     AllBrothers(false);
     Enter();
-    const double hp_rate = ability().BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
+    const double hp_rate = ability().BrotherDungeonMonsterHpDecreaseRate();
     EXPECT_EQ(Enemy().ability.MAX_HP, Row(0).monster_hp * hp_rate);
     EXPECT_EQ(Enemy().type, MonsterType::boss);
     KillEnemy();
@@ -128,7 +128,7 @@ TEST_F(BrotherDungeonTest, ABrotherPaysItsCrystalBesideTheWhetstonesAndABossOnly
         const double crystals = user()[crystal];
         Enter();
         const MonsterAbility& enemy = Enemy().ability;
-        const double hp = Row(0).monster_hp * ability().BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
+        const double hp = Row(0).monster_hp * ability().BrotherDungeonMonsterHpDecreaseRate();
         EXPECT_EQ(Enemy().type, brother ? MonsterType::brother : MonsterType::boss);
         EXPECT_EQ(enemy.MAX_HP, brother ? hp * den.multiple_brother_hp : hp);
         EXPECT_EQ(enemy.ATTACK,
@@ -190,7 +190,7 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     Enter();
     Wait(1);
     EXPECT_EQ(rule().mode(), RuleMode::wait);
-    EXPECT_TRUE(den().schedule.isPlaying());
+    EXPECT_TRUE(den().schedule.IsPlaying());
 }
 
 TEST_F(BrotherDungeonTest, AFoeThatFallsOnceTheTimeIsUpCountsForNothing) {

@@ -78,7 +78,7 @@ protected:
         return outcome;
     }
 
-    void RunOutTheTime() { Skip(HugeBossRule::record().PLAY_TIME() + 1); }
+    void RunOutTheTime() { Skip(HugeBossRule::record().PlaySeconds() + 1); }
 
     static double PerPercent(int position) {
         return ability().GetHugeBossDamageReward(Level(position).reward_count_01);
@@ -129,7 +129,7 @@ TEST_F(HugeBossTest, TheBossShowsEachOfItsIdlesAndBlows) {
             if (IsAlive(rule().FirstTarget())) seen.insert(Boss().animator->current_clip());
             return std::ranges::includes(seen, wanted);
         },
-        HugeBossRule::record().PLAY_TIME()));
+        HugeBossRule::record().PlaySeconds()));
     for (const std::string& clip : wanted) EXPECT_TRUE(seen.contains(clip)) << clip;
 }
 
@@ -218,7 +218,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_EQ(TextOf(result, "txt_damage"), "100%");
     EXPECT_EQ(TextOf(result, "txt_timer"), "01:15");
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away,
-              10 * static_cast<Ticks>(Record(0).PLAY_TIME()) * kTicksPerSecond);
+              10 * static_cast<Ticks>(Record(0).PlaySeconds()) * kTicksPerSecond);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null") << "automatic raids keep the best";
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no cube is left";
 }

@@ -204,7 +204,7 @@ TEST_F(ModeRoundTripTest, TwoHundredDenRunsLeaveObjectsRoutinesAndTheHeapAsTheyW
                                                  ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
                                                  Kill(*rule().FirstTarget());
                                              }
-                                             Skip(ability().BROTHER_DUNGEON_TIME() + 1);
+                                             Skip(ability().BrotherDungeonTime() + 1);
                                              ends(RuleMode::win);
                                          },
                                          [&] {
@@ -239,7 +239,7 @@ TEST_F(ModeRoundTripTest, TwoHundredDefenceRunsLeaveObjectsRoutinesAndTheHeapAsT
                                              rule().rir->HP = 1e300;
                                              ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
                                              Kill(*rule().FirstTarget());
-                                             Skip(ability().DEFENCE_TIME() + 1);
+                                             Skip(ability().DefenceTime() + 1);
                                              ends(Outcome::time_up);
                                          },
                                          [&] {
@@ -287,7 +287,7 @@ TEST_F(ModeRoundTripTest, TwoHundredRaidsLeaveObjectsRoutinesAndTheHeapAsTheyWer
                                          },
                                          [&] {
                                              rule().rir->HP = 1e300;
-                                             Skip(HugeBossRule::record().PLAY_TIME() + 1);
+                                             Skip(HugeBossRule::record().PlaySeconds() + 1);
                                              ends(RuleMode::lose);
                                          }}});
 }

@@ -202,10 +202,10 @@ TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
 TEST_F(Mailbox, TheAdFreePackBringsItsBuffsAtOnce) {
     Project::RunMainStage();
     Skip(3);
-    const double attack = AbilityAssistant::main().ATTACK();
+    const double attack = AbilityAssistant::main().AttackPower();
     StorePurchases({300});
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_GT(AbilityAssistant::main().ATTACK(), attack);
+    EXPECT_GT(AbilityAssistant::main().AttackPower(), attack);
 }
 
 TEST_F(Mailbox, BenefitsAreSetAndACostumeKeepsItsLevel) {

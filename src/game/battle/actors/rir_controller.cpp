@@ -112,7 +112,7 @@ Wait RirController::WalkTo(Rir& rir, double distance) {
 }
 
 void RirController::StartRunning(Rir& rir) {
-    rir.move_speed = AbilityAssistant::main().MOVE_SPEED();
+    rir.move_speed = AbilityAssistant::main().MoveSpeed();
     rir.animator->Play(Format("move_{0:00}", Random::Shared().Integer(1, 4)), rir.move_speed);
 }
 
@@ -126,16 +126,16 @@ Task<RirState> RirController::CheckStrike(Rir& rir) {
 }
 
 const char* RirController::RollSwing() {
-    const AbilityAssistant& ability = AbilityAssistant::main();
-    if (!ability.IS_CRITICAL()) {
+    AbilityAssistant& ability = AbilityAssistant::main();
+    if (!ability.RollCritical()) {
         attack_type_ = AttackType::attack;
         return attack_count_++ % 2 == 0 ? "left_attack" : "right_attack";
     }
-    if (ability.IS_ULTRA_CRITICAL()) {
+    if (ability.RollUltraCritical()) {
         attack_type_ = AttackType::ultra_critical;
         return "ultra_attack";
     }
-    if (ability.IS_SUPER_CRITICAL()) {
+    if (ability.RollSuperCritical()) {
         attack_type_ = AttackType::super_critical;
         return "sb_attack";
     }
@@ -146,7 +146,7 @@ const char* RirController::RollSwing() {
 Task<RirState> RirController::Attack(Rir& rir) {
     if (rir.knock_back) co_return RirState::KnockBack;
     const char* clip = RollSwing();
-    rir.animator->Play(clip, AbilityAssistant::main().ATTACK_SPEED());
+    rir.animator->Play(clip, AbilityAssistant::main().AttackSpeed());
     co_await Until([&] { return rir.knock_back || !rir.animator->IsPlaying(clip); });
     if (rir.knock_back) co_return RirState::KnockBack;
     co_return IsAlive(rir.target.get()) ? RirState::Attack : RirState::Wait;
@@ -169,7 +169,7 @@ Task<RirState> RirController::Strike(Rir& rir) {
     if (!CompareHP(rir)) co_return RirState::FinishStrike;
     if (Rule().IsFirst()) Project::onRirAttackStarted.Raise();
 
-    rir.move_speed = AbilityAssistant::main().STRIKE_MOVE_SPEED();
+    rir.move_speed = AbilityAssistant::main().StrikeMoveSpeed();
     rir.animator->Play("drill_attack", rir.move_speed);
     co_await WalkTo(rir, std::min(rir.target->distance(), kStrikeDistance));
 
@@ -198,7 +198,7 @@ void RirController::OnAttack(Rir& rir) {
 }
 
 void RirController::OnHit(Rir& rir, double) {
-    if (AbilityAssistant::main().IS_KNOCKBACK()) {
+    if (AbilityAssistant::main().RollKnockback()) {
         rir.knock_back = true;
     } else {
         HitEffect::Show(rir.center->WorldPosition(), false);

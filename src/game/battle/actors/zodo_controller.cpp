@@ -30,7 +30,7 @@ Routine ZodOController::Playing(ZodO& mech) {
     co_await mech.animator->PlayAndWait("appear");
     while (Session::current().isPlaying && !mech.destroying) {
         if (mech.attacking && IRule::LivingHero()) {
-            if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (AbilityAssistant::main().RollZodoAttack()) {
                 AbilityAssistant::main().StartMoveSpeedBuff();
                 co_await Attack(mech);
             }

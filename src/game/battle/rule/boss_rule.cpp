@@ -19,7 +19,7 @@ constexpr int kStagesPerDaylight = 5;
 constexpr double kSecondsBeforeNextChapter = 1;
 
 int BossRound() {
-    return AbilityAssistant::main().MAX_ROUND_IN_STAGE();
+    return AbilityAssistant::main().MaxRoundInStage();
 }
 
 // Moves on to the next stage's first round, and says whether that left the chapter behind. The very last

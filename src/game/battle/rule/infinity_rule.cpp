@@ -104,8 +104,8 @@ Routine InfinityRule::CreateMonster() {
 
 int InfinityRule::ChooseGroup() const {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
-    return AbilityAssistant::main().IS_APPEAR_MIMIC() ? stage.bonus_group_id
-                                                      : Utility::GetRandom(stage.normal_group);
+    return AbilityAssistant::main().RollMimicAppears() ? stage.bonus_group_id
+                                                       : Utility::GetRandom(stage.normal_group);
 }
 
 Monster* InfinityRule::SpawnMember(const std::string& name, Vec2 position, bool) {
@@ -142,7 +142,7 @@ Routine InfinityRule::SendSaucers() {
     while (setting) {
         co_await Seconds(setting->proability_create_time);
         if (!Session::current().isPlaying) co_return;
-        if (!AbilityAssistant::main().IS_APPEAR_UFO()) continue;
+        if (!AbilityAssistant::main().RollUfoAppears()) continue;
         Object& camera = GameCamera::main().camera->object();
         const Lease<UFO> saucer = EmitOnField<UFO>("UFO", kSaucerEntry + Vec2(camera.WorldPosition().x, 0));
         if (saucer) saucer->Play(camera, setting->duration_time);

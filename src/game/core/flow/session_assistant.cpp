@@ -41,7 +41,7 @@ Routine SessionAssistant::Quit() {
 
     AbilityAssistant::main().ResetMoveSpeedBuff();
     for (BuffSchedule& buff : CurrentUser::main().buff_inventory) {
-        if (buff.isPlaying()) buff.Stop();
+        if (buff.IsPlaying()) buff.Stop();
     }
     AudioAssistant::main().StopBGM();
     LoadingPage::Show();

@@ -34,7 +34,7 @@ void InformationController::Refresh() {
     txt_hp->set_text(CoinConverter::Convert(ability.MAX_HP));
     txt_attack_speed->set_text(CoinConverter::Convert(ability.parameter_attack_speed));
     txt_move_speed->set_text(CoinConverter::Convert(ability.parameter_move_speed));
-    txt_critical_rate->set_text(CoinConverter::Convert(ability.CRITICAL_RATE() * kPercentPerRate) + "%");
+    txt_critical_rate->set_text(CoinConverter::Convert(ability.CriticalRate() * kPercentPerRate) + "%");
     txt_critical_damage->set_text(CoinConverter::Convert(ability.default_critical_damage()));
 }
 

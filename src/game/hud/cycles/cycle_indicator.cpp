@@ -47,7 +47,7 @@ void CycleIndicator::Refresh() {
         ShowLocked();
         return;
     }
-    if (!schedule_.isPlaying()) {
+    if (!schedule_.IsPlaying()) {
         schedule_.Run(DurationOf(IsActive()).value());
         OnPhaseShown();
     }
@@ -96,7 +96,7 @@ Routine CycleIndicator::CountDown() {
     while (active == IsActive()) {
         img_cooling->fill_amount = active ? 0 : schedule_.GetProgression();
         txt_timer->set_text(schedule_.GetTimer() + Phrase(suffix_key));
-        if (schedule_.isPlaying()) OnCountdown(schedule_.Remaining());
+        if (schedule_.IsPlaying()) OnCountdown(schedule_.Remaining());
         co_await Seconds(kCountdownSeconds);
     }
 }

@@ -31,7 +31,7 @@ private:
 
     std::string ActiveText() const override {
         return Phrase("play/zodo/on",
-                      static_cast<float>(AbilityAssistant::main().RIR_Z_ATTACK_PROBABILITY()) / 100);
+                      static_cast<float>(AbilityAssistant::main().RirZAttackProbability()) / 100);
     }
 
     Observable<float>& DurationOf(bool active_phase) const override {

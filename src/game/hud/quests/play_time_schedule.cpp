@@ -22,7 +22,7 @@ Ticks WholeSeconds(double seconds) {
 
 std::optional<ScheduledTask::NextCall> PlayTimeSchedule::OnStart(Ticks time) {
     if (!Quest().design()) return std::nullopt;
-    nextTime = time + cooldownTime() - WholeSeconds(Quest().count());
+    nextTime = time + CooldownTime() - WholeSeconds(Quest().count());
     return NextCall::InSeconds([this] { Tick(); }, 1);
 }
 
@@ -31,7 +31,7 @@ void PlayTimeSchedule::Stop() {
     TrueTime::Unschedule(*this);
 }
 
-Ticks PlayTimeSchedule::cooldownTime() {
+Ticks PlayTimeSchedule::CooldownTime() {
     return Quest().design() ? WholeSeconds(Quest().design()->max) : 0;
 }
 
@@ -43,7 +43,7 @@ std::string PlayTimeSchedule::GetTimer() const {
 double PlayTimeSchedule::GetProgression() const {
     if (!TrueTime::IsKnown()) return 0;
     if (!IsAhead()) return 1;
-    return 1 - static_cast<double>(*nextTime - TrueTime::Now()) / static_cast<double>(cooldownTime());
+    return 1 - static_cast<double>(*nextTime - TrueTime::Now()) / static_cast<double>(CooldownTime());
 }
 
 void PlayTimeSchedule::Tick() {

@@ -16,9 +16,9 @@ public:
     std::optional<NextCall> OnStart(Ticks time) override;
     void Stop();
 
-    bool isPlaying() const { return nextTime.has_value(); }
+    bool IsPlaying() const { return nextTime.has_value(); }
     // The quest's goal.
-    static Ticks cooldownTime();
+    static Ticks CooldownTime();
     // The time played today, or "..." while the task does not run.
     std::string GetTimer() const;
     // From 0 to 1.

@@ -33,7 +33,7 @@ void BossGaugeIndicator::Show() {
 Routine BossGaugeIndicator::RunTimer() {
     const auto boss_lives = [this] { return boss_ && IRule::Current() && IRule::Current()->boss == boss_; };
     co_await animator->PlayAndWait("open");
-    const float limit = AbilityAssistant::main().BOSS_TIME();
+    const float limit = AbilityAssistant::main().BossTime();
     float time = limit;
     while (time > 0 && boss_lives()) {
         co_await Seconds(kTimerStep);

@@ -49,14 +49,14 @@ public:
             }
             timer_ = Start(Every(kTimerSeconds, [this] { Timer(); }));
         }
-        mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
     }
 
     void ShowMark() { mark->SetActive(true); }
     // After a hint: the mark stays only on a buff that plays.
     void RestoreMark() {
         const BuffSchedule& schedule = CurrentUser::main()[id];
-        mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
     }
 
     Field<Button> self{this, ""};

@@ -19,7 +19,7 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
     void OnDisable() override { on_ranked_.Reset(); }
 
     void RequriedLocalizationKeys() override {
-        Refresh(CurrentUser::main().power_ranking.ranking, AbilityAssistant::main().RANKING_POWER());
+        Refresh(CurrentUser::main().power_ranking.ranking, AbilityAssistant::main().RankingPower());
     }
 
     void Refresh(int ranking, int power) {

@@ -89,9 +89,9 @@ void BrotherAgitRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectT
 }
 
 RuleMode BrotherAgitRule::Judge() {
-    if (!hero_fell() && timer.isPlaying() && !targets.empty()) return RuleMode::wait;
+    if (!hero_fell() && timer.IsPlaying() && !targets.empty()) return RuleMode::wait;
     log_result = hero_fell()         ? Outcome::hero_fell
-                 : timer.isPlaying() ? Outcome::all_killed
+                 : timer.IsPlaying() ? Outcome::all_killed
                                      : Outcome::time_up;
     return RuleMode::win;
 }

@@ -59,9 +59,8 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     const BrotherDungeonStatistic& record = Record();
     page.img_title->SetSprite(LocalizedSprite("pvp_3_{0}"));
     page.img_disable->SetActive(!TicketOf(1).CanBePaid());
-    page.txt_battle_time->set_text(
-        Format("{0}{1}", ability.BROTHER_DUNGEON_TIME(), Phrase("UI/stat/second")));
-    page.txt_brother_rate->set_text(Format("{0}%", ability.BROTHER_APPEAR_PROBABILITY() / 100));
+    page.txt_battle_time->set_text(Format("{0}{1}", ability.BrotherDungeonTime(), Phrase("UI/stat/second")));
+    page.txt_brother_rate->set_text(Format("{0}%", ability.BrotherAppearProbability() / 100));
     page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill));
     page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill));
     page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
@@ -84,12 +83,12 @@ int BrotherDungeonController::Simulate(int count) {
     record.Reset();
     // The two best counts may come from different runs.
     const int64_t kills = static_cast<int64_t>(record.best_boss_kill) + record.best_brother_kill;
-    const AbilityAssistant& ability = AbilityAssistant::main();
+    AbilityAssistant& ability = AbilityAssistant::main();
     for (int run = 0; run < count; ++run) {
         for (int64_t kill = 0; kill < kills; ++kill) {
             const BrotherDungeonMonstersDesign* row = BrotherDungeonRow(Saturate(static_cast<double>(kill)));
             if (!row) return 0;
-            AddKillReward(record, *row, ability.IS_BROTHER_APPEAR());
+            AddKillReward(record, *row, ability.RollBrotherAppears());
         }
     }
     return Saturate(static_cast<double>(kills) * std::max(count, 0));
@@ -205,12 +204,12 @@ Ref<Page> OpenBrotherDungeonResult(const BrotherDungeonRule& rule, bool won) {
                        .time = rule.schedule.GetElapsedTimer(),
                        .whetstones = record.upgrade_weapon_reward_count,
                        .crystals = record.maxup_weapon_rewards},
-                      AbilityAssistant::main().BROTHER_DUNGEON_TIME());
+                      AbilityAssistant::main().BrotherDungeonTime());
 }
 
 Ref<Page> OpenAutoBrotherDungeonResult(int count) {
     const BrotherDungeonStatistic& record = Record();
-    const int seconds = AbilityAssistant::main().BROTHER_DUNGEON_TIME();
+    const int seconds = AbilityAssistant::main().BrotherDungeonTime();
     const double kills = (static_cast<double>(record.best_boss_kill) + record.best_brother_kill) * count;
     return OpenResult({.won = true,
                        .kills = Saturate(kills),

@@ -20,11 +20,11 @@ const BrotherDungeonMonstersDesign* BrotherDungeonRow(int kills) {
 BrotherDungeonGain AddKillReward(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
                                  bool brother) {
     const AbilityAssistant& ability = AbilityAssistant::main();
-    BrotherDungeonGain gain{.whetstones = ability.EARNING_WEAPON_UPGRADE_RATE() * row.reward_count_01};
+    BrotherDungeonGain gain{.whetstones = ability.EarningWeaponUpgradeRate() * row.reward_count_01};
     run.upgrade_weapon_reward_count += gain.whetstones;
     if (brother) {
         gain.crystal = row.reward_id_02;
-        gain.crystals = ability.EARNING_WEAPON_MAXUP_RATE() * row.reward_count_02;
+        gain.crystals = ability.EarningWeaponMaxUpRate() * row.reward_count_02;
         run.Set(gain.crystal, run[gain.crystal] + gain.crystals);
     }
     return gain;

@@ -55,7 +55,7 @@ BrotherDungeonStatistic& BrotherDungeonRule::statistic() {
 void BrotherDungeonRule::Begin() {
     targets.clear();
     statistic().Reset();
-    schedule.Set(AbilityAssistant::main().BROTHER_DUNGEON_TIME());
+    schedule.Set(AbilityAssistant::main().BrotherDungeonTime());
 }
 
 ModeRule::Scenery BrotherDungeonRule::Look() const {
@@ -75,7 +75,7 @@ ZodOController& BrotherDungeonRule::MechController() const {
 }
 
 bool BrotherDungeonRule::Fighting() const {
-    return Session::current().isPlaying && schedule.isPlaying() && !hero_fell();
+    return Session::current().isPlaying && schedule.IsPlaying() && !hero_fell();
 }
 
 Routine BrotherDungeonRule::CreateMonster() {
@@ -85,10 +85,10 @@ Routine BrotherDungeonRule::CreateMonster() {
     const BrotherDungeonMonstersDesign* row = BrotherDungeonRow(statistic().total_kill_count());
     if (!row || !field) co_return;
 
-    const AbilityAssistant& ability = AbilityAssistant::main();
+    AbilityAssistant& ability = AbilityAssistant::main();
     const BrotherDungeonDesign& setting = ChartAssistant::main().brother_dungeon;
-    const double hp = row->monster_hp * ability.BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
-    const bool brother = ability.IS_BROTHER_APPEAR();
+    const double hp = row->monster_hp * ability.BrotherDungeonMonsterHpDecreaseRate();
+    const bool brother = ability.RollBrotherAppears();
     const MonsterAbility strength =
         brother ? MonsterAbility{.MAX_HP = hp * setting.multiple_brother_hp,
                                  .HP = hp * setting.multiple_brother_hp,
@@ -152,7 +152,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
 
 RuleMode BrotherDungeonRule::Judge() {
     if (hero_fell()) return RuleMode::lose;
-    return schedule.isPlaying() ? RuleMode::wait : RuleMode::win;
+    return schedule.IsPlaying() ? RuleMode::wait : RuleMode::win;
 }
 
 std::vector<RowUpdate> BrotherDungeonRule::Record(RuleMode) {

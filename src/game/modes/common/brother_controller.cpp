@@ -20,7 +20,7 @@ void BrotherController::Setup(Monster& monster) {
 }
 
 Routine BrotherController::Playing(Monster& monster) {
-    monster.animator->Play("appear", AbilityAssistant::main().ATTACK_SPEED());
+    monster.animator->Play("appear", AbilityAssistant::main().AttackSpeed());
     co_await Until([&monster] { return !monster.animator->IsPlaying(); });
     if (!monster.destroying) monster.animator->Play("idle");
     co_await Until([] { return IRule::LivingHero() != nullptr; });

@@ -22,7 +22,7 @@ public:
     // Runs on `owner` until the time is up or Stop is called.
     virtual void Start(Component& owner) = 0;
     virtual void Stop() = 0;
-    virtual bool isPlaying() const = 0;
+    virtual bool IsPlaying() const = 0;
     // The time left, and the time used: "01:30".
     virtual std::string GetTimer() const = 0;
     virtual std::string GetElapsedTimer() const = 0;
@@ -35,7 +35,7 @@ public:
     void Set(double seconds) override { timer.Set(static_cast<float>(seconds)); }
     void Start(Component& owner) override;
     void Stop() override { timer.Stop(); }
-    bool isPlaying() const override { return timer.isPlaying; }
+    bool IsPlaying() const override { return timer.isPlaying; }
     std::string GetTimer() const override { return timer.GetTimer(); }
     std::string GetElapsedTimer() const override { return timer.GetElapsedTimer(); }
 
@@ -54,7 +54,7 @@ public:
 
     void Start(Component& owner) override;
     void Stop() override;
-    bool isPlaying() const override { return nextTime.has_value(); }
+    bool IsPlaying() const override { return nextTime.has_value(); }
     // "..." while the time is not known or the clock does not run.
     std::string GetTimer() const override;
     // "..." until the clock has stopped.

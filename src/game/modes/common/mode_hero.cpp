@@ -92,7 +92,7 @@ void ModeHeroController::OnHit(Rir& rir, double damage) {
     }
     if (!habits_.knocked_back) {
         DamageScore::Show(rir.top->WorldPosition(), damage, AttackType::attack);
-    } else if (AbilityAssistant::main().IS_KNOCKBACK()) {
+    } else if (AbilityAssistant::main().RollKnockback()) {
         DamageScore::Show(rir.top->WorldPosition(), damage, AttackType::attack);
         rir.knock_back = true;
     } else {

@@ -26,7 +26,7 @@ Routine FollowingMechController::Playing(ZodO& mech) {
         }
         if (!rolled && IsAlive(target.get()) && target->distance() <= attack_distance) {
             rolled = true;
-            if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (AbilityAssistant::main().RollZodoAttack()) {
                 co_await Attack(mech);
                 mech.animator->Play("idle");
             }

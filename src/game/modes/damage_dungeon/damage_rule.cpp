@@ -47,7 +47,7 @@ struct SandbagMechController final : ZodOController {
         mech.attacking = false;
         while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
             const IRule* rule = IRule::Current();
-            if (mech.attacking && rule && rule->FirstTarget() && AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (mech.attacking && rule && rule->FirstTarget() && AbilityAssistant::main().RollZodoAttack()) {
                 co_await Attack(mech);
                 mech.animator->Play("idle");
             }
@@ -127,7 +127,7 @@ void DamageDungeonRule::OnHitSandbag(double damage) {
 }
 
 RuleMode DamageDungeonRule::Judge() {
-    return !hero_fell() && timer.isPlaying() ? RuleMode::wait : RuleMode::win;
+    return !hero_fell() && timer.IsPlaying() ? RuleMode::wait : RuleMode::win;
 }
 
 void DamageDungeonRule::OnDecided(RuleMode) {

@@ -164,7 +164,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
     const auto open_result = [count, record] {
         return OpenPage<DefenceResultPage>(
             SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
-                const int seconds = AbilityAssistant::main().DEFENCE_TIME();
+                const int seconds = AbilityAssistant::main().DefenceTime();
                 result.Show({.time = SecondsTimerText(seconds),
                              .kill_reward = record->kill_reward_count,
                              .wave_reward = record->wave_reward_count,

@@ -74,7 +74,7 @@ struct DefenceMechController final : ZodOController {
                 if (!attacking) due = true;
             });
         while (Session::current().isPlaying && !mech.destroying) {
-            if (std::exchange(due, false) && AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (std::exchange(due, false) && AbilityAssistant::main().RollZodoAttack()) {
                 attacking = true;
                 co_await Attack(mech);
                 if (!mech.destroying) mech.animator->Play("idle");
@@ -181,7 +181,7 @@ void DefenceRule::Begin() {
     log_result = Outcome::time_up;
     missing_.clear();
     Selected().Reset();
-    schedule.Set(AbilityAssistant::main().DEFENCE_TIME());
+    schedule.Set(AbilityAssistant::main().DefenceTime());
 }
 
 ModeRule::Scenery DefenceRule::Look() const {
@@ -210,7 +210,7 @@ Routine DefenceRule::CreateMonster() {
 }
 
 Routine DefenceRule::Waves() {
-    co_await Until([this] { return schedule.isPlaying(); });
+    co_await Until([this] { return schedule.IsPlaying(); });
     const std::vector<SpecialWaveDesign> rows = WaveRowsOf(Selected().design());
     bool cleared = false;
     while (true) {
@@ -286,7 +286,7 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
 }
 
 RuleMode DefenceRule::Judge() {
-    if (!hero_fell() && schedule.isPlaying()) return RuleMode::wait;
+    if (!hero_fell() && schedule.IsPlaying()) return RuleMode::wait;
     log_result = hero_fell() ? Outcome::hero_fell : Outcome::time_up;
     return RuleMode::win;
 }

@@ -69,7 +69,7 @@ Routine HugeBossController::Playing(Monster& monster) {
     // It stands still until the raid's clock runs: the hero may be within its reach while the field is built.
     co_await Until([] {
         const HugeBossRule* raid = Raid();
-        return Session::current().isPlaying && raid && raid->schedule.isPlaying() && IRule::LivingHero();
+        return Session::current().isPlaying && raid && raid->schedule.IsPlaying() && IRule::LivingHero();
     });
     co_await RunStates<MonsterState>(
         &monster, MonsterState::Wait,

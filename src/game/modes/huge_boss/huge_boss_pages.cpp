@@ -260,7 +260,7 @@ Ref<Page> OpenAutoHugeBossResult(int count) {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!record) return {};
     QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
-    const auto seconds = static_cast<std::int64_t>(record->PLAY_TIME());
+    const auto seconds = static_cast<std::int64_t>(record->PlaySeconds());
     OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
     return OpenResult({.won = true,
                        .time = SecondsTimerText(record->design().battle_time),

@@ -42,7 +42,7 @@ struct RaidMechController final : ZodOController {
         mech.attacking = false;
         while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
             if (mech.attacking) {
-                if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+                if (AbilityAssistant::main().RollZodoAttack()) {
                     co_await Attack(mech);
                     if (!mech.destroying) mech.animator->Play("idle");
                 }
@@ -63,13 +63,13 @@ HugeBossStatistic& HugeBossRule::record() {
 }
 
 bool HugeBossRule::IsComplete() const {
-    return hero_fell() || !schedule.isPlaying() || targets.empty();
+    return hero_fell() || !schedule.IsPlaying() || targets.empty();
 }
 
 void HugeBossRule::Begin() {
     targets.clear();
     record().Reset();
-    schedule.Set(record().PLAY_TIME());
+    schedule.Set(record().PlaySeconds());
 }
 
 ModeRule::Scenery HugeBossRule::Look() const {
@@ -110,7 +110,7 @@ Routine HugeBossRule::CreateMonster() {
 
 RuleMode HugeBossRule::Judge() {
     if (!IsComplete()) return RuleMode::wait;
-    return !hero_fell() && schedule.isPlaying() ? RuleMode::win : RuleMode::lose;
+    return !hero_fell() && schedule.IsPlaying() ? RuleMode::win : RuleMode::lose;
 }
 
 void HugeBossRule::OnDecided(RuleMode outcome) {

@@ -58,7 +58,7 @@ ShopItem* FindShopItem(int shop_id) {
 
 bool IsSoldOut(const ShopItem& item) {
     if (item.id == kRemoveAdsProduct && CurrentUser::main().remove_ads()) return true;
-    return item.isLimit() && item.purchased_count >= item.design().product_value;
+    return item.IsLimit() && item.purchased_count >= item.design().product_value;
 }
 
 bool IsCoolingDown(ShopItem& item) {
@@ -71,7 +71,7 @@ bool IsAvailable(ShopItem& item) {
 }
 
 void CountPurchase(ShopItem& item) {
-    if (!item.isLimit()) return;
+    if (!item.IsLimit()) return;
     ++item.purchased_count;
     const ShopDesign& design = item.design();
     if (TypeOf(design) == ShopProductType::ads && design.ad_cooltime >= 1) {

@@ -122,7 +122,7 @@ std::string ChattingAssistant::GetLanguageToChannel(SystemLanguage language) {
 Routine ChattingAssistant::Connect() {
     const std::string language = GetLanguageToChannel(LocalizationAssistant::main().current_language);
     const auto found = std::ranges::find_if(chatting_channels, [&](const ChatChannel& channel) {
-        return !channel.isFull() && Contains(channel.alias, language);
+        return !channel.IsFull() && Contains(channel.alias, language);
     });
     if (found == chatting_channels.end()) {
         // Nothing to join: a page that waits for the state learns it at once.

@@ -25,7 +25,7 @@ struct ChatChannel {
     std::string address;
     std::uint16_t port = 0;
 
-    bool isFull() const { return joined_user >= max_user; }
+    bool IsFull() const { return joined_user >= max_user; }
 };
 
 struct ChatMessage {

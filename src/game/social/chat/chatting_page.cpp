@@ -158,7 +158,7 @@ Routine ChattingPage::ChangeChannel(int index) {
     if (found == chat().chatting_channels.end()) co_return;
     // A copy: the list is read again while the join runs.
     const ChatChannel channel = *found;
-    if (channel.isFull()) {
+    if (channel.IsFull()) {
         ShowMessage(
             {.title = Phrase("chat/change"), .text = Phrase("chat/full", channel.alias), .literal = true});
         co_return;

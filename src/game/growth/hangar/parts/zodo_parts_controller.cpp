@@ -50,10 +50,10 @@ void ZodOPartsController::RefreshRoom() {
     }
 
     const AbilityAssistant& ability = AbilityAssistant::main();
-    txt_cooltime->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_COOLTIME()));
+    txt_cooltime->set_text(Phrase("parameter/3/kind_lvup", ability.RirZCoolTime()));
     txt_attack_rate->set_text(
-        Phrase("parameter/2/kind_lvup", static_cast<float>(ability.RIR_Z_ATTACK_PROBABILITY()) / 100));
-    txt_duration_time->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_DURATION_TIME()));
+        Phrase("parameter/2/kind_lvup", static_cast<float>(ability.RirZAttackProbability()) / 100));
+    txt_duration_time->set_text(Phrase("parameter/3/kind_lvup", ability.RirZDurationTime()));
     txt_damage->set_text(
         Phrase("parameter/2/kind_lvup", CoinConverter::Convert(ability.rir_z_parameter_damage / 100)));
 }
