@@ -40,7 +40,7 @@ struct Sources {
           weapon(SumWeapons(user)),
           tier(SumTierAbilities(user)),
           contest(SumContests(user)),
-          zodo(SumZodO(user)),
+          zodo(SumZodo(user)),
           skill(SumSkills(user)) {}
 
     BonusSums art, costume, weapon, tier, contest, zodo, skill;
@@ -189,7 +189,7 @@ double AbilityAssistant::GetParameterHP() const {
 double AbilityAssistant::GetParameterAttack() const {
     const ParameterID type = extra_attack_rate;
     return RateUp(GetWeaponAbility(equip_attack_rate) + GetArtAbility(type) + GetCostumeAbility(type) +
-                  GetZodOAbility(type) + GetTierAbility(type) + GetContestAbility(type) +
+                  GetZodoAbility(type) + GetTierAbility(type) + GetContestAbility(type) +
                   GetPendantAbility(type));
 }
 
@@ -223,8 +223,8 @@ double AbilityAssistant::GetContestAbility(ParameterID type) const {
     return SumContests(CurrentUser::main())[type];
 }
 
-double AbilityAssistant::GetZodOAbility(ParameterID type) const {
-    return SumZodO(CurrentUser::main())[type];
+double AbilityAssistant::GetZodoAbility(ParameterID type) const {
+    return SumZodo(CurrentUser::main())[type];
 }
 
 double AbilityAssistant::GetSkillAbility(ParameterID type) const {

@@ -33,7 +33,7 @@ public:
     double GetContestAbility(ParameterID type) const;
     double GetRingAbility(ParameterID type) const;
     double GetPendantAbility(ParameterID type) const;
-    double GetZodOAbility(ParameterID type) const;
+    double GetZodoAbility(ParameterID type) const;
     double GetSkillAbility(ParameterID type) const;
 
     // What a grade gives, whether or not the player holds it.

@@ -83,7 +83,7 @@ bool AbilityAssistant::RollMimicAppears() {
 }
 
 bool AbilityAssistant::RollUfoAppears() {
-    return RollChance(RowOrBlank(ChartAssistant::main().special_reward, 1).proability_create);
+    return RollChance(RowOrBlank(ChartAssistant::main().special_reward, 1).probability_create);
 }
 
 bool AbilityAssistant::RollUfoJackpot() {

@@ -90,7 +90,7 @@ Source AtHeroLevel(double (Engine::*value)(int) const) {
 
 double ExtraAttack(const Engine& engine) {
     const ParameterID type = ParameterID::extra_attack_rate;
-    return engine.GetArtAbility(type) + engine.GetCostumeAbility(type) + engine.GetZodOAbility(type);
+    return engine.GetArtAbility(type) + engine.GetCostumeAbility(type) + engine.GetZodoAbility(type);
 }
 
 std::string FurthestStage() {

@@ -65,7 +65,7 @@ Task<std::optional<std::vector<Row>>> BackEndAssistant::GetRanking(std::string u
     co_return RowsOf(co_await RequestQuietly(calls::GetRankList(uuid, kRankingLength)), "rows");
 }
 
-Routine BackEndAssistant::RegistNotification() {
+Routine BackEndAssistant::RegisterNotification() {
     const bool wanted = CurrentUser::main().enable_push;
     Request(wanted ? calls::PutPushToken(platform::Current().PushToken()) : calls::DeletePushToken());
     co_await NextFrame();

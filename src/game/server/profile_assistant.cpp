@@ -44,7 +44,7 @@ constexpr LoadingStep kLoadingSteps[] = {
     {user_art, ReadArts},
     {user_skill, ReadSkills},
     {user_costume, ReadCostumes, CurrentUser::GetFirstCostume},
-    {user_zodo, ReadZodO, CurrentUser::GetFirstZodO},
+    {user_zodo, ReadZodo, CurrentUser::GetFirstZodo},
     {user_workout, ReadWorkouts},
     {user_buff, ReadBuffs},
     {user_quest, ReadQuests},

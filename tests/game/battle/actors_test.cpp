@@ -119,7 +119,7 @@ TEST_F(ActorTest, PartsAndMechNeverStayTogetherHoweverFastTheySwap) {
             Combine(combined);
             Wait(2);
             EXPECT_EQ(OnField<Parts>().size(), combined ? 0u : 4u) << pause;
-            EXPECT_EQ(OnField<ZodO>().size(), combined ? 1u : 0u) << pause;
+            EXPECT_EQ(OnField<Zodo>().size(), combined ? 1u : 0u) << pause;
             EXPECT_FALSE(rule().swapping_zodo);
         }
     }

@@ -65,7 +65,7 @@ protected:
         bool striking = false;
         for (double waited = 0; waited < seconds; waited += kFrame) {
             Step();
-            ZodO* mech = rule().zodo.get();
+            Zodo* mech = rule().zodo.get();
             const bool now =
                 mech && (mech->animator->IsPlaying("attack_01") || mech->animator->IsPlaying("attack_02") ||
                          mech->animator->IsPlaying("attack_03"));

@@ -146,11 +146,11 @@ TEST_F(CostumesTest, BuyingPaysSavesSelectsAndOffersToWearIt) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_selected").active());
 
     // Outside a fight the offer only closes.
-    ZodODescriptPage* offer = Opened<ZodODescriptPage>();
+    ZodoDescriptPage* offer = Opened<ZodoDescriptPage>();
     ASSERT_TRUE(offer);
     Tap(offer, "btn_confirm");
     Skip(0.5);
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(user().costume_id(), 1);
 
     EXPECT_FALSE(BuyCostume(kFree)) << "owned already";
@@ -164,7 +164,7 @@ TEST_F(CostumesTest, AShortPriceBuysNothingAndOffersTheShop) {
     Press(CellOf(kFree), "btn_purchase");
     Skip(1);
     EXPECT_TRUE(Opened<ShopAdsPage>());
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(costume(kFree).level(), 0);
     EXPECT_EQ(user()[ItemID::cash], price - 1);
     EXPECT_EQ(StoredLevel(kFree), 0);
@@ -318,7 +318,7 @@ TEST_F(CostumesTest, ThePriceAndTheGainAreStoredTogetherWhateverHappensToTheRequ
             Button& buy = *Part(CellOf(kFree), "btn_purchase").Get<Button>();
             buy.Click();
             buy.Click();
-            if (ZodODescriptPage* offer = Opened<ZodODescriptPage>()) offer->Close();
+            if (ZodoDescriptPage* offer = Opened<ZodoDescriptPage>()) offer->Close();
             Press(CellOf(kFree), "btn_descript");
             Tap(detail(), "btn_core_purchase");
             Tap(detail(), "btn_core_purchase");

@@ -185,7 +185,7 @@ TEST_F(WorkoutsTest, TheLastStepsStopAtTheLastLevel) {
         RecordedEvents events;
         Prepare(id, last - 5, Price(id, last - 5, last));
         workout(id).is_opened = true;
-        page()->RequriedLocalizationKeys();
+        page()->RequiredLocalizationKeys();
         Skip(0.1);
         const std::string path(button);
         EXPECT_EQ(TextOf(id, path + "/txt_price"), CoinConverter::Convert(Price(id, last - 5, last)));
@@ -217,7 +217,7 @@ TEST_F(WorkoutsTest, AShortPriceBuysNothingAndOpensNothing) {
     const double price = Price(id, 1, 11);
     Prepare(id, 1, price - 1);
     workout(id).is_opened = true;
-    page()->RequriedLocalizationKeys();
+    page()->RequiredLocalizationKeys();
     Skip(0.1);
     EXPECT_FALSE(ButtonOf(id, "btn_up_10").IsInteractable());
     EXPECT_FALSE(LevelUpWorkout(id, 10));
@@ -259,7 +259,7 @@ TEST_F(WorkoutsTest, TheLevelAndItsPriceAreStoredTogetherWhateverHappensToTheReq
             SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
             Prepare(id, 1, kGold);
             workout(id).is_opened = true;
-            page()->RequriedLocalizationKeys();
+            page()->RequiredLocalizationKeys();
             line().Inject(fault, skip, count);
             ButtonOf(id, "btn_up_1").Click();
             ButtonOf(id, "btn_up_1").Click();

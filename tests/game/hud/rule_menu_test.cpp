@@ -158,7 +158,7 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     OpenHud(kPlayStage);
     ASSERT_TRUE(OpenHub());
     LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
-    LocalizationAssistant::main().RequriedLocalizationKeys();
+    LocalizationAssistant::main().RequiredLocalizationKeys();
     for (const auto& [button, mode] : {std::pair{"btn_defence", "SP01"},
                                        {"btn_brother", "SP03"},
                                        {"btn_huge", "SP02"},

@@ -85,10 +85,10 @@ TEST_F(Abilities, WeaponListsCountUnderTheirOwnConditions) {
 
 TEST_F(Abilities, MechCostumesNeedEveryPartAndStatsTheirOwn) {
     user.Set(PartsID::parts_leg, false);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::extra_attack_rate), 0);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::rir_z_increase_damage_rate), 10000);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::extra_attack_rate), 0);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::rir_z_increase_damage_rate), 10000);
     user.Set(PartsID::parts_head, false);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::rir_z_increase_damage_rate), 0);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::rir_z_increase_damage_rate), 0);
 }
 
 TEST_F(Abilities, MonsterHP) {

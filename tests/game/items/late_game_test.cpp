@@ -35,7 +35,7 @@ protected:
             sums.insert(sums.end(), {ability.GetArtAbility(type), ability.GetCostumeAbility(type),
                                      ability.GetWeaponAbility(type), ability.GetTierAbility(type),
                                      ability.GetContestAbility(type), ability.GetRingAbility(type),
-                                     ability.GetPendantAbility(type), ability.GetZodOAbility(type),
+                                     ability.GetPendantAbility(type), ability.GetZodoAbility(type),
                                      ability.GetSkillAbility(type)});
         }
         return sums;

@@ -21,12 +21,12 @@ bool IsUnderWay(RirState state) {
 
 }  // namespace
 
-void ZodOController::Setup(ZodO& mech) {
+void ZodoController::Setup(Zodo& mech) {
     mech.height = kHeight;
     mech.root->scale = {kScale, kScale};
 }
 
-Routine ZodOController::Playing(ZodO& mech) {
+Routine ZodoController::Playing(Zodo& mech) {
     co_await mech.animator->PlayAndWait("appear");
     while (Session::current().isPlaying && !mech.destroying) {
         if (mech.attacking && IRule::LivingHero()) {
@@ -43,22 +43,22 @@ Routine ZodOController::Playing(ZodO& mech) {
     if (!mech.destroying) mech.animator->CrossFade("idle", kFadeSeconds);
 }
 
-void ZodOController::MirrorHero(ZodO& mech) {
+void ZodoController::MirrorHero(Zodo& mech) {
     const Rir* hero = IRule::LivingHero();
     mech.animator->CrossFade(hero && IsUnderWay(hero->mode) ? "move" : "idle", kFadeSeconds);
 }
 
-Wait ZodOController::Attack(ZodO& mech) {
+Wait ZodoController::Attack(Zodo& mech) {
     const std::string clip = Format("attack_{0:00}", Random::Shared().Integer(1, 4));
     mech.animator->CrossFade(clip, kFadeSeconds);
     return Until([&mech, clip] { return !mech.animator->IsPlaying(clip); });
 }
 
-void ZodOController::OnRirAttackStarted(ZodO& mech) {
+void ZodoController::OnRirAttackStarted(Zodo& mech) {
     mech.attacking = true;
 }
 
-void ZodOController::OnAttack(ZodO&) {
+void ZodoController::OnAttack(Zodo&) {
     const IRule* rule = IRule::Current();
     if (!rule || !Session::current().isPlaying) return;
     // A copy, because every kill takes its enemy off the rule's list at once.
@@ -69,7 +69,7 @@ void ZodOController::OnAttack(ZodO&) {
     GameCamera::main().Shake(0.5, 0.5);
 }
 
-Routine ZodOController::Destroying(ZodO& mech) {
+Routine ZodoController::Destroying(Zodo& mech) {
     co_await mech.animator->PlayAndWait("disappear");
     co_await Seconds(0.1);
     mech.OnKill();

@@ -17,7 +17,7 @@ void BossAlarmEffect::Show(Monster& boss) {
     auto* alarm = PoolAssistant::main().Emit<BossAlarmEffect>("BossAlarm", layer);
     if (!alarm) return;
     alarm->boss_ = boss;
-    alarm->img_mon->set_sprite(AtlasAssistant::GetThumnail("Bossalarm_" + boss.object().name));
+    alarm->img_mon->set_sprite(AtlasAssistant::GetThumbnail("Bossalarm_" + boss.object().name));
     alarm->Play();
 }
 

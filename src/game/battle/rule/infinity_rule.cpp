@@ -51,7 +51,7 @@ Routine InfinityRule::Load() {
     GameCamera::main().RaiseGround(true);
     CreateRir(field->mark->WorldPosition());
     const AbilityAssistant& ability = AbilityAssistant::main();
-    co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodO() : AppearParts());
+    co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodo() : AppearParts());
     co_await CreateMonster();
     co_await OpenMainScreen();
     co_await OpenChattingBarIfShown();
@@ -140,7 +140,7 @@ Routine InfinityRule::SendSaucers() {
     co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
     const SpecialRewardDesign* setting = ChartAssistant::main().special_reward.Find(1);
     while (setting) {
-        co_await Seconds(setting->proability_create_time);
+        co_await Seconds(setting->probability_create_time);
         if (!Session::current().isPlaying) co_return;
         if (!AbilityAssistant::main().RollUfoAppears()) continue;
         Object& camera = GameCamera::main().camera->object();

@@ -75,8 +75,8 @@ IRirController& IRule::HeroController() const {
     return Resolve<RirController>();
 }
 
-ZodOController& IRule::MechController() const {
-    return Resolve<ZodOController>();
+ZodoController& IRule::MechController() const {
+    return Resolve<ZodoController>();
 }
 
 void IRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType) {

@@ -56,7 +56,7 @@ Routine LoadPlayer() {
     co_await ProfileAssistant::main().LoadMyData();
     co_await AbilityAssistant::main().SetupAsync();
     co_await ProfileAssistant::main().SetupPowerRanking();
-    co_await BackEndAssistant::main().RegistNotification();
+    co_await BackEndAssistant::main().RegisterNotification();
     co_await QuestAssistant::main().SetupAsync();
     StartShop();
 }

@@ -32,7 +32,7 @@ void ArtController::OnDisable() {
     disposer.Clear();
 }
 
-void ArtController::RequriedLocalizationKeys() {
+void ArtController::RequiredLocalizationKeys() {
     Refresh();
     RefreshButton();
     scroll->Refresh();

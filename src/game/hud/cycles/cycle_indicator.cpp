@@ -52,7 +52,7 @@ void CycleIndicator::Refresh() {
         OnPhaseShown();
     }
     img_active->SetActive(IsActive());
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
     Restart(countdown_, CountDown());
 }
 
@@ -64,10 +64,10 @@ void CycleIndicator::ShowLocked() {
     countdown_.Stop();
     img_active->SetActive(false);
     img_cooling->fill_amount = 1;
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
 }
 
-void CycleIndicator::RequriedLocalizationKeys() {
+void CycleIndicator::RequiredLocalizationKeys() {
     if (!IsOwned() && HasLockedFace()) {
         txt_descript->set_text(Phrase(Format("play/{0}/off", name_)));
         txt_timer->set_text(Phrase("play/jump"));

@@ -10,9 +10,9 @@ namespace ember {
 namespace {
 
 // The mech, whose parts combine for a while and fall apart again once the player owns them all.
-class ZodOIndicator final : public CycleIndicator {
+class ZodoIndicator final : public CycleIndicator {
 public:
-    ZodOIndicator() : CycleIndicator("zodo", ContentID::zodo_indicator) {}
+    ZodoIndicator() : CycleIndicator("zodo", ContentID::zodo_indicator) {}
 
 private:
     void OnEnable() override {
@@ -55,7 +55,7 @@ private:
     Field<Button> btn_zodo{this, "face"};
 };
 
-const ComponentClass<ZodOIndicator> kClass;
+const ComponentClass<ZodoIndicator> kClass;
 
 }  // namespace
 }  // namespace ember

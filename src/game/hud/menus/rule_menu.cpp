@@ -20,7 +20,7 @@ void RuleMenuController::Setup(RuleMenu& page) {
     CurrentUser& user = CurrentUser::main();
     page.ShowTickets(user[ItemID::special_dungeon_ticket] > 0, user[ItemID::drug_ticket] > 0,
                      user[ItemID::cube] > 0, user[ItemID::agit_ticket] > 0);
-    page.RequriedLocalizationKeys();
+    page.RequiredLocalizationKeys();
 }
 
 void RuleMenuController::OnClickDefence(RuleMenu& page) {
@@ -56,7 +56,7 @@ void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, b
     dot_agit->SetActive(agit);
 }
 
-void RuleMenu::RequriedLocalizationKeys() {
+void RuleMenu::RequiredLocalizationKeys() {
     img_defence->SetSprite(Title("SP01"));
     img_brother->SetSprite(Title("SP03"));
     img_damage->SetSprite(Title("SP04"));

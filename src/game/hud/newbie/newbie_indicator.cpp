@@ -70,7 +70,7 @@ void NewbieIndicator::OnDisable() {
     if (!rewarding_) quest_state_ = QuestState::none;
 }
 
-void NewbieIndicator::RequriedLocalizationKeys() {
+void NewbieIndicator::RequiredLocalizationKeys() {
     if (!Chain().complete()) Refresh();
 }
 

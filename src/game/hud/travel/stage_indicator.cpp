@@ -26,7 +26,7 @@ class StageIndicator final : public HudWidget, public ILocalized {
         Refresh();
     }
 
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
     void Refresh() {
         CurrentUser& user = CurrentUser::main();

@@ -35,7 +35,7 @@ class ProfileIndicator final : public HudWidget {
 
     void Refresh() {
         const CurrentUser& user = CurrentUser::main();
-        if (const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", user.costume_id()))) {
+        if (const Sprite* portrait = AtlasAssistant::GetThumbnail(Format("CS_{0:00}", user.costume_id()))) {
             img_thumbnail->set_sprite(portrait);
         }
         img_flag->set_sprite(CountryFlag(user.country));

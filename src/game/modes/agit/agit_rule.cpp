@@ -52,7 +52,7 @@ IRirController& BrotherAgitRule::HeroController() const {
     return Resolve<AgitHeroController>();
 }
 
-ZodOController& BrotherAgitRule::MechController() const {
+ZodoController& BrotherAgitRule::MechController() const {
     return Resolve<FollowingMechController>();
 }
 

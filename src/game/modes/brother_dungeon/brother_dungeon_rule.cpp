@@ -70,7 +70,7 @@ IRirController& BrotherDungeonRule::HeroController() const {
     return Resolve<DenHeroController>();
 }
 
-ZodOController& BrotherDungeonRule::MechController() const {
+ZodoController& BrotherDungeonRule::MechController() const {
     return Resolve<FollowingMechController>();
 }
 

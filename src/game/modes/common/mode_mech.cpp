@@ -11,7 +11,7 @@ constexpr double kStep = 0.1;
 
 }  // namespace
 
-Routine FollowingMechController::Playing(ZodO& mech) {
+Routine FollowingMechController::Playing(Zodo& mech) {
     co_await mech.animator->PlayAndWait("appear");
     mech.animator->Play("idle");
     // What it follows and whether it has rolled for it belong to this mech, not to the shared controller.

@@ -47,7 +47,7 @@ Routine ModeRule::Load() {
     const AbilityAssistant& ability = AbilityAssistant::main();
     if (ability.zodo_unlock()) {
         co_await Seconds(kPauseBeforeMech);
-        co_await AppearZodO();
+        co_await AppearZodo();
     }
     co_await CreateMonster();
     if (!ability.is_lock_skill()) rir->ShowSkillAura(true);

@@ -40,8 +40,8 @@ struct SandbagHeroController final : ModeHeroController {
 };
 
 // It strikes only right after the hero has begun a swing, and then only when its dice say so.
-struct SandbagMechController final : ZodOController {
-    Routine Playing(ZodO& mech) override {
+struct SandbagMechController final : ZodoController {
+    Routine Playing(Zodo& mech) override {
         if (mech.animator->Find("appear")) co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         mech.attacking = false;
@@ -106,7 +106,7 @@ IRirController& DamageDungeonRule::HeroController() const {
     return Resolve<SandbagHeroController>();
 }
 
-ZodOController& DamageDungeonRule::MechController() const {
+ZodoController& DamageDungeonRule::MechController() const {
     return Resolve<SandbagMechController>();
 }
 

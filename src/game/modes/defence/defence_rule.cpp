@@ -55,8 +55,8 @@ struct DefenceHeroController final : ModeHeroController {
 };
 
 // It stays behind the hero and, after every third kill of the hero's, rolls for a blow at the whole field.
-struct DefenceMechController final : ZodOController {
-    Routine Playing(ZodO& mech) override {
+struct DefenceMechController final : ZodoController {
+    Routine Playing(Zodo& mech) override {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         // The count belongs to this mech's life, not to the shared controller.
@@ -200,7 +200,7 @@ IRirController& DefenceRule::HeroController() const {
     return Resolve<DefenceHeroController>();
 }
 
-ZodOController& DefenceRule::MechController() const {
+ZodoController& DefenceRule::MechController() const {
     return Resolve<DefenceMechController>();
 }
 

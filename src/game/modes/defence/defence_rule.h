@@ -30,7 +30,7 @@ private:
     Vec2 HeroStart() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     void Reward(Monster& monster, MonsterType type) override;

@@ -35,8 +35,8 @@ struct RaidHeroController final : ModeHeroController {
 };
 
 // It keeps behind the hero and, each time the hero begins a swing, rolls for a blow at the boss.
-struct RaidMechController final : ZodOController {
-    Routine Playing(ZodO& mech) override {
+struct RaidMechController final : ZodoController {
+    Routine Playing(Zodo& mech) override {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         mech.attacking = false;
@@ -84,7 +84,7 @@ IRirController& HugeBossRule::HeroController() const {
     return Resolve<RaidHeroController>();
 }
 
-ZodOController& HugeBossRule::MechController() const {
+ZodoController& HugeBossRule::MechController() const {
     return Resolve<RaidMechController>();
 }
 

@@ -24,7 +24,7 @@ const ComponentClass<MailAssistant> kClass;
 constexpr double kSettleRetrySeconds = 15;
 
 void ShowFailure() {
-    ShowMessage(MailRecieveFailedMessage());
+    ShowMessage(MailReceiveFailedMessage());
 }
 
 bool HasShopRow(int shop_id) {

@@ -64,7 +64,7 @@ private:
         Page::Unbind();
     }
 
-    void RequriedLocalizationKeys() override { SetLastChat(); }
+    void RequiredLocalizationKeys() override { SetLastChat(); }
 
     void Move(double offset, double seconds) {
         move_.Stop();

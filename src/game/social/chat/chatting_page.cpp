@@ -63,7 +63,7 @@ void ChattingPage::Refresh() {
     ShowLoading(false);
 }
 
-void ChattingPage::RequriedLocalizationKeys() {
+void ChattingPage::RequiredLocalizationKeys() {
     Refresh();
     for (const Lease<ChattingCell>& cell : cells_) {
         if (cell) cell->Redraw();

@@ -127,7 +127,7 @@ void InformationSettingController::Bind() {
     disposer += OnClick(btn_credit, [] { ShowMessage(CreditsMessage()); });
 }
 
-void InformationSettingController::RequriedLocalizationKeys() {
+void InformationSettingController::RequiredLocalizationKeys() {
     if (object().active()) Refresh();
 }
 

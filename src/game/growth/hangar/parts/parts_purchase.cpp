@@ -13,7 +13,7 @@
 namespace ember {
 
 std::optional<Price> PartPrice(PartsID id) {
-    const ZodOPartsDesign* row = ChartAssistant::main().zodo_parts.Find(static_cast<int>(id));
+    const ZodoPartsDesign* row = ChartAssistant::main().zodo_parts.Find(static_cast<int>(id));
     if (!row) return std::nullopt;
     return PriceIn(row->purchase_id, row->purchase_count);
 }

@@ -12,11 +12,11 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOPartsController> kClass;
+const ComponentClass<ZodoPartsController> kClass;
 
 }  // namespace
 
-void ZodOPartsController::OnEnable() {
+void ZodoPartsController::OnEnable() {
     for (const auto& [id, name] : EnumNames(PartsID{})) {
         disposer += OnClick(Bay(id).btn_buy, [this, id = id] { OnPurchase(id); });
     }
@@ -25,19 +25,19 @@ void ZodOPartsController::OnEnable() {
     RefreshRoom();
 }
 
-void ZodOPartsController::OnPurchase(PartsID id) {
+void ZodoPartsController::OnPurchase(PartsID id) {
     if (BuyPart(id)) RefreshRoom();
 }
 
-PartBay& ZodOPartsController::Bay(PartsID id) const {
+PartBay& ZodoPartsController::Bay(PartsID id) const {
     return *object().Find(NameOf(id))->Get<PartBay>();
 }
 
-void ZodOPartsController::Refresh() {
+void ZodoPartsController::Refresh() {
     for (const auto& [id, name] : EnumNames(PartsID{})) Bay(id).Show(id);
 }
 
-void ZodOPartsController::RefreshRoom() {
+void ZodoPartsController::RefreshRoom() {
     CurrentUser& user = CurrentUser::main();
     const bool whole = user.OwnsEveryPart();
     zodo->SetSprite(Format("zodo_{0:00}", user.zodo_costume_id()));
