@@ -78,7 +78,7 @@ double AbilityAssistant::GetDefaultAttack(int level) const {
 }
 
 double AbilityAssistant::AttackPower() const {
-    return _attack * SkillFactor(parameter_attack_skill) * AttackBuff();
+    return base_attack * SkillFactor(parameter_attack_skill) * AttackBuff();
 }
 
 int AbilityAssistant::CriticalRate() const {
@@ -94,7 +94,7 @@ double AbilityAssistant::default_critical_damage_rate() const {
 }
 
 double AbilityAssistant::default_critical_damage() const {
-    return _attack * default_critical_damage_rate();
+    return base_attack * default_critical_damage_rate();
 }
 
 double AbilityAssistant::CriticalDamage() const {
@@ -102,11 +102,11 @@ double AbilityAssistant::CriticalDamage() const {
 }
 
 bool AbilityAssistant::RollSuperCritical() {
-    return RollChance(SUPER_CRITICAL_RATE);
+    return RollChance(parameter_super_critical_rate);
 }
 
 double AbilityAssistant::default_super_critical_damage_rate() const {
-    return RateUp(paramteter_super_critical_damage_rate);
+    return RateUp(parameter_super_critical_damage_rate);
 }
 
 double AbilityAssistant::default_super_critical_damage() const {
@@ -119,7 +119,7 @@ double AbilityAssistant::SuperCriticalDamage() const {
 }
 
 bool AbilityAssistant::RollUltraCritical() {
-    return RollChance(ULTRA_CRITICAL_RATE);
+    return RollChance(parameter_ultra_critical_rate);
 }
 
 double AbilityAssistant::default_ultra_critical_damage_rate() const {
@@ -140,7 +140,7 @@ double AbilityAssistant::default_move_speed() const {
 
 float AbilityAssistant::MoveSpeed() const {
     const double buff = CurrentUser::main()[BuffID::buff_02].factor();
-    return static_cast<float>(_move_speed * SkillFactor(parameter_move_speed_skill) * buff *
+    return static_cast<float>(base_move_speed * SkillFactor(parameter_move_speed_skill) * buff *
                               zodo_move_speed_buff);
 }
 

@@ -14,7 +14,7 @@
 namespace ember {
 
 WorkoutSchedule::WorkoutSchedule(WorkoutItem& item) : item_(item) {
-    uniqueID = item.key();
+    unique_id = item.key();
 }
 
 Ticks WorkoutSchedule::CooldownTime() const {
@@ -23,9 +23,9 @@ Ticks WorkoutSchedule::CooldownTime() const {
 
 std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
     last_workout_time_ = item_.workout_time();
-    nextTime = time + CooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
+    next_time = time + CooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
     next_check_ = time + kTicksPerSecond;
-    return NextCall::At([this] { EndCycle(); }, *nextTime);
+    return NextCall::At([this] { EndCycle(); }, *next_time);
 }
 
 void WorkoutSchedule::Update(Ticks now) {
@@ -44,17 +44,17 @@ void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
 void WorkoutSchedule::EndCycle() {
     if (!item_.retention()) return TrueTime::Unschedule(*this);
     elapsed_time = 0;
-    nextCall = OnStart(TrueTime::Now());
+    next_call = OnStart(TrueTime::Now());
     CurrentUser::main().Add(ItemID::game_money, item_.GetProfit());
     ItemCounter::refresh.Raise();
 }
 
 Ticks WorkoutSchedule::Remaining() const {
-    return nextTime ? std::max<Ticks>(0, *nextTime - TrueTime::Now()) : 0;
+    return next_time ? std::max<Ticks>(0, *next_time - TrueTime::Now()) : 0;
 }
 
 std::string WorkoutSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !nextTime) return "...";
+    if (!TrueTime::IsKnown() || !next_time) return "...";
     return TimerText(std::max(Remaining(), kTicksPerSecond));
 }
 

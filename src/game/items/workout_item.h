@@ -20,7 +20,7 @@ public:
     explicit WorkoutSchedule(WorkoutItem& item);
 
     int elapsed_time = 0;
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> next_time;
 
     Ticks CooldownTime() const;
     std::string GetTimer() const;

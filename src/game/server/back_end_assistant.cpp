@@ -163,7 +163,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
 bool BackEndAssistant::StopPlay() {
     if (!error_handler_.active()) return false;
     error_handler_.Reset();
-    if (SessionAssistant::Exists()) Session::current().isPlaying = false;
+    if (SessionAssistant::Exists()) Session::current().is_playing = false;
     return true;
 }
 

@@ -38,9 +38,9 @@ void DailyShopReset(CurrentUser& user) {
     for (ShopItem& product : user.shop_inventory) {
         const auto type = static_cast<ShopProductType>(product.design().product_type);
         if (type != ShopProductType::day_limit && type != ShopProductType::ads) continue;
-        if (product.purchased_count <= 0 && !product.nextTime) continue;
+        if (product.purchased_count <= 0 && !product.next_time) continue;
         product.purchased_count = 0;
-        product.nextTime.reset();
+        product.next_time.reset();
         changes.Merge(product.param());
     }
     Save(PlayerTable::user_shop, std::move(changes));
@@ -68,7 +68,7 @@ void DatedOfferRollover(CurrentUser& user) {
             });
         if (!offer || offer->index == product.date_package_index) continue;
         product.purchased_count = 0;
-        product.nextTime.reset();
+        product.next_time.reset();
         product.date_package_index = offer->index;
         changes.Merge(product.param());
     }

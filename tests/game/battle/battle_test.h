@@ -46,12 +46,12 @@ protected:
 
     // Every hit takes that much, and none is critical.
     static void SetAttack(double attack) {
-        ability()._attack = attack;
+        ability().base_attack = attack;
         ability().parameter_critical_rate = -ability().CriticalRate() + ability().parameter_critical_rate;
     }
 
     static void Kill(Monster& monster) {
-        monster.ability.HP = 0;
+        monster.ability.hp = 0;
         monster.OnHit(AttackType::attack, AttackSubjectType::rir);
     }
 
@@ -77,7 +77,7 @@ protected:
 
     template <class T>
     static std::vector<T*> OnField() {
-        return SessionAssistant::main().contentsFolder->GetAllInChildren<T>();
+        return SessionAssistant::main().contents_folder->GetAllInChildren<T>();
     }
 };
 

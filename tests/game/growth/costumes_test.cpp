@@ -240,7 +240,7 @@ TEST_F(CostumesTest, TheLastLevelShowsMaxAndTakesNoMore) {
 TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     Prepare(kFree, 1, 0);
     EXPECT_FALSE(WearCostume(kFree)) << "no fight";
-    Session::current().isPlaying = true;
+    Session::current().is_playing = true;
     EXPECT_FALSE(WearCostume(CostumeID::cs_03)) << "not owned";
     EXPECT_FALSE(WearCostume(CostumeID::cs_01)) << "worn already";
 
@@ -255,7 +255,7 @@ TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_equip").active());
     Skip(1);
     EXPECT_EQ(Stored(PlayerTable::user_profile, "costume"), "2");
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
 }
 
 // The beginner hint opens a costume as the page opens; the end of the opening keeps that costume.

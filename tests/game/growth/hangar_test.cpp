@@ -48,7 +48,7 @@ protected:
     void OpenHangar() {
         const auto& locks = ChartAssistant::main().content_lock;
         user().set_stage(static_cast<int>(locks.At(ContentID::zodo).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenHangarPage();
         Skip(0.5);
     }
@@ -79,7 +79,7 @@ TEST_F(HangarTest, PartsAreBoughtInAnyOrderAndOnlyTheFourthCompletesTheMech) {
     std::vector<PartsID> joined;
     int completions = 0;
     Subscriptions watch;
-    watch += Project::onPurchasedParts.Subscribe([&](PartsID id) { joined.push_back(id); });
+    watch += Project::on_purchased_parts.Subscribe([&](PartsID id) { joined.push_back(id); });
     watch += ItemCounter::refresh_zodo_indicator.Subscribe([&] { ++completions; });
 
     const PartsID order[] = {PartsID::parts_leg, PartsID::parts_head, PartsID::parts_body,

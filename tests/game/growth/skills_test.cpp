@@ -30,7 +30,7 @@ protected:
     void OpenSkillTab() {
         const auto& locks = ChartAssistant::main().content_lock;
         user().set_stage(static_cast<int>(locks.At(ContentID::skill).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::skill);
         Skip(0.5);

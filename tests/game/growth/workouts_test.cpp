@@ -81,7 +81,7 @@ TEST_F(WorkoutsTest, UnlockingStartsTheIncomeAndIsSavedWithItsPrice) {
     EXPECT_FALSE(ButtonOf(WorkoutID::wo_03, "btn_purchase").IsInteractable()) << "the next costs more";
 
     int tutorial_steps = 0;
-    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++tutorial_steps; });
+    const Subscription counting = Project::on_complete_tutorial.Subscribe([&] { ++tutorial_steps; });
     ButtonOf(WorkoutID::wo_02, "btn_purchase").Click();
     EXPECT_EQ(workout(WorkoutID::wo_02).level(), 1);
     EXPECT_EQ(user()[ItemID::game_money], 0);
@@ -284,7 +284,7 @@ TEST_F(WorkoutsTest, AKilledGameHasBothOrNeither) {
         Restart();
         EXPECT_EQ(workout(id).level(), bought ? 1 : 0);
         EXPECT_EQ(user()[ItemID::game_money], bought ? 0 : price);
-        EXPECT_EQ(workout(id).schedule.nextTime.has_value(), bought);
+        EXPECT_EQ(workout(id).schedule.next_time.has_value(), bought);
     }
 }
 

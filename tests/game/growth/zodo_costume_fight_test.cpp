@@ -21,7 +21,7 @@ protected:
 
     static void Combine(bool combined) {
         ability().is_zodo_combine = combined;
-        Project::onSwapZodo.Raise(false);
+        Project::on_swap_zodo.Raise(false);
     }
 
     static std::string MechOnField() {

@@ -247,7 +247,8 @@ TEST_F(ZodoCostumesTest, WearingSavesTheChoiceAndRebuildsOnlyACombinedMech) {
     costume(cs_05).set_level(1);
     Prepare(4, cs_06, 1, 0, 0);
     std::vector<bool> swaps;
-    const Subscription watching = Project::onSwapZodo.Subscribe([&](bool equip) { swaps.push_back(equip); });
+    const Subscription watching =
+        Project::on_swap_zodo.Subscribe([&](bool equip) { swaps.push_back(equip); });
 
     AbilityAssistant::main().is_zodo_combine = false;
     ButtonOf(cs_06, "btn_equip").Click();

@@ -25,10 +25,10 @@ TEST_F(Abilities, AttackAndHP) {
     EXPECT_EQ(user.total_rir_level(), 11);
     // (mastery 0.5 + core 1.5 + 0.5 + tier 1.5) x (weapon 12% + 5%, art 40%, mech 13%, pendant 5%) x (10 + 2
     // x 10)
-    EXPECT_DOUBLE_EQ(ability._attack, 4 * 1.75 * 30);
+    EXPECT_DOUBLE_EQ(ability.base_attack, 4 * 1.75 * 30);
     // (tier 1 + core 2 + 1) x (weapon on the curve's last row 20%, ring 10%, ring mastery 5%) x (100 + 10 x
     // 10)
-    EXPECT_DOUBLE_EQ(ability.MAX_HP, 4 * 1.35 * 200);
+    EXPECT_DOUBLE_EQ(ability.max_hp, 4 * 1.35 * 200);
 }
 
 TEST_F(Abilities, CriticalGradesBuildOnEachOther) {
@@ -39,8 +39,8 @@ TEST_F(Abilities, CriticalGradesBuildOnEachOther) {
     EXPECT_DOUBLE_EQ(ability.UltraCriticalDamage(), 2100);  // weapon 100% + pendant mastery 50%
     EXPECT_DOUBLE_EQ(ability.RirZDamage(), 1680);           // mech stat 100%
     EXPECT_EQ(ability.CriticalRate(), 500 + 900);
-    EXPECT_EQ(ability.SUPER_CRITICAL_RATE, 400);
-    EXPECT_EQ(ability.ULTRA_CRITICAL_RATE, 100 + 44);
+    EXPECT_EQ(ability.parameter_super_critical_rate, 400);
+    EXPECT_EQ(ability.parameter_ultra_critical_rate, 100 + 44);
 }
 
 TEST_F(Abilities, RunningSkillRaisesEachGradeByItsOwnSum) {
@@ -67,7 +67,7 @@ TEST_F(Abilities, SpeedsAndTimers) {
 TEST_F(Abilities, CombatPower) {
     // 840 + 220 + sqrt(900) + 0 + sqrt(400) + sqrt(144)
     EXPECT_EQ(ability.RankingPower(), 1122);
-    ability._attack = 1e30;
+    ability.base_attack = 1e30;
     EXPECT_EQ(ability.RankingPower(), 2147483647);
     ability.parameter_critical_rate = -1;
     EXPECT_EQ(ability.RankingPower(), 1);
@@ -151,7 +151,7 @@ TEST_F(Abilities, HolesInTheTablesAreLoggedOnceAndGiveNothing) {
     ability.Refresh();
     ability.Refresh();
     EXPECT_EQ(log.errors().size(), 2u);
-    EXPECT_DOUBLE_EQ(ability._attack, 3.5 * 1.7 * 30);
+    EXPECT_DOUBLE_EQ(ability.base_attack, 3.5 * 1.7 * 30);
 }
 
 TEST_F(Abilities, CatalogueListsEveryLineOnce) {

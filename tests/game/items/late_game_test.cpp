@@ -63,12 +63,12 @@ TEST_F(LateGame, ComesBackWithTheSameBonusesAndPower) {
     device.Wait(1);
     const std::vector<double> bonuses = Bonuses();
     const int power = AbilityAssistant::main().RankingPower();
-    const double hp = AbilityAssistant::main().MAX_HP;
+    const double hp = AbilityAssistant::main().max_hp;
 
     Play();
     EXPECT_EQ(Bonuses(), bonuses);
     EXPECT_EQ(AbilityAssistant::main().RankingPower(), power);
-    EXPECT_EQ(AbilityAssistant::main().MAX_HP, hp);
+    EXPECT_EQ(AbilityAssistant::main().max_hp, hp);
     EXPECT_NEAR(CurrentUser::main()[WorkoutID::wo_30].elapsed_time(), 11, 2);
 }
 

@@ -179,7 +179,7 @@ TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
     EXPECT_FALSE(offer.first_purchase_cash());
 
     EXPECT_EQ(gems.GetTimer(), "");
-    gems.nextTime = TrueTime::Now() + 5 * kTicksPerSecond;
+    gems.next_time = TrueTime::Now() + 5 * kTicksPerSecond;
     EXPECT_EQ(gems.GetTimer(), "00:05");
     Pass(kTicksPerMinute);
     EXPECT_EQ(gems.GetTimer(), "00:05");

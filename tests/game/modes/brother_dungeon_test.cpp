@@ -60,7 +60,7 @@ protected:
             return dynamic_cast<BrotherDungeonRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    rule().FirstTarget();
         }));
-        rule().rir->HP = 1e300;
+        rule().rir->hp = 1e300;
     }
 
     static Monster& Enemy() { return *rule().FirstTarget(); }
@@ -90,19 +90,19 @@ TEST_F(BrotherDungeonTest, EnemiesFollowTheRowsInOrderAndTheLastRowRepeatsAndPay
     AllBrothers(false);
     Enter();
     const double hp_rate = ability().BrotherDungeonMonsterHpDecreaseRate();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(0).monster_hp * hp_rate);
+    EXPECT_EQ(Enemy().ability.max_hp, Row(0).monster_hp * hp_rate);
     EXPECT_EQ(Enemy().type, MonsterType::boss);
     KillEnemy();
     // The rule has counted the kill when the HUD shows it.
     EXPECT_EQ(TextOf(Opened<BrotherDungeonHud>(), "txt_kill_count"), "1");
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(1).monster_hp * hp_rate);
+    EXPECT_EQ(Enemy().ability.max_hp, Row(1).monster_hp * hp_rate);
 
     // On to the end of the table: the enemy of the second row pays as the one before last.
     record().current_boss_kill = static_cast<int>(LastRow()) - 1;
     KillEnemy();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(LastRow()).monster_hp * hp_rate);
+    EXPECT_EQ(Enemy().ability.max_hp, Row(LastRow()).monster_hp * hp_rate);
     KillEnemy();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(LastRow()).monster_hp * hp_rate) << "the last row comes again";
+    EXPECT_EQ(Enemy().ability.max_hp, Row(LastRow()).monster_hp * hp_rate) << "the last row comes again";
     KillEnemy();
 
     const double earned = Whetstones(0) + Whetstones(LastRow() - 1) + 2 * Whetstones(LastRow());
@@ -130,10 +130,10 @@ TEST_F(BrotherDungeonTest, ABrotherPaysItsCrystalBesideTheWhetstonesAndABossOnly
         const MonsterAbility& enemy = Enemy().ability;
         const double hp = Row(0).monster_hp * ability().BrotherDungeonMonsterHpDecreaseRate();
         EXPECT_EQ(Enemy().type, brother ? MonsterType::brother : MonsterType::boss);
-        EXPECT_EQ(enemy.MAX_HP, brother ? hp * den.multiple_brother_hp : hp);
-        EXPECT_EQ(enemy.ATTACK,
+        EXPECT_EQ(enemy.max_hp, brother ? hp * den.multiple_brother_hp : hp);
+        EXPECT_EQ(enemy.attack,
                   brother ? Row(0).monster_attack * den.multiple_brother_attack : Row(0).monster_attack);
-        EXPECT_EQ(enemy.KNOCK_BACK_PROBABILITY, brother ? 101 : Row(0).knockback_prob);
+        EXPECT_EQ(enemy.knock_back_probability, brother ? 101 : Row(0).knockback_prob);
         KillEnemy();
 
         EXPECT_DOUBLE_EQ(record()[crystal], brother ? Crystals(0) : 0);
@@ -180,7 +180,7 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     AllBrothers(false);
     Enter();
     KillEnemy();
-    rule().rir->HP = 1;
+    rule().rir->hp = 1;
     rule().rir->OnHit(2);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::lose);
     EXPECT_DOUBLE_EQ(user()[kWhetstone], Whetstones(0));

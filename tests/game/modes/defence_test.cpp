@@ -62,7 +62,7 @@ protected:
             return dynamic_cast<DefenceRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    defence().all_target_count > 0;
         }));
-        rule().rir->HP = 1e300;
+        rule().rir->hp = 1e300;
     }
 
     // Waits for every monster of the wave and kills it.
@@ -131,7 +131,7 @@ TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
     Wait(2);
-    rule().rir->HP = 1;
+    rule().rir->hp = 1;
     rule().rir->OnHit(2);
     DefenceResultPage* result = AwaitResult();
     ASSERT_TRUE(result);
@@ -237,7 +237,7 @@ TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
     ASSERT_TRUE(WaitUntil([] {
         return dynamic_cast<DefenceRule*>(IRule::Current()) && DefenceStatistic::selected->current_wave == 1;
     }));
-    rule().rir->HP = 1e300;
+    rule().rir->hp = 1e300;
     Wait(3);
     EXPECT_EQ(DefenceStatistic::selected->current_wave, 1) << "an empty wave is not held";
     EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0);

@@ -25,7 +25,7 @@ IRule& Rule() {
 
 // Whether the best hit that needs no luck kills the target.
 bool CompareHP(const Rir& rir) {
-    return rir.target && DamageOf(GetStrikeAttackType()) >= rir.target->ability.HP;
+    return rir.target && DamageOf(GetStrikeAttackType()) >= rir.target->ability.hp;
 }
 
 void PlayCritical(const char* sound, const char* voice, double shake) {
@@ -45,7 +45,7 @@ void RirController::Setup(Rir& rir) {
     rir.destroying = false;
     rir.target = {};
     rir.knock_back = false;
-    rir.HP = AbilityAssistant::main().MAX_HP;
+    rir.hp = AbilityAssistant::main().max_hp;
     rir.object().layer = Layer::inherit;
     rir.root->scale = {1, 1};
     rir.sorting_group->sorting = kHeroSorting;
@@ -69,7 +69,7 @@ Routine RirController::Playing(Rir& rir) {
 
 Task<RirState> RirController::SessionPipeline(RirState state, Rir& rir) {
     rir.mode = state;
-    Project::onRirStateChanged.Raise(state);
+    Project::on_rir_state_changed.Raise(state);
     return SessionModes(state, rir);
 }
 
@@ -120,7 +120,7 @@ Task<RirState> RirController::CheckStrike(Rir& rir) {
     StartRunning(rir);
     co_await WalkTo(rir, kStrikeDistance);
     if (!Rule().IsFirst()) co_return RirState::Move;
-    Project::onRirAttackStarted.Raise();
+    Project::on_rir_attack_started.Raise();
     co_return IRule::IsTargetFullHP(rir.target.get()) && CompareHP(rir) ? RirState::ReadyStrike
                                                                         : RirState::Move;
 }
@@ -167,7 +167,7 @@ Task<RirState> RirController::Strike(Rir& rir) {
     if (!IsAlive(rir.target.get())) rir.target = Rule().FirstTarget();
     if (!rir.target) co_return RirState::Strike;
     if (!CompareHP(rir)) co_return RirState::FinishStrike;
-    if (Rule().IsFirst()) Project::onRirAttackStarted.Raise();
+    if (Rule().IsFirst()) Project::on_rir_attack_started.Raise();
 
     rir.move_speed = AbilityAssistant::main().StrikeMoveSpeed();
     rir.animator->Play("drill_attack", rir.move_speed);

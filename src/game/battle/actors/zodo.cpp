@@ -23,7 +23,7 @@ void Zodo::PreBind() {
 }
 
 void Zodo::Bind() {
-    disposer += Project::onRirAttackStarted.Subscribe([this] { controller().OnRirAttackStarted(*this); });
+    disposer += Project::on_rir_attack_started.Subscribe([this] { controller().OnRirAttackStarted(*this); });
 }
 
 void Zodo::Playing() {

@@ -28,7 +28,7 @@ void ZodoController::Setup(Zodo& mech) {
 
 Routine ZodoController::Playing(Zodo& mech) {
     co_await mech.animator->PlayAndWait("appear");
-    while (Session::current().isPlaying && !mech.destroying) {
+    while (Session::current().is_playing && !mech.destroying) {
         if (mech.attacking && IRule::LivingHero()) {
             if (AbilityAssistant::main().RollZodoAttack()) {
                 AbilityAssistant::main().StartMoveSpeedBuff();
@@ -60,7 +60,7 @@ void ZodoController::OnRirAttackStarted(Zodo& mech) {
 
 void ZodoController::OnAttack(Zodo&) {
     const IRule* rule = IRule::Current();
-    if (!rule || !Session::current().isPlaying) return;
+    if (!rule || !Session::current().is_playing) return;
     // A copy, because every kill takes its enemy off the rule's list at once.
     for (const Lease<Monster>& target : std::vector(rule->targets)) {
         if (target) target->OnHit(AttackType::zodo_attack, AttackSubjectType::zodo);

@@ -26,7 +26,7 @@ Routine BossAlarmEffect::Alarm() {
     PlayClip("appear");
     co_await Until(clip_ended);
     co_await Seconds(0.5);
-    if (IsAlive(boss_.get())) Project::onAppearBoss.Raise();
+    if (IsAlive(boss_.get())) Project::on_appear_boss.Raise();
     PlayClip("disappear");
     co_await Until(clip_ended);
 }

@@ -41,10 +41,10 @@ BattleField::Pictures StagePictures() {
 Routine InfinityRule::Load() {
     Follower::main().stop = false;
     last_generate_monster_x_ = kFirstGroupX;
-    disposer += Project::onPurchasedParts.Subscribe([this](PartsID id) { CreateParts(id); });
-    disposer += Project::onSwapZodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
-    disposer += SessionAssistant::main().onQuitting.Subscribe([this] { PayDyingBosses(); });
-    disposer += Project::main().onLeaving.Subscribe([this] { PayDyingBosses(); });
+    disposer += Project::on_purchased_parts.Subscribe([this](PartsID id) { CreateParts(id); });
+    disposer += Project::on_swap_zodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
+    disposer += SessionAssistant::main().on_quitting.Subscribe([this] { PayDyingBosses(); });
+    disposer += Project::main().on_leaving.Subscribe([this] { PayDyingBosses(); });
     Start(SendSaucers());
 
     CreateField(StagePictures());
@@ -58,7 +58,7 @@ Routine InfinityRule::Load() {
     co_await StartFight("bgm");
     QuestAssistant::Refresh(CurrentUser::main().real_chapter() - 1, NewbieType::arrived_chapter);
     OpenDefeatPageIfLost();
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
 }
 
 Task<RuleMode> InfinityRule::SessionModes(RuleMode mode) {
@@ -137,11 +137,11 @@ void InfinityRule::PayDyingBosses() {
 }
 
 Routine InfinityRule::SendSaucers() {
-    co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
+    co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
     const SpecialRewardDesign* setting = ChartAssistant::main().special_reward.Find(1);
     while (setting) {
         co_await Seconds(setting->probability_create_time);
-        if (!Session::current().isPlaying) co_return;
+        if (!Session::current().is_playing) co_return;
         if (!AbilityAssistant::main().RollUfoAppears()) continue;
         Object& camera = GameCamera::main().camera->object();
         const Lease<UFO> saucer = EmitOnField<UFO>("UFO", kSaucerEntry + Vec2(camera.WorldPosition().x, 0));

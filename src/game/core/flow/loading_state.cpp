@@ -42,7 +42,7 @@ Routine Load() {
     Online::BigQueryLog("log_game_connect", {{"platform_type", static_cast<int>(user.login_type)},
                                              {"platform_id", user.federation_id}});
     if (user.first_login_ticks() <= 0) {
-        Project::main().stateMachine.Run(Project::SceneState::Intro);
+        Project::main().state_machine.Run(Project::SceneState::Intro);
     } else {
         Project::RunMainStage();
     }

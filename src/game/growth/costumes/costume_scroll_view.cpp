@@ -43,7 +43,7 @@ void CostumeScrollView::OnDescriptClicked(CostumeID id) {
     CostumeCell::selected = static_cast<int>(id);
     CostumeDescriptPage::Show();
     Redraw();
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace ember

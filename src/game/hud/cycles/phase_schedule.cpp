@@ -6,7 +6,7 @@
 namespace ember {
 
 PhaseSchedule::PhaseSchedule(std::string id, std::function<void()> on_end) : on_end_(std::move(on_end)) {
-    uniqueID = std::move(id);
+    unique_id = std::move(id);
 }
 
 void PhaseSchedule::Run(float duration) {
@@ -23,7 +23,7 @@ void PhaseSchedule::Stop() {
 float PhaseSchedule::Refresh(float duration) {
     if (!IsPlaying()) return 0;
     const float change = duration - std::exchange(duration_, duration);
-    TrueTime::ReSchedule(uniqueID, EndTime());
+    TrueTime::ReSchedule(unique_id, EndTime());
     return change;
 }
 

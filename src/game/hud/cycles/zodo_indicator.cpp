@@ -43,7 +43,7 @@ private:
         AbilityAssistant::main().is_zodo_combine = !IsActive();
         AfterPhaseGap([] {
             ItemCounter::refresh_zodo_indicator.Raise();
-            Project::onSwapZodo.Raise(false);
+            Project::on_swap_zodo.Raise(false);
         });
     }
 

@@ -26,7 +26,7 @@ void RuleMenuController::Setup(RuleMenu& page) {
 void RuleMenuController::OnClickDefence(RuleMenu& page) {
     OpenDefence();
     // The play menu's tour goes on to the defence's levels, before the hub's closing could end it.
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     page.Close();
 }
 

@@ -41,7 +41,7 @@ class ShopMenuIndicator final : public HudWidget {
     void Wire(const Ref<Button>& button, std::function<void()> action) {
         while_shown += OnClick(button, [action = std::move(action)] {
             action();
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
     }
 

@@ -22,7 +22,7 @@ NewbieItem& Chain() {
 }
 
 void AnnounceStep() {
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
         }
         if (schedule.elapsed_time >= 0) {
             // A buff that runs already keeps its schedule, and with it the time that it has run.
-            if (!schedule.nextTime) {
+            if (!schedule.next_time) {
                 TrueTime::Schedule(schedule);
                 PlaySound("buff_on");
                 PlaySound("voice_buff_on");

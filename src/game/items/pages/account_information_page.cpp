@@ -23,7 +23,7 @@ class AccountInformationPage final : public Page {
             Close();
             OpenSelectFlag();
         });
-        disposer += Project::onRefreshNickName.Subscribe([this] { ShowProfile(); });
+        disposer += Project::on_refresh_nick_name.Subscribe([this] { ShowProfile(); });
     }
 
     void AfterBind() override {

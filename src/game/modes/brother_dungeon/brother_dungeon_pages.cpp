@@ -154,7 +154,7 @@ void BrotherDungeonHud::PreBind() {
 void BrotherDungeonHud::Bind() {
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
     popped_kills_ = Record().total_kill_count();
-    disposer += Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) {
+    disposer += Project::on_prepare_to_monster_destroy.Subscribe([this](Monster&, AttackSubjectType) {
         // The rule has listened since its run began, before this HUD opened, so it has counted this kill
         // already, unless it came after the end of the run.
         const int kills = Record().total_kill_count();

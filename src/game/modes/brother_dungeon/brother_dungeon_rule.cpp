@@ -75,7 +75,7 @@ ZodoController& BrotherDungeonRule::MechController() const {
 }
 
 bool BrotherDungeonRule::Fighting() const {
-    return Session::current().isPlaying && schedule.IsPlaying() && !hero_fell();
+    return Session::current().is_playing && schedule.IsPlaying() && !hero_fell();
 }
 
 Routine BrotherDungeonRule::CreateMonster() {
@@ -90,19 +90,19 @@ Routine BrotherDungeonRule::CreateMonster() {
     const double hp = row->monster_hp * ability.BrotherDungeonMonsterHpDecreaseRate();
     const bool brother = ability.RollBrotherAppears();
     const MonsterAbility strength =
-        brother ? MonsterAbility{.MAX_HP = hp * setting.multiple_brother_hp,
-                                 .HP = hp * setting.multiple_brother_hp,
-                                 .ATTACK = row->monster_attack * setting.multiple_brother_attack,
-                                 .ATTACK_SPEED = static_cast<float>(setting.multiple_brother_attack_speed *
+        brother ? MonsterAbility{.max_hp = hp * setting.multiple_brother_hp,
+                                 .hp = hp * setting.multiple_brother_hp,
+                                 .attack = row->monster_attack * setting.multiple_brother_attack,
+                                 .attack_speed = static_cast<float>(setting.multiple_brother_attack_speed *
                                                                     row->monster_attack_speed),
-                                 .KNOCK_BACK_PROBABILITY = kAlwaysStrikes,
-                                 .KNOCK_BACK_TIME = row->knockback_interval}
-                : MonsterAbility{.MAX_HP = hp,
-                                 .HP = hp,
-                                 .ATTACK = row->monster_attack,
-                                 .ATTACK_SPEED = static_cast<float>(row->monster_attack_speed),
-                                 .KNOCK_BACK_PROBABILITY = row->knockback_prob,
-                                 .KNOCK_BACK_TIME = row->knockback_interval};
+                                 .knock_back_probability = kAlwaysStrikes,
+                                 .knock_back_time = row->knockback_interval}
+                : MonsterAbility{.max_hp = hp,
+                                 .hp = hp,
+                                 .attack = row->monster_attack,
+                                 .attack_speed = static_cast<float>(row->monster_attack_speed),
+                                 .knock_back_probability = row->knockback_prob,
+                                 .knock_back_time = row->knockback_interval};
     const std::string name = Utility::GetRandom(brother ? setting.brother_name : row->boss_name);
     const Vec2 mark = field->mark->WorldPosition();
     // The kind is known before the controller is bound, so that a boss takes the boss's size.

@@ -32,7 +32,7 @@ Routine BrotherController::Playing(Monster& monster) {
 
 Routine BrotherController::Destroying(Monster& monster, AttackSubjectType subject) {
     PlaySound("kill_monster");
-    Project::onPrepareToMonsterDestroy.Raise(monster, subject);
+    Project::on_prepare_to_monster_destroy.Raise(monster, subject);
     co_await monster.animator->PlayAndWait("hit");
     ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
     monster.OnKill();

@@ -35,7 +35,7 @@ Routine ModeHudLines::RefreshTimer() {
         const ModeRule* mode = CurrentMode();
         return mode && mode->mode() == RuleMode::wait;
     });
-    while (Session::current().isPlaying) {
+    while (Session::current().is_playing) {
         if (const ModeRule* mode = CurrentMode()) txt_time->set_text(mode->clock().GetTimer());
         co_await Seconds(kTimerStep);
     }

@@ -17,7 +17,7 @@ Routine FollowingMechController::Playing(Zodo& mech) {
     // What it follows and whether it has rolled for it belong to this mech, not to the shared controller.
     Lease<Monster> target;
     bool rolled = false;
-    while (Session::current().isPlaying && !mech.destroying) {
+    while (Session::current().is_playing && !mech.destroying) {
         const Rir* hero = IRule::LivingHero();
         if (!hero) break;
         if (hero->target && hero->target != target) {

@@ -67,7 +67,7 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
         if (rir && !hero_fell_) rir->animator->Play("idle");
         co_return verdict_;
     }
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
     Start(Result(mode));
     co_return RuleMode::NA;
 }

@@ -246,7 +246,7 @@ Ref<Page> OpenDefenceHud() {
 
 Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
     const DefenceStatistic* record = DefenceStatistic::selected;
-    const std::optional<Ticks> elapsed = rule.schedule.elapsedTime;
+    const std::optional<Ticks> elapsed = rule.schedule.elapsed_time;
     const DefenceResultPage::Summary summary{
         .time = rule.schedule.GetElapsedTimer(),
         .kill_reward = record ? record->kill_reward_count : 0,

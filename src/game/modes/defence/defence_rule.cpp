@@ -64,7 +64,7 @@ struct DefenceMechController final : ZodoController {
         bool attacking = false;
         bool due = false;
         const Subscription counting =
-            Project::onPrepareToMonsterDestroy.Subscribe([&](Monster&, AttackSubjectType subject) {
+            Project::on_prepare_to_monster_destroy.Subscribe([&](Monster&, AttackSubjectType subject) {
                 if (subject != AttackSubjectType::rir || mech.destroying) return;
                 // Every kill of the hero's counts while a run is fought, the one that clears a wave too: the
                 // rule has taken the dying monster off its list before this hears of it.
@@ -73,7 +73,7 @@ struct DefenceMechController final : ZodoController {
                 kills = 0;
                 if (!attacking) due = true;
             });
-        while (Session::current().isPlaying && !mech.destroying) {
+        while (Session::current().is_playing && !mech.destroying) {
             if (std::exchange(due, false) && AbilityAssistant::main().RollZodoAttack()) {
                 attacking = true;
                 co_await Attack(mech);
@@ -100,9 +100,9 @@ struct DefenceMonsterController final : MonsterController {
 
     void OnAttack(Monster& monster) override {
         monster.attacking = false;
-        if (!CurrentMode() || !Session::current().isPlaying) return;
+        if (!CurrentMode() || !Session::current().is_playing) return;
         if (Rir* hero = IRule::LivingHero()) {
-            hero->OnHit(monster.ability.ATTACK);
+            hero->OnHit(monster.ability.attack);
             PlaySound("defence_monster_attack");
         }
     }
@@ -110,8 +110,8 @@ struct DefenceMonsterController final : MonsterController {
 protected:
     Routine Destroying(Monster& monster, AttackSubjectType subject) override {
         monster.attacking = false;
-        Project::onPrepareToMonsterDestroy.Raise(monster, subject);
-        Project::onPostToMonsterDestroy.Raise(monster, Type());
+        Project::on_prepare_to_monster_destroy.Raise(monster, subject);
+        Project::on_post_to_monster_destroy.Raise(monster, Type());
         ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
         monster.animator->Play("hit");
         PlaySound("defence_monster_destroy");
@@ -122,16 +122,16 @@ protected:
 private:
     Task<MonsterState> Step(MonsterState state, Monster& monster) {
         if (state == MonsterState::Move) {
-            monster.animator->Play("move", monster.ability.MOVE_SPEED);
+            monster.animator->Play("move", monster.ability.move_speed);
             while (const Rir* hero = IRule::LivingHero()) {
                 const Vec2 position = monster.object().WorldPosition();
                 const double stop = hero->object().WorldPosition().x + attack_distance;
                 if (position.x <= stop) co_return MonsterState::Attack;
                 monster.object().SetWorldPosition(
-                    Actor::GetNewPosition(position, {stop, position.y}, monster.ability.MOVE_SPEED));
+                    Actor::GetNewPosition(position, {stop, position.y}, monster.ability.move_speed));
                 // A hit's wince ends in the idle pose; the walk goes on.
                 if (!monster.animator->IsPlaying("move") && !monster.animator->IsPlaying("hit")) {
-                    monster.animator->Play("move", monster.ability.MOVE_SPEED);
+                    monster.animator->Play("move", monster.ability.move_speed);
                 }
                 co_await NextFrame();
             }
@@ -139,7 +139,7 @@ private:
         }
         if (!IRule::LivingHero()) co_return MonsterState::NA;
         monster.attacking = true;
-        monster.animator->Play("attack", monster.ability.ATTACK_SPEED);
+        monster.animator->Play("attack", monster.ability.attack_speed);
         co_await Until([&monster] { return !monster.animator->IsPlaying("attack"); });
         monster.attacking = false;
         if (!monster.destroying) monster.animator->Play("idle");
@@ -242,11 +242,11 @@ Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
         co_await Seconds(row.mon_time);
         const Vec2 mark = field->mark->WorldPosition();
         const Vec2 place(mark.x + kEntryOffset, mark.y + Random::Shared().Real(-kEntrySpread, kEntrySpread));
-        const MonsterAbility ability{.MAX_HP = row.mon_hp,
-                                     .HP = row.mon_hp,
-                                     .ATTACK = row.mon_attack,
-                                     .ATTACK_SPEED = row.mon_attack_speed,
-                                     .MOVE_SPEED = row.mon_move_speed};
+        const MonsterAbility ability{.max_hp = row.mon_hp,
+                                     .hp = row.mon_hp,
+                                     .attack = row.mon_attack,
+                                     .attack_speed = row.mon_attack_speed,
+                                     .move_speed = row.mon_move_speed};
         Monster* monster = Templates::main().Contains(row.mon_name)
                                ? SpawnMonster(row.mon_name, place, ability, controller)
                                : nullptr;

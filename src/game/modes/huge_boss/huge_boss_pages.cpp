@@ -195,8 +195,8 @@ void HugeBossHud::PreBind() {
 
 void HugeBossHud::Bind() {
     disposer +=
-        Project::onHitRir.Subscribe([this](double hp, double max_hp) { rir_hp->Show(hp, max_hp, {}); });
-    disposer += Project::onHitBoss.Subscribe([this](double hp, double max_hp) {
+        Project::on_hit_rir.Subscribe([this](double hp, double max_hp) { rir_hp->Show(hp, max_hp, {}); });
+    disposer += Project::on_hit_boss.Subscribe([this](double hp, double max_hp) {
         boss_hp->Show(hp, max_hp, {});
         RefreshRewards();
     });
@@ -245,9 +245,9 @@ Ref<Page> OpenResult(HugeBossResultPage::Summary summary) {
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
     const HugeBossStatistic& record = HugeBossRule::record();
     // The time in the raid counts as time away from the main stage.
-    if (rule.schedule.elapsedTime) {
+    if (rule.schedule.elapsed_time) {
         OfflineEarningIndicator::refresh.Raise(
-            Saturate(static_cast<double>(*rule.schedule.elapsedTime / kTicksPerSecond)));
+            Saturate(static_cast<double>(*rule.schedule.elapsed_time / kTicksPerSecond)));
     }
     return OpenResult({.won = won,
                        .time = rule.schedule.GetElapsedTimer(),

@@ -40,7 +40,7 @@ struct RaidMechController final : ZodoController {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         mech.attacking = false;
-        while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
+        while (Session::current().is_playing && !mech.destroying && IRule::LivingHero()) {
             if (mech.attacking) {
                 if (AbilityAssistant::main().RollZodoAttack()) {
                     co_await Attack(mech);
@@ -92,11 +92,11 @@ Routine HugeBossRule::CreateMonster() {
     const HugeBossStatistic& run = record();
     const HugeBossDesign& row = run.design();
     const double hp = run.boss_hp();
-    const MonsterAbility ability{.MAX_HP = hp,
-                                 .HP = hp,
-                                 .ATTACK = row.attack,
-                                 .ATTACK_SPEED = row.attack_speed,
-                                 .ATTACK_TERM = row.attack_term};
+    const MonsterAbility ability{.max_hp = hp,
+                                 .hp = hp,
+                                 .attack = row.attack,
+                                 .attack_speed = row.attack_speed,
+                                 .attack_term = row.attack_term};
     const Object* mark = field->object().Find("boss_mark");
     if (!mark) LogError("the raid's field has no place for its boss");
     const Vec2 place = mark ? mark->WorldPosition() : field->mark->WorldPosition() + Vec2(4, 0);

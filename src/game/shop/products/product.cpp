@@ -62,8 +62,8 @@ bool IsSoldOut(const ShopItem& item) {
 }
 
 bool IsCoolingDown(ShopItem& item) {
-    if (item.nextTime && TrueTime::IsKnown() && *item.nextTime < TrueTime::Now()) item.nextTime.reset();
-    return item.nextTime.has_value();
+    if (item.next_time && TrueTime::IsKnown() && *item.next_time < TrueTime::Now()) item.next_time.reset();
+    return item.next_time.has_value();
 }
 
 bool IsAvailable(ShopItem& item) {
@@ -75,7 +75,7 @@ void CountPurchase(ShopItem& item) {
     ++item.purchased_count;
     const ShopDesign& design = item.design();
     if (TypeOf(design) == ShopProductType::ads && design.ad_cooltime >= 1) {
-        item.nextTime = TrueTime::Now() + design.ad_cooltime * kTicksPerSecond;
+        item.next_time = TrueTime::Now() + design.ad_cooltime * kTicksPerSecond;
     }
 }
 

@@ -214,7 +214,7 @@ platform::ChatClient& ChattingAssistant::client() {
 
 void ChattingAssistant::SetState(ChatState next, bool announce) {
     state = next;
-    if (announce) onChatStateChanged.Raise();
+    if (announce) on_chat_state_changed.Raise();
 }
 
 void ChattingAssistant::OnJoinChannel(const platform::ChatEvent& event) {

@@ -84,7 +84,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (canvasGroup) canvasGroup->interactable = !busy_;
+        if (canvas_group) canvas_group->interactable = !busy_;
     }
 
     void Setup() {

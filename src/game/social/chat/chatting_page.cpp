@@ -45,7 +45,7 @@ void ChattingPage::Bind() {
     disposer += OnClick(btn_connect, [this] { OnClickConnect(); });
     disposer += input_field->submitted.Subscribe([this](const std::string&) { OnClickSend(); });
     disposer += chat().receive.Subscribe([this] { OnReceiveChat(); });
-    disposer += chat().onChatStateChanged.Subscribe([this] { Refresh(); });
+    disposer += chat().on_chat_state_changed.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -170,7 +170,7 @@ Routine ChattingPage::ChangeChannel(int index) {
         if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterChange);
     }
-    chat().onChatStateChanged.Raise();
+    chat().on_chat_state_changed.Raise();
 }
 
 void ChattingCell::OnCreate() {

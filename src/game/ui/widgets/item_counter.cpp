@@ -38,13 +38,13 @@ bool ItemCounter::Condition(ItemID id) {
 }
 
 void ItemCounter::Refresh() {
-    if (Text* label = object().Get<Text>()) label->set_text(CurrentUser::Exists() ? Count(itemID) : "0");
+    if (Text* label = object().Get<Text>()) label->set_text(CurrentUser::Exists() ? Count(item_id) : "0");
 }
 
 void ItemCounter::OnLoad(const TemplateNode& node) {
     const auto item = EnumFromName<ItemID>(node.Require("item"));
     if (!item) node.Fail("names no item");
-    itemID = *item;
+    item_id = *item;
     icon_ = node.Text("icon");
 }
 
@@ -54,7 +54,7 @@ void ItemCounter::OnCreate() {
     Object* found = parent ? parent->Find(icon_) : nullptr;
     Button* button = found ? found->Get<Button>() : nullptr;
     if (!button) throw std::logic_error(object().Path() + " has no icon button " + icon_);
-    on_icon_ = button->clicked.Subscribe([this] { OpenItemPopUp(itemID); });
+    on_icon_ = button->clicked.Subscribe([this] { OpenItemPopUp(item_id); });
 }
 
 void ItemCounter::OnEnable() {

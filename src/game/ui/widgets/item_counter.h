@@ -50,7 +50,7 @@ public:
 
     void Refresh();
 
-    ItemID itemID{};
+    ItemID item_id{};
 
 private:
     void OnLoad(const TemplateNode& node) override;

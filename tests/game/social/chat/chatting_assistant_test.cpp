@@ -21,7 +21,7 @@ protected:
             EXPECT_TRUE(named.IsSuccess());
             CurrentUser::main().name = "Ash";
         }());
-        changes_ = chat().onChatStateChanged.Subscribe([this] { ++changed_; });
+        changes_ = chat().on_chat_state_changed.Subscribe([this] { ++changed_; });
     }
 
     static ChattingAssistant& chat() { return ChattingAssistant::main(); }

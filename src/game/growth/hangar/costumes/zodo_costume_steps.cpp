@@ -105,7 +105,7 @@ bool WearZodoCostume(ZodoCostumeID id) {
     ItemCounter::refresh.Raise();
     // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
     if (ability.is_zodo_combine) {
-        Project::onSwapZodo.Raise(true);
+        Project::on_swap_zodo.Raise(true);
     } else if (rule) {
         rule->DressParts();
     }
