@@ -181,7 +181,7 @@ Routine ChartLoader::LoadCharts(Charts& charts) {
 
 Routine ChartLoader::LoadChart(Charts& charts, ChartFile file) {
     if (!FindChart(file.name)) {
-        LogWarning("Deserialize Failed!! {}", file.name);
+        LogWarning("The chart {} cannot be read", file.name);
         co_return;
     }
     if (ReadCacheFile(charts, file.name)) co_return;

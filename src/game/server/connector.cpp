@@ -119,7 +119,7 @@ Routine FederatedConnector::AuthorizeFederation(std::string token) {
         co_await Request(calls::AuthorizeFederation(token, provider(), provider_name));
     if (response.IsSuccess()) co_return co_await Finish(type_);
 
-    if (type_ == LoginType::Apple) LogWarning("StatusCode : {}", response.status());
+    if (type_ == LoginType::Apple) LogWarning("Apple sign-in was refused: {}", response.status());
     // A token that the service no longer takes would otherwise be offered at every attempt.
     if (response.kind() == protocol::ErrorKind::wrong_credentials) SignOut();
     Fail(response);

@@ -152,7 +152,7 @@ Routine ProfileAssistant::PeriodicallyUpdate() {
         if (TrueTime::IsKnown() && TrueTime::NowLocal() - refresh_token_time >= kTokenRenewalAge) {
             refresh_token_time = TrueTime::NowLocal();
             const bool renewed = co_await BackEndAssistant::main().RenewToken();
-            LogInfo("PeriodicallyUpdate {} : {}", renewed ? "Success" : "Failed",
+            LogInfo("The periodic token renewal {} at {}", renewed ? "succeeded" : "failed",
                     FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
         }
     }

@@ -40,7 +40,7 @@ Page* UIAssistant::FindOpen(const std::string& class_name) const {
 Page* UIAssistant::Open(const std::string& class_name, OpenOptions options) {
     Page* page = Find(class_name);
     if (!page) {
-        LogError("{} Not Found!!", class_name);
+        LogError("There is no page {}", class_name);
         return nullptr;
     }
     page->FinishClosing();

@@ -75,7 +75,7 @@ TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
     EXPECT_FALSE(idle);
     EXPECT_TRUE(busy);
 
-    const ExpectErrors errors("Nothing Is Null!!");
+    const ExpectErrors errors("There is no template Nothing to pool");
     EXPECT_FALSE(pool.Emit<IContent>("Nothing"));
 }
 

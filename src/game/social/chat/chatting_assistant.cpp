@@ -239,14 +239,14 @@ void ChattingAssistant::OnReceiveChat(const platform::ChatEvent& event) {
 void ChattingAssistant::OnLeaveChannel(const platform::ChatEvent& event) {
     if (event.is_remote) return;
     if (!event.error.IsSuccess()) {
-        LogWarning("Chat - OnLeaveChannel\nDetail : {}\nReason : {}\nTime : {}", CodeName(event.error.detail),
+        LogWarning("The chat channel was left on an error: {}, {}, at {}", CodeName(event.error.detail),
                    event.error.reason, LocalTime());
     }
     SetState(ChatState::Disconnect, true);
 }
 
 void ChattingAssistant::OnException(const std::string& reason) {
-    LogWarning("Chat - OnException : {}   {}", reason, LocalTime());
+    LogWarning("The chat failed: {}, at {}", reason, LocalTime());
     SetState(ChatState::Disconnect, true);
 }
 
