@@ -103,6 +103,6 @@ private:
 };
 
 // The reply that carries an error.
-protocol::Reply ErrorReply(int status, std::string_view error_code, std::string_view message);
+protocol::Reply ErrorReply(int status, protocol::ErrorKind kind, std::string_view message);
 
 }  // namespace ember::backend

@@ -66,7 +66,7 @@ ModeRun PrepareAgit(GuestGame& game) {
     AgitStageDesign& stage = Bend(first);
     double hardest_blow = 0;
     for (AgitMonster* brother : {&stage.monster_01, &stage.monster_02, &stage.monster_03}) {
-        brother->hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+        brother->hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
         hardest_blow = std::max(hardest_blow, brother->attack);
     }
     return {{static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)},
@@ -115,7 +115,7 @@ ModeRun PrepareRaid(GuestGame& game) {
     if (!HugeBossStatistic::selected) throw std::runtime_error("the raid has no record of its first level");
     HugeBossDesign& level = Bend(HugeBossStatistic::selected->design());
     level.battle_time = static_cast<int>(kRunSeconds);
-    level.hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+    level.hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
     return {{level.ticket_id, static_cast<double>(level.ticket_count)}, level.attack};
 }
 
@@ -143,7 +143,7 @@ public:
 
     void StartMainStage() {
         Project::RunMainStage();
-        while (!Session::current().isPlaying || IRule::Current()->mode() != RuleMode::wait) Step();
+        while (!Session::current().is_playing || IRule::Current()->mode() != RuleMode::wait) Step();
     }
 
     // Enters the mode as its entry page does, with tickets given for it, and waits until the fight is under
@@ -153,12 +153,12 @@ public:
         const ModeRun prepared = mode.prepare(*this);
         if (prepared.ticket.amount > 0) CurrentUser::main().Set(prepared.ticket.item, prepared.ticket.amount);
         if (!EnterMode(mode.state, prepared.ticket)) throw std::runtime_error("the mode cannot be entered");
-        while (!CurrentMode() || !Session::current().isPlaying || CurrentMode()->mode() != RuleMode::wait) {
+        while (!CurrentMode() || !Session::current().is_playing || CurrentMode()->mode() != RuleMode::wait) {
             Step(true);
             window.Present(Engine::main().draw_list());
         }
         ModeRule& run = *CurrentMode();
-        run.rir->HP = kBlowsToFall * std::max(prepared.hardest_blow, AbilityAssistant::main().MAX_HP);
+        run.rir->hp = kBlowsToFall * std::max(prepared.hardest_blow, AbilityAssistant::main().max_hp);
         return run;
     }
 };
@@ -166,20 +166,20 @@ public:
 // Watches that the run goes on, frame by frame, and how much both sides lost.
 class Watch {
 public:
-    explicit Watch(ModeRule& run) : run_(&run), hero_hp_(run.rir->HP) {
+    explicit Watch(ModeRule& run) : run_(&run), hero_hp_(run.rir->hp) {
         for (const Lease<Monster>& enemy : run.targets)
-            if (enemy) enemy_hp_[enemy.get()] = enemy->ability.HP;
-        kills_ =
-            Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) { ++killed_; });
+            if (enemy) enemy_hp_[enemy.get()] = enemy->ability.hp;
+        kills_ = Project::on_prepare_to_monster_destroy.Subscribe(
+            [this](Monster&, AttackSubjectType) { ++killed_; });
         // An enemy that cannot be hurt, such as the sandbag, only tells how hard it was hit.
-        blows_ = Project::onHitBoss.Subscribe([this](double damage, double max_hp) {
+        blows_ = Project::on_hit_boss.Subscribe([this](double damage, double max_hp) {
             if (max_hp == 0) unhurt_damage_ += damage;
         });
     }
 
     void AfterFrame() {
         const bool going_on = run_ && CurrentMode() == run_.get() && run_->mode() == RuleMode::wait &&
-                              IRule::LivingHero() && std::as_const(*run_).clock().isPlaying();
+                              IRule::LivingHero() && std::as_const(*run_).clock().IsPlaying();
         if (!going_on && !ended_) ended_ = frames_;
         ++frames_;
     }
@@ -190,10 +190,10 @@ public:
         if (run_) {
             for (const Lease<Monster>& enemy : run_->targets) {
                 const auto before = enemy ? enemy_hp_.find(enemy.get()) : enemy_hp_.end();
-                if (before != enemy_hp_.end()) dealt += before->second - enemy->ability.HP;
+                if (before != enemy_hp_.end()) dealt += before->second - enemy->ability.hp;
             }
         }
-        const double taken = run_ && run_->rir ? hero_hp_ - run_->rir->HP : 0;
+        const double taken = run_ && run_->rir ? hero_hp_ - run_->rir->hp : 0;
         fmt::print("{}: the hero dealt {:.3g} to the enemies still standing, killed {} and took {:.3g}\n",
                    measurement, dealt, killed_, taken);
         verdicts.Check(!ended_, "{}: the run went on for all {} s{}", measurement, frames_ / kFramesPerSecond,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <limits>
 #include <list>
 #include <optional>
@@ -17,8 +18,8 @@ public:
         drop_request,   // The service never sees it.
         drop_answer,    // The service applies it, but the answer is lost.
         delay,          // It reaches the service kDelay late.
-        error,          // It is answered "500" without being applied.
-        refuse,         // It is answered "413" without being applied.
+        error,          // It is answered 500 without being applied.
+        refuse,         // It is answered 413 without being applied.
         offline,        // It fails at once.
         maintenance,    // It is answered as by a server closed for maintenance.
         expired_token,  // It is answered as if the access token had expired.
@@ -69,16 +70,13 @@ public:
                 delayed_.push_back({std::move(request), limit, clock_() + kDelay, {}});
                 return delayed_.back().reply.get_future();
             case Fault::error:
-                return Ready({500, R"({"errorCode": "ServerErrorException", "message": "injected fault"})"});
+                return Refused(500, protocol::ErrorKind::server_fault, "injected fault");
             case Fault::refuse:
-                return Ready({413, R"({"errorCode": "TooLargeException", "message": "refused"})"});
+                return Refused(413, protocol::ErrorKind::too_large, "refused");
             case Fault::maintenance:
-                return Ready(
-                    {401,
-                     R"({"errorCode": "BadUnauthorizedException", "message": "bad serverStatus: maintenance"})"});
+                return Refused(401, protocol::ErrorKind::maintenance, "closed for maintenance");
             case Fault::expired_token:
-                return Ready(
-                    {401, R"({"errorCode": "ExpiredTokenException", "message": "bad accessToken"})"});
+                return Refused(401, protocol::ErrorKind::expired_token, "the access token has expired");
             case Fault::offline:
                 break;
         }
@@ -100,6 +98,13 @@ private:
         std::chrono::milliseconds due;
         std::promise<protocol::Reply> reply;
     };
+
+    // The message is a literal, so it needs no escaping.
+    static std::future<protocol::Reply> Refused(int status, protocol::ErrorKind kind,
+                                                std::string_view message) {
+        return Ready({status, fmt::format(R"({{"errorCode": "{}", "message": "{}"}})",
+                                          protocol::ErrorCodeOf(kind), message)});
+    }
 
     static std::future<protocol::Reply> Ready(protocol::Reply reply) {
         std::promise<protocol::Reply> promise;

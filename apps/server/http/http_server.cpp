@@ -241,11 +241,13 @@ private:
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) return RefuseSize();
         if (error.category() == make_error_code(http::error::bad_method).category()) {
-            Write(ErrorReply(400, "BadParameterException", "the request is not valid HTTP"), false);
+            Write(ErrorReply(400, protocol::ErrorKind::bad_request, "the request is not valid HTTP"), false);
         }
     }
 
-    void RefuseSize() { Write(ErrorReply(413, "TooLargeException", "the request is too large"), false); }
+    void RefuseSize() {
+        Write(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large"), false);
+    }
 
     // No more than the operation can take, and only while the address has its share of the room.
     void ReadBody() {
@@ -262,7 +264,8 @@ private:
             if (hub_.large_request_bytes + large > kLargeBodyBudget ||
                 held + large > kLargeBodiesPerAddress) {
                 if (held == 0) hub_.large_request_bytes_by_address.erase(budget_address_);
-                return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
+                return Write(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"),
+                             false);
             }
             held += large;
         }
@@ -280,7 +283,7 @@ private:
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
-            return Write(ErrorReply(404, "NotFoundException", "no such operation"), false);
+            return Write(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         hub_.Enqueue({{.operation = std::move(*operation),
                        .token = After("Bearer ", message[http::field::authorization]).value_or(""),
@@ -363,7 +366,7 @@ void Hub::AnswerReads() {
                 reads.Charge(job.turn, (*costs)[i]);
                 Reply& reply = (*replies)[i];
                 if (LargeBytes(reply.body.size()) > ReplyRoom()) {
-                    reply = ErrorReply(429, "TooManyRequestsException", "try again later");
+                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
                 }
                 job.asker->Write(std::move(reply));
             }

@@ -77,7 +77,7 @@ std::optional<RankOrder::Entry> StoredEntry(Context& context, const std::string&
 Reply WriteScore(Context& context) {
     const std::string column(RankingColumn(context));
     if (context.now < IntSetting(context.db, ResetSetting(column))) {
-        throw Refusal(428, "PreconditionRequiredException", "this ranking is being reset");
+        throw Refusal(428, protocol::ErrorKind::ranking_reset, "this ranking is being reset");
     }
     if (context.arguments.Text("table") != kScoreTable) throw BadRequest("scores go elsewhere");
     const Json& columns = context.arguments.Object("columns");

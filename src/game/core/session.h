@@ -17,7 +17,7 @@ struct Session {
 
     // None between levels.
     Ref<IRule> rule;
-    bool isPlaying = false;
+    bool is_playing = false;
 };
 
 // Starts a level by the name of its rule, and tears it down before the next.
@@ -28,9 +28,9 @@ public:
     Routine Quit();
 
     // The parent of the running rule and of the effects on the field.
-    Field<Object> contentsFolder{this, "contentsFolder"};
+    Field<Object> contents_folder{this, "contentsFolder"};
     // Raised as a tear-down begins, while the level is still whole: the last chance to credit what it owes.
-    Signal<> onQuitting;
+    Signal<> on_quitting;
     bool quitting = false;
 
 private:

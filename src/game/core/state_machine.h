@@ -53,7 +53,6 @@ public:
 
     // The default key while there is no current state.
     Key CurrentKey() const { return current_key_; }
-    State* CurrentState() const { return current_state_; }
     // A state is being left or entered, or waits to be.
     bool IsChanging() const { return busy_; }
 

@@ -37,7 +37,7 @@ void Equip(const Gear& gear) {
     if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);
 
     AbilityAssistant::main().Refresh();
-    if (gear.IsWeapon()) Project::onChangeWeapon.Raise();
+    if (gear.IsWeapon()) Project::on_change_weapon.Raise();
     EquipmentChanged().Raise();
     ItemCounter::refresh.Raise();
     PlaySound("equip");

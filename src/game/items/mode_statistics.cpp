@@ -100,7 +100,7 @@ const HugeBossDesign& HugeBossStatistic::design() const {
     return ChartAssistant::main().huge_boss.At(id);
 }
 
-double HugeBossStatistic::PLAY_TIME() const {
+double HugeBossStatistic::PlaySeconds() const {
     return design().battle_time + AbilityAssistant::main().parameter_hugeboss_add_time;
 }
 

@@ -44,8 +44,8 @@ Routine BackEndAssistant::Initialize() {
     if (initialized) co_return;
 
     const Future<ServerResponse> started;
-    Client().Initialize({.client_app_id = Config::clientAppID(),
-                         .signature_key = Config::signatureKey(),
+    Client().Initialize({.client_app_id = Config::ClientAppId(),
+                         .signature_key = Config::SignatureKey(),
                          .app_version = Project::version},
                         [started](const ServerResponse& response) { started.Set(response); });
     const ServerResponse response = co_await started;
@@ -88,7 +88,7 @@ void BackEndAssistant::TimeOutRequests() {
         if (Client().Now() < request.deadline) {
             outstanding_.push_back(request);
         } else {
-            request.answer.Set(ServerResponse("408", "TimeoutException", "The service did not answer"));
+            request.answer.Set(ServerResponse(protocol::Reply{protocol::kTimedOut, ""}));
         }
     }
 }
@@ -155,7 +155,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
             if (StopPlay()) ShowMessage(QuitMessage(response.error_code(), response.message()));
             break;
         case Failure::other:
-            LogWarning("The service refused a call: {} {}", response.status_code(), response.message());
+            LogWarning("The service refused a call: {} {}", response.status(), response.message());
             break;
     }
 }
@@ -163,7 +163,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
 bool BackEndAssistant::StopPlay() {
     if (!error_handler_.active()) return false;
     error_handler_.Reset();
-    if (SessionAssistant::Exists()) Session::current().isPlaying = false;
+    if (SessionAssistant::Exists()) Session::current().is_playing = false;
     return true;
 }
 

@@ -241,7 +241,7 @@ TEST_F(ExchangeTest, TheMainScreensButtonAppearsWithTheExchangeAndDotsWhatCanBeP
     EXPECT_FALSE(hud("btn_exchange")->active());
 
     user().set_stage(unlock);
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     Skip(2);
     ASSERT_TRUE(hud("btn_exchange")->active());
     EXPECT_TRUE(hud("dot_exchange")->active());

@@ -105,7 +105,7 @@ TEST_F(MasteryGradeUpTest, TheLadderShowsWhatTheGradeGivesTheHero) {
     const Case cases[] = {
         {weapon, 0, [](const AbilityAssistant& a) { return a.core_attack_multiple() * 100; }},
         {weapon, 1, [](const AbilityAssistant& a) { return a.knockback_dodge_rate / 100; }},
-        {ring, 0, [](const AbilityAssistant& a) { return a.ULTRA_CRITICAL_RATE / 100.0; }},
+        {ring, 0, [](const AbilityAssistant& a) { return a.parameter_ultra_critical_rate / 100.0; }},
         {ring, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},
         {pendant, 0, [](const AbilityAssistant& a) { return a.default_ultra_critical_damage_rate() * 100; }},
         {pendant, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},

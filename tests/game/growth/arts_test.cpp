@@ -82,7 +82,7 @@ protected:
         AbilityAssistant::main().Refresh();
         // The tab opens with its content.
         user().set_stage(static_cast<int>(ChartAssistant::main().content_lock.At(ContentID::art).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::art);
         Skip(0.5);

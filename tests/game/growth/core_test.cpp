@@ -42,7 +42,7 @@ protected:
 
     void OpenCoreTab() {
         CurrentUser::main().set_stage(static_cast<int>(charts().content_lock.At(ContentID::core).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::core);
         Skip(0.5);
@@ -144,7 +144,7 @@ TEST_F(CoreTest, TheGainShownIsTheGainMade) {
         ASSERT_TRUE(BuyCoreStep(c.step));
         const AbilityAssistant& ability = AbilityAssistant::main();
         EXPECT_NEAR(shown.attack / ability.GetDefaultAttack(user().total_rir_level()), 1, 1e-6) << c.level;
-        EXPECT_NEAR(shown.hp / ability.MAX_HP, 1, 1e-6) << c.level;
+        EXPECT_NEAR(shown.hp / ability.max_hp, 1, 1e-6) << c.level;
     }
 }
 

@@ -146,11 +146,11 @@ TEST_F(CostumesTest, BuyingPaysSavesSelectsAndOffersToWearIt) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_selected").active());
 
     // Outside a fight the offer only closes.
-    ZodODescriptPage* offer = Opened<ZodODescriptPage>();
+    ZodoDescriptPage* offer = Opened<ZodoDescriptPage>();
     ASSERT_TRUE(offer);
     Tap(offer, "btn_confirm");
     Skip(0.5);
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(user().costume_id(), 1);
 
     EXPECT_FALSE(BuyCostume(kFree)) << "owned already";
@@ -164,7 +164,7 @@ TEST_F(CostumesTest, AShortPriceBuysNothingAndOffersTheShop) {
     Press(CellOf(kFree), "btn_purchase");
     Skip(1);
     EXPECT_TRUE(Opened<ShopAdsPage>());
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(costume(kFree).level(), 0);
     EXPECT_EQ(user()[ItemID::cash], price - 1);
     EXPECT_EQ(StoredLevel(kFree), 0);
@@ -240,7 +240,7 @@ TEST_F(CostumesTest, TheLastLevelShowsMaxAndTakesNoMore) {
 TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     Prepare(kFree, 1, 0);
     EXPECT_FALSE(WearCostume(kFree)) << "no fight";
-    Session::current().isPlaying = true;
+    Session::current().is_playing = true;
     EXPECT_FALSE(WearCostume(CostumeID::cs_03)) << "not owned";
     EXPECT_FALSE(WearCostume(CostumeID::cs_01)) << "worn already";
 
@@ -255,7 +255,7 @@ TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_equip").active());
     Skip(1);
     EXPECT_EQ(Stored(PlayerTable::user_profile, "costume"), "2");
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
 }
 
 // The beginner hint opens a costume as the page opens; the end of the opening keeps that costume.
@@ -318,7 +318,7 @@ TEST_F(CostumesTest, ThePriceAndTheGainAreStoredTogetherWhateverHappensToTheRequ
             Button& buy = *Part(CellOf(kFree), "btn_purchase").Get<Button>();
             buy.Click();
             buy.Click();
-            if (ZodODescriptPage* offer = Opened<ZodODescriptPage>()) offer->Close();
+            if (ZodoDescriptPage* offer = Opened<ZodoDescriptPage>()) offer->Close();
             Press(CellOf(kFree), "btn_descript");
             Tap(detail(), "btn_core_purchase");
             Tap(detail(), "btn_core_purchase");

@@ -30,7 +30,7 @@ protected:
     void OpenSkillTab() {
         const auto& locks = ChartAssistant::main().content_lock;
         user().set_stage(static_cast<int>(locks.At(ContentID::skill).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::skill);
         Skip(0.5);
@@ -136,13 +136,13 @@ TEST_F(SkillTest, AReusedCellShowsTheFoldOfTheSkillItShows) {
 TEST_F(SkillTest, ALearntSkillPaysOnlyWhileItRuns) {
     AbilityAssistant& ability = AbilityAssistant::main();
     ability.is_skill_cooltime = false;
-    const double without = ability.ATTACK();
+    const double without = ability.AttackPower();
     Prepare(1e30);
     ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
     EXPECT_FALSE(ability.is_lock_skill());
-    EXPECT_GT(ability.ATTACK(), without);
+    EXPECT_GT(ability.AttackPower(), without);
     ability.is_skill_cooltime = true;
-    EXPECT_EQ(ability.ATTACK(), without);
+    EXPECT_EQ(ability.AttackPower(), without);
     ability.is_skill_cooltime = false;
 }
 

@@ -57,11 +57,11 @@ TEST_F(TierTest, ThePageIsCoveredUntilItsContentOpens) {
     ASSERT_TRUE(page.Find("cover"));
     EXPECT_TRUE(page.Find("cover")->active());
     EXPECT_THAT(page.Find("txt_lock")->Get<Text>()->text(), testing::HasSubstr("Stage"));
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_TRUE(page.Find("cover")->active()) << "nothing has opened yet";
 
     user().set_real_stage(static_cast<int>(lock.lock_value));
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_FALSE(page.Find("cover")->active());
     UIAssistant::main().CloseAll();
     OpenTierPage();

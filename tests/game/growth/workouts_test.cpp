@@ -81,7 +81,7 @@ TEST_F(WorkoutsTest, UnlockingStartsTheIncomeAndIsSavedWithItsPrice) {
     EXPECT_FALSE(ButtonOf(WorkoutID::wo_03, "btn_purchase").IsInteractable()) << "the next costs more";
 
     int tutorial_steps = 0;
-    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++tutorial_steps; });
+    const Subscription counting = Project::on_complete_tutorial.Subscribe([&] { ++tutorial_steps; });
     ButtonOf(WorkoutID::wo_02, "btn_purchase").Click();
     EXPECT_EQ(workout(WorkoutID::wo_02).level(), 1);
     EXPECT_EQ(user()[ItemID::game_money], 0);
@@ -185,7 +185,7 @@ TEST_F(WorkoutsTest, TheLastStepsStopAtTheLastLevel) {
         RecordedEvents events;
         Prepare(id, last - 5, Price(id, last - 5, last));
         workout(id).is_opened = true;
-        page()->RequriedLocalizationKeys();
+        page()->RequiredLocalizationKeys();
         Skip(0.1);
         const std::string path(button);
         EXPECT_EQ(TextOf(id, path + "/txt_price"), CoinConverter::Convert(Price(id, last - 5, last)));
@@ -217,7 +217,7 @@ TEST_F(WorkoutsTest, AShortPriceBuysNothingAndOpensNothing) {
     const double price = Price(id, 1, 11);
     Prepare(id, 1, price - 1);
     workout(id).is_opened = true;
-    page()->RequriedLocalizationKeys();
+    page()->RequiredLocalizationKeys();
     Skip(0.1);
     EXPECT_FALSE(ButtonOf(id, "btn_up_10").IsInteractable());
     EXPECT_FALSE(LevelUpWorkout(id, 10));
@@ -259,7 +259,7 @@ TEST_F(WorkoutsTest, TheLevelAndItsPriceAreStoredTogetherWhateverHappensToTheReq
             SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
             Prepare(id, 1, kGold);
             workout(id).is_opened = true;
-            page()->RequriedLocalizationKeys();
+            page()->RequiredLocalizationKeys();
             line().Inject(fault, skip, count);
             ButtonOf(id, "btn_up_1").Click();
             ButtonOf(id, "btn_up_1").Click();
@@ -284,7 +284,7 @@ TEST_F(WorkoutsTest, AKilledGameHasBothOrNeither) {
         Restart();
         EXPECT_EQ(workout(id).level(), bought ? 1 : 0);
         EXPECT_EQ(user()[ItemID::game_money], bought ? 0 : price);
-        EXPECT_EQ(workout(id).schedule.nextTime.has_value(), bought);
+        EXPECT_EQ(workout(id).schedule.next_time.has_value(), bought);
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
     CurrentUser::main().agit_sessions.Find(1)->kill[1] = true;
     Opened<BrotherAgitPage>()->Close();
     EnterFirstStage();
-    rule().rir->HP = 1e300;
+    rule().rir->hp = 1e300;
     KillBrother(0);
     KillBrother(2);
     Skip(AgitStatistic::setting().time + 1);
@@ -94,7 +94,7 @@ TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
 TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoesNot) {
     EnterFirstStage();
     KillBrother(0);
-    rule().rir->OnHit(rule().rir->HP + 1);
+    rule().rir->OnHit(rule().rir->hp + 1);
     EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::hero_fell);
     EXPECT_EQ(user()[kReward], Stage(1).monster_01.reward_count);
 
@@ -108,7 +108,7 @@ TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoe
 TEST_F(AgitTest, ABlowOnTheHeroShowsOneNumberAndKnocksItBackUnlessDodged) {
     EnterFirstStage();
     Rir& hero = *rule().rir;
-    hero.HP = 1e300;
+    hero.hp = 1e300;
     for (const bool dodged : {true, false}) {
         ability().knockback_dodge_rate = dodged ? 10000 : 0;
         hero.knock_back = false;

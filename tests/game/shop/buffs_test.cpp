@@ -80,7 +80,7 @@ TEST_F(BuffStarts, ARunningBuffCannotBeStartedAgain) {
 }
 
 TEST_F(BuffStarts, AnAdvertisementThatEndsAfterThePageClosedStillStartsTheBuffOnce) {
-    User()[BuffID::buff_03].free_count = BuffSchedule::MAX_FREE_COUNT;
+    User()[BuffID::buff_03].free_count = BuffSchedule::kMostFreeCount;
     BuffAdsPage& page = OpenPage();
     hold_ads = true;
     Start(page, BuffID::buff_03);

@@ -129,7 +129,7 @@ TEST_P(MailboxSweep, SurvivesADoubleTapAClosedPageAndASceneChange) {
         interrupt();
         Skip(6);
         ExpectCollected();
-        EXPECT_FALSE(IsShowing(MailRecieveFailedMessage()));
+        EXPECT_FALSE(IsShowing(MailReceiveFailedMessage()));
     }
 }
 
@@ -137,7 +137,7 @@ TEST_P(MailboxSweep, GivesUpOnAnAnswerThatDoesNotCome) {
     StartReceiving([this] { line().Inject(Fault::drop_request); });
     Skip(MailAssistant::kPatienceSeconds + 1);
     EXPECT_FALSE(MailAssistant::main().progress());
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MailboxSweep,
@@ -184,7 +184,7 @@ TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
     User().shop_mails = {kGemPack, 102};
     const double gems = User()[ItemID::cash];
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     EXPECT_THAT(User().shop_mails, ElementsAre(102));
     EXPECT_EQ(User()[ItemID::cash], gems);
 }
@@ -192,9 +192,9 @@ TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
 TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
     StorePurchases({9999, 302});
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     CollectAndWait(MailCategory::purchased, "btn_all_receive");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     EXPECT_EQ(StoredPurchases(), "[9999]");
     EXPECT_EQ(StoredAmount(ItemID::weapon_gacha), 50);
 }
@@ -202,10 +202,10 @@ TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
 TEST_F(Mailbox, TheAdFreePackBringsItsBuffsAtOnce) {
     Project::RunMainStage();
     Skip(3);
-    const double attack = AbilityAssistant::main().ATTACK();
+    const double attack = AbilityAssistant::main().AttackPower();
     StorePurchases({300});
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_GT(AbilityAssistant::main().ATTACK(), attack);
+    EXPECT_GT(AbilityAssistant::main().AttackPower(), attack);
 }
 
 TEST_F(Mailbox, BenefitsAreSetAndACostumeKeepsItsLevel) {

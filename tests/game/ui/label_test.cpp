@@ -18,7 +18,7 @@ TEST_F(Labels, MasksAreFilledInAndFollowTheRefresh) {
                                "probe.xml");
     CurrentUser::main().Set(ItemID::cash, 1500);
     const Text& label =
-        *Templates::main().Instantiate("ProbeLabel", *UIAssistant::main().mainCanvas).Get<Text>();
+        *Templates::main().Instantiate("ProbeLabel", *UIAssistant::main().main_canvas).Get<Text>();
     EXPECT_EQ(label.text(), "1 1500+1500 {WrongKey} {N/A}");
 
     CurrentUser::main().Set(ItemID::cash, 1234567);

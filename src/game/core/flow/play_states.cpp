@@ -47,14 +47,14 @@ Routine UntilRewardShown() {
 }  // namespace
 
 void Project::RunMainStage() {
-    main().stateMachine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
+    main().state_machine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
 }
 
 Routine MainStageState::OnEnter() {
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     if (SelectStageRow() && co_await SessionAssistant::main().StartLevel(rule_name_)) {
-        Project::main().stateMachine.Run(Project::SceneState::DailyBonus);
+        Project::main().state_machine.Run(Project::SceneState::DailyBonus);
         co_return;
     }
     LogError("the level {} cannot be started", rule_name_);
@@ -78,7 +78,7 @@ Routine ModeState::OnExit() {
 }
 
 Routine DailyBonusState::OnEnter() {
-    co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
+    co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
     const Ticks now = TrueTime::NowLocal();
     CurrentUser::main().lastSave = now;
     Save(PlayerTable::user_profile, {{"last_save", now}});

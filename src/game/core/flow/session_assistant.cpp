@@ -25,7 +25,7 @@ constexpr double kPauseSeconds = 0.5;
 Task<bool> SessionAssistant::StartLevel(std::string rule_name) {
     if (quitting) co_return false;
     co_await Seconds(kPauseSeconds);
-    session_.rule = PoolAssistant::main().Emit<IRule>(rule_name, *contentsFolder);
+    session_.rule = PoolAssistant::main().Emit<IRule>(rule_name, *contents_folder);
     if (!session_.rule) co_return false;
     session_.rule->SetVisible(true);
     co_await session_.rule->Run();
@@ -36,12 +36,12 @@ Routine SessionAssistant::Quit() {
     PoolAssistant& pool = PoolAssistant::main();
     co_await WaitWithDelay([&pool] { return !pool.destroying(); });
     const auto busy = RaiseFlag(quitting);
-    session_.isPlaying = false;
-    onQuitting.Raise();
+    session_.is_playing = false;
+    on_quitting.Raise();
 
     AbilityAssistant::main().ResetMoveSpeedBuff();
     for (BuffSchedule& buff : CurrentUser::main().buff_inventory) {
-        if (buff.isPlaying()) buff.Stop();
+        if (buff.IsPlaying()) buff.Stop();
     }
     AudioAssistant::main().StopBGM();
     LoadingPage::Show();

@@ -27,7 +27,7 @@ void CountWeaponMerge(const Gear& source, const Merged& merged) {
 }  // namespace
 
 void MergeTab::OnCreate() {
-    clicks_ += amount->onValueChanged.Subscribe([this](int) { ShowAmount(); });
+    clicks_ += amount->on_value_changed.Subscribe([this](int) { ShowAmount(); });
     clicks_ += OnClick(btn_merge, [this] { OnClickMerge(); });
 }
 

@@ -52,16 +52,16 @@ std::vector<ExchangeListDesign> PrizesOf(int id) {
 }
 
 bool ExchangeCalculator::CanWin() const {
-    return std::ranges::any_of(m_List, [](const ExchangeListDesign& row) { return row.probability > 0; });
+    return std::ranges::any_of(list_, [](const ExchangeListDesign& row) { return row.probability > 0; });
 }
 
 const ExchangeListDesign* ExchangeCalculator::Get() const {
     std::vector<int> weights;
-    weights.reserve(m_List.size());
+    weights.reserve(list_.size());
     // A negative weight in the table counts as none.
-    for (const ExchangeListDesign& row : m_List) weights.push_back(std::max(row.probability, 0));
+    for (const ExchangeListDesign& row : list_) weights.push_back(std::max(row.probability, 0));
     const std::optional<size_t> pick = PickByWeight(weights);
-    return pick ? &m_List[*pick] : nullptr;
+    return pick ? &list_[*pick] : nullptr;
 }
 
 double ExchangePrice(const ExchangeDesign& design, int count) {

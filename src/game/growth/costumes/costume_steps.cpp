@@ -116,7 +116,7 @@ bool LevelUpCostume(CostumeID id, ItemID material) {
     Online::FALog("costume_lvup", {{std::to_string(costume.id), 1}});
     Log("log_costume_levelup", costume, price.item, price.amount, true);
     // A super core is no step of the costume tutorial.
-    if (material == ItemID::core) Project::onCompleteTutorial.Raise();
+    if (material == ItemID::core) Project::on_complete_tutorial.Raise();
     return true;
 }
 
@@ -124,7 +124,7 @@ bool WearCostume(CostumeID id) {
     const Session& session = Session::current();
     CurrentUser& user = CurrentUser::main();
     const CostumeItem& costume = Costume(id);
-    if (!session.isPlaying || !costume.retention() || user.costume_id() == costume.id) return false;
+    if (!session.is_playing || !costume.retention() || user.costume_id() == costume.id) return false;
     user.set_costume_id(costume.id);
     Save(PlayerTable::user_profile);
 

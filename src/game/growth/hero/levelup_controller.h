@@ -12,7 +12,7 @@ namespace ember {
 // that cheers at every purchase.
 class LevelupController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
 private:
     void OnEnable() override;

@@ -123,7 +123,7 @@ void BrotherAgitHud::PreBind() {
 }
 
 void BrotherAgitHud::Bind() {
-    disposer += Project::onPostToMonsterDestroy.Subscribe([this](Monster& monster, MonsterType) {
+    disposer += Project::on_post_to_monster_destroy.Subscribe([this](Monster& monster, MonsterType) {
         const auto* rule = dynamic_cast<const BrotherAgitRule*>(IRule::Current());
         if (!rule) return;
         if (monster.uid >= 0 && monster.uid < std::ssize(img_kill)) img_kill.at(monster.uid)->SetActive(true);

@@ -52,7 +52,7 @@ IRirController& BrotherAgitRule::HeroController() const {
     return Resolve<AgitHeroController>();
 }
 
-ZodOController& BrotherAgitRule::MechController() const {
+ZodoController& BrotherAgitRule::MechController() const {
     return Resolve<FollowingMechController>();
 }
 
@@ -62,12 +62,12 @@ Routine BrotherAgitRule::CreateMonster() {
     const double ground = rir->object().WorldPosition().y;
     for (int slot = 0; slot < std::ssize(kill); ++slot) {
         const AgitMonster& brother = BrotherOf(stage, slot);
-        const MonsterAbility ability{.MAX_HP = brother.hp,
-                                     .HP = brother.hp,
-                                     .ATTACK = brother.attack,
-                                     .ATTACK_SPEED = brother.attack_speed,
-                                     .KNOCK_BACK_PROBABILITY = stage.knockback_prob,
-                                     .KNOCK_BACK_TIME = static_cast<float>(stage.knockback_time)};
+        const MonsterAbility ability{.max_hp = brother.hp,
+                                     .hp = brother.hp,
+                                     .attack = brother.attack,
+                                     .attack_speed = brother.attack_speed,
+                                     .knock_back_probability = stage.knockback_prob,
+                                     .knock_back_time = static_cast<float>(stage.knockback_time)};
         const Vec2 place(kFirstBrotherX + slot * kBrotherSpacing, ground);
         if (Monster* monster =
                 SpawnMonster(Format("MON_{0}", 23 + slot), place, ability, Resolve<BrotherController>())) {
@@ -85,13 +85,13 @@ void BrotherAgitRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectT
         reward_count += BrotherOf(AgitStatistic::selected->design(), monster.uid).reward_count;
         kill.at(monster.uid) = true;
     }
-    Project::onPostToMonsterDestroy.Raise(monster, MonsterType::brother);
+    Project::on_post_to_monster_destroy.Raise(monster, MonsterType::brother);
 }
 
 RuleMode BrotherAgitRule::Judge() {
-    if (!hero_fell() && timer.isPlaying() && !targets.empty()) return RuleMode::wait;
+    if (!hero_fell() && timer.IsPlaying() && !targets.empty()) return RuleMode::wait;
     log_result = hero_fell()         ? Outcome::hero_fell
-                 : timer.isPlaying() ? Outcome::all_killed
+                 : timer.IsPlaying() ? Outcome::all_killed
                                      : Outcome::time_up;
     return RuleMode::win;
 }

@@ -24,7 +24,7 @@ private:
     Scenery Look() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     RuleMode Judge() override;

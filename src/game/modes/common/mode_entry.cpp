@@ -10,20 +10,20 @@ namespace ember {
 bool EnterMode(Project::SceneState mode, const Price& ticket) {
     if (!CanStartRun(ticket)) return false;
     HoldTicket(ticket);
-    Project::main().stateMachine.Run(mode);
-    Project::onCompleteTutorial.Raise();
+    Project::main().state_machine.Run(mode);
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 
 Routine RunAutomatically(Ref<Page> page, std::function<bool()> settle, std::function<Ref<Page>()> open_result,
                          std::function<void()> refresh) {
-    if (!page || !page->canvasGroup) co_return;
-    page->canvasGroup->interactable = false;
+    if (!page || !page->canvas_group) co_return;
+    page->canvas_group->interactable = false;
     const ScopeGuard unlock([page] {
-        if (page && page->canvasGroup) page->canvasGroup->interactable = true;
+        if (page && page->canvas_group) page->canvas_group->interactable = true;
     });
     if (!settle()) co_return;
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     refresh();
     co_await UntilClosed(open_result());
     if (page) refresh();

@@ -47,7 +47,7 @@ Routine ModeRule::Load() {
     const AbilityAssistant& ability = AbilityAssistant::main();
     if (ability.zodo_unlock()) {
         co_await Seconds(kPauseBeforeMech);
-        co_await AppearZodO();
+        co_await AppearZodo();
     }
     co_await CreateMonster();
     if (!ability.is_lock_skill()) rir->ShowSkillAura(true);
@@ -67,7 +67,7 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
         if (rir && !hero_fell_) rir->animator->Play("idle");
         co_return verdict_;
     }
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
     Start(Result(mode));
     co_return RuleMode::NA;
 }

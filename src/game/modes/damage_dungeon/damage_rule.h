@@ -32,7 +32,7 @@ private:
     Scenery Look() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;

@@ -62,10 +62,6 @@ void LogPlay(int id, int count) {
     Online::FALog("special_play", {{ToText(id), count}});
 }
 
-std::string DurationText(int seconds) {
-    return TimerText(static_cast<Ticks>(seconds) * kTicksPerSecond);
-}
-
 }  // namespace
 
 Price DefenceTicket(int runs) {
@@ -168,8 +164,8 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
     const auto open_result = [count, record] {
         return OpenPage<DefenceResultPage>(
             SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
-                const int seconds = AbilityAssistant::main().DEFENCE_TIME();
-                result.Show({.time = DurationText(seconds),
+                const int seconds = AbilityAssistant::main().DefenceTime();
+                result.Show({.time = SecondsTimerText(seconds),
                              .kill_reward = record->kill_reward_count,
                              .wave_reward = record->wave_reward_count,
                              .seconds = Saturate(static_cast<double>(seconds) * count)});
@@ -250,7 +246,7 @@ Ref<Page> OpenDefenceHud() {
 
 Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
     const DefenceStatistic* record = DefenceStatistic::selected;
-    const std::optional<Ticks> elapsed = rule.schedule.elapsedTime;
+    const std::optional<Ticks> elapsed = rule.schedule.elapsed_time;
     const DefenceResultPage::Summary summary{
         .time = rule.schedule.GetElapsedTimer(),
         .kill_reward = record ? record->kill_reward_count : 0,

@@ -30,7 +30,7 @@ private:
     Vec2 HeroStart() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     void Reward(Monster& monster, MonsterType type) override;
@@ -45,7 +45,6 @@ private:
     // One wave after another until the run is decided.
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
-    void AnnounceItem(ItemID item, double amount) const;
 
     RoutineHandle waves_;
     // The monsters that the pool lacked in this run, told once each.

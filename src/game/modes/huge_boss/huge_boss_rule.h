@@ -27,7 +27,7 @@ private:
     const char* FieldName() const override { return "HugeBossField"; }
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;

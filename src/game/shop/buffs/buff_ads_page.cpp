@@ -44,7 +44,7 @@ void BuffAdsController::Setup(BuffAdsPage& page) {
 void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     BuffSchedule& schedule = CurrentUser::main()[id];
     if (schedule.elapsed_time >= 0 || AdsRemoved()) return;
-    if (schedule.free_count < BuffSchedule::MAX_FREE_COUNT) {
+    if (schedule.free_count < BuffSchedule::kMostFreeCount) {
         OnRewardBuff(schedule, id);
         Setup(page);
         return;
@@ -63,7 +63,7 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
 
 void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id) {
     schedule.elapsed_time = 0;
-    schedule.free_count = std::min(BuffSchedule::MAX_FREE_COUNT + 1, schedule.free_count + 1);
+    schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
     // The start and the count that it used arrive together, so that neither is had twice.
     const std::string column = NameOf(id);
     Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
@@ -91,9 +91,9 @@ void BuffAdsCell::Refresh(BuffID id) {
     if (schedule.elapsed_time >= 0) {
         txt_timer->SetVisible(true);
         timer_ = Start(Every(kTimerSeconds, [this] { RefreshTimer(); }));
-    } else if (schedule.free_count < BuffSchedule::MAX_FREE_COUNT) {
+    } else if (schedule.free_count < BuffSchedule::kMostFreeCount) {
         txt_timer->SetVisible(true);
-        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::MAX_FREE_COUNT));
+        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::kMostFreeCount));
     } else {
         ads->SetActive(true);
         txt_timer->SetVisible(false);

@@ -25,7 +25,7 @@ LogParameters PurchaseProcess(ShopItem& item) {
 
     CountPurchase(item);
     std::vector<RowUpdate> records;
-    if (item.isLimit()) records.emplace_back(PlayerTable::user_shop, item.param());
+    if (item.IsLimit()) records.emplace_back(PlayerTable::user_shop, item.param());
     GrantAndSave(lines, std::move(records));
     ItemCounter::refresh_red_dot.Raise();
     DisplayRewardPage::Show(lines);

@@ -27,7 +27,7 @@ double AmountOf(const Row& drawn) {
 SpecialReward SpecialReward::Roll(const Row& drawn) {
     return {.sp_reward_id = drawn.At("sp_reward_id").Int(),
             .item_id = ItemID{drawn.At("link_goods").Int()},
-            .reward_count = AmountOf(drawn) * (AbilityAssistant::main().IS_UFO_JACKPOT() ? 2 : 1),
+            .reward_count = AmountOf(drawn) * (AbilityAssistant::main().RollUfoJackpot() ? 2 : 1),
             .offers_ads = drawn.At("sp_reward_type").Int() == kTypeWithAds};
 }
 

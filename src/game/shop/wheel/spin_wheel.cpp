@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/util/u_random.h"
+#include "base/random.h"
+
 #include "game/data/chart_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/spending.h"
@@ -74,7 +75,7 @@ std::optional<SpinWheelDesign> EmitReward(std::span<const SpinWheelDesign> slice
     double total = 0;
     for (const SpinWheelDesign& slice : slices) total += static_cast<double>(slice.percent);
     if (!(total > 0)) return std::nullopt;
-    return PickSlice(slices, URandom::main().Range(0.f, static_cast<float>(total)));
+    return PickSlice(slices, static_cast<float>(Random::Shared().Real(0, total)));
 }
 
 int AutoSpinCount(double tickets) {

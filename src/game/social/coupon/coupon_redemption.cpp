@@ -20,8 +20,8 @@ RoutineHandle& Running() {
 }
 
 Message RefusalOf(const ServerResponse& response) {
-    if (response.status_code() == "404") return InvalidateCouponMessage();
-    if (response.status_code() == "409") return CouponUsedMessage();
+    if (response.kind() == protocol::ErrorKind::not_found) return InvalidateCouponMessage();
+    if (response.kind() == protocol::ErrorKind::conflict) return CouponUsedMessage();
     return NetworkNotWorkMessage();
 }
 

@@ -13,12 +13,12 @@ Routine RoutineReview() {
     const Future<std::string> requested;
     store.RequestReview([requested](std::string error) { requested.Set(std::move(error)); });
     if (const std::string error = co_await requested; !error.empty())
-        co_return LogWarning("RequestReviewFlow : {}", error);
+        co_return LogWarning("The review could not be requested: {}", error);
 
     const Future<std::string> launched;
     store.LaunchReview([launched](std::string error) { launched.Set(std::move(error)); });
     if (const std::string error = co_await launched; !error.empty())
-        co_return LogWarning("LaunchReviewFlow : {}", error);
+        co_return LogWarning("The review could not be shown: {}", error);
 
     CurrentUser::main().set_review(true);
     Save(PlayerTable::user_profile);
