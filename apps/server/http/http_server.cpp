@@ -83,7 +83,8 @@ struct Hub {
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
 
     void Enqueue(Job job);
-    void AnswerBatch();
+    // `writing` counts the large answers that are about to be written.
+    void AnswerBatch(std::size_t writing = 0);
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
     void Deliver(Job job, Reply reply);
     void Park(Job job, Reply reply, std::string channel);
@@ -290,7 +291,7 @@ void Hub::Enqueue(Job job) {
     if (!is_batch_running && !std::exchange(is_batch_posted, true)) asio::post(io, [this] { AnswerBatch(); });
 }
 
-void Hub::AnswerBatch() {
+void Hub::AnswerBatch(std::size_t writing) {
     is_batch_posted = false;
     if (is_batch_running || turns.empty()) return;
     is_batch_running = true;
@@ -307,8 +308,11 @@ void Hub::AnswerBatch() {
             turns.push_back(std::move(key));
         }
     }
-    asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = kLargeBodyBudget - large_reply_bytes] { Answer(std::move(*batch), room); });
+    asio::post(answering,
+               [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
+                room = kLargeBodyBudget - std::min(kLargeBodyBudget, large_reply_bytes + writing)] {
+                   Answer(std::move(*batch), room);
+               });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -334,6 +338,11 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     asio::post(io, [this, ready, replies, news = service.TakeChatNews()] {
+        // The next batch runs while these answers are written, and their large ones count already.
+        std::size_t writing = 0;
+        for (const Reply& reply : *replies) writing += LargeBytes(reply.body.size());
+        is_batch_running = false;
+        AnswerBatch(writing);
         for (std::size_t i = 0; i < replies->size(); ++i) {
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
@@ -352,8 +361,6 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
             return true;
         });
         if (!woken.empty()) Reread(std::move(woken));
-        is_batch_running = false;
-        AnswerBatch();
     });
 }
 
