@@ -25,7 +25,8 @@ Database OpenReader(const std::filesystem::path& folder) {
     return db;
 }
 
-constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check"};
+constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check",
+                                            "ranking/top"};
 
 Reply MaintenanceReply() {
     return ErrorReply(401, protocol::ErrorKind::maintenance, "bad serverStatus: maintenance");
@@ -74,7 +75,9 @@ Service::Service(ServiceOptions options)
       db_(CreateOrOpen(options_.folder)),
       memory_(std::make_unique<Memory>(options_)),
       reader_(OpenReader(options_.folder)),
-      reader_memory_(std::make_unique<Memory>(options_)) {}
+      reader_memory_(std::make_unique<Memory>(options_)) {
+    reader_memory_->top_lists.emplace();
+}
 
 Service::~Service() = default;
 
@@ -184,7 +187,10 @@ Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bo
     try {
         if (!run) throw NotFound("no such operation");
         std::optional<Transaction> reading;
-        if (!in_transaction) reading.emplace(reader_, Transaction::Kind::read);
+        if (!in_transaction) {
+            reader_memory_->top_lists->Refresh(reader_);
+            reading.emplace(reader_, Transaction::Kind::read);
+        }
         const Ticks now = options_.clock();
         const Player player = Authenticated(reader_, *reader_memory_, now, request);
         const Json body = ParsedBody(request);

@@ -60,6 +60,7 @@ TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
     // The places follow what an operator and the players change.
     desk_->SetBanned("Cat", true);
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("2 Ann 90"));
+    EXPECT_THAT(Standings(bob.Ask(calls::GetRankList(kPower, 100))), ElementsAre("1 Bob 90", "2 Ann 90"));
     EXPECT_EQ(bob.Status(calls::Withdraw("")), 204);
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("1 Ann 90"));
     SendScore(ann, 1e9);
