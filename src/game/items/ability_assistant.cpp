@@ -24,7 +24,9 @@ using enum ParameterID;
 
 constexpr double kPowerSettleSeconds = 1;
 
+// A ladder at grade 0 has bought nothing yet, and grade 0 has no row.
 double MasteryBonus(int grade, int WeaponProficiencyDesign::* link, ParameterID type) {
+    if (grade < 1) return 0;
     return FlatBonus(RowOrBlank(ChartAssistant::main().weapon_proficiency, grade).*link, type);
 }
 

@@ -124,10 +124,7 @@ Routine BackEndAssistant::BeforeRetry(Attempts& attempts, ServerResponse failure
         co_await OfferRetryOrQuit(Phrase("ui/connect/network_error_msg"));
     } else {
         const std::string text = Phrase("error/01_msg") + "\n" + Phrase("error/02_msg");
-        Message quit = QuitMessage(Phrase("ui/connect/exit_btn"), text);
-        // With the buttons of the dialog before it.
-        quit.type.reset();
-        co_await ShowMessage(std::move(quit));
+        co_await ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), text));
     }
 }
 

@@ -203,7 +203,8 @@ TEST_F(InventoryTest, AnUnansweredCardFailsAfterItsWaitAndItsLateAnswerIsIgnored
     // A kind whose draws keep failing ends the opening with a message, and keeps its boxes.
     line().Inject(Fault::refuse, 0, FaultTransport::kAll, "draw");
     ASSERT_TRUE(OpenBoxes({ItemID::box_201}, BoxOpenType::All));
-    Skip(4 * BoxRewardController::kRetrySeconds + 2);
+    // Every attempt draws all its cards before it fails.
+    ASSERT_TRUE(WaitUntil([] { return Opened<MessagePage>() != nullptr; }, 10));
     line().Inject(Fault::none);
     const auto* message = Opened<MessagePage>();
     ASSERT_TRUE(message);
@@ -211,6 +212,23 @@ TEST_F(InventoryTest, AnUnansweredCardFailsAfterItsWaitAndItsLateAnswerIsIgnored
     EXPECT_FALSE(Opened<RewardPage>());
     EXPECT_EQ(user()[ItemID::box_201], 2);
     EXPECT_EQ(user()[ItemID::weapon_upgrade], before);
+}
+
+// A failed card spoils its attempt, but the attempt still draws its other cards before it is tried again.
+TEST_F(InventoryTest, AFailedAttemptDrawsItsRemainingLinesBeforeTheRetry) {
+    Hold({{ItemID::box_201, 1}});
+    const int lines = static_cast<int>(BoxLines(ItemID::box_201).size());
+    ASSERT_GE(lines, 2);
+    // Two attempts' worth of refusals: spent by two whole attempts, the third passes. An attempt that gave up
+    // at its first refusal would spend them one an attempt and run out of retries.
+    line().Inject(Fault::refuse, 0, 2 * lines, "draw");
+    ASSERT_TRUE(OpenBoxes({ItemID::box_201}, BoxOpenType::One));
+    ASSERT_TRUE(WaitUntil([&] { return user()[ItemID::box_201] == 0 || Opened<MessagePage>(); }, 10));
+    line().Inject(Fault::none);
+    EXPECT_FALSE(Opened<MessagePage>());
+    EXPECT_TRUE(Opened<RewardPage>());
+    EXPECT_EQ(user()[ItemID::box_201], 0);
+    EXPECT_FALSE(Resolve<BoxRewardController>().result.empty());
 }
 
 TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStored) {
@@ -221,7 +239,8 @@ TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStore
     ASSERT_GT(first_lines, 0);
     line().Inject(Fault::refuse, first_lines, FaultTransport::kAll, "draw");
     ASSERT_TRUE(OpenBoxes({ItemID::box_201, ItemID::box_202}, BoxOpenType::All));
-    Skip(4 * BoxRewardController::kRetrySeconds + 4);
+    ASSERT_TRUE(WaitUntil([] { return Opened<MessagePage>() != nullptr; }, 10));
+    Skip(1);
     line().Inject(Fault::none);
 
     EXPECT_TRUE(Opened<MessagePage>());

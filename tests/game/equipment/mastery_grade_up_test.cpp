@@ -125,6 +125,16 @@ TEST_F(MasteryGradeUpTest, TheLadderShowsWhatTheGradeGivesTheHero) {
     }
 }
 
+// A ladder stored at grade 0 gives nothing and looks up no row, which would be logged as a hole in the table.
+TEST_F(MasteryGradeUpTest, GradeZeroGivesNothingAndIsNotLookedUp) {
+    for (const Mastery::Kind kind : Mastery::kKinds) {
+        SetMasteryGrade(kind, 0);
+        for (const int line : {0, 1}) EXPECT_EQ(MasteryBonus(kind, 0, line), 0) << static_cast<int>(kind);
+    }
+    AbilityAssistant::main().Refresh();
+    EXPECT_EQ(AbilityAssistant::main().knockback_dodge_rate, 0);
+}
+
 TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {
     user().set_ring_grade(Mastery::kTopGrade);
     Earn(ring, Need(ring, Mastery::kTopGrade) * 10);

@@ -43,6 +43,10 @@ TEST_F(LevelupTest, ExactlyThePriceIsEnoughAndOneLessIsNot) {
     EXPECT_EQ(user().rir_level(), 11);
     EXPECT_EQ(user()[ItemID::game_money], 0);
     EXPECT_FALSE(IsEnabled("btn_1up"));
+    // The level-up effect rises off the doll.
+    const Object* effect = Opened<UpgradePage>()->object().Find("rir_parent")->Find("LevelupEffect");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->active());
 }
 
 TEST_F(LevelupTest, NoStepPassesTheCap) {

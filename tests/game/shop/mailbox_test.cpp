@@ -179,6 +179,22 @@ TEST_F(Mailbox, AnExpiredGiftAndOneOfNothingKnownLeaveWithoutGoods) {
     EXPECT_EQ(User()[ItemID::weapon_upgrade], 0);
 }
 
+// A gift in its last minute can still be taken, and says so.
+TEST_F(Mailbox, AGiftInItsLastMinuteReadsAMinuteLeftAndCanBeTaken) {
+    SendGift(static_cast<int>(ItemID::cash), kGems, 90 * kTicksPerSecond);
+    Poll();
+    Skip(45);
+    const double gems = User()[ItemID::cash];
+    OpenMailBox(MailCategory::admin);
+    Skip(0.5);
+    const Object* time = Opened<MailBoxPage>()->object().Find("txt_time");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->Get<Text>()->text(), "1m left");
+    Tap(Opened<MailBoxPage>(), "btn_reward");
+    Skip(1);
+    EXPECT_EQ(User()[ItemID::cash], gems + kGems);
+}
+
 TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
     StorePurchases({102});
     User().shop_mails = {kGemPack, 102};

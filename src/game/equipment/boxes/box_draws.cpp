@@ -114,12 +114,17 @@ std::optional<Rewards> ReadBoxDraws(const std::vector<Row>& rows) {
 
 Task<std::optional<Rewards>> DrawBoxes(std::vector<int> lines, int count, double answer_seconds) {
     std::vector<Row> rows;
-    // A draw changes nothing on the service, so the attempt may end at its first failure.
+    // A failed card spoils the whole attempt, but the attempt still draws its other cards.
+    bool failed = false;
     for (const int line : lines) {
         const Answer answer = co_await DrawCard(Format("box_reward_{0}", line), count, answer_seconds);
-        if (!answer) co_return std::nullopt;
+        if (!answer) {
+            failed = true;
+            continue;
+        }
         rows.insert(rows.end(), answer->begin(), answer->end());
     }
+    if (failed) co_return std::nullopt;
     co_return ReadBoxDraws(rows);
 }
 

@@ -36,7 +36,9 @@ Ticks PlayTimeSchedule::CooldownTime() {
 }
 
 std::string PlayTimeSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !next_time) return "...";
+    if (!TrueTime::IsKnown()) return "...";
+    // Once the goal is reached the timer stops, and the day's time played stays on show.
+    if (!next_time) return Quest().complete() ? TimerText(WholeSeconds(Quest().count())) : "...";
     return TimerText(IsAhead() ? WholeSeconds(Quest().count()) : 0);
 }
 

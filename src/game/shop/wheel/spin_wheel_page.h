@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/core/util/u_random.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/ui/controls.h"
@@ -70,8 +71,9 @@ private:
     int auto_count_ = 0;
     int pattern_ = 1;
     double last_tick_ = -1;
-    // Where the wheel rests and stops within a slice is for the eye alone, and leaves the game's luck be.
-    Random looks_;
+    // Where the wheel rests and stops within a slice is for the eye alone: a source of its own, seeded for
+    // each page from the wheel's own chance, so that no two pages turn alike and the fight's luck is left be.
+    Random looks_{static_cast<uint64_t>(URandom::main().Seed())};
     std::optional<WheelMotion> motion_;
     // Paid already: shown once the wheel has come to rest on it, or at once if the page goes first.
     std::optional<SpinWheelDesign> landing_;

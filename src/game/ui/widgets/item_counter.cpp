@@ -27,7 +27,8 @@ std::string ItemCounter::Count(ItemID id) {
 }
 
 std::string ItemCounter::Count(ItemID id, double count) {
-    return Condition(id) ? CoinConverter::Convert(count) : ToText(Saturate<int64_t>(count));
+    // A currency without units shows what is asked or given to the last fraction, as the held amount does.
+    return Condition(id) ? CoinConverter::Convert(count) : ToText(count);
 }
 
 bool ItemCounter::Condition(ItemID id) {
