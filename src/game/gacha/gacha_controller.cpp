@@ -62,8 +62,6 @@ Routine GachaController::ShowRewardPage(GachaRequest request) {
     // On the page, so that the show ends when the page does.
     co_await page->Start(page->Show(*prizes));
     if (!page->IsOpen()) Toast::Show(0, Phrase("gacha/delivered"));
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
     EquipmentChanged().Raise();
     completed.Raise(level_before);
 }

@@ -99,7 +99,6 @@ Routine UFO::CollectByItself() {
         PlaySound("ufo_touch");
         co_await Seconds(0.2);
         ItemCounter::get_item.Raise(reward);
-        ItemCounter::refresh.Raise();
         co_await Seconds(0.5);
     }
     OnKill();

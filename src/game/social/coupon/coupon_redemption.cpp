@@ -65,7 +65,6 @@ void CouponRedemption::Conclude(const std::string& code, const ServerResponse& r
     }
     // The goods are saved together with the grant's id, which ends the service's debt.
     const Rewards lines = CreditGrants(platform::ReadGrants(response));
-    ItemCounter::refresh.Raise();
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);
 }

@@ -38,9 +38,7 @@ class ChangeNickNameController final : public NickNameController {
 
     void OnRenamed(const std::string& old_name) override {
         CurrentUser& user = CurrentUser::main();
-        user.Add(price_.item, -price_.amount);
-        Save(PlayerTable::user_inventory);
-        ItemCounter::refresh.Raise();
+        Spend({price_}, {}, {});
         Project::on_refresh_nick_name.Raise();
         Online::BigQueryLog(
             "log_nickname",
