@@ -104,7 +104,8 @@ struct Blender {
 
 // Blends the pixels [from, to) over `target`, four at a time; `sample(i)` gives the four that start at i.
 template <class Sampler>
-void BlendRun(std::uint32_t* target, int from, int to, const Blender& blend, Sampler sample) {
+[[gnu::always_inline]] inline void BlendRun(std::uint32_t* target, int from, int to, const Blender& blend,
+                                            Sampler sample) {
     for (int i = from; i < to; i += kLanes) {
         Pixels source = sample(i);
         if (IsZero(source)) continue;
@@ -115,7 +116,8 @@ void BlendRun(std::uint32_t* target, int from, int to, const Blender& blend, Sam
 
 // The same for the four pixels from `i`, of which only those in [from, to) are touched.
 template <class Sampler>
-void BlendLanes(std::uint32_t* target, int i, int from, int to, const Blender& blend, Sampler sample) {
+[[gnu::always_inline]] inline void BlendLanes(std::uint32_t* target, int i, int from, int to,
+                                              const Blender& blend, Sampler sample) {
     Pixels source = sample(i);
     if (IsZero(source)) return;
     Pixels under{};
@@ -198,7 +200,7 @@ bool IsFlat(const Pixmap& texture, const Walk& walk, int count) {
         return sample_at(
             __builtin_elementwise_min(steps_from(i), Pixels{} + static_cast<std::uint32_t>(count - 1)));
     };
-    const auto paint = [&](auto sample) {
+    const auto paint = [&](auto sample) __attribute__((always_inline)) {
         int i = from / kLanes * kLanes;
         if (i < from) {
             i < whole ? BlendLanes(target, i, from, to, blend, sample)
@@ -512,7 +514,9 @@ void PaintedFrame::FindChanges(const DrawList& list) {
 }
 
 void PaintedFrame::PaintChanges(const DrawList& list) {
-    constexpr int kPixelsForEachThread = 150'000;
+    // A thread costs more processor time than it saves until much of a large picture is painted again; what
+    // changes in most frames is painted in good time on one.
+    constexpr int kPixelsForEachThread = 400'000;
     std::size_t area = 0;
     for (const PixelBox& box : changed_) area += static_cast<std::size_t>(box.width) * box.height;
     ForEachInParallel(static_cast<int>(bands_.size()) - 1, static_cast<int>(area / kPixelsForEachThread),
