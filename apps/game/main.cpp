@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "engine/window/window.h"
 #include "game/core/project.h"
+#include "game/shop/videos/thumbnails.h"
 
 namespace ember {
 namespace {
@@ -57,6 +58,8 @@ void Play(const Options& options) {
                  .seed = entropy(),
                  .sound = true},
                 *transport);
+    // The videos' pictures are the game's own drawings: nothing is downloaded for them.
+    DrawThumbnails();
     window.SetIcon("app_icon");
     window.Run(app.engine());
 }

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/ticks.h"
-#include "engine/render/sprite_library.h"
+#include "game/shop/videos/thumbnails.h"
 #include "game/ui/message/message_queue.h"
 #include "game/ui/ui_assistant.h"
 #include "tools/playtest/driver.h"
@@ -74,14 +74,11 @@ public:
     std::string Player() { return Operator().LastPlayer(); }
 
 private:
-    // No network: the picture of a video's address ".../NAME.png" is the sprite "video_NAME", drawn here.
+    // The game draws the videos' pictures itself; here they may also be missing, as if a download failed.
     void ServePictures() {
         const auto serve = [fail = pictures_fail_](const std::string& url, const auto&) {
-            const std::string file = url.substr(url.rfind('/') + 1);
-            const Sprite* drawing = SpriteLibrary::main().Find("video_" + file.substr(0, file.rfind('.')));
-            if (fail->load() || !drawing) return platform::PictureDownloads::Picture();
-            constexpr double kScale = 0.46875;  // 480 pixels across
-            return platform::PictureDownloads::Picture(drawing->rasterise(kScale).EncodePng());
+            if (fail->load()) return platform::PictureDownloads::Picture();
+            return DrawnThumbnail(url);
         };
         platform::Current().pictures.set_source(serve, true);
     }

@@ -70,8 +70,8 @@ void AddServeCommand(CLI::App& app) {
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
     serve
-        .add_option("--sign-ups", options->service.sign_ups,
-                    "New accounts from all at once, and then an hour")
+        .add_option("--sign-ups-per-network", options->service.sign_ups_per_network,
+                    "New accounts from one network (IPv4 /24, IPv6 /48) at once, and then an hour")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
     serve

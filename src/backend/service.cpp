@@ -8,6 +8,7 @@
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
 #include "base/log.h"
+#include "base/thread_time.h"
 
 namespace ember::backend {
 namespace {
@@ -56,6 +57,10 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, "StorageException", "the database cannot be read or written");
 }
 
+Json ParsedBody(const protocol::Request& request) {
+    return ParseRequestBody(request.body, BodyLimit(request.operation));
+}
+
 }  // namespace
 
 Reply ErrorReply(int status, std::string_view error_code, std::string_view message) {
@@ -83,14 +88,18 @@ Reply Service::Handle(const protocol::Request& request) {
 }
 
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
-                                      Checks checks) {
+                                      Checks checks, Costs costs) {
     const auto check = [checks](std::size_t i) { return checks.empty() ? nullptr : checks[i].get(); };
     std::vector<Reply> replies;
     try {
         std::size_t left = room;
         Transaction transaction(db_);
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            left -= LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, check(i))).body.size());
+            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            const std::size_t large =
+                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, check(i))).body.size());
+            left -= std::min(large, left);
+            if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
         transaction.Commit();
         memory_->undo.Forget();
@@ -103,7 +112,10 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     replies.clear();
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Checks one = checks.empty() ? Checks() : checks.subspan(i, 1);
-        room -= LargeBytes(replies.emplace_back(HandleAll({&requests[i], 1}, room, one).front()).body.size());
+        const Costs cost = costs.empty() ? Costs() : costs.subspan(i, 1);
+        const std::size_t large = LargeBytes(
+            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost).front()).body.size());
+        room -= std::min(large, room);
     }
     return replies;
 }
@@ -111,7 +123,7 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
 std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request) {
     if (request.operation != "identity/token") return nullptr;
     try {
-        const Json body = ParseRequestBody(request.body);
+        const Json body = ParsedBody(request);
         Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
         return PreparePassphraseCheck(context);
     } catch (const Refusal&) {
@@ -123,6 +135,23 @@ std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& reque
         check->refusal = CannotCheckPassphrase();
         return check;
     }
+}
+
+std::size_t Service::BodyLimit(std::string_view operation) {
+    return backend::BodyLimit(operation);
+}
+
+std::string Service::TurnOf(const protocol::Request& request) const {
+    if (const auto account = token_owners_.Find(request.token)) return "account " + std::to_string(*account);
+    return "@" + request.peer;
+}
+
+Player Service::Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request) {
+    static const Json kNothing = Json::object();
+    Context context{db, memory, options_, now, request, Arguments(kNothing)};
+    Authenticate(context);
+    token_owners_.Learn(request.token, context.player.account);
+    return context.player;
 }
 
 bool Service::IsPlainRead(std::string_view operation) {
@@ -155,9 +184,11 @@ Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bo
         if (!run) throw NotFound("no such operation");
         std::optional<Transaction> reading;
         if (!in_transaction) reading.emplace(reader_, Transaction::Kind::read);
-        const Json body = ParseRequestBody(request.body);
-        Context context{reader_, *reader_memory_, options_, options_.clock(), request, Arguments(body)};
-        Authenticate(context);
+        const Ticks now = options_.clock();
+        const Player player = Authenticated(reader_, *reader_memory_, now, request);
+        const Json body = ParsedBody(request);
+        Context context{reader_, *reader_memory_, options_, now, request, Arguments(body)};
+        context.player = player;
         if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
@@ -203,12 +234,16 @@ Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, c
 Reply Service::Run(const protocol::Request& request, const PassphraseCheck* check) {
     const Operation* operation = FindOperation(request.operation);
     if (!operation) throw NotFound("no such operation");
-    const Json body = ParseRequestBody(request.body);
-    Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
+    const Access access = operation->access;
+    const Ticks now = options_.clock();
+    Player player;
+    if (access != Access::always && access != Access::anyone)
+        player = Authenticated(db_, *memory_, now, request);
+    const Json body = ParsedBody(request);
+    Context context{db_, *memory_, options_, now, request, Arguments(body)};
+    context.player = player;
     context.passphrase_check = check;
 
-    const Access access = operation->access;
-    if (access != Access::always && access != Access::anyone) Authenticate(context);
     if (access != Access::always) {
         if (IntSetting(db_, setting::kMaintenance)) return RunDuringMaintenance(context, *operation);
         if (auto& told = memory_->sessions_told_of_maintenance; !told.empty()) told.clear();

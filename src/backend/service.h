@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "backend/accounts/passphrase_check.h"
+#include "backend/accounts/token_owners.h"
 #include "backend/service_options.h"
 #include "backend/storage/database.h"
 #include "backend/storage/folder_lock.h"
@@ -17,6 +19,7 @@ namespace ember::backend {
 
 struct Memory;
 struct Context;
+struct Player;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -25,7 +28,10 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 }
 
 // The game service: it turns requests into replies, over one database in one folder. It knows no
-// transport, starts no thread, and is used by one thread at a time.
+// transport and starts no thread. Its calls are of two kinds, on two database connections: those that read
+// beside the writer (HandleRead and HandleHeldPolls) and all the others. Each kind is used by one thread at a
+// time, and the two kinds may run at once, since they share nothing that changes but TurnOf's record, which
+// is safe from any thread.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -40,9 +46,17 @@ public:
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
     // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
     // holds, for each request, what Prepare gave for it, run.
+    // `costs` is empty or gets, for each request, the processor time that it took.
     using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
+    using Costs = std::span<std::chrono::nanoseconds>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
-                                           std::size_t room = SIZE_MAX, Checks checks = {});
+                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {});
+
+    // What a request's body may hold, by its operation, so that a server reads no more.
+    static std::size_t BodyLimit(std::string_view operation);
+    // Whose turn a request is, for a server that answers each player in turn: the account of its token once
+    // the token has been seen to be good, or else the address that it comes from. From any thread.
+    std::string TurnOf(const protocol::Request& request) const;
 
     // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
     // server with many players calls this as the request arrives: it then gets the hash to run on a
@@ -75,6 +89,8 @@ private:
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
+    // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
+    Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
 
     ServiceOptions options_;
     FolderLock lock_;
@@ -83,6 +99,7 @@ private:
     // For HandleRead. Its memory is never used.
     Database reader_;
     std::unique_ptr<Memory> reader_memory_;
+    TokenOwners token_owners_;
 };
 
 // The reply that carries an error.

@@ -20,10 +20,11 @@ struct ServiceOptions {
     std::string signature_key{};
     // An unused refresh token expires; each use renews it.
     Ticks refresh_token_life = 30 * kTicksPerDay;
-    // New accounts: so many at once and then so many an hour, from one address and from all together. An
-    // IPv6 address counts by its first 64 bits.
+    // New accounts and identities: so many at once and then so many an hour, from one address and from one
+    // network, an IPv4 /24 or an IPv6 /48. An IPv6 address counts by its first 64 bits. There is no bound
+    // for all together, which a crowd of addresses could use up for everyone.
     int sign_ups_per_address = 10;
-    int sign_ups = 1000;
+    int sign_ups_per_network = 30;
 };
 
 }  // namespace ember::backend

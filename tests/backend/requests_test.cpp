@@ -95,7 +95,7 @@ TEST(Requests, TheClientIdentifierAndSignatureKeyProveNothingAboutAPlayer) {
 }
 
 // As a server with many players does it: the hash first, on a thread of its own, then the request.
-TEST(Requests, PassphraseHashesAreSharedOutByAddressAndBoundedForAll) {
+TEST(Requests, PassphraseHashesAreSharedOutByAddressAndByNetwork) {
     const TemporaryFolder folder;
     Service service({.folder = folder.path(), .clock = [] { return ToTicks({.year = 2030}); }});
     const auto identity = [](const std::string& address) {
@@ -120,9 +120,10 @@ TEST(Requests, PassphraseHashesAreSharedOutByAddressAndBoundedForAll) {
     for (int i = 0; i < 11; ++i) statuses.push_back(sign_in_from("10.0.0.1", "ann@example.org"));
     EXPECT_EQ(statuses, (std::vector{200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 429}));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(sign_in_from("10.0.0.2", fmt::format("p{}@example.org", i)), 200);
-    // But all of them together have no more than their share.
+    // But a network has no more than its own share, and takes nothing from the others'.
     EXPECT_EQ(sign_in_from("10.0.0.3", "cat@example.org"), 429);
-    EXPECT_EQ(service.Handle(identity("cat@example.org")).status, 429);
+    EXPECT_EQ(sign_in_from("10.0.1.3", "cat@example.org"), 200);
+    EXPECT_EQ(service.Handle(identity("dog@example.org")).status, 200);
     EXPECT_EQ(service.Handle({.operation = "status", .body = "{}"}).status, 200);
 }
 
@@ -166,6 +167,9 @@ public:
                    peer);
     }
 
+    Service& service() { return service_; }
+    const std::string& token() const { return token_; }
+
     Ticks now = ToTicks({.year = 2030});
 
 private:
@@ -180,14 +184,24 @@ private:
     std::string token_;
 };
 
-TEST(Requests, SignUpsAreBoundedByAddressAndForAll) {
-    Desk desk({.sign_ups_per_address = 3, .sign_ups = 5});
+TEST(Requests, SignUpsAreBoundedByAddressAndByNetworkAndNoCrowdLocksOthersOut) {
+    Desk desk({.sign_ups_per_address = 3, .sign_ups_per_network = 5});
     std::vector<int> statuses;
     for (int i = 0; i < 4; ++i) statuses.push_back(desk.SignUp(fmt::format("a{}", i), "10.0.0.1"));
     for (int i = 0; i < 2; ++i) statuses.push_back(desk.SignUp(fmt::format("b{}", i), "10.0.0.2"));
     statuses.push_back(desk.SignUp("c", "10.0.0.3"));
-    EXPECT_EQ(statuses, (std::vector{201, 201, 201, 429, 201, 201, 429}));
-    // An hour shared out: a third of it for one more from an address.
+    for (int i = 0; i < 6; ++i)
+        statuses.push_back(desk.SignUp(fmt::format("d{}", i), fmt::format("2001:db8:1:{}::/64", i)));
+    EXPECT_EQ(statuses, (std::vector{201, 201, 201, 429, 201, 201, 429, 201, 201, 201, 201, 201, 429}));
+    // A crowd from many networks makes what each may, and a newcomer from elsewhere is still let in.
+    for (int network = 0; network < 50; ++network) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(desk.SignUp(fmt::format("e{}.{}", network, i), fmt::format("10.1.{}.1", network)), 201);
+        }
+    }
+    EXPECT_EQ(desk.SignUp("newcomer", "10.9.0.1"), 201);
+    EXPECT_EQ(desk.SignUp("f", "2001:db8:2::/64"), 201);
+    // An hour shared out: a third of it for one more from an address, a fifth for one more from a network.
     desk.now += 20 * kTicksPerMinute;
     EXPECT_EQ(desk.SignUp("a9", "10.0.0.1"), 201);
     EXPECT_EQ(desk.SignUp("c", "10.0.0.3"), 429);
@@ -195,20 +209,53 @@ TEST(Requests, SignUpsAreBoundedByAddressAndForAll) {
     EXPECT_EQ(desk.SignUp("mine", ""), 201);
 }
 
-TEST(Requests, GuessingAPassphraseSlowsTheGuesserAndNotTheOwner) {
+TEST(Requests, ANewIdentityCountsAsASignUpAndItsAccountNotAgain) {
+    Desk desk({.sign_ups_per_address = 2});
+    const auto register_and_log_in = [&](const std::string& address) {
+        const int registered = desk.Ask(
+            "identity/token", {{"federation", "apple"}, {"address", address}, {"passphrase", "long enough"}});
+        if (registered != 200) return registered;
+        return desk.Ask("federation/login", {{"federation", "apple"}, {"token", desk.token()}});
+    };
+    EXPECT_EQ(register_and_log_in("a@example.org"), 201);
+    EXPECT_EQ(register_and_log_in("b@example.org"), 201);
+    EXPECT_EQ(register_and_log_in("c@example.org"), 429);
+}
+
+TEST(Requests, GuessingAPassphraseSlowsTheGuesserAndNeverTheOwner) {
     Desk desk;
     const std::string own = "the owner's own";
     EXPECT_EQ(desk.Guess(own, "10.0.0.1"), 200);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(desk.Guess("a guess", "10.0.0.2"), 400);
     EXPECT_EQ(desk.Guess(own, "10.0.0.2"), 429);
-    EXPECT_EQ(desk.Guess(own, "10.0.0.3"), 200);
-    // Many addresses together have their bound too, which the owner's addresses pass.
-    int wrong = 5;
-    for (int i = 0; i < 30 && desk.Guess("a guess", fmt::format("10.1.0.{}", i)) == 400; ++i) ++wrong;
-    EXPECT_EQ(wrong, 20);
-    EXPECT_EQ(desk.Guess(own, "10.2.0.1"), 429);
+    // Its neighbours share the bound of their network.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(desk.Guess("a guess", fmt::format("10.0.0.{}", 10 + i)), 400);
+    EXPECT_EQ(desk.Guess(own, "10.0.0.3"), 429);
+    // Guessers from many networks are each slowed where they guess, and take no turn from the owner's.
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(desk.Guess("a guess", fmt::format("10.1.{}.1", i)), 400);
+    EXPECT_EQ(desk.Guess(own, "10.2.0.1"), 200);
     EXPECT_EQ(desk.Guess(own, "10.0.0.1"), 200);
-    EXPECT_EQ(desk.Guess(own, "10.0.0.3"), 200);
+}
+
+TEST(Requests, AMadeUpTokenIsRefusedBeforeItsBodyIsReadAndTakesItsAddresssTurn) {
+    Desk desk;
+    desk.SignUp("ann");
+    const std::string token = desk.token();
+    const protocol::Request good{.token = token, .peer = "10.0.0.1"};
+    // A good token counts as its address's until it has been seen to be good.
+    EXPECT_EQ(desk.service().TurnOf(good), "@10.0.0.1");
+    const std::string deep(300'000, '[');
+    for (const char* made_up : {"made up", "made up too"}) {
+        EXPECT_EQ(desk.service().Handle({"rows/write", made_up, 1, deep, "10.0.0.1"}).status, 401);
+        EXPECT_EQ(desk.service().TurnOf({.token = made_up, .peer = "10.0.0.1"}), "@10.0.0.1");
+    }
+    EXPECT_EQ(desk.service().Handle({"rows/write", token, 1, deep, "10.0.0.1"}).status, 400);
+    EXPECT_THAT(desk.service().TurnOf(good), testing::StartsWith("account "));
+    EXPECT_EQ(desk.service().TurnOf({.token = token, .peer = "10.0.0.2"}), desk.service().TurnOf(good));
+    // A body larger than its operation can take is not parsed either.
+    const std::string message =
+        nlohmann::json{{"channel", "English 1"}, {"message", "hi"}, {"more", std::string(5000, 'a')}}.dump();
+    EXPECT_EQ(desk.service().Handle({"chat/send", token, 2, message, "10.0.0.1"}).status, 413);
 }
 
 TEST(Requests, ASequenceNumberLeavesRoomForMore) {

@@ -121,7 +121,8 @@ TEST(Storage, ADatabaseOfTheFirstSchemaKeepsItsRowsAndSessions) {
         Operator(folder.path()).SetColumn("Ann", "user_zodo", "text", R"("한글")");
     }
     {
-        // As the first schema kept them: a row as one object, and nothing of sessions' ends or redemptions.
+        // As the first schema kept them: a row as one object, and nothing of sessions' ends, redemptions or
+        // withdrawn accounts' coupons.
         Database db(DatabaseFile(folder.path()), Database::Mode::existing);
         db.RunScript(
             "ALTER TABLE player_rows ADD COLUMN columns TEXT NOT NULL DEFAULT '{}';"
@@ -130,7 +131,8 @@ TEST(Storage, ADatabaseOfTheFirstSchemaKeepsItsRowsAndSessions) {
             "DROP TABLE player_columns; ALTER TABLE player_rows DROP COLUMN bytes;"
             "ALTER TABLE sessions DROP COLUMN refresh_expires; ALTER TABLE open_grants DROP COLUMN "
             "redeemed_in;"
-            "ALTER TABLE receipts DROP COLUMN redeemed_in; PRAGMA user_version = 1;");
+            "ALTER TABLE receipts DROP COLUMN redeemed_in; DROP TABLE coupon_claims; PRAGMA user_version = "
+            "1;");
     }
     EXPECT_EQ(Operator(folder.path()).ReadRow("Ann", "user_zodo"), row);
     Service service({.folder = folder.path()});

@@ -55,6 +55,28 @@ TEST_P(ServiceTest, ACouponPaysEachPlayerOnceEvenWhenItsAnswerIsLost) {
         EXPECT_EQ(ann.Status(calls::UseCoupon(code)), "404") << code;
 }
 
+TEST_P(ServiceTest, ACouponPaysAnIdentityOrAGuestOnceAlsoAfterAWithdrawal) {
+    const auto sign_up = [&](TestPlayer& game) {
+        const std::string token = game.Ask(calls::SandboxIdentity(platform::FederationType::Google,
+                                                                  "ann@example.org", "correct horse"))
+                                      .Text("token");
+        return game.Status(calls::AuthorizeFederation(token, platform::FederationType::Google, "GOOGLE"));
+    };
+    TestPlayer& first = Device();
+    ASSERT_EQ(sign_up(first), "201");
+    EXPECT_EQ(first.Status(calls::UseCoupon("WELCOME")), "200");
+    EXPECT_TRUE(first.Ask(calls::Withdraw("")).IsSuccess());
+    TestPlayer& again = Device();
+    ASSERT_EQ(sign_up(again), "201");
+    EXPECT_EQ(again.Status(calls::UseCoupon("WELCOME")), "409");
+
+    TestPlayer& bob = Guest("Bob");
+    EXPECT_EQ(bob.Status(calls::UseCoupon("WELCOME")), "200");
+    EXPECT_TRUE(bob.Ask(calls::Withdraw("")).IsSuccess());
+    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), "409");
+    EXPECT_EQ(Guest("Cat").Status(calls::UseCoupon("WELCOME")), "200");
+}
+
 TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {
     TestPlayer& first_run = Guest("Ann");
     desk_->SendMail("Ann", {.goods = {1, 300}});

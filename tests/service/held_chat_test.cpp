@@ -108,7 +108,7 @@ void PlayFor(std::vector<Game*> games, std::chrono::milliseconds time) {
 class HeldChat : public testing::Test {
 protected:
     HeldChat()
-        : service_({.folder = folder_.path(), .sign_ups_per_address = 100}),
+        : service_({.folder = folder_.path(), .sign_ups_per_address = 100, .sign_ups_per_network = 100}),
           server_(service_, {.listen = "127.0.0.1:0"}),
           thread_([this] { server_.Run(); }) {}
 

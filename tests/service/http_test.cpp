@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include "base/files.h"
 #include "tests/service/http_rig.h"
 #include "tests/service/service_fixture.h"
@@ -21,6 +23,9 @@ TEST(HttpServer, RefusesOrDropsBadConnectionsAndCarriesOn) {
         {post + "Content-Length: -1\r\n\r\n", "HTTP/1.1 400"},
         {post + "Content-Length: 1\r\n\r\n{", "HTTP/1.1 400"},
         {post + "Content-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
+        // More than its operation can take, refused before it is read.
+        {post + "Content-Length: 5000\r\n\r\n", "HTTP/1.1 413"},
+        {"POST /v1/rows/write HTTP/1.1\r\nContent-Length: 400000\r\n\r\n", "HTTP/1.1 413"},
         {post + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n", "HTTP/1.1 413"},
         {post + "X: " + std::string(9000, 'x'), "HTTP/1.1 413"},
         {"GET /../service.db HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
@@ -37,7 +42,10 @@ TEST(HttpServer, RefusesOrDropsBadConnectionsAndCarriesOn) {
 // Half a request from an address, held open until the server closes it.
 class HalfSent {
 public:
-    HalfSent(const std::string& url, std::uint32_t from) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    static constexpr std::string_view kHalfHeader = "POST /v1/status HTTP/1.1\r\nHost: a";
+
+    HalfSent(const std::string& url, std::uint32_t from, std::string_view half = kHalfHeader)
+        : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval patience{.tv_sec = 5};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in source{AF_INET, 0, {htonl(from)}};
@@ -47,7 +55,6 @@ public:
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("cannot reach the server");
         }
-        const std::string_view half = "POST /v1/status HTTP/1.1\r\nHost: a";
         send(socket_, half.data(), half.size(), MSG_NOSIGNAL);
     }
     HalfSent(const HalfSent&) = delete;
@@ -58,6 +65,15 @@ public:
         char byte;
         const ssize_t size = recv(socket_, &byte, 1, 0);
         return size == 0 || (size < 0 && errno == ECONNRESET);
+    }
+
+    // What the server has said within the time, if anything; a close says "closed".
+    std::string Heard(std::chrono::milliseconds wait) const {
+        pollfd ready{socket_, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return "";
+        char chunk[256];
+        const ssize_t size = recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
+        return size > 0 ? std::string(chunk, size) : "closed";
     }
 
 private:
@@ -83,6 +99,47 @@ TEST(HttpServer, NoAddressHoldsMoreThanItsShareAndTheIdleMakeWay) {
     // With all six held, the one that has waited longest makes way.
     EXPECT_THAT(health(), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(held.front().IsClosed());
+}
+
+TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnectionsWaitFor) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service,
+                               {.listen = "127.0.0.1:0", .connections_per_address = 4, .max_connections = 6});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const std::string_view withheld = "POST /v1/chat/send HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+    std::deque<HalfSent> held;
+    held.emplace_back(server.Url(), 0x7f030001);
+    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f030002, withheld);
+    held.emplace_back(server.Url(), 0x7f030003, withheld);
+    EXPECT_THAT(RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or(""),
+                testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[1].IsClosed()) << "the oldest body withheld by the address that holds the most";
+    EXPECT_EQ(held[0].Heard(std::chrono::milliseconds(200)), "");
+    EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
+}
+
+TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    // Each near what a save may hold; an address has room for 10 of them at a time.
+    const std::string_view large = "POST /v1/rows/write HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{";
+    std::deque<HalfSent> held;
+    for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
+    held.emplace_back(server.Url(), 0x7f040002, large);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int refused = 0;
+    for (const HalfSent& connection : held) {
+        refused += connection.Heard(std::chrono::milliseconds(0)).starts_with("HTTP/1.1 429") ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
 }
 
 TEST(HttpServer, KeptFuzzCasesAreHandled) {

@@ -129,6 +129,25 @@ TEST_P(ServiceTest, ChatBoundsLengthAndRateAndKnowsBans) {
     EXPECT_EQ(lost, 1);
 }
 
+TEST_P(ServiceTest, ChatIsOneLineInOneDirection) {
+    TestPlayer& ann = Guest("Ann");
+    Listener listener(ann, "English 1");
+    const std::pair<std::string, const char*> messages[] = {{"hi\nthere", "400"},
+                                                            {"rub\x7fout", "400"},
+                                                            {"next\u0085line", "400"},
+                                                            {"line\u2028break", "400"},
+                                                            {"para\u2029graph", "400"},
+                                                            {"turned \u202Earound", "400"},
+                                                            {"isolate \u2067x", "400"},
+                                                            {"mark \u200Fhere", "400"},
+                                                            {"\xc2\x9b C1", "400"},
+                                                            {"안녕 👋🏽", "204"},
+                                                            {"family 👨\u200D👩\u200D👧", "204"}};
+    for (const auto& [message, status] : messages) {
+        EXPECT_EQ(ann.Status(calls::SendChat("English 1", message)), status) << message;
+    }
+}
+
 TEST_P(ServiceTest, ABlockLastsAndFollowsARename) {
     TestPlayer& bob = Guest("Bob");
     const Listener in_channel(bob, "English 1");

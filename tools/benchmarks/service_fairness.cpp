@@ -1,8 +1,12 @@
 // Links: ember_wiring
 // Loads the real server over loopback with 500 players who save as fast as they can, first alone and then
 // beside five hostile accounts that stuff their rows, sign up guests to fill the chat, hold connections
-// half sent, fill the disk and guess a passphrase. Exits with 1 when a goal is missed. The database lies in
-// the system's temporary folder; set TMPDIR to measure another disk.
+// half sent, fill the disk and guess a passphrase. Then beside each of four crowds of hostile addresses in
+// turn, while newcomers sign up: one address without an account that sends large bodies with made-up
+// tokens, 66 addresses that withhold their bodies on every connection they may hold, five accounts of one
+// address that change as many columns a write as they may, and 110 addresses of eleven networks that sign
+// up as fast as they can. Exits with 1 when a goal is missed. The database lies in the system's temporary
+// folder; set TMPDIR to measure another disk.
 #include <sys/resource.h>
 
 #include <atomic>
@@ -10,8 +14,11 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <map>
 #include <thread>
 
+#include <fmt/ranges.h>
+#include "backend/play/player_rows.h"
 #include "backend/storage/schema.h"
 #include "base/numbers.h"
 #include "platform/service/client_session.h"
@@ -34,6 +41,10 @@ constexpr auto kHeadStart = 3s;
 constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
 constexpr const char* kVictim = "victim@example.org";
+// Beside each crowd of hostile addresses.
+constexpr auto kCrowdSaveTime = 8s;
+constexpr auto kCrowdHeadStart = 2s;
+constexpr int kNewcomers = 20;
 
 struct Tally {
     std::vector<double> latencies;
@@ -41,6 +52,8 @@ struct Tally {
     std::vector<double> firsts;
     int errors = 0;
     int broken = 0;
+    // Of the answers that were not a success.
+    std::map<int, int> refusals;
 
     double Percentile(double share) { return service_bench::Percentile(latencies, share); }
     double Worst() { return Percentile(1); }
@@ -49,7 +62,8 @@ struct Tally {
 // A blocking connection from one address, which reconnects when the server closes it.
 class Line {
 public:
-    Line(const Endpoint& server, int address) : server_(server), address_(address) {}
+    Line(const Endpoint& server, int address) : Line(server, AddressOf(address)) {}
+    Line(const Endpoint& server, const Endpoint& from) : server_(server), from_(from) {}
 
     ServerResponse Ask(const Call& call) {
         for (int attempt = 0;; ++attempt) {
@@ -83,14 +97,14 @@ public:
 private:
     void Open() {
         socket_.open(asio::ip::tcp::v4());
-        socket_.bind(AddressOf(address_));
+        socket_.bind(from_);
         socket_.connect(server_);
         socket_.set_option(asio::ip::tcp::no_delay(true));
     }
 
     asio::io_context io_;
     Endpoint server_;
-    int address_;
+    Endpoint from_;
     asio::ip::tcp::socket socket_{io_};
     ClientSession session_;
 };
@@ -157,7 +171,10 @@ private:
                 tally_->latencies.push_back(MillisecondsSince(start));
                 if (error) return Broken();
                 if (std::exchange(is_first_, false)) tally_->firsts.push_back(tally_->latencies.back());
-                if (response_.result_int() >= 300) ++tally_->errors;
+                if (response_.result_int() >= 300) {
+                    ++tally_->errors;
+                    ++tally_->refusals[static_cast<int>(response_.result_int())];
+                }
                 Save();
             });
         });
@@ -348,11 +365,185 @@ private:
     std::atomic<int> guesses_refused_ = 0, guesses_let_ = 0;
 };
 
+// A crowd of hostile addresses, each step again and again on a thread of its own until it is let go.
+class Crowd {
+public:
+    explicit Crowd(std::string name) : name(std::move(name)) {}
+    Crowd(const Crowd&) = delete;
+    ~Crowd() {
+        stop_ = true;
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void Loop(std::function<void()> step) { steps_.push_back(std::move(step)); }
+
+    void Start() {
+        for (std::function<void()>& step : steps_) {
+            threads_.emplace_back([this, &step] {
+                while (!stop_) {
+                    try {
+                        step();
+                    } catch (const std::exception&) {
+                        std::this_thread::sleep_for(10ms);
+                    }
+                }
+            });
+        }
+    }
+
+    const std::string name;
+    std::atomic<std::int64_t> sent = 0, refused = 0;
+
+private:
+    std::vector<std::function<void()>> steps_;
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stop_ = false;
+};
+
+// A connection from an address; with patience, a connect or read that takes longer fails.
+std::unique_ptr<asio::ip::tcp::socket> Open(asio::io_context& io, const Endpoint& server,
+                                            const Endpoint& from, int patience_seconds = 0) {
+    auto socket = std::make_unique<asio::ip::tcp::socket>(io);
+    socket->open(asio::ip::tcp::v4());
+    socket->set_option(asio::socket_base::reuse_address(true));
+    if (patience_seconds > 0) {
+        const timeval patience{.tv_sec = patience_seconds};
+        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(socket->native_handle(), SOL_SOCKET, option, &patience, sizeof patience);
+    }
+    socket->bind(from);
+    socket->connect(server);
+    return socket;
+}
+
+// One address, no account: on 60 connections, bodies as large as a save may be with made-up tokens.
+std::unique_ptr<Crowd> MadeUpTokens(const Endpoint& server) {
+    auto crowd = std::make_unique<Crowd>("one address, 60 connections of large bodies with made-up tokens");
+    const std::string body = fmt::format(R"({{"updates": [], "pad": "{}"}})", std::string(300'000, 'x'));
+    for (int connection = 0; connection < 60; ++connection) {
+        crowd->Loop([&self = *crowd, server, body, connection, io = std::make_shared<asio::io_context>(),
+                     socket = std::shared_ptr<asio::ip::tcp::socket>()]() mutable {
+            if (!socket) socket = Open(*io, server, HostOf(60000, 1));
+            http::request<http::string_body> request{http::verb::post, "/v1/rows/write", 11, body};
+            request.set(http::field::authorization,
+                        fmt::format("Bearer made-up-{}-{}", connection, ++self.sent));
+            request.set("Sequence", "1");
+            request.prepare_payload();
+            // A body refused before it is read may end the connection while it is being sent.
+            http::response<http::string_body> answer;
+            try {
+                http::write(*socket, request);
+                boost::beast::flat_buffer buffer;
+                http::read(*socket, buffer, answer);
+            } catch (const boost::system::system_error&) {
+                socket.reset();
+                throw;
+            }
+            if (answer.result_int() != 401) ++self.refused;
+            if (!answer.keep_alive()) socket.reset();
+        });
+    }
+    return crowd;
+}
+
+// 66 addresses, each on all the connections it may hold but two, send a header and withhold the body, and
+// open another whenever one is closed.
+std::unique_ptr<Crowd> WithheldBodies(const Endpoint& server) {
+    auto crowd = std::make_unique<Crowd>("66 addresses withholding bodies on 62 connections each");
+    constexpr int kAddresses = 66, kThreads = 6;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        crowd->Loop(
+            [&self = *crowd, server, thread, io = std::make_shared<asio::io_context>(),
+             held = std::make_shared<std::vector<std::pair<int, std::unique_ptr<asio::ip::tcp::socket>>>>()] {
+                std::erase_if(*held, [](auto& entry) {
+                    char byte;
+                    entry.second->non_blocking(true);
+                    boost::system::error_code error;
+                    entry.second->read_some(asio::buffer(&byte, 1), error);
+                    return error != asio::error::would_block;
+                });
+                std::map<int, int> by_address;
+                for (const auto& [address, socket] : *held) ++by_address[address];
+                for (int address = thread; address < kAddresses; address += kThreads) {
+                    for (int more = by_address[address]; more < 62; ++more) {
+                        try {
+                            auto socket = Open(*io, server, HostOf(60100, 1 + address));
+                            asio::write(*socket,
+                                        asio::buffer(std::string_view(
+                                            "POST /v1/rows/write HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                                            "2000\r\n\r\n{")));
+                            held->emplace_back(address, std::move(socket));
+                            ++self.sent;
+                        } catch (const boost::system::system_error&) {
+                            ++self.refused;
+                            break;
+                        }
+                    }
+                }
+                std::this_thread::sleep_for(20ms);
+            });
+    }
+    return crowd;
+}
+
+// Five accounts of one address change as many columns a write as they may, each as fast as it is answered.
+std::unique_ptr<Crowd> WideWrites(const Endpoint& server) {
+    auto crowd =
+        std::make_unique<Crowd>("five accounts of one address changing the most columns a write may");
+    for (int account = 0; account < 5; ++account) {
+        auto line = std::make_shared<Line>(server, HostOf(60200, 1));
+        const std::string name = fmt::format("wide{}", account);
+        line->Now(calls::GuestSignUp(name, name, ""));
+        const std::string row = line->Now(calls::Insert("user_profile")).Text("inDate");
+        crowd->Loop([&self = *crowd, line, row] {
+            TableParam columns;
+            const std::int64_t change = ++self.sent;
+            for (std::size_t i = 0; i < backend::kMaxColumnsAWrite; ++i)
+                columns[fmt::format("w{}", i)] = static_cast<double>(change * 10'000 + i);
+            const auto answer =
+                line->Ask(calls::Update({"user_profile", row, line->session().owner_inDate(), columns}));
+            if (!answer.IsSuccess()) ++self.refused;
+        });
+    }
+    return crowd;
+}
+
+// 110 addresses of eleven networks sign up guests as fast as they are answered.
+std::unique_ptr<Crowd> SignUpCrowd(const Endpoint& server) {
+    auto crowd = std::make_unique<Crowd>("110 addresses of eleven networks signing up");
+    for (int address = 0; address < 110; ++address) {
+        crowd->Loop([&self = *crowd,
+                     line = std::make_shared<Line>(server, HostOf(60300 + address / 10, 1 + address % 10))] {
+            const std::int64_t number = ++self.sent;
+            const std::string name = fmt::format("crowd{}", number);
+            if (!line->Ask(calls::GuestSignUp(name, name, "")).IsSuccess()) ++self.refused;
+        });
+    }
+    return crowd;
+}
+
+// A newcomer from a network of its own: what it got for a sign-up on a new connection, asked once.
+std::string Newcomer(const Endpoint& server, const Endpoint& from, const std::string& name) {
+    try {
+        asio::io_context io;
+        const auto socket = Open(io, server, from, 5);
+        platform::ClientSession session;
+        http::write(*socket, Message(session, calls::GuestSignUp(name, name, "")));
+        boost::beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(*socket, buffer, answer);
+        return std::to_string(answer.result_int());
+    } catch (const boost::system::system_error& error) {
+        return error.code().message();
+    }
+}
+
 // One small row a commit, as durable as the service's.
-Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players) {
+Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players,
+                          Clock::duration time = kSaveTime) {
     Tally tally;
     const auto start = Clock::now();
-    for (Player& player : players) player.SaveUntil(start + kSaveTime, tally);
+    for (Player& player : players) player.SaveUntil(start + time, tally);
     io.restart();
     io.run();
     for (Player& player : players) player.Close();
@@ -368,9 +559,21 @@ int Run() {
     asio::io_context io;
     std::deque<Player> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(io, address, i);
+    // A player of its own, so that its sign-in at the end ends none of the savers' sessions.
+    Line chatter(address, 7000);
+    chatter.Now(calls::GuestSignUp("chatter", "chatter", ""));
+    chatter.Now(calls::SetNickname("chatter"));
+    chatter.Now(calls::Insert("user_profile", {{"level", 2}}));
+    chatter.Close();
     Line owner(address, 8000);
     owner.Now(calls::SandboxIdentity(FederationType::Google, kVictim, "the owner's passphrase"));
     owner.Close();
+
+    // The crowds' accounts sign up now, before anyone else comes from their networks.
+    std::vector<std::function<std::unique_ptr<Crowd>()>> crowds = {
+        [&] { return MadeUpTokens(address); }, [&] { return WithheldBodies(address); },
+        [wide = std::make_shared<std::unique_ptr<Crowd>>(WideWrites(address))] { return std::move(*wide); },
+        [&] { return SignUpCrowd(address); }};
 
     Tally alone = SaveAsFastAsTheyCan(io, players);
     const double saves_per_second = static_cast<double>(alone.latencies.size()) / kSaveTime.count();
@@ -387,9 +590,8 @@ int Run() {
             return "no answer";
         }
     };
-    Line chatter(address, 0);
     const std::string joined = status_of([&] {
-        chatter.Now(calls::GuestLogin("player0", "player0", ""));
+        chatter.Now(calls::GuestLogin("chatter", "chatter", ""));
         return chatter.Ask(calls::JoinChannel("English 1"));
     });
     Line owner_again(address, 8000);
@@ -402,6 +604,33 @@ int Run() {
     const double stuffed_write = attack->stuffed_write();
     const int guesses_let = attack->guesses_let();
     attack.reset();
+
+    // Each crowd of hostile addresses in turn, while newcomers sign up.
+    struct Beside {
+        std::string name;
+        Tally tally;
+        std::vector<std::string> newcomers;
+        std::string report;
+    };
+    std::vector<Beside> besides;
+    for (std::size_t pattern = 0; pattern < crowds.size(); ++pattern) {
+        std::unique_ptr<Crowd> crowd = crowds[pattern]();
+        crowd->Start();
+        std::this_thread::sleep_for(kCrowdHeadStart);
+        Beside& beside = besides.emplace_back();
+        beside.name = crowd->name;
+        std::jthread newcomers([&] {
+            for (int i = 0; i < kNewcomers; ++i) {
+                std::this_thread::sleep_for(kCrowdSaveTime / (kNewcomers + 1));
+                beside.newcomers.push_back(Newcomer(address,
+                                                    HostOf(61000 + 64 * static_cast<int>(pattern) + i, 1),
+                                                    fmt::format("new{}.{}", pattern, i)));
+            }
+        });
+        beside.tally = SaveAsFastAsTheyCan(io, players, kCrowdSaveTime);
+        newcomers.join();
+        beside.report = fmt::format("{} sent, {} of them refused", crowd->sent.load(), crowd->refused.load());
+    }
 
     const double stored_megabytes =
         static_cast<double>(
@@ -428,6 +657,20 @@ int Run() {
              beside.Percentile(0.99), beside.Percentile(0.5), beside.Worst()));
     fmt::print("saves a second, alone: {:.0f}, beside bare SQLite's {:.0f} commits\n", saves_per_second,
                bare);
+    for (Beside& beside : besides) {
+        fmt::print("beside {} ({}): {} saves\n", beside.name, beside.report, beside.tally.latencies.size());
+        goal(beside.tally.errors == 0 && beside.tally.Percentile(0.99) < 100,
+             fmt::format(
+                 "  players' 99th percentile: {:.1f} ms, median {:.1f} ms, slowest {:.0f} ms, {} refused "
+                 "(by status: {}) or lost ({}) (goal: under 100, none refused)",
+                 beside.tally.Percentile(0.99), beside.tally.Percentile(0.5), beside.tally.Worst(),
+                 beside.tally.errors, fmt::join(beside.tally.refusals, ", "), beside.tally.broken));
+        std::vector<std::string> others = beside.newcomers;
+        std::erase(others, "201");
+        goal(others.empty() && std::ssize(beside.newcomers) == kNewcomers,
+             fmt::format("  newcomers signed up: {} of {}; the others got: {} (goal: all)",
+                         kNewcomers - std::ssize(others), kNewcomers, fmt::join(others, ", ")));
+    }
     goal(stuffed_write < 10,
          fmt::format("a write of 64 updates to a full row, alone, median of 9: {:.1f} ms (goal: under 10)",
                      stuffed_write));

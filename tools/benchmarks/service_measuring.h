@@ -36,9 +36,15 @@ inline asio::ip::tcp::endpoint EndpointOf(ServerProcess& server) {
             static_cast<std::uint16_t>(Parse<int>(Split(server.ReadUrl(), ':').back()))};
 }
 
-// Each player has an address of its own, as on the internet; all of 127.0.0.0/8 is loopback.
+// An address of loopback, all of 127.0.0.0/8: host 1 to 254 of network 0 to 65,535, the /24 that starts
+// at 127.0.0.0 + 256 × network.
+inline boost::asio::ip::tcp::endpoint HostOf(int network, int host) {
+    return {boost::asio::ip::address_v4(0x7f000000u | (static_cast<std::uint32_t>(network) << 8) | host), 0};
+}
+
+// Each player has an address of its own in a network of its own, as on the internet.
 inline boost::asio::ip::tcp::endpoint AddressOf(int number) {
-    return {boost::asio::ip::address_v4(0x7f000001 + number), 0};
+    return HostOf(number, 1);
 }
 
 inline double MillisecondsSince(Clock::time_point start) {

@@ -147,4 +147,43 @@ Vec2 RequireTouchPoint(std::string_view path, Gesture gesture) {
     Fail("{} takes no touches", path);
 }
 
+// Whether `later` comes after `earlier` in the scene's order, which is the order in which a canvas draws.
+bool ComesAfter(const Object& later, const Object& earlier) {
+    std::vector<const Object*> waiting{&Scene::main().root()};
+    while (!waiting.empty()) {
+        const Object* object = waiting.back();
+        waiting.pop_back();
+        if (object == &earlier) return true;
+        if (object == &later) return false;
+        const auto& children = object->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) waiting.push_back(*child);
+    }
+    return false;
+}
+
+// What can be seen of it: of a text, only what it writes, and not the rest of its box.
+Rect SeenRect(const Object& object) {
+    const Rect visible = VisibleRect(object);
+    const auto* text = object.Get<Text>();
+    if (!text) return visible;
+    const RectTransform& rect = RectOf(*text);
+    const Vec2 size = text->Layout().size;
+    const Vec2 corner = rect.rect().min + (rect.rect().size() - size) * text->style().alignment;
+    return visible.Intersection(object.WorldTransform().Bounds({corner, corner + size}));
+}
+
+void RequireClear(std::string_view path) {
+    UpdateLayouts();
+    const Object& object = RequireShown(path);
+    const Rect area = SeenRect(object);
+    if (area.empty()) Fail("{} is off screen", path);
+    for (const Vec2 fraction : TouchFractions()) {
+        // Only a control drawn after it can lie over it: the field's own control lies under everything.
+        for (const Object* hit : HitsAt(CanvasToScreen(area.min + area.size() * fraction))) {
+            if (IsWithin(*hit, object) || IsWithin(object, *hit)) break;
+            if (ComesAfter(*hit, object)) Fail("{} is covered by {}", path, hit->Path());
+        }
+    }
+}
+
 }  // namespace ember::playtest

@@ -29,5 +29,7 @@ enum class Gesture { tap, drag };
 std::optional<Vec2> TouchPoint(const Object& object, Gesture gesture);
 // The same; fails the command with the reason when there is none.
 Vec2 RequireTouchPoint(std::string_view path, Gesture gesture);
+// Fails the command when a control of something else lies over any part of the object's box.
+void RequireClear(std::string_view path);
 
 }  // namespace ember::playtest

@@ -129,6 +129,7 @@ const Commands kCommands{
     {"expect-not PATH TEXT", ExpectText<false>},
     {"expect-sprite PATH NAME", ExpectSprite},
     {"expect-shown PATH", [](Driver&, const Arguments& args) { RequireShown(args[0]); }},
+    {"expect-clear PATH", [](Driver&, const Arguments& args) { RequireClear(args[0]); }},
     {"expect-hidden PATH", ExpectHidden},
     {"expect-enabled PATH", ExpectEnabled<true>},
     {"expect-disabled PATH", ExpectEnabled<false>},

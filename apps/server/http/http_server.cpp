@@ -14,8 +14,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "apps/server/http/fair_queue.h"
+#include "backend/requests/network.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/thread_time.h"
 
 namespace ember::backend {
 namespace {
@@ -28,8 +31,12 @@ using protocol::Reply;
 
 constexpr std::size_t kMaxHeaderBytes = 8 << 10;
 // Shared by the large requests, and again by the large replies. It bounds what slow senders and slow readers
-// can make us hold.
+// can make us hold. No one address may hold more than a share of the requests'.
 constexpr std::size_t kLargeBodyBudget = 48 << 20;
+constexpr std::size_t kLargeBodiesPerAddress = kLargeBodyBudget / 16;
+// Of the processor time of each round of requests. A save takes a tenth of it; who asks for more sits out
+// rounds in proportion.
+constexpr std::chrono::milliseconds kRoundShare{1};
 // Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
 constexpr int kMostAcceptedAtOnce = 512;
 
@@ -38,6 +45,8 @@ class Connection;
 struct Job {
     protocol::Request request;
     std::shared_ptr<Connection> asker;
+    // Whose turn it is in the fair share.
+    std::string turn{};
     std::shared_ptr<PassphraseCheck> check{};
     bool is_prepared = false;
     // A chat poll that is being held: when it is to be answered at the latest.
@@ -60,9 +69,11 @@ struct Hub {
     HttpOptions options;
     int connections = 0;
     std::unordered_map<std::string, int> connections_by_address{};
-    // The connections that wait for a header, the longest waiting first.
-    std::list<std::weak_ptr<Connection>> waiting{};
+    // The connections that wait for their player, for a header, a body or to take the answer, or for news
+    // in a held poll, by address, the longest waiting first.
+    std::unordered_map<std::string, std::list<std::weak_ptr<Connection>>> waiting{};
     std::size_t large_request_bytes = 0;
+    std::unordered_map<std::string, std::size_t> large_request_bytes_by_address{};
     std::size_t large_reply_bytes = 0;
     // After the counters, because the connections that it still holds count themselves out.
     asio::io_context io{1};
@@ -72,18 +83,25 @@ struct Hub {
     asio::thread_pool hashing{1};
     // Answers the plain reads beside the batches, on a database connection of its own.
     asio::thread_pool reading{1};
-    // The requests that wait, by the token that asks or, without one, by the address. Each batch takes one of
-    // each in turn.
-    std::unordered_map<std::string, std::deque<Job>> queues{};
-    std::deque<std::string> turns{};
+    // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
+    // of each in turn, and so does each round of plain reads.
+    FairQueue<Job> queue{kRoundShare};
+    FairQueue<Job> reads{kRoundShare};
+    // The passphrases to hash, by network: a round takes one of each.
+    FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
     bool is_batch_running = false;
+    bool is_reading = false;
+    bool is_hashing = false;
 
     // At most one each, by token: a newer poll ends the older.
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
 
     void Enqueue(Job job);
     void AnswerBatch();
+    void AnswerReads();
+    void Hash(std::shared_ptr<Job> job);
+    void HashRound();
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
     void Deliver(Job job, Reply reply);
     void Park(Job job, Reply reply, std::string channel);
@@ -95,8 +113,15 @@ struct Hub {
     void Forget(const Hold& hold);
     // On the answering thread.
     void Answer(std::vector<Job> batch, std::size_t room);
-    // Closes the connection that has waited longest for a header; false when none waits.
-    bool MakeRoom();
+    // Closes the connection that has waited longest at the address with the most that wait; false when none
+    // is closed. A newcomer from an address that has some waiting already only takes the place of one of an
+    // address that has more than one more, so that addresses that hold many do not take one another's places
+    // for ever.
+    bool MakeRoom(const std::string& newcomer);
+    // What is left of the budget of large replies.
+    std::size_t ReplyRoom() const {
+        return large_reply_bytes >= kLargeBodyBudget ? 0 : kLargeBodyBudget - large_reply_bytes;
+    }
 };
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
@@ -142,10 +167,9 @@ public:
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(protocol::kMaxRequestBytes);
         stream_.expires_after(hub_.options.idle_limit);
-        waiting_ = hub_.waiting.insert(hub_.waiting.end(), weak_from_this());
+        StartWaiting();
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                    self->StopWaiting();
                                     if (error) return self->Fail(error);
                                     self->ReadBody();
                                 });
@@ -154,6 +178,7 @@ public:
     // While its poll is held, a connection that the game closes ends the hold, and frees its place among the
     // connections at once.
     void WatchWhileHeld(std::weak_ptr<Hold> hold) {
+        StartWaiting();
         stream_.socket().async_wait(tcp::socket::wait_read,
                                     [self = shared_from_this(), hold](beast::error_code error) {
                                         beast::error_code ignored;
@@ -174,6 +199,7 @@ public:
 
     void Write(Reply reply, bool may_keep_alive = true) {
         ReleaseBodies();
+        StartWaiting();
         hub_.large_reply_bytes += reply_bytes_ = LargeBytes(reply.body.size());
         response_ = {};
         response_.result(reply.status);
@@ -196,8 +222,18 @@ private:
         };
     }
 
+    // Until it is stopped; a connection that waits already keeps its place.
+    void StartWaiting() {
+        if (waiting_) return;
+        auto& list = hub_.waiting[address_];
+        waiting_ = list.insert(list.end(), weak_from_this());
+    }
+
     void StopWaiting() {
-        if (waiting_) hub_.waiting.erase(*std::exchange(waiting_, std::nullopt));
+        if (!waiting_) return;
+        const auto list = hub_.waiting.find(address_);
+        list->second.erase(*std::exchange(waiting_, std::nullopt));
+        if (list->second.empty()) hub_.waiting.erase(list);
     }
 
     // What could not be parsed gets an answer; silence and broken sockets just end the connection.
@@ -211,23 +247,36 @@ private:
 
     void RefuseSize() { Write(ErrorReply(413, "TooLargeException", "the request is too large"), false); }
 
+    // No more than the operation can take, and only while the address has its share of the room.
     void ReadBody() {
         if (parser_->is_done()) return Route();
-        const std::size_t size = parser_->content_length().value_or(protocol::kMaxRequestBytes);
-        if (size > protocol::kMaxRequestBytes) return RefuseSize();
-        if (hub_.large_request_bytes + LargeBytes(size) > kLargeBodyBudget) {
-            return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
+        const auto operation = After("/v1/", parser_->get().target());
+        const std::size_t limit = Service::BodyLimit(operation.value_or(""));
+        const std::size_t size = parser_->content_length().value_or(limit);
+        if (size > limit) return RefuseSize();
+        parser_->body_limit(limit);
+        const std::size_t large = LargeBytes(size);
+        if (large > 0) {
+            budget_address_ = Peer();
+            std::size_t& held = hub_.large_request_bytes_by_address[budget_address_];
+            if (hub_.large_request_bytes + large > kLargeBodyBudget ||
+                held + large > kLargeBodiesPerAddress) {
+                if (held == 0) hub_.large_request_bytes_by_address.erase(budget_address_);
+                return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
+            }
+            held += large;
         }
-        hub_.large_request_bytes += request_bytes_ = LargeBytes(size);
+        hub_.large_request_bytes += request_bytes_ = large;
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
 
     void Route() {
+        StopWaiting();
         auto& message = parser_->get();
         if (message.method() == http::verb::get && message.target() == "/health") {
             // A real request, so that it shows whether the database answers too.
-            return hub_.Enqueue({{.operation = "time", .body = "{}"}, shared_from_this()});
+            return hub_.Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
@@ -253,12 +302,17 @@ private:
 
     void Continue() {
         std::string().swap(response_.body());
+        StopWaiting();
         ReleaseBodies();
         if (response_.keep_alive()) ReadHeader();
     }
 
     void ReleaseBodies() {
-        hub_.large_request_bytes -= std::exchange(request_bytes_, 0);
+        if (request_bytes_ > 0) {
+            const auto held = hub_.large_request_bytes_by_address.find(budget_address_);
+            if ((held->second -= request_bytes_) == 0) hub_.large_request_bytes_by_address.erase(held);
+            hub_.large_request_bytes -= std::exchange(request_bytes_, 0);
+        }
         hub_.large_reply_bytes -= std::exchange(reply_bytes_, 0);
     }
 
@@ -266,6 +320,8 @@ private:
     beast::tcp_stream stream_;
     std::string address_;
     std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
+    // Where its large request counts: the player's address, also behind a proxy.
+    std::string budget_address_;
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
@@ -274,41 +330,58 @@ private:
 };
 
 void Hub::Enqueue(Job job) {
+    // A turn of its own only for an account whose token has been good before.
+    if (job.turn.empty()) job.turn = service.TurnOf(job.request);
     if (Service::IsPlainRead(job.request.operation)) {
-        asio::post(reading, [this, job = std::make_shared<Job>(std::move(job))] {
-            auto reply = std::make_shared<Reply>(service.HandleRead(job->request));
-            // The job is let go here, whichever thread lets go of the pointer last.
-            asio::post(io, [job, reply] { Job(std::move(*job)).asker->Write(std::move(*reply)); });
-        });
-        return;
+        std::string turn = job.turn;
+        reads.Push(turn, std::move(job));
+        return AnswerReads();
     }
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
-    std::string key = job.request.token.empty() ? "@" + job.request.peer : job.request.token;
-    std::deque<Job>& queue = queues[key];
-    if (queue.empty()) turns.push_back(std::move(key));
-    queue.push_back(std::move(job));
+    std::string turn = job.turn;
+    queue.Push(turn, std::move(job));
     if (!is_batch_running && !std::exchange(is_batch_posted, true)) asio::post(io, [this] { AnswerBatch(); });
+}
+
+void Hub::AnswerReads() {
+    if (is_reading || reads.IsEmpty()) return;
+    is_reading = true;
+    auto round = std::make_shared<std::vector<Job>>();
+    for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
+    asio::post(reading, [this, round] {
+        auto replies = std::make_shared<std::vector<Reply>>();
+        auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>();
+        for (const Job& job : *round) {
+            const auto start = ThreadTime();
+            replies->push_back(service.HandleRead(job.request));
+            costs->push_back(ThreadTime() - start);
+        }
+        // The jobs are let go here, whichever thread lets go of the pointer last.
+        asio::post(io, [this, round, replies, costs] {
+            for (std::size_t i = 0; i < round->size(); ++i) {
+                Job job = std::move((*round)[i]);
+                reads.Charge(job.turn, (*costs)[i]);
+                Reply& reply = (*replies)[i];
+                if (LargeBytes(reply.body.size()) > ReplyRoom()) {
+                    reply = ErrorReply(429, "TooManyRequestsException", "try again later");
+                }
+                job.asker->Write(std::move(reply));
+            }
+            round->clear();
+            is_reading = false;
+            AnswerReads();
+        });
+    });
 }
 
 void Hub::AnswerBatch() {
     is_batch_posted = false;
-    if (is_batch_running || turns.empty()) return;
+    if (is_batch_running || queue.IsEmpty()) return;
     is_batch_running = true;
     std::vector<Job> batch;
-    for (std::size_t turn = turns.size(); turn > 0; --turn) {
-        std::string key = std::move(turns.front());
-        turns.pop_front();
-        const auto queue = queues.find(key);
-        batch.push_back(std::move(queue->second.front()));
-        queue->second.pop_front();
-        if (queue->second.empty()) {
-            queues.erase(queue);
-        } else {
-            turns.push_back(std::move(key));
-        }
-    }
+    for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
     asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = kLargeBodyBudget - large_reply_bytes] { Answer(std::move(*batch), room); });
+                           room = ReplyRoom()] { Answer(std::move(*batch), room); });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -318,23 +391,20 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     for (Job& job : batch) {
         if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
         if (job.check && !job.check->is_done) {
-            // Back in the queue once hashed.
-            asio::post(hashing, [this, job = std::make_shared<Job>(std::move(job))] {
-                job->check->Run();
-                job->check->is_done = true;
-                asio::post(io, [this, job] { Enqueue(std::move(*job)); });
-            });
+            asio::post(io, [this, job = std::make_shared<Job>(std::move(job))] { Hash(job); });
             continue;
         }
         requests.push_back(std::move(job.request));
         checks.push_back(job.check);
         ready->push_back(std::move(job));
     }
-    auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks));
+    auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>(requests.size());
+    auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs));
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
-    asio::post(io, [this, ready, replies, news = service.TakeChatNews()] {
+    asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
         for (std::size_t i = 0; i < replies->size(); ++i) {
+            queue.Charge((*ready)[i].turn, (*costs)[i]);
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
             if (request.operation == "chat/leave" || request.operation == "chat/join") {
@@ -354,6 +424,32 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         if (!woken.empty()) Reread(std::move(woken));
         is_batch_running = false;
         AnswerBatch();
+    });
+}
+
+// Back in the queue once hashed.
+void Hub::Hash(std::shared_ptr<Job> job) {
+    const std::string network = NetworkOf(job->request.peer);
+    hashes.Push(network, std::move(job));
+    HashRound();
+}
+
+void Hub::HashRound() {
+    if (is_hashing || hashes.IsEmpty()) return;
+    is_hashing = true;
+    auto round = std::make_shared<std::vector<std::shared_ptr<Job>>>();
+    for (auto& [network, job] : hashes.TakeRound()) round->push_back(std::move(job));
+    asio::post(hashing, [this, round] {
+        for (const auto& job : *round) {
+            job->check->Run();
+            job->check->is_done = true;
+        }
+        asio::post(io, [this, round] {
+            for (const auto& job : *round) Enqueue(std::move(*job));
+            round->clear();
+            is_hashing = false;
+            HashRound();
+        });
     });
 }
 
@@ -414,10 +510,18 @@ void Hub::Reread(std::vector<Job> woken) {
     });
 }
 
-bool Hub::MakeRoom() {
+bool Hub::MakeRoom(const std::string& newcomer) {
+    const auto own = waiting.find(newcomer);
+    const std::size_t own_waiting = own == waiting.end() ? 0 : own->second.size();
     while (!waiting.empty()) {
-        const std::shared_ptr<Connection> oldest = waiting.front().lock();
-        waiting.pop_front();
+        auto most = waiting.begin();
+        for (auto address = waiting.begin(); address != waiting.end(); ++address) {
+            if (address->second.size() > most->second.size()) most = address;
+        }
+        if (own_waiting > 0 && most->second.size() <= own_waiting + 1) return false;
+        const std::shared_ptr<Connection> oldest = most->second.front().lock();
+        most->second.pop_front();
+        if (most->second.empty()) waiting.erase(most);
         if (!oldest) continue;
         oldest->Drop();
         return true;
@@ -466,8 +570,9 @@ struct HttpServer::Listener {
         });
     }
 
-    // Without a proxy, no address may hold more than its share. At the limit, the connection that has waited
-    // longest for a header makes way, so that idle and half-sent ones cannot lock everyone out.
+    // Without a proxy, no address may hold more than its share. At the limit, a connection that waits for its
+    // player makes way, the oldest of the address that has the most, so that neither idle nor half-sent ones
+    // can lock anyone out.
     void Admit(tcp::socket socket) {
         beast::error_code error;
         const auto peer = socket.remote_endpoint(error);
@@ -480,7 +585,7 @@ struct HttpServer::Listener {
                 return;
             }
         }
-        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom()) return;
+        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom(address)) return;
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<Connection>(hub, std::move(socket), std::move(address))->ReadHeader();
     }

@@ -18,12 +18,14 @@ struct HttpOptions {
     // are not limited by address.
     bool behind_proxy = false;
     int connections_per_address = 64;
-    // At the limit, the connection that has waited longest for a header makes way for a new one.
+    // At the limit, a connection that waits for its player, for a header, a body, to take its answer or in a
+    // held poll, makes way for a new one: the one that has waited longest at the address with the most.
     int max_connections = 4096;
 };
 
 // Serves a Service over HTTP on one thread. Requests that arrive together share one commit, and each player
-// has one of them at a time, so that its others wait behind it and not everyone's.
+// has one of them at a time, so that its others wait behind it and not everyone's; one that asks for costly
+// work waits for it in proportion.
 class HttpServer {
 public:
     // Listens at once. Throws, with a message for the user, when it cannot.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/play/coupons.h"
 #include "base/nickname.h"
 
 namespace ember::backend {
@@ -67,6 +68,7 @@ Reply SetPushToken(Context& context) {
 Reply Withdraw(Context& context) {
     const std::int64_t account = context.player.account;
     const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
+    KeepCouponClaims(context);
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);

@@ -6,6 +6,7 @@
 
 #include "backend/accounts/secrets.h"
 #include "backend/accounts/sessions.h"
+#include "backend/requests/network.h"
 #include "backend/storage/settings.h"
 #include "base/text.h"
 
@@ -29,19 +30,23 @@ std::string GamerId(const std::string& in_date) {
                        hex.substr(16, 4), hex.substr(20, 12));
 }
 
-// The game's embedded service has one player, who comes from nowhere.
+// A new account or identity. The game's embedded service has one player, who comes from nowhere.
 void CountSignUp(Context& context) {
     const std::string& peer = context.request.peer;
     if (peer.empty()) return;
     Memory& memory = context.memory;
+    const std::string network = NetworkOf(peer);
     memory.sign_ups_by_address.Check(peer, context.now);
-    memory.sign_ups.Check("", context.now);
+    memory.sign_ups_by_network.Check(network, context.now);
     memory.sign_ups_by_address.Count(peer, context.now, memory.undo);
-    memory.sign_ups.Count("", context.now, memory.undo);
+    memory.sign_ups_by_network.Count(network, context.now, memory.undo);
 }
 
-std::int64_t CreateAccount(Context& context) {
-    CountSignUp(context);
+// An identity's account was counted when the identity was registered, since it can have only one.
+enum class Counted { now, before };
+
+std::int64_t CreateAccount(Context& context, Counted counted) {
+    if (counted == Counted::now) CountSignUp(context);
     const std::string in_date = NewKey(context.db, context.now);
     context.db.Run("INSERT INTO accounts (in_date, gamer_id) VALUES (?, ?)", in_date, GamerId(in_date));
     return context.db.LastInsertId();
@@ -79,13 +84,16 @@ std::string NormalAddress(std::string_view address) {
     return AsciiLower(address);
 }
 
-// Each hash holds a thread for some 20 ms. No one address may use up everyone's budget.
+// Each hash holds a thread for some 20 ms. No one address or network may take more than its share.
 void SpendHashBudget(Context& context, UndoLog& undo) {
     const std::string& peer = context.request.peer;
+    if (peer.empty()) return;
+    const std::string network = NetworkOf(peer);
     Memory& memory = context.memory;
     memory.passphrase_hashes_by_address.Check(peer, context.now);
-    memory.passphrase_hashes.CheckAndCount("", context.now, undo);
+    memory.passphrase_hashes_by_network.Check(network, context.now);
     memory.passphrase_hashes_by_address.Count(peer, context.now, undo);
+    memory.passphrase_hashes_by_network.Count(network, context.now, undo);
 }
 
 std::string IdentityName(const std::string& provider, const std::string& address) {
@@ -96,11 +104,17 @@ std::string GuessedFrom(const Context& context, const std::string& name) {
     return name + " " + context.request.peer;
 }
 
+std::string GuessedFromNetwork(const Context& context, const std::string& name) {
+    return name + " " + NetworkOf(context.request.peer);
+}
+
 void CheckGuessing(Context& context, const std::string& name) {
     Memory& memory = context.memory;
     const std::string from = GuessedFrom(context, name);
     memory.failed_guesses_by_address.Check(from, context.now);
-    if (!memory.known_addresses.contains(from)) memory.failed_guesses.Check(name, context.now);
+    if (!memory.known_addresses.contains(from)) {
+        memory.failed_guesses_by_network.Check(GuessedFromNetwork(context, name), context.now);
+    }
 }
 
 // The owner's addresses are those that it registered or signed in from.
@@ -120,7 +134,9 @@ void CheckPassphrase(Context& context, const std::string& name, bool matches) {
     const std::string from = GuessedFrom(context, name);
     const bool is_known = memory.known_addresses.contains(from);
     memory.failed_guesses_by_address.Count(from, context.now, memory.undo);
-    if (!is_known) memory.failed_guesses.Count(name, context.now, memory.undo);
+    if (!is_known) {
+        memory.failed_guesses_by_network.Count(GuessedFromNetwork(context, name), context.now, memory.undo);
+    }
     throw WrongCredentials();
 }
 
@@ -135,7 +151,7 @@ std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& addres
         throw std::logic_error("a passphrase check came with another request");
     }
     CheckGuessing(context, name);
-    if (!check) context.memory.passphrase_hashes.CheckAndCount("", context.now, context.memory.undo);
+    if (!check) SpendHashBudget(context, context.memory.undo);
 
     Query known = context.db.Select(
         "SELECT id, passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
@@ -147,6 +163,7 @@ std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& addres
         return known.Int(0);
     }
     if (passphrase.size() < kShortestPassphrase) throw Unacceptable("the passphrase is too short");
+    CountSignUp(context);
     context.db.Run("INSERT INTO identities (provider, address, passphrase_hash) VALUES (?, ?, ?)", provider,
                    address, check ? check->new_hash : HashPassword(passphrase, SecretKind::chosen));
     RememberAddress(context, name);
@@ -179,7 +196,7 @@ Reply SignUpGuest(Context& context) {
         RefuseIfBanned(context.db, *existing);
         throw Conflict("this account exists already");
     }
-    const std::int64_t account = CreateAccount(context);
+    const std::int64_t account = CreateAccount(context, Counted::now);
     context.db.Run("UPDATE accounts SET guest_digest = ?, guest_password_hash = ? WHERE id = ?", digest,
                    HashPassword(context.arguments.Text("password"), SecretKind::generated), account);
     return OpenSession(context, account, 201);
@@ -246,7 +263,7 @@ Reply LogInFederated(Context& context) {
         RetireLinkedGuest(context.db, *account);
         return OpenSession(context, *account, 200);
     }
-    const std::int64_t account = CreateAccount(context);
+    const std::int64_t account = CreateAccount(context, Counted::before);
     AttachIdentity(context.db, account, identity);
     return OpenSession(context, account, 201);
 }

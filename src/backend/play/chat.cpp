@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/accounts/account.h"
+#include "base/text.h"
 
 namespace ember::backend {
 namespace {
@@ -14,6 +15,15 @@ constexpr std::string_view kChannels[] = {"English 1",  "English 2",  "Korean 1"
 constexpr int kKeptMessages = 100;
 constexpr std::size_t kLongestMessage = 512;
 constexpr int kMaxBlocks = 200;
+
+// Control characters, line and paragraph breaks, and the marks that turn the direction of what follows, with
+// which a player could draw a line that looks like another's or turn the rest of a line around.
+bool IsOneLineOfText(std::string_view message) {
+    return std::ranges::none_of(ToCodePoints(message), [](char32_t c) {
+        return c < U' ' || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+               (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    });
+}
 
 const std::string& Channel(const Context& context) {
     const std::string& channel = context.arguments.Text("channel");
@@ -120,10 +130,7 @@ Reply SendChat(Context& context) {
     }
     OwnNickname(context);
     const std::string& message = context.arguments.Text("message", kLongestMessage);
-    // A line break would let a player draw a line that looks like another's.
-    if (message.empty() || std::ranges::any_of(message, [](unsigned char c) { return c < ' '; })) {
-        throw BadRequest("a message is one line of text");
-    }
+    if (message.empty() || !IsOneLineOfText(message)) throw BadRequest("a message is one line of text");
     const std::string& channel = EnteredChannel(context);
     context.memory.chat_messages.CheckAndCount(context.player.in_date, context.now, context.memory.undo);
 

@@ -11,5 +11,7 @@ enum class CouponSource { operator_command, content };
 void PutCoupon(Database& db, const Coupon& coupon, CouponSource source);
 
 Reply UseCoupon(Context& context);
+// Before the player's account is withdrawn: its coupons stay used for whoever signs up again the same way.
+void KeepCouponClaims(Context& context);
 
 }  // namespace ember::backend

@@ -8,11 +8,12 @@ namespace ember::backend {
 
 // In bytes of names and JSON values. A player who owns everything at its highest level has 346 columns
 // in 6,656 bytes: 36 bytes in its largest column and 1,815 in its largest row, "user_weapon". Its largest
-// save carried 314 columns in 12 updates. The bounds leave room for the game to grow.
+// save carried 314 columns in 12 updates. The bounds leave room for the game to grow; the columns of a
+// write, which bound what one costs, twice that save's.
 inline constexpr std::int64_t kMaxColumnBytes = 4 << 10;
 inline constexpr std::int64_t kMaxRowBytes = 32 << 10;
 inline constexpr std::int64_t kMaxAccountBytes = 256 << 10;
-inline constexpr std::size_t kMaxColumnsAWrite = 1024;
+inline constexpr std::size_t kMaxColumnsAWrite = 640;
 
 Reply GetOwnRow(Context& context);
 Reply InsertOwnRow(Context& context);

@@ -1,7 +1,6 @@
 #include "backend/requests/arguments.h"
 
 #include "backend/requests/refusal.h"
-#include "base/service_protocol.h"
 
 namespace ember::backend {
 namespace {
@@ -37,8 +36,8 @@ const std::string& CheckedText(const Json& value, std::size_t max_bytes) {
 
 }  // namespace
 
-Json ParseRequestBody(std::string_view body) {
-    if (body.size() > protocol::kMaxRequestBytes) throw TooLarge("the request is too large");
+Json ParseRequestBody(std::string_view body, std::size_t max_bytes) {
+    if (body.size() > max_bytes) throw TooLarge("the request is too large");
     if (IsTooDeep(body)) throw BadRequest("the request is nested too deeply");
     Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) throw BadRequest("the request is not a JSON object");

@@ -9,8 +9,8 @@ namespace ember::backend {
 
 using Json = nlohmann::json;
 
-// Refuses anything but a JSON object of modest size and depth.
-Json ParseRequestBody(std::string_view body);
+// Refuses anything but a JSON object of at most `max_bytes` and modest depth.
+Json ParseRequestBody(std::string_view body, std::size_t max_bytes);
 
 // Checked access to the members of a request's object: a wrong one refuses the request.
 class Arguments {

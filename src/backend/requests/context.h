@@ -25,7 +25,7 @@ struct Memory {
     explicit Memory(const ServiceOptions& options)
         : draws(options.seed),
           sign_ups_by_address(options.sign_ups_per_address, kTicksPerHour / options.sign_ups_per_address),
-          sign_ups(options.sign_ups, kTicksPerHour / options.sign_ups) {}
+          sign_ups_by_network(options.sign_ups_per_network, kTicksPerHour / options.sign_ups_per_network) {}
 
     Random draws;
     // By file id; a published file never changes.
@@ -38,16 +38,18 @@ struct Memory {
 
     // Wrong guest passwords, by guest.
     RateLimiter failed_sign_ins{5, 30 * kTicksPerSecond};
-    // Wrong passphrases, by identity and address, and by identity from the addresses that have never signed
-    // in to it: a guesser is slowed where it guesses, and the owner still gets in from home.
+    // Wrong passphrases, by identity and address, and by identity and network from the addresses that have
+    // never signed in to it: a guesser is slowed where it guesses, and the owner still gets in from anywhere
+    // else.
     RateLimiter failed_guesses_by_address{5, 30 * kTicksPerSecond};
-    RateLimiter failed_guesses{20, 30 * kTicksPerSecond};
+    RateLimiter failed_guesses_by_network{10, 30 * kTicksPerSecond};
     std::unordered_set<std::string> known_addresses;
     RateLimiter sign_ups_by_address;
-    RateLimiter sign_ups;
-    // For passphrases, by the address that asks and for everyone together.
+    RateLimiter sign_ups_by_network;
+    // For passphrases, by the address and the network that ask. A server hashes them one at a time, a network
+    // after another, so that all the others cannot keep one out.
     RateLimiter passphrase_hashes_by_address{10, kTicksPerSecond};
-    RateLimiter passphrase_hashes{20, kTicksPerSecond / 20};
+    RateLimiter passphrase_hashes_by_network{20, kTicksPerSecond / 2};
     RateLimiter wrong_coupons{10, 10 * kTicksPerSecond};
     RateLimiter chat_messages{5, kTicksPerSecond};
     // Where a message was sent, for the polls that a server holds open. A batch that is taken back may

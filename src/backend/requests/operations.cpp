@@ -12,6 +12,7 @@
 #include "backend/play/rankings.h"
 #include "backend/play/receipts.h"
 #include "backend/storage/settings.h"
+#include "base/service_protocol.h"
 
 namespace ember::backend {
 namespace {
@@ -40,6 +41,15 @@ Reply GetLatestVersion(Context& context) {
     return Answer({{"version", latest.empty() ? context.arguments.Text("version") : latest}});
 }
 
+// A row of columns, each with its type around it; a save of several rows up to the whole account; a push
+// token, a receipt and the grants that a game already knows.
+constexpr std::size_t kRowBody = 2 * kMaxRowBytes;
+constexpr std::size_t kSaveBody = kMaxAccountBytes + kRowBody;
+constexpr std::size_t kPushTokenBody = 8 << 10;
+constexpr std::size_t kReceiptBody = 20 << 10;
+constexpr std::size_t kKnownGrantsBody = 64 << 10;
+static_assert(kSaveBody <= protocol::kMaxRequestBytes);
+
 constexpr Operation kOperations[] = {
     {"start", Access::always, Start},
     {"time", Access::always, GetTime},
@@ -63,14 +73,14 @@ constexpr Operation kOperations[] = {
     {"account/check-nickname", Access::read, CheckNickname},
     {"account/nickname", Access::write, SetNickname},
     {"account/country", Access::write, SetCountry},
-    {"account/push-token", Access::write, SetPushToken},
+    {"account/push-token", Access::write, SetPushToken, kPushTokenBody},
     {"account/withdraw", Access::read, Withdraw},
 
     {"rows/get", Access::read, GetOwnRow},
-    {"rows/insert", Access::write, InsertOwnRow},
-    {"rows/write", Access::save, WriteOwnRows},
+    {"rows/insert", Access::write, InsertOwnRow, kRowBody},
+    {"rows/write", Access::save, WriteOwnRows, kSaveBody},
 
-    {"ranking/score", Access::write, WriteScore},
+    {"ranking/score", Access::write, WriteScore, kRowBody},
     {"ranking/own", Access::read, GetOwnRank},
     {"ranking/top", Access::read, GetTopRanks},
 
@@ -78,8 +88,8 @@ constexpr Operation kOperations[] = {
     {"mail/receive", Access::write, ReceiveMail},
     {"mail/receive-all", Access::write, ReceiveAllMail},
     {"coupon/use", Access::write, UseCoupon},
-    {"grants/open", Access::read, ListOpenGrants},
-    {"receipt/validate", Access::read, ValidateReceipt},
+    {"grants/open", Access::read, ListOpenGrants, kKnownGrantsBody},
+    {"receipt/validate", Access::read, ValidateReceipt, kReceiptBody},
 
     {"chat/channels", Access::read, ListChannels},
     {"chat/join", Access::read, JoinChannel},
@@ -100,6 +110,11 @@ const Operation* FindOperation(std::string_view name) {
         if (operation.name == name) return &operation;
     }
     return nullptr;
+}
+
+std::size_t BodyLimit(std::string_view name) {
+    const Operation* operation = FindOperation(name);
+    return operation ? operation->max_body : kSmallBody;
 }
 
 }  // namespace ember::backend

@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kApplicationId = 0x456D6272;  // "Embr"
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Times are UTC ticks. A "digest" stands in for a token, which is never stored.
 constexpr const char* kSchema = R"sql(
@@ -70,6 +70,10 @@ CREATE TABLE coupons (
 CREATE TABLE coupon_uses (
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, code TEXT NOT NULL,
     PRIMARY KEY (account, code)) WITHOUT ROWID;
+-- The coupons used by withdrawn accounts, by a digest of each way into them, so that signing up again the
+-- same way does not pay them again.
+CREATE TABLE coupon_claims (claimant TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (claimant, code))
+    WITHOUT ROWID;
 CREATE TABLE open_grants (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -114,6 +118,13 @@ UPDATE sessions SET refresh_expires = access_expires + 29 * 864000000000;
 ALTER TABLE open_grants ADD COLUMN redeemed_in INTEGER;
 ALTER TABLE receipts ADD COLUMN redeemed_in INTEGER;
 PRAGMA user_version = 2;
+)sql";
+
+// From the second: nothing kept of withdrawn accounts' coupons.
+constexpr const char* kThirdSchema = R"sql(
+CREATE TABLE coupon_claims (claimant TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (claimant, code))
+    WITHOUT ROWID;
+PRAGMA user_version = 3;
 )sql";
 
 [[noreturn]] void ReportDamage(const fs::path& file, std::string_view detail) {
@@ -173,9 +184,10 @@ Database OpenDatabase(const fs::path& folder) {
         db.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384;");
-        if (db.Int("PRAGMA user_version") == 1) {
+        for (const auto& [version, script] : {std::pair{1, kSecondSchema}, std::pair{2, kThirdSchema}}) {
+            if (db.Int("PRAGMA user_version") != version) continue;
             Transaction transaction(db);
-            db.RunScript(kSecondSchema);
+            db.RunScript(script);
             transaction.Commit();
         }
         return db;

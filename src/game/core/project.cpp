@@ -2,12 +2,22 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/template_registry.h"
+#include "game/core/localization_assistant.h"
 #include "platform/platform.h"
 
 namespace ember {
 namespace {
 
 const ComponentClass<Project> kClass;
+
+// Where the community, the notices and the videos are, until an operator says otherwise.
+constexpr std::string_view kDefaultSite = "https://example.org/emberstride";
+
+std::string Site() {
+    std::string site = platform::Current().settings.Get("site", kDefaultSite);
+    while (!site.empty() && site.back() == '/') site.pop_back();
+    return site;
+}
 
 void ClearAll(auto&... signals) {
     (signals.Clear(), ...);
@@ -23,6 +33,18 @@ void Project::ClearDelegates() {
 
 void Project::OpenURL(const std::string& url) {
     platform::Current().links.Open(url);
+}
+
+std::string Project::SiteAddress(std::string_view page) {
+    if (page.find("://") != std::string_view::npos) return std::string(page);
+    return Site() + "/" + Phrase("site/language") + "/" + std::string(page);
+}
+
+std::string Project::SupportMailAddress() {
+    const std::string site = Site();
+    const std::size_t scheme = site.find("://");
+    const std::size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    return "support@" + site.substr(from, site.find_first_of("/:", from) - from);
 }
 
 std::string Project::internalAppLink() {

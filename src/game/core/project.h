@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/signal.h"
 #include "game/core/assistant.h"
@@ -65,6 +66,11 @@ public:
     // Plays on with the stage boss if the player is at one, else with the endless stage.
     static void RunMainStage();
     static void OpenURL(const std::string& url);
+    // An address on the game's own site, which the setting "site" names, in the player's language. An address
+    // that names its own site stays as it is.
+    static std::string SiteAddress(std::string_view page);
+    // Support's mail box, at the site's host.
+    static std::string SupportMailAddress();
     // The store page of this app.
     static std::string internalAppLink();
     static void Quit();

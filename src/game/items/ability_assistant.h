@@ -160,6 +160,8 @@ public:
     }
     int BROTHER_APPEAR_PROBABILITY() const;
     bool IS_BROTHER_APPEAR() const;
+    // The share of IS_BROTHER_APPEAR's rolls that find a brother, from 0 to 1.
+    double BROTHER_APPEAR_SHARE() const;
     double GetHugeBossDamageReward(double design_reward) const {
         return RateUp(parameter_huge_boss_reward_rate) * design_reward;
     }

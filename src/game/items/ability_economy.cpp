@@ -177,4 +177,10 @@ bool AbilityAssistant::IS_BROTHER_APPEAR() const {
     return calculator.Get() == chance;
 }
 
+double AbilityAssistant::BROTHER_APPEAR_SHARE() const {
+    const int chance = BROTHER_APPEAR_PROBABILITY();
+    if (IsCertain(chance)) return 1;
+    return std::max(chance - 1, 0) / 10001.0;
+}
+
 }  // namespace ember

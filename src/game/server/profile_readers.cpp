@@ -6,6 +6,7 @@
 #include "game/server/current_user.h"
 #include "game/server/row.h"
 #include "game/server/save.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -72,14 +73,23 @@ void ConvertOldStages(CurrentUser& user, const Row& row, TableParam& corrections
     user.Save();
 }
 
+// A stage that the tables do not reach, from an edited row or shortened tables, is played at the nearest end.
+void KeepStageOnTheRoad(CurrentUser& user, TableParam& corrections) {
+    const int stage = StageOnTheRoad(user.real_stage());
+    if (stage == user.real_stage()) return;
+    user.set_real_stage(stage);
+    corrections.Set("stage", stage);
+}
+
 }  // namespace
 
 void ReadProfile(CurrentUser& user, const Row& row) {
     TableParam corrections;
     ReadProfileValues(user, row);
     CreditAbsence(user, row, corrections);
-    user.start_chapter = user.real_chapter();
     ConvertOldStages(user, row, corrections);
+    KeepStageOnTheRoad(user, corrections);
+    user.start_chapter = user.real_chapter();
     if (!user.first_failed_boss && !user.isBoss) {
         user.first_failed_boss = true;
         corrections.Set("first_failed_boss", 1);

@@ -166,8 +166,10 @@ void ReadGacha(CurrentUser& user, const Row& row) {
 void ReadBrotherDungeon(CurrentUser& user, const Row& row) {
     BrotherDungeonStatistic& runs = *user.brother_dungeon_statistic;
     runs.Reset();
-    row.Read("best_boss", [&](const TypedColumn& value) { runs.best_boss_kill = value.Int(); });
-    row.Read("best_brother", [&](const TypedColumn& value) { runs.best_brother_kill = value.Int(); });
+    // A count below none is none.
+    row.Read("best_boss", [&](const TypedColumn& value) { runs.best_boss_kill = std::max(value.Int(), 0); });
+    row.Read("best_brother",
+             [&](const TypedColumn& value) { runs.best_brother_kill = std::max(value.Int(), 0); });
 }
 
 void ReadDefence(CurrentUser& user, const Row& row) {

@@ -1,5 +1,7 @@
 #include "game/server/stage_position.h"
 
+#include <algorithm>
+
 #include "game/data/chart_assistant.h"
 
 namespace ember {
@@ -10,6 +12,12 @@ StagePosition LocateStage(int stage) {
         stage -= row.stage_count;
     }
     return {};
+}
+
+int StageOnTheRoad(int stage) {
+    int last = 0;
+    for (const StageSettingDesign& row : ChartAssistant::main().stage_setting) last += row.stage_count;
+    return std::clamp(stage, 1, std::max(last, 1));
 }
 
 const StageChapterDesign& ChapterOrLast(int chapter) {

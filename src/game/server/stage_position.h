@@ -13,6 +13,9 @@ struct StagePosition {
 
 StagePosition LocateStage(int stage);
 
+// The stage itself when it lies on the chapters' road, else the nearest end of it: 1 or the last stage.
+int StageOnTheRoad(int stage);
+
 // The chapter's row, or the last row for a chapter that has none. Throws when the table is empty.
 const StageChapterDesign& ChapterOrLast(int chapter);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/field/follower.h"
 #include "game/battle/rule/rule.h"
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
@@ -73,6 +74,14 @@ protected:
             striking = now;
         }
         return blows;
+    }
+
+    // Moves the hero on and tells whether the camera went with it.
+    bool CameraFollowsTheHero() {
+        const double before = Follower::main().object().position.x;
+        rule().rir->object().position.x += 3;
+        Wait(0.5);
+        return Follower::main().object().position.x != before;
     }
 
     template <class T>

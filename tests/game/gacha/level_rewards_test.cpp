@@ -8,6 +8,7 @@
 #include "game/gacha/rates/gacha_information_page.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
+#include "game/ui/reading/reading_page.h"
 #include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 
@@ -120,7 +121,7 @@ TEST_F(LevelRewards, ThePageHasACellForEveryLevel) {
     EXPECT_EQ(track().next_reward(), nullptr);
 }
 
-TEST_F(LevelRewards, TheRatesOfALevelAreShownByGrade) {
+TEST_F(LevelRewards, TheRatesOfALevelAreShownByGradeAndTheDetailsListEveryLevel) {
     // Listed from the top grade down, and twice over for grade 2, to show the order that is kept.
     auto& odds = ChartAssistant::main().weapon_gacha_probability_ui;
     ReplaceChart(odds.name(),
@@ -131,6 +132,17 @@ TEST_F(LevelRewards, TheRatesOfALevelAreShownByGrade) {
         percents.push_back(row->percent);
     EXPECT_THAT(percents, ElementsAre(60, 20, 15, 5));
     EXPECT_TRUE(GachaInformationPage::RatesAt(weapons(), 3).empty());
+
+    GachaInformationPage::Show(weapons());
+    ASSERT_TRUE(WaitUntil([] { return Opened<GachaInformationPage>() != nullptr; }));
+    Tap(Opened<GachaInformationPage>(), "btn_detail");
+    ASSERT_TRUE(WaitUntil([] { return Opened<ReadingPage>() != nullptr; }));
+    const std::string text = Opened<ReadingPage>()->object().Find("txt_body")->Get<Text>()->text();
+    const std::string one = Phrase("UI/gacha/popup_prob/msg", 1);
+    const std::string two = Phrase("UI/gacha/popup_prob/msg", 2);
+    EXPECT_LT(text.find(one), text.find("Grade 3  5%"));
+    EXPECT_LT(text.find("Grade 3  5%"), text.find(two));
+    EXPECT_NE(text.find("Grade 1  90%"), std::string::npos) << text;
 }
 
 }  // namespace

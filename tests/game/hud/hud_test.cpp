@@ -12,6 +12,7 @@
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
+#include "game/ui/reading/reading_page.h"
 #include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_player.h"
@@ -89,7 +90,7 @@ TEST_F(HudTest, ACharactersGaugeGoesBackToThePoolOnlyWhenEmpty) {
     EXPECT_FALSE(gauge);
 }
 
-TEST_F(HudTest, TheGuideShortcutOpensItsLinkEndsTheTutorialStepAndFoldsTheBubble) {
+TEST_F(HudTest, TheGuideShortcutOpensTheGuideEndsTheTutorialStepAndFoldsTheBubble) {
     std::vector<std::string> opened;
     platform::Current().links = platform::Links([&](const std::string& url) {
         opened.push_back(url);
@@ -104,9 +105,11 @@ TEST_F(HudTest, TheGuideShortcutOpensItsLinkEndsTheTutorialStepAndFoldsTheBubble
     Wait(0.3);
     ASSERT_TRUE(Find("bubble")->active());
     Tap(Opened<Hud>(), "btn_strategy");
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], Phrase("menu/tactics/url"));
-    EXPECT_TRUE(opened[0].starts_with("https://example.org/"));
+    EXPECT_TRUE(opened.empty()) << "the guide is the game's own";
+    ASSERT_TRUE(WaitUntil([] { return Opened<ReadingPage>() != nullptr; }));
+    const Object& page = Opened<ReadingPage>()->object();
+    EXPECT_EQ(page.Find("txt_title")->Get<Text>()->text(), Phrase("reading/guide/title"));
+    EXPECT_EQ(page.Find("txt_body")->Get<Text>()->text(), Phrase("reading/guide/body"));
     EXPECT_FALSE(Find("bubble")->active());
     EXPECT_EQ(steps, 2);
 }

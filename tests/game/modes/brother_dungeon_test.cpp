@@ -1,3 +1,5 @@
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include "base/format.h"
@@ -346,6 +348,81 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     EXPECT_FALSE(CurrentMode());
     EXPECT_FALSE(Opened<BrotherDungeonResultPage>());
     EXPECT_EQ(user()[kTicket], 10);
+}
+
+TEST_F(BrotherDungeonTest, ARowWithoutAnIdPaysNoKillLiveOrAutomatic) {
+    AllBrothers(false);
+    Bend(Row(0)).id = 0;
+    Enter();
+    Kill(Enemy());
+    Wait(1);
+    EXPECT_EQ(record().total_kill_count(), 0);
+    EXPECT_EQ(record().upgrade_weapon_reward_count, 0);
+    EXPECT_EQ(rule().FirstTarget(), nullptr) << "the line of enemies ends there";
+    RunOutTheTime();
+    CloseResultAndReturn();
+
+    record().best_boss_kill = 2;
+    user().Set(kTicket, 1);
+    BrotherDungeonPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    const double before = user()[kWhetstone];
+    Tap(page, "btn_auto_1");
+    ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }));
+    EXPECT_DOUBLE_EQ(user()[kWhetstone] - before, Whetstones(1)) << "the first kill is skipped";
+}
+
+TEST_F(BrotherDungeonTest, AutomaticRunsOfTheLargestBestsSettleAtOnceWithTheirShareOfBrothers) {
+    setting().brother_prob = 2550;
+    ability().parameter_brother_appear_probability = 0;
+    record().best_boss_kill = INT_MAX;
+    record().best_brother_kill = INT_MAX;
+    user().Set(kTicket, 10 * setting().ticket_count);
+    BrotherDungeonPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    Tap(page, "btn_auto_10");
+    ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }, 5));
+
+    const double per_run = 2.0 * INT_MAX;
+    const double last_row_kills = 10 * (per_run - static_cast<double>(LastRow()));
+    double whetstones = Whetstones(LastRow()) * last_row_kills;
+    for (std::size_t position = 0; position < LastRow(); ++position) whetstones += 10 * Whetstones(position);
+    EXPECT_NEAR(record().upgrade_weapon_reward_count / whetstones, 1, 1e-9);
+    // The last row's brothers lie within a few spreads of their expectation; the earlier rows may add theirs
+    // to the same crystal.
+    const double brothers = last_row_kills * (2549 / 10001.0);
+    const double crystals = record()[Row(LastRow()).reward_id_02] / Crystals(LastRow());
+    EXPECT_NEAR(crystals, brothers, 6 * std::sqrt(brothers) + 10 * static_cast<double>(LastRow()));
+    EXPECT_EQ(TextOf(Opened<BrotherDungeonResultPage>(), "txt_total_kill"), Format("Kills {0}", INT_MAX));
+}
+
+TEST_F(BrotherDungeonTest, ALargeBatchOfRollsCountsItsBrothersWithoutRollingEach) {
+    struct Case {
+        int chance;
+        int64_t kills;
+    };
+    // Certain and impossible, a rare brother counted by its gaps, and a common one by its spread.
+    for (const Case& tried : {Case{10000, 1'000'000'000}, Case{0, 1'000'000'000}, Case{1, 50'000},
+                              Case{2, 200'000}, Case{9999, 200'000}, Case{5000, 5'000'000'000}}) {
+        setting().brother_prob = tried.chance;
+        ability().parameter_brother_appear_probability = 0;
+        const double kills = static_cast<double>(tried.kills);
+        const double share = ability().BROTHER_APPEAR_SHARE();
+        const double spread = std::sqrt(kills * share * (1 - share));
+        EXPECT_NEAR(static_cast<double>(CountBrothers(tried.kills)), kills * share, 6 * spread + 1)
+            << tried.chance;
+    }
+}
+
+TEST_F(BrotherDungeonTest, AStoredBestBelowNoneReadsAsNone) {
+    SetStored(PlayerTable::user_brother, "best_boss", "-5");
+    SetStored(PlayerTable::user_brother, "best_brother", "-2");
+    Restart();
+    EXPECT_EQ(record().best_boss_kill, 0);
+    BrotherDungeonPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->txt_boss_kill_count->text(), "0");
+    EXPECT_EQ(page->txt_best_brother_kill_count->text(), "0");
 }
 
 }  // namespace

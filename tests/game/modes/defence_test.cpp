@@ -124,6 +124,11 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), Format("\"{0},2\"", kills));
 }
 
+TEST_F(DefenceTest, TheDefenceIsSeenFromOneSpot) {
+    EnterFirstLevel();
+    EXPECT_FALSE(CameraFollowsTheHero());
+}
+
 TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     Record(1).best_kill = 500;
     Record(1).best_wave = 50;

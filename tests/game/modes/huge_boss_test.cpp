@@ -120,6 +120,22 @@ TEST_F(HugeBossTest, TheMechRollsForABlowAtEverySwingOfTheHero) {
     EXPECT_TRUE(IsAlive(&Boss()));
 }
 
+TEST_F(HugeBossTest, TheRaidIsSeenFromOneSpotAndItsMechAndGiantKeepTheirOwnMeasures) {
+    for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
+    Level(0).attack_speed = 2.5;
+    Enter();
+    EXPECT_FALSE(CameraFollowsTheHero());
+    ASSERT_TRUE(rule().zodo);
+    EXPECT_EQ(rule().zodo->height, 1.3);
+    EXPECT_EQ(rule().zodo->root->scale, Vec2(0.6, 0.6));
+    ASSERT_TRUE(WaitUntil([] { return Boss().attacking; }));
+    EXPECT_EQ(Boss().animator->speed(), 2.5) << "the giant swings at its row's speed";
+
+    RunOutTheTime();
+    CloseResultAndReturn();
+    EXPECT_TRUE(CameraFollowsTheHero()) << "the main stage follows the hero again";
+}
+
 TEST_F(HugeBossTest, TheBossShowsEachOfItsIdlesAndBlows) {
     Enter();
     const std::set<std::string> wanted = {"idle_01", "idle_02", "attack_01", "attack_02", "attack_03"};
@@ -206,6 +222,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     // The boss's HP has been lowered below the best damage since.
     Record(0).best_damage = Record(0).boss_hp() * 3;
     Level(0).reward_count_01 = 3e10;
+    Level(0).reward_count_02 = 2.5;
     Level(0).battle_time = 75;
     const Ticks away = user().acc_offline_bonus_ticks();
     page->controller().Setup(*page);
@@ -214,7 +231,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     const Page* result = Opened<HugeBossResultPage>();
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(user()[kFeather], 10 * std::trunc(100 * PerPercent(0)));
-    EXPECT_EQ(user()[kMedal], 10 * std::trunc(Level(0).reward_count_02));
+    EXPECT_EQ(user()[kMedal], 25) << "the kills of the runs together, not each cut";
     EXPECT_EQ(TextOf(result, "txt_damage"), "100%");
     EXPECT_EQ(TextOf(result, "txt_timer"), "01:15");
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away,

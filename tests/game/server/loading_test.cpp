@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
 #include "game/items/admin_mail_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/admin_mail.h"
@@ -109,6 +111,25 @@ TEST_F(Loading, OldStagesAreDividedOnceEvenWhenThatWriteFails) {
     device.Wait(1);
     device.Play();
     EXPECT_EQ(user().real_stage(), 30);
+}
+
+TEST_F(Loading, AStoredStageOffTheRoadIsPlayedAtItsNearestEnd) {
+    int last = 0;
+    for (const StageSettingDesign& row : ChartAssistant::main().stage_setting) last += row.stage_count;
+    struct Case {
+        std::string stored;
+        int stage;
+    };
+    for (const Case& tried :
+         {Case{"100000", last}, Case{ToText(last + 1), last}, Case{"-4", 1}, Case{"0", 1}, Case{"57", 57}}) {
+        device.SetStored(user_profile, "stage", tried.stored);
+        device.Play();
+        EXPECT_EQ(user().real_stage(), tried.stage) << tried.stored;
+        EXPECT_GE(user().real_stage_number(), 1) << tried.stored;
+        EXPECT_NE(user().real_chapter(), 0) << tried.stored;
+        device.Wait(1);
+        EXPECT_EQ(device.Stored(user_profile, "stage"), ToText(tried.stage)) << "mended in the row too";
+    }
 }
 
 TEST_F(Loading, DamagedColumnsAreSkippedAndLeftAsTheyAre) {

@@ -90,6 +90,18 @@ TEST_F(Videos, AWatchedVideoPaysOnceAndTheFlagIsStoredWithTheGems) {
     EXPECT_FALSE(ClaimVideoReward(1));
 }
 
+// No network is asked: the pictures are the game's own drawings, in the real window as in a playtest.
+TEST_F(Videos, EachPictureIsDrawnFromTheGamesOwnDrawingOfItsWorld) {
+    Load();
+    for (const YoutubeItem& video : CurrentUser::main().youtube_inventory) {
+        const int id = video.id;
+        EXPECT_EQ(RequestThumbnail(id), nullptr);
+        ASSERT_TRUE(WaitUntil([id] { return FindThumbnail(id) != nullptr; }, 2))
+            << video.design().thumbnail_url;
+        EXPECT_GT(FindThumbnail(id)->size.x, 400) << id;
+    }
+}
+
 // Pictures that the test hands out when it likes, as a slow network would.
 class Thumbnails : public Videos {
 protected:

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/canvas/widgets.h"
 #include "engine/engine.h"
 #include "game/core/localization_assistant.h"
@@ -6,6 +8,7 @@
 #include "game/social/entry.h"
 #include "game/social/power_saving/power_saving_page.h"
 #include "game/social/settings/setting_page.h"
+#include "game/ui/reading/reading_page.h"
 #include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_player.h"
@@ -110,10 +113,46 @@ TEST_F(SettingsTest, TheSupportMailEscapesSpacesAsPercentTwenty) {
     EXPECT_EQ(GameSettingController::EscapeURL("a b+c&d=é"), "a%20b%2Bc%26d%3D%C3%A9");
     CurrentUser::main().name = "A <b>&B";
     const std::string link = GameSettingController::SupportMailLink();
-    EXPECT_TRUE(link.starts_with("mailto:" + Phrase("UI/setting/game/mail/address") + "?subject=")) << link;
+    EXPECT_TRUE(link.starts_with("mailto:support@example.org?subject=")) << link;
     EXPECT_EQ(link.find('+'), std::string::npos) << link;
     EXPECT_EQ(link.find(' '), std::string::npos) << link;
     EXPECT_NE(link.find("A%20%3Cb%3E%26B"), std::string::npos) << link;
+}
+
+// The outside pages stand under one address that an operator sets; the documents are the game's own.
+TEST_F(SettingsTest, OutsidePagesFollowTheSiteSettingAndTheDocumentsOpenInTheGame) {
+    std::vector<std::string> opened;
+    platform::Current().links = platform::Links([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    setenv("EMBERSTRIDE_SITE", "https://play.test:8080/ember/", 1);
+    SettingPage& game = OpenOnTab(SettingPage::Category::game);
+    for (const char* button : {"btn_cafe", "btn_notice", "btn_mail"})
+        game.object().Find(button)->Get<Button>()->Click();
+    unsetenv("EMBERSTRIDE_SITE");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], "https://play.test:8080/ember/en/community");
+    EXPECT_EQ(opened[1], "https://play.test:8080/ember/en/news");
+    EXPECT_TRUE(opened[2].starts_with("mailto:support@play.test?subject=")) << opened[2];
+
+    struct Case {
+        const char* button;
+        const char* title;
+    };
+    SettingPage& information = OpenOnTab(SettingPage::Category::information);
+    for (const Case& tried :
+         {Case{"btn_terms", "reading/terms/title"}, Case{"btn_policy", "reading/policy/title"},
+          Case{"btn_privacy", "reading/privacy/title"}}) {
+        information.object().Find(tried.button)->Get<Button>()->Click();
+        ASSERT_TRUE(WaitUntil([] { return Opened<ReadingPage>() != nullptr; })) << tried.button;
+        ReadingPage& page = *Opened<ReadingPage>();
+        EXPECT_EQ(page.object().Find("txt_title")->Get<Text>()->text(), Phrase(tried.title));
+        EXPECT_GT(page.object().Find("txt_body")->Get<Text>()->text().size(), 200u);
+        page.Close();
+        ASSERT_TRUE(WaitUntil([] { return !Opened<ReadingPage>(); }));
+    }
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(SettingsTest, ThePowerSavingButtonClosesTheSettingsFirst) {

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "game/core/project.h"
+#include "game/shop/videos/thumbnails.h"
 #include "game/ui/ui_assistant.h"
 
 namespace ember {
@@ -24,6 +25,8 @@ void AppTest::LaunchOver(platform::Transport& transport) {
     const platform::Device device{[this] { return now(); }, [] { return Ticks{0}; }, [] { return true; }};
     const platform::PlatformSetup setup{data_folder(), content_folder, "", device, [](auto) { return true; }};
     app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = setup, .clock = Milliseconds()}, transport);
+    // As the game's window has them.
+    DrawThumbnails();
 }
 
 void AppTest::Step(double real_seconds) {

@@ -17,7 +17,7 @@ void ReadChat(Hands& hands) {
     static int rounds = kRoundsBetweenLooks;
     static int looks = 0;
     // A round in which the ticker cannot be tapped, such as one in a mode, does not count.
-    if (++rounds < kRoundsBetweenLooks || !hands.Tap("ChattingBar/btn_bar")) return;
+    if (++rounds < kRoundsBetweenLooks || !hands.Tap("ChattingBar/btn_open")) return;
     rounds = 0;
     const int look = looks++;
     if (!hands.WaitUntil(Settled, kLongestJoinSeconds)) return;

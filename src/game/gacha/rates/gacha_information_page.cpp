@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/project.h"
 #include "game/data/chart_assistant.h"
+#include "game/ui/reading/reading_page.h"
 
 namespace ember {
 namespace {
@@ -29,6 +29,24 @@ class GachaRateCell final : public Cell<const GachaProbabilityUIDesign*> {
 
 const ComponentClass<GachaRateCell> kCell;
 
+// Every level's odds, from the same table as the pop-up's.
+std::string AllRates(const GachaTrack& track) {
+    std::vector<int> levels;
+    for (const GachaProbabilityUIDesign& row : ChartAssistant::main().*track.odds)
+        levels.push_back(row.level);
+    std::ranges::sort(levels);
+    const auto [end, last] = std::ranges::unique(levels);
+    levels.erase(end, last);
+    std::string text;
+    for (const int level : levels) {
+        if (!text.empty()) text += "\n\n";
+        text += ReadingHeading(Phrase("UI/gacha/popup_prob/msg", level));
+        for (const GachaProbabilityUIDesign* rate : GachaInformationPage::RatesAt(track, level))
+            text += "\n" + Phrase("gacha/rates/grade", rate->grade) + Format("  {0}%", rate->percent);
+    }
+    return text.empty() ? Phrase("gacha/rates/empty") : text;
+}
+
 }  // namespace
 
 void GachaInformationPage::Show(const GachaTrack& track) {
@@ -51,7 +69,7 @@ void GachaInformationPage::Bind() {
     txt_descript->set_text(Phrase("UI/gacha/popup_prob/msg", level));
     scroll->SetItems(RatesAt(*track_, level));
     scroll->JumpTo(0);
-    disposer += OnClick(btn_detail, [] { Project::OpenURL(Phrase("UI/gacha/popup_prob/detail_btn_url")); });
+    disposer += OnClick(btn_detail, [this] { OpenReading(Phrase("gacha/rates/title"), AllRates(*track_)); });
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "game/shop/attendance/entry.h"
 #include "game/shop/entry.h"
 #include "game/social/entry.h"
+#include "game/ui/reading/reading_page.h"
 #include "game/ui/unlock_gate.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -28,7 +29,7 @@ class BottomMenu final : public HudWidget {
             ShowBubble(!Project::main().open_bubble);
             Project::onCompleteTutorial.Raise();
         });
-        Shortcut(btn_strategy, [] { Project::OpenURL(Phrase("menu/tactics/url")); });
+        Shortcut(btn_strategy, [] { OpenDocument(Document::guide); });
         Shortcut(btn_mail, [] { OpenMailBox(); });
         Shortcut(btn_daily_bonus, [] { OpenDailyBonus(); });
         Shortcut(btn_weekly_bonus, [] { OpenWeeklyBonus(); });

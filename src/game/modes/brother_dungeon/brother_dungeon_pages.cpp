@@ -84,15 +84,17 @@ int BrotherDungeonController::Simulate(int count) {
     record.Reset();
     // The two best counts may come from different runs.
     const int64_t kills = static_cast<int64_t>(record.best_boss_kill) + record.best_brother_kill;
-    const AbilityAssistant& ability = AbilityAssistant::main();
-    for (int run = 0; run < count; ++run) {
-        for (int64_t kill = 0; kill < kills; ++kill) {
-            const BrotherDungeonMonstersDesign* row = BrotherDungeonRow(Saturate(static_cast<double>(kill)));
-            if (!row) return 0;
-            AddKillReward(record, *row, ability.IS_BROTHER_APPEAR());
-        }
+    const int64_t runs = std::max(count, 0);
+    const auto rows = ChartAssistant::main().brother_dungeon_monsters.rows();
+    // Each run meets the rows in their order, one enemy each, and the last row for the rest of its kills.
+    const auto shown = std::min<int64_t>(kills, std::ssize(rows));
+    for (int64_t position = 0; position < shown; ++position) {
+        const BrotherDungeonMonstersDesign& row = rows[static_cast<std::size_t>(position)];
+        if (row.id <= 0) continue;
+        const int64_t met = (position + 1 == std::ssize(rows) ? kills - position : 1) * runs;
+        AddKillRewards(record, row, met, CountBrothers(met));
     }
-    return Saturate(static_cast<double>(kills) * std::max(count, 0));
+    return Saturate(static_cast<double>(kills) * static_cast<double>(runs));
 }
 
 void BrotherDungeonController::OnClickAuto(BrotherDungeonPage& page, int count) {

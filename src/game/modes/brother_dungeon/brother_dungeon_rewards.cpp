@@ -1,6 +1,10 @@
 #include "game/modes/brother_dungeon/brother_dungeon_rewards.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/random.h"
 
 #include "base/format.h"
 #include "game/data/chart_assistant.h"
@@ -9,6 +13,37 @@
 #include "game/server/current_user.h"
 
 namespace ember {
+namespace {
+
+// Up to this many kills each is rolled as in a live run.
+constexpr int64_t kRolledOneByOne = 4096;
+// From this variance on, a count of rolls is as good as normal.
+constexpr double kNormalFromVariance = 100;
+
+// How many of `trials` draws of chance `share` succeed, for a share far from certainty in either direction:
+// each success is a geometric gap after the last.
+int64_t CountByGaps(int64_t trials, double share) {
+    if (share <= 0) return 0;
+    const double log_miss = std::log1p(-share);
+    int64_t successes = 0;
+    double at = 0;
+    for (;;) {
+        at += std::floor(std::log(1 - Random::Shared().Real()) / log_miss) + 1;
+        if (at > static_cast<double>(trials)) return successes;
+        ++successes;
+    }
+}
+
+int64_t CountByNormal(int64_t trials, double share) {
+    Random& random = Random::Shared();
+    const double u = 1 - random.Real();
+    const double z = std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * random.Real());
+    const double n = static_cast<double>(trials);
+    const double count = std::round(n * share + z * std::sqrt(n * share * (1 - share)));
+    return static_cast<int64_t>(std::clamp(count, 0.0, n));
+}
+
+}  // namespace
 
 const BrotherDungeonMonstersDesign* BrotherDungeonRow(int kills) {
     const auto rows = ChartAssistant::main().brother_dungeon_monsters.rows();
@@ -19,15 +54,38 @@ const BrotherDungeonMonstersDesign* BrotherDungeonRow(int kills) {
 
 BrotherDungeonGain AddKillReward(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
                                  bool brother) {
+    return AddKillRewards(run, row, 1, brother ? 1 : 0);
+}
+
+BrotherDungeonGain AddKillRewards(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
+                                  int64_t kills, int64_t brothers) {
     const AbilityAssistant& ability = AbilityAssistant::main();
-    BrotherDungeonGain gain{.whetstones = ability.EARNING_WEAPON_UPGRADE_RATE() * row.reward_count_01};
+    BrotherDungeonGain gain{.whetstones = ability.EARNING_WEAPON_UPGRADE_RATE() * row.reward_count_01 *
+                                          static_cast<double>(kills)};
     run.upgrade_weapon_reward_count += gain.whetstones;
-    if (brother) {
+    if (brothers > 0) {
         gain.crystal = row.reward_id_02;
-        gain.crystals = ability.EARNING_WEAPON_MAXUP_RATE() * row.reward_count_02;
+        gain.crystals =
+            ability.EARNING_WEAPON_MAXUP_RATE() * row.reward_count_02 * static_cast<double>(brothers);
         run.Set(gain.crystal, run[gain.crystal] + gain.crystals);
     }
     return gain;
+}
+
+int64_t CountBrothers(int64_t kills) {
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    if (kills <= kRolledOneByOne) {
+        int64_t brothers = 0;
+        for (int64_t kill = 0; kill < kills; ++kill) brothers += ability.IS_BROTHER_APPEAR() ? 1 : 0;
+        return brothers;
+    }
+    const double share = ability.BROTHER_APPEAR_SHARE();
+    // Counted on the rarer side, where the gaps are few.
+    const double rarer = std::min(share, 1 - share);
+    const double variance = static_cast<double>(kills) * rarer * (1 - rarer);
+    const int64_t rare =
+        variance < kNormalFromVariance ? CountByGaps(kills, rarer) : CountByNormal(kills, rarer);
+    return share <= 0.5 ? rare : kills - rare;
 }
 
 void CreditRun(const BrotherDungeonStatistic& run) {

@@ -2,6 +2,8 @@
 // their kills alike.
 #pragma once
 
+#include <cstdint>
+
 #include "game/data/ids/item_id.h"
 #include "game/items/economy/economy_log.h"
 
@@ -14,7 +16,7 @@ class BrotherDungeonStatistic;
 // again from there on. None when the table has no rows.
 const BrotherDungeonMonstersDesign* BrotherDungeonRow(int kills);
 
-// What one kill added to the run.
+// What a kill, or a batch of kills of one row, added to the run.
 struct BrotherDungeonGain {
     double whetstones = 0;
     // A brother's crystal; none for a boss.
@@ -26,6 +28,13 @@ struct BrotherDungeonGain {
 // counts are left to the caller.
 BrotherDungeonGain AddKillReward(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
                                  bool brother);
+// The same for `kills` enemies of one row, `brothers` of them brothers.
+BrotherDungeonGain AddKillRewards(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
+                                  int64_t kills, int64_t brothers);
+
+// How many of `kills` enemies turn out brothers, each rolled afresh. A large batch draws the count from the
+// distribution of its rolls at once, so that a best of any size is replayed without a wait.
+int64_t CountBrothers(int64_t kills);
 
 // Pays the run's whetstones and crystals into the live inventory.
 void CreditRun(const BrotherDungeonStatistic& run);

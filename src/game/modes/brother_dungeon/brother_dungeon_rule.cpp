@@ -137,7 +137,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     BrotherDungeonStatistic& run = statistic();
     // The row that the dying enemy was made from: the kills before it.
     const BrotherDungeonMonstersDesign* row = BrotherDungeonRow(run.total_kill_count());
-    if (!row) return;
+    if (!row || row->id <= 0) return;
 
     const bool brother = monster.type == MonsterType::brother;
     ++(brother ? run.current_brother_kill : run.current_boss_kill);

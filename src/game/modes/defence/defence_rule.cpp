@@ -14,6 +14,7 @@
 #include "game/battle/effects/drop_item_effect.h"
 #include "game/battle/effects/particle_effect.h"
 #include "game/battle/effects/saving_man.h"
+#include "game/battle/field/follower.h"
 #include "game/battle/state_loop.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
@@ -175,6 +176,8 @@ std::vector<SpecialWaveDesign> PickWave(const std::vector<SpecialWaveDesign>& ro
 }
 
 void DefenceRule::Begin() {
+    // The defence is seen from one spot; the main stage follows the hero again.
+    Follower::main().stop = true;
     targets.clear();
     all_target_count = 0;
     kill_target_count = 0;

@@ -88,7 +88,9 @@ Task<MonsterState> HugeBossController::SessionModes(MonsterState state, Monster&
     }
     if (state != MonsterState::Attack) co_return MonsterState::NA;
     monster.attacking = true;
-    co_await monster.animator->PlayAndWait(AnyOf(kAttacks));
+    const char* blow = AnyOf(kAttacks);
+    monster.animator->SetSpeed(blow, monster.ability.ATTACK_SPEED);
+    co_await monster.animator->PlayAndWait(blow);
     // A clip without its blow leaves the boss free to be hit again.
     monster.attacking = false;
     SetIdle(monster);

@@ -95,7 +95,8 @@ double HugeBossLevelSelectController::AutoDamageReward(const HugeBossStatistic& 
 }
 
 double HugeBossLevelSelectController::AutoKillReward(const HugeBossStatistic& record, int count) {
-    return std::trunc(record.design().reward_count_02) * count;
+    // The runs together, before anything is cut: ten kills of 2.5 pay 25.
+    return record.design().reward_count_02 * count;
 }
 
 void HugeBossLevelSelectController::Setup(HugeBossLevelSelectPage& page) {

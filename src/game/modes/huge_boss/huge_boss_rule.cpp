@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/scene/template_registry.h"
 #include "game/battle/actors/zodo.h"
+#include "game/battle/field/follower.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/game_camera.h"
 #include "game/core/project.h"
@@ -23,6 +24,9 @@ namespace {
 const ComponentClass<HugeBossRule> kClass;
 
 constexpr double kHeroScale = 0.7;
+// The mech hovers higher and smaller beside the giant than on the main stage.
+constexpr double kMechHeight = 1.3;
+constexpr double kMechScale = 0.6;
 
 // It walks up to the boss, swings until it falls and is knocked back by its blows.
 struct RaidHeroController final : ModeHeroController {
@@ -36,6 +40,11 @@ struct RaidHeroController final : ModeHeroController {
 
 // It keeps behind the hero and, each time the hero begins a swing, rolls for a blow at the boss.
 struct RaidMechController final : ZodOController {
+    void Setup(ZodO& mech) override {
+        mech.height = kMechHeight;
+        mech.root->scale = {kMechScale, kMechScale};
+    }
+
     Routine Playing(ZodO& mech) override {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
@@ -67,6 +76,8 @@ bool HugeBossRule::IsComplete() const {
 }
 
 void HugeBossRule::Begin() {
+    // The raid is seen from one spot; the main stage follows the hero again.
+    Follower::main().stop = true;
     targets.clear();
     record().Reset();
     schedule.Set(record().PLAY_TIME());

@@ -6,6 +6,7 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
+#include "game/ui/reading/reading_page.h"
 
 namespace ember {
 namespace {
@@ -61,7 +62,7 @@ void PurchasePage::Bind() {
     disposer += OnClick(btn_purchase, [this] {
         if (state() == State::Opened && !Ended()) StoreAssistant::main().Buy(offer_.product_id, offer_.place);
     });
-    disposer += OnClick(btn_detail, [] { Project::OpenURL(Phrase("UI/bm_popup/detail_url")); });
+    disposer += OnClick(btn_detail, [] { OpenDocument(Document::purchases); });
     disposer += StoreAssistant::main().delivered.Subscribe([this](const std::string& product_id) {
         if (product_id == offer_.product_id) Close();
     });

@@ -9,6 +9,9 @@
 namespace ember {
 namespace {
 
+// 480 pixels across.
+constexpr double kThumbnailScale = 0.46875;
+
 std::string SpriteName(int video_id) {
     return Format("video_thumbnail_{0}", video_id);
 }
@@ -48,6 +51,18 @@ const Sprite* RequestThumbnail(int video_id) {
     platform::Current().pictures.Download(video->design().thumbnail_url,
                                           [video_id](auto picture) { Arrive(video_id, std::move(picture)); });
     return nullptr;
+}
+
+platform::PictureDownloads::Picture DrawnThumbnail(const std::string& address) {
+    const std::string file = address.substr(address.rfind('/') + 1);
+    const Sprite* drawing = SpriteLibrary::main().Find("video_" + file.substr(0, file.rfind('.')));
+    if (!drawing) return std::nullopt;
+    return drawing->rasterise(kThumbnailScale).EncodePng();
+}
+
+void DrawThumbnails() {
+    platform::Current().pictures.set_source(
+        [](const std::string& address, const std::atomic<bool>&) { return DrawnThumbnail(address); }, true);
 }
 
 Signal<int>& ThumbnailArrived() {

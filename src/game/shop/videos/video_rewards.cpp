@@ -51,7 +51,7 @@ void WatchVideo(int id) {
         video->watched = true;
         Save(PlayerTable::user_youtube, video->param());
     }
-    Project::OpenURL(video->design().youtube_url);
+    Project::OpenURL(Project::SiteAddress(video->design().youtube_url));
 }
 
 bool ClaimVideoReward(int id) {

@@ -8,10 +8,10 @@
 #include "engine/scene/time.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
-#include "game/core/project.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
+#include "game/ui/reading/reading_page.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -34,6 +34,23 @@ constexpr Color kWedgeColours[] = {Color::Rgb(0xff9a2e), Color::Rgb(0x8a6ee0), C
 
 double RealNow() {
     return Time::main().unscaled_now;
+}
+
+// Each prize and its chance, from the wheel's table.
+std::string Rates() {
+    const std::vector<SpinWheelDesign> slices = WheelSlices();
+    double total = 0;
+    for (const SpinWheelDesign& slice : slices)
+        total += static_cast<double>(std::max<int64_t>(slice.percent, 0));
+    std::string text = ReadingHeading(Phrase("ui/spin/title"));
+    for (const SpinWheelDesign& slice : slices) {
+        if (slice.percent <= 0) continue;
+        const RewardItem prize = RewardItem::Goods(slice.item_id, slice.item_count);
+        text += "\n";
+        text += prize.Name() + " " + prize.CountText() + "  " +
+                ReadingPercent(static_cast<double>(slice.percent) / total);
+    }
+    return text;
 }
 
 double Tickets() {
@@ -76,7 +93,7 @@ void SpinWheelPage::PreBind() {
 }
 
 void SpinWheelPage::Bind() {
-    disposer += OnClick(btn_rate, [] { Project::OpenURL(Phrase("ui/spin/url")); });
+    disposer += OnClick(btn_rate, [] { OpenReading(Phrase("ui/spin/rate"), Rates()); });
     disposer += OnClick(btn_spin, [this] { Spin(); });
     disposer += OnClick(btn_auto, [this] { AutoSpin(); });
 }

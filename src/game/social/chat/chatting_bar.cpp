@@ -64,6 +64,9 @@ private:
         Page::Unbind();
     }
 
+    // The menu's bubble opens over the floor where the ticker lies, and the ticker gives way to it.
+    void OnUpdate() override { parent->SetActive(!Project::main().open_bubble); }
+
     void RequriedLocalizationKeys() override { SetLastChat(); }
 
     void Move(double offset, double seconds) {
@@ -75,8 +78,10 @@ private:
 
     void SetLastChat() {
         txt_chat->set_text(LastChat());
-        // Without a line to show, only the button is left over the floor.
-        pill->color = txt_chat->text().empty() ? pill_color_.WithAlpha(0) : pill_color_;
+        // Without a line to show, only the button is left over the floor, and only it takes taps.
+        const bool shown = !txt_chat->text().empty();
+        pill->color = shown ? pill_color_ : pill_color_.WithAlpha(0);
+        btn_bar->object().SetActive(shown);
     }
 
     static std::string LastChat() {

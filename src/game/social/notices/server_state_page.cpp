@@ -7,7 +7,7 @@ namespace ember {
 class ServerStatePage final : public Page, public INotRestore {
     void Bind() override {
         disposer += OnClick(btn_ok, Project::Quit);
-        disposer += OnClick(btn_notice, [] { Project::OpenURL(Phrase("UI/setting/game/notice_url")); });
+        disposer += OnClick(btn_notice, [] { Project::OpenURL(Project::SiteAddress("news")); });
     }
 
     Field<Button> btn_ok{this, "btn_ok"};

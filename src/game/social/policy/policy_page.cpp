@@ -1,6 +1,7 @@
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/controls.h"
+#include "game/ui/reading/reading_page.h"
 
 namespace ember {
 
@@ -22,8 +23,8 @@ class PolicyPage final : public Page {
         disposer += OnValueChanged(tgl_terms, require_both);
         disposer += OnValueChanged(tgl_policy, require_both);
         disposer += OnValueChanged(tgl_push, [](bool on) { CurrentUser::main().enable_night_push = on; });
-        disposer += OnClick(btn_terms_detail, [] { Project::OpenURL(Phrase("UI/terms_popup/check1_url")); });
-        disposer += OnClick(btn_policy_detail, [] { Project::OpenURL(Phrase("UI/terms_popup/check2_url")); });
+        disposer += OnClick(btn_terms_detail, [] { OpenDocument(Document::terms); });
+        disposer += OnClick(btn_policy_detail, [] { OpenDocument(Document::privacy); });
         disposer += OnClick(btn_agree, [this] { OnClickAgree(); });
     }
 

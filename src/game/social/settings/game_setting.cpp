@@ -83,11 +83,11 @@ void GameSettingController::OnClickPowerSaving() {
 }
 
 void GameSettingController::OnClickGoNaverCafe() {
-    Project::OpenURL(Phrase("UI/setting/game/cafe_url"));
+    Project::OpenURL(Project::SiteAddress("community"));
 }
 
 void GameSettingController::OnClickShowNotice() {
-    Project::OpenURL(Phrase("UI/setting/game/notice_url"));
+    Project::OpenURL(Project::SiteAddress("news"));
 }
 
 void GameSettingController::OnClickSendMail() {
@@ -99,7 +99,7 @@ std::string GameSettingController::SupportMailLink() {
     // The nickname and the model are arguments, never part of the format.
     const std::string body =
         Phrase("UI/setting/game/mail/msg", user.gamer_id, user.name, platform::Current().device.model);
-    return "mailto:" + Phrase("UI/setting/game/mail/address") +
+    return "mailto:" + Project::SupportMailAddress() +
            "?subject=" + EscapeURL(Phrase("UI/setting/game/mail/title")) + "&body=" + EscapeURL(body);
 }
 

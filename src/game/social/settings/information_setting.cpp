@@ -12,6 +12,7 @@
 #include "game/social/entry.h"
 #include "game/social/settings/setting_page.h"
 #include "game/ui/message/messages.h"
+#include "game/ui/reading/reading_page.h"
 #include "game/ui/ui_assistant.h"
 #include "platform/platform.h"
 
@@ -120,9 +121,9 @@ void InformationSettingController::Bind() {
     });
     disposer += OnClick(btn_logout, [] { StartOnce(RoutineLogout()); });
     disposer += OnClick(btn_signout, [] { StartOnce(RoutineSignout()); });
-    disposer += OnClick(btn_terms, [] { Project::OpenURL(Phrase("UI/setting/info/policy1_URL")); });
-    disposer += OnClick(btn_policy, [] { Project::OpenURL(Phrase("UI/setting/info/policy2_URL")); });
-    disposer += OnClick(btn_privacy, [] { Project::OpenURL(Phrase("UI/setting/info/policy3_URL")); });
+    disposer += OnClick(btn_terms, [] { OpenDocument(Document::terms); });
+    disposer += OnClick(btn_policy, [] { OpenDocument(Document::policy); });
+    disposer += OnClick(btn_privacy, [] { OpenDocument(Document::privacy); });
     disposer += OnClick(btn_credit, [] { ShowMessage(CreditsMessage()); });
 }
 

@@ -47,7 +47,7 @@ const Tour kShopMenu{.steps = {OneSpot(1001, Hud("shop_menu_indicator/panel"), r
 const Tour kContentMenu{.steps = {OneSpot(1002, Hud("bottom_menu/btn_menu"), right_bottom)}};
 const Tour kRanking{.steps = {OneSpot(1006, Hud("btn_ranking"), left)}};
 // Opening the chat from its ticker ends the tour.
-const Tour kChatting{.steps = {OneSpot(2009, {"ChattingBar", {"Layout/parent/btn_bar/bg_parent"}}, bottom)}};
+const Tour kChatting{.steps = {OneSpot(2009, {"ChattingBar", {"Layout/parent/bg_parent"}}, bottom)}};
 const Tour kQuest{.steps = {OneSpot(1007, Hud("btn_quest"), left)}};
 // Tapping the boss changes the scene, which closes the page.
 const Tour kBoss{.steps = {OneSpot(2001, Hud("boss_button/btn_boss"), right_bottom)}};
