@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/ui/message/messages.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -39,7 +38,7 @@ void Equip(const Gear& gear) {
     AbilityAssistant::main().Refresh();
     if (gear.IsWeapon()) Project::onChangeWeapon.Raise();
     EquipmentChanged().Raise();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     PlaySound("equip");
 }
 

@@ -11,7 +11,6 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -64,7 +63,7 @@ void SaveMerges(bool weapons) {
     Save(weapons ? PlayerTable::user_weapon : PlayerTable::user_accessory);
     AbilityAssistant::main().Refresh();
     EquipmentChanged().Raise();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "game/gacha/gacha_controller.h"
 
 #include <algorithm>
+#include "game/server/current_user.h"
 
 #include "game/equipment/entry.h"
 #include "game/gacha/gacha_analytics.h"
@@ -12,7 +13,6 @@
 #include "game/shop/entry.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/toast.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -63,7 +63,7 @@ Routine GachaController::ShowRewardPage(GachaRequest request) {
     co_await page->Start(page->Show(*prizes));
     if (!page->IsOpen()) Toast::Show(0, Phrase("gacha/delivered"));
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EquipmentChanged().Raise();
     completed.Raise(level_before);
 }

@@ -24,7 +24,8 @@ TableParam ZodOSkillItem::param() const {
 }
 
 void ZodOSkillItem::Queue() const {
-    if (retention()) CurrentUser::main().zodo_param.Merge(param());
+    if (!retention()) return;
+    CurrentUser::main().Queue(PlayerTable::user_zodo, id, key(), level());
 }
 
 const ZodOStatDesign& ZodOSkillItem::stat_design() const {
@@ -58,7 +59,7 @@ std::string ZodOCostumeItem::key() const {
 }
 
 void ZodOCostumeItem::Queue() const {
-    if (retention()) CurrentUser::main().zodo_param.Set(key(), level());
+    if (retention()) CurrentUser::main().Queue(PlayerTable::user_zodo, id, key(), level());
 }
 
 const ZodOCostumeDesign& ZodOCostumeItem::costume_design() const {
@@ -86,7 +87,7 @@ std::string PartPicture(PartsID id) {
 
 void ZodOMaxupItem::set_level(int level) {
     level_ = level;
-    CurrentUser::main().zodo_param.Set("maxup_level", level);
+    CurrentUser::main().Queue(PlayerTable::user_zodo, 0, "maxup_level", level);
 }
 
 const ZodOMaxUpDesign& ZodOMaxupItem::design() const {

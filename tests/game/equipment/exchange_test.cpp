@@ -280,14 +280,14 @@ TEST_F(ExchangeTest, AKilledGameHasBothOrNeither) {
     for (const auto [fault, traded] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
         SCOPED_TRACE(static_cast<int>(fault));
         Open(10);
-        const std::map<ItemID, double> before = user().inventory;
+        const std::map<ItemID, double> before = user().amounts();
         line().Inject(fault);
         Tap(page(), "btn_exchange_1");
         Skip(1);
         Restart();
         EXPECT_EQ(user()[kCoin], traded ? 0 : 10);
         int gained = 0;
-        for (const auto& [item, amount] : user().inventory) {
+        for (const auto& [item, amount] : user().amounts()) {
             if (item != kCoin && amount != (before.contains(item) ? before.at(item) : 0)) ++gained;
         }
         EXPECT_EQ(gained, traded ? 1 : 0);

@@ -133,7 +133,7 @@ TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
 
 TEST_F(AgitTest, TheResultLeadsBackToTheBossOnlyWhenThePlayerLeftItThere) {
     for (const bool at_boss : {true, false}) {
-        user().isBoss = at_boss;
+        user().device.is_boss = at_boss;
         Project::RunMainStage();
         AwaitNextLevel();
         EnterFirstStage();

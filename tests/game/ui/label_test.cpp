@@ -1,7 +1,6 @@
 #include "game/data/ids/item_id.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -22,7 +21,7 @@ TEST_F(Labels, MasksAreFilledInAndFollowTheRefresh) {
     EXPECT_EQ(label.text(), "1 1500+1500 {WrongKey} {N/A}");
 
     CurrentUser::main().Set(ItemID::cash, 1234567);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_EQ(label.text(), "1 1234567+1234567 {WrongKey} {N/A}");
 }
 

@@ -149,7 +149,7 @@ bool SettleBoxes(ItemID box, int count, const Rewards& draws) {
     Save(std::move(changes));
 
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     if (new_main + new_sub > 0 ||
         std::ranges::any_of(draws, [](const RewardItem& line) { return !line.IsGoods(); })) {
         EquipmentChanged().Raise();

@@ -18,7 +18,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -130,7 +129,7 @@ bool WearCostume(CostumeID id) {
 
     PlaySound("equip");
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     CostumeScrollView::refresh.Raise();
     if (IRule* rule = session.rule.get()) rule->ChangeRir();
     return true;

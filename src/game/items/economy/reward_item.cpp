@@ -131,7 +131,7 @@ Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records
     std::ranges::move(records, std::back_inserter(updates));
     const Future<bool> saved = Save(std::move(updates), paid);
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     return saved;
 }
 

@@ -7,7 +7,6 @@
 #include "game/items/economy/reward_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/toast.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -38,7 +37,7 @@ bool Spend(const std::vector<Price>& prices, const std::function<void()>& apply,
     tables.emplace(tables.begin(), PlayerTable::user_inventory);
     Save(std::move(tables));
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     return true;
 }
 

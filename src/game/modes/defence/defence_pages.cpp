@@ -21,7 +21,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -152,7 +151,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
         }
         record->kill_reward_count = kill_reward;
         record->wave_reward_count = wave_reward;
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         CountDefencePlayed(count);
         QuestAssistant::Refresh(Saturate(kills), NewbieType::defence_kill_count, record->id);
         LogPlay(record->id, count);
@@ -198,7 +197,7 @@ void DefenceHud::PreBind() {
 }
 
 void DefenceHud::Bind() {
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
 void DefenceHud::Refresh() {

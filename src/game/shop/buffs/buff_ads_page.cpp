@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -67,7 +66,7 @@ void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id) {
     // The start and the count that it used arrive together, so that neither is had twice.
     const std::string column = NameOf(id);
     Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
-    ItemCounter::refresh_buff_indicator.Raise(id);
+    CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
 }
 
 void BuffAdsCell::Refresh(BuffID id) {

@@ -6,7 +6,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -27,7 +26,7 @@ LogParameters PurchaseProcess(ShopItem& item) {
     std::vector<RowUpdate> records;
     if (item.isLimit()) records.emplace_back(PlayerTable::user_shop, item.param());
     GrantAndSave(lines, std::move(records));
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
     DisplayRewardPage::Show(lines);
     return {{"keep_befor_goods", before}, {"keep_goods", user[goods]}, {"get_goods", lines.at(0).count}};
 }

@@ -3,12 +3,12 @@
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/bounded_wait.h"
+#include "game/server/current_user.h"
 #include "game/server/failure.h"
 #include "game/shop/mailbox/granted_goods.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/service/grant.h"
 
 namespace ember {
@@ -65,7 +65,7 @@ void CouponRedemption::Conclude(const std::string& code, const ServerResponse& r
     }
     // The goods are saved together with the grant's id, which ends the service's debt.
     const Rewards lines = CreditGrants(platform::ReadGrants(response));
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);
 }

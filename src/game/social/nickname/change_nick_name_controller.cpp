@@ -5,7 +5,6 @@
 #include "game/server/save.h"
 #include "game/social/entry.h"
 #include "game/social/nickname/nick_name_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -40,7 +39,7 @@ class ChangeNickNameController final : public NickNameController {
         CurrentUser& user = CurrentUser::main();
         user.Add(price_.item, -price_.amount);
         Save(PlayerTable::user_inventory);
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         Project::onRefreshNickName.Raise();
         Online::BigQueryLog(
             "log_nickname",

@@ -50,7 +50,10 @@ void ItemCounter::OnCreate() {
 }
 
 void ItemCounter::OnEnable() {
-    on_refresh_ = refresh.Subscribe([this] { Refresh(); });
+    on_refresh_ += CurrentUser::OnChange([this](const PlayerChange& change) {
+        if (change.Is(PlayerTable::user_inventory, itemID)) Refresh();
+    });
+    on_refresh_ += CurrentUser::OnRefresh([this] { Refresh(); });
     Refresh();
 }
 

@@ -14,7 +14,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -102,7 +101,7 @@ bool WearZodOCostume(ZodOCostumeID id) {
     Save(PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id)));
     AbilityAssistant& ability = AbilityAssistant::main();
     ability.Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
     if (ability.is_zodo_combine) {
         Project::onSwapZodo.Raise(true);
