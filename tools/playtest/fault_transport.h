@@ -53,6 +53,9 @@ public:
         count_ = count;
     }
 
+    // The requests that have been sent, spoilt or not, of the operation if one was given.
+    int sent() const { return sent_; }
+
     // Whether the next request would find no network.
     bool IsOffline() const { return fault_ == Fault::offline && skip_ == 0 && count_ > 0; }
 
@@ -109,6 +112,7 @@ private:
 
     Fault NextFault(const protocol::Request& request) {
         if (!operation_.empty() && request.operation != operation_) return Fault::none;
+        ++sent_;
         if (skip_ > 0) {
             --skip_;
             return Fault::none;
@@ -131,6 +135,7 @@ private:
     std::string operation_;
     int skip_ = 0;
     int count_ = 0;
+    int sent_ = 0;
     std::list<Delayed> delayed_;
     // Kept, because a dropped promise would make its reply ready.
     std::list<std::promise<protocol::Reply>> lost_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/signal.h"
@@ -10,6 +11,7 @@
 
 namespace ember {
 
+class IRule;
 class Monster;
 enum class AttackSubjectType : int32_t;
 enum class MonsterType : int32_t;
@@ -64,6 +66,8 @@ public:
     static bool ContentUnLock(int content_id, int unlock_id = 0);
     // Plays on with the stage boss if the player is at one, else with the endless stage.
     static void RunMainStage();
+    // Enters a special mode's state; `prepare` is handed its rule before the rule loads.
+    static void RunMode(SceneState mode, std::function<void(IRule&)> prepare);
     static void OpenURL(const std::string& url);
     // The store page of this app.
     static std::string internalAppLink();

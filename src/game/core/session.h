@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/signal.h"
@@ -23,8 +24,8 @@ struct Session {
 // Starts a level by the name of its rule, and tears it down before the next.
 class SessionAssistant final : public IAssistant<SessionAssistant> {
 public:
-    // False when no level could be started.
-    Task<bool> StartLevel(std::string rule_name);
+    // False when no level could be started. `prepare` is given the rule before it loads.
+    Task<bool> StartLevel(std::string rule_name, std::function<void(IRule&)> prepare = {});
     Routine Quit();
 
     // The parent of the running rule and of the effects on the field.

@@ -1,7 +1,6 @@
 #include "game/gacha/gacha_controller.h"
 
 #include <algorithm>
-#include "game/server/current_user.h"
 
 #include "game/equipment/entry.h"
 #include "game/gacha/gacha_analytics.h"
@@ -62,8 +61,6 @@ Routine GachaController::ShowRewardPage(GachaRequest request) {
     // On the page, so that the show ends when the page does.
     co_await page->Start(page->Show(*prizes));
     if (!page->IsOpen()) Toast::Show(0, Phrase("gacha/delivered"));
-    AbilityAssistant::main().Refresh();
-    CurrentUser::main().refreshed.Raise();
     EquipmentChanged().Raise();
     completed.Raise(level_before);
 }

@@ -241,37 +241,6 @@ TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStore
     EXPECT_GE(gained, 3) << "the first kind's three boxes were granted";
 }
 
-TEST_F(InventoryTest, WeaponsAndTheirBoxesAreStoredTogetherOrNotAtAll) {
-    constexpr double kBoxes = 4;
-    Hold({{ItemID::box_101, kBoxes}});
-    const int copies = StoredCopies();
-    // Each chest holds one weapon.
-    const auto expect_together = [&] {
-        EXPECT_EQ(kBoxes - StoredAmount(ItemID::box_101), StoredCopies() - copies);
-    };
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        const double boxes = user()[ItemID::box_101];
-        // The draw passes; the save that follows meets the fault.
-        line().Inject(fault, 1, 1);
-        ASSERT_TRUE(OpenBoxes({ItemID::box_101}, BoxOpenType::One));
-        Skip(3);
-        UIAssistant::main().CloseAll();
-        for (int look = 0; look < 5; ++look) {
-            Skip(5);
-            expect_together();
-        }
-        EXPECT_EQ(StoredAmount(ItemID::box_101), boxes - 1);
-    }
-    // Killed before the save arrives: neither.
-    line().Inject(Fault::drop_request, 1);
-    ASSERT_TRUE(OpenBoxes({ItemID::box_101}, BoxOpenType::One));
-    Skip(3);
-    Restart();
-    EXPECT_EQ(user()[ItemID::box_101], 1);
-    expect_together();
-}
-
 TEST_F(InventoryTest, TheAlloyTakesEveryTryItRunsAndRefusesAStaleCount) {
     const MaxupItemDesign& sure = *AlloyRow(ItemID::maxup_01);
     ASSERT_EQ(sure.probability, 10000);

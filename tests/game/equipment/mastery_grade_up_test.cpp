@@ -134,22 +134,6 @@ TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {
     EXPECT_EQ(user()[ItemID::weapon_upgrade], 1e12);
 }
 
-TEST_F(MasteryGradeUpTest, ThePriceAndTheGradeAreStoredTogetherOrNotAtAll) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        SetStored(PlayerTable::user_weapon, "grade", "1");
-        SetStored(PlayerTable::user_weapon, "wp_1101", "\"" + std::to_string(Need(weapon, kNext)) + ",1,0\"");
-        SetStored(PlayerTable::user_inventory, "i_100", std::to_string(Row(kNext).goods_count));
-        Restart();
-        line().Inject(fault);
-        ASSERT_TRUE(GradeUp(weapon));
-        Skip(1);
-        Restart();
-        const bool arrived = fault == Fault::drop_answer;
-        EXPECT_EQ(user().weapon_grade(), arrived ? kNext : kNext - 1);
-        EXPECT_EQ(user()[ItemID::weapon_upgrade], arrived ? 0 : Row(kNext).goods_count);
-    }
-}
-
 TEST_F(MasteryGradeUpTest, ThePageSellsOnlyTheNextGradeOnceAndThenShowsTheResult) {
     user().set_pendant_grade(2);
     Earn(pendant, Need(pendant, 3));

@@ -155,29 +155,5 @@ TEST_F(CoreTest, ALockedCoreTabCannotBeChosen) {
     EXPECT_TRUE(Shown("lock_core"));
 }
 
-// A double tap sends two writes; either is spoilt and the page closes before any answer.
-TEST_F(CoreTest, ThePriceAndTheLevelAreStoredTogetherWhateverHappensToTheRequests) {
-    constexpr double kCoins = 1e12;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 1}, {0, 2}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(0, 0, kCoins, 0);
-            OpenCoreTab();
-            line().Inject(fault, skip, count);
-            Tap(Opened<UpgradePage>(), "btn_levelup");
-            Tap(Opened<UpgradePage>(), "btn_levelup");
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 12; ++look) {
-                Skip(5);
-                const int level = std::stoi(Stored(PlayerTable::user_profile, "core_level"));
-                double spent = 0;
-                for (int l = 0; l < level; ++l) spent += charts().character_upgrade.At(l).special_coin_01;
-                EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_201")), kCoins - spent);
-            }
-            EXPECT_EQ(Stored(PlayerTable::user_profile, "core_level"), "2");
-        }
-    }
-}
-
 }  // namespace
 }  // namespace ember

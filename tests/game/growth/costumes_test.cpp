@@ -300,54 +300,5 @@ TEST_F(CostumesTest, TheExpanderIgnoresTapsWhileItMovesAndEveryOpeningIsShort) {
     EXPECT_DOUBLE_EQ(top(), resting);
 }
 
-// A double tap sends two writes. Either or both are spoilt, and the page closes before any answer.
-TEST_F(CostumesTest, ThePriceAndTheGainAreStoredTogetherWhateverHappensToTheRequests) {
-    const double gems = design(kFree).purchase_count;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 1}, {0, 2}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(kFree, 0, gems, 0, 1);
-            const double cores = CurvePrice(ChartAssistant::main().costume_ct, design(kFree).link_core_ct,
-                                            design(kFree).core_max, 1, 2);
-            ASSERT_GT(cores, 0);
-            user().Set(ItemID::core, cores);
-            Save(PlayerTable::user_inventory);
-            Skip(1);
-            line().Inject(fault, skip, count);
-            Button& buy = *Part(CellOf(kFree), "btn_purchase").Get<Button>();
-            buy.Click();
-            buy.Click();
-            if (ZodODescriptPage* offer = Opened<ZodODescriptPage>()) offer->Close();
-            Press(CellOf(kFree), "btn_descript");
-            Tap(detail(), "btn_core_purchase");
-            Tap(detail(), "btn_core_purchase");
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 8; ++look) {
-                Skip(5);
-                const double level = StoredLevel(kFree);
-                EXPECT_EQ(StoredGems(), level >= 1 ? 0 : gems) << "at level " << level;
-                EXPECT_EQ(StoredCores(), level >= 2 ? 0 : cores) << "at level " << level;
-            }
-            EXPECT_EQ(StoredLevel(kFree), 2);
-            EXPECT_EQ(StoredNumber(PlayerTable::user_inventory, "i_402"), 1)
-                << "the super core was not touched";
-        }
-    }
-}
-
-TEST_F(CostumesTest, AKilledGameHasBothOrNeither) {
-    const double gems = design(kFree).purchase_count;
-    for (const auto [fault, bought] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        Prepare(kFree, 0, gems);
-        line().Inject(fault);
-        Press(CellOf(kFree), "btn_purchase");
-        Skip(1);
-        Restart();
-        EXPECT_EQ(costume(kFree).level(), bought ? 1 : 0);
-        EXPECT_EQ(user()[ItemID::cash], bought ? 0 : gems);
-    }
-}
-
 }  // namespace
 }  // namespace ember

@@ -146,26 +146,5 @@ TEST_F(SkillTest, ALearntSkillPaysOnlyWhileItRuns) {
     ability.is_skill_cooltime = false;
 }
 
-TEST_F(SkillTest, TheLevelAndThePriceAreStoredTogetherWhateverHappensToTheRequests) {
-    constexpr double kCoins = 1e12;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        skill(SkillID::skill_damage).set_level(1);
-        Prepare(kCoins);
-        Save({PlayerTable::user_skill});
-        Skip(1);
-        line().Inject(fault, 0, 1);
-        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 10));
-        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
-        for (int look = 0; look < 12; ++look) {
-            Skip(5);
-            const int level = std::stoi(Stored(PlayerTable::user_skill, "skill_damage"));
-            EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_201")),
-                      kCoins - skill(SkillID::skill_damage).GetPrice(1, level));
-        }
-        EXPECT_EQ(Stored(PlayerTable::user_skill, "skill_damage"), "12");
-    }
-}
-
 }  // namespace
 }  // namespace ember

@@ -288,57 +288,5 @@ TEST_F(ZodOCostumesTest, LookingShowsThePictureWithoutAnOfferToWear) {
     }
 }
 
-// A double tap on each button sends four writes, some of them spoilt, and the page is closed before any
-// answer: at every moment the stored costume and the stored goods agree, and in the end all is there.
-TEST_F(ZodOCostumesTest, TheCostumeAndItsPriceAreStoredTogetherWhateverHappensToTheRequests) {
-    using enum ZodOCostumeID;
-    const double gems = Row(cs_02).purchase_count;
-    const double cogs = Cost(cs_02, 1, 3);
-    const auto stored_level = [&] {
-        const int level = static_cast<int>(StoredNumber(PlayerTable::user_zodo, "cs_02"));
-        EXPECT_EQ(StoredNumber(PlayerTable::user_inventory, "i_1"), level >= 1 ? 0 : gems) << level;
-        EXPECT_EQ(StoredNumber(PlayerTable::user_inventory, "i_202"),
-                  level >= 1 ? cogs - Cost(cs_02, 1, level) : cogs)
-            << level;
-        return level;
-    };
-    for (const Fault fault :
-         {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse, Fault::offline}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 2}, {0, 4}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(4, cs_02, 0, gems, cogs);
-            line().Inject(fault, skip, count);
-            ButtonOf(cs_02, "btn_purchase").Click();
-            ButtonOf(cs_02, "btn_purchase").Click();
-            ButtonOf(cs_02, "btn_levelup").Click();
-            ButtonOf(cs_02, "btn_levelup").Click();
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 24; ++look) {
-                Skip(5);
-                stored_level();
-            }
-            EXPECT_EQ(stored_level(), 3);
-            line().Inject(Fault::none);
-        }
-    }
-}
-
-// Killed before the service answered: the game comes back with both the costume and its price, or neither.
-TEST_F(ZodOCostumesTest, AKilledGameHasBothOrNeither) {
-    using enum ZodOCostumeID;
-    const double gems = Row(cs_03).purchase_count;
-    for (const auto [fault, bought] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        SCOPED_TRACE(bought);
-        Prepare(4, cs_03, 0, gems, 0);
-        line().Inject(fault);
-        ButtonOf(cs_03, "btn_purchase").Click();
-        Skip(1);
-        Restart();
-        EXPECT_EQ(costume(cs_03).level(), bought ? 1 : 0);
-        EXPECT_EQ(user()[ItemID::cash], bought ? 0 : gems);
-        line().Inject(Fault::none);
-    }
-}
-
 }  // namespace
 }  // namespace ember

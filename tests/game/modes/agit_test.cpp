@@ -5,6 +5,7 @@
 #include "game/modes/agit/agit_records.h"
 #include "game/modes/agit/agit_rule.h"
 #include "game/modes/entry.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/support/expect_errors.h"
@@ -65,7 +66,8 @@ protected:
 TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
     EnterFirstStage();
     EXPECT_EQ(rule().targets.size(), 3u);
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket is paid as the run starts";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
     for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
 
     EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::all_killed);
@@ -74,6 +76,20 @@ TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
     EXPECT_TRUE(AgitStatistic::selected->complete());
     EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), "\"1,1,1\"");
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
+}
+
+// A result that cannot be saved (here the gateway has not read the agit's table) must not stand in memory
+// alone: nothing is recorded or paid, and no result page opens as if it had been.
+TEST_F(AgitTest, ASettlementThatIsRefusedChangesNoRecord) {
+    EnterFirstStage();
+    KillBrother(0);
+    BackEndAssistant::main().indates.erase(PlayerTable::user_agit);
+    rule().rir->OnHit(rule().rir->HP + 1);
+    ASSERT_TRUE(
+        WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+    EXPECT_FALSE(Opened<BrotherAgitResultPage>());
+    EXPECT_FALSE(user().agit_sessions.Find(1)->kill[0]);
+    EXPECT_EQ(user()[kReward], 0);
 }
 
 TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {

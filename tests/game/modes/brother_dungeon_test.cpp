@@ -51,11 +51,12 @@ protected:
     // Starts a run with three keys and waits for its first enemy. The hero can neither kill nor fall unless
     // the test makes it.
     void Enter() {
-        SetAttack(kFeeble);
         user().Set(kTicket, 3);
         BrotherDungeonPage* page = OpenEntry();
         ASSERT_TRUE(page);
+        // Paying for the run refreshes the abilities, so the hero is weakened once it is paid.
         Tap(page, "btn_start");
+        SetAttack(kFeeble);
         ASSERT_TRUE(WaitUntil([] {
             return dynamic_cast<BrotherDungeonRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    rule().FirstTarget();
@@ -108,7 +109,7 @@ TEST_F(BrotherDungeonTest, EnemiesFollowTheRowsInOrderAndTheLastRowRepeatsAndPay
     const double earned = Whetstones(0) + Whetstones(LastRow() - 1) + 2 * Whetstones(LastRow());
     EXPECT_DOUBLE_EQ(record().upgrade_weapon_reward_count, earned);
     EXPECT_EQ(user()[kWhetstone], 0) << "the run pays at its end";
-    EXPECT_EQ(user()[kTicket], 3) << "the key is spent with the result";
+    EXPECT_EQ(user()[kTicket], 2) << "the key is spent as the run starts";
 
     RunOutTheTime();
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
@@ -214,11 +215,13 @@ TEST_F(BrotherDungeonTest, AnUnansweredResultOpensThePageAndIsPaidOnceWhenTheSer
     line().Inject(Fault::drop_request);
     RunOutTheTime();
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }));
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1004"), "null");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_100"), "null");
     EXPECT_EQ(user()[kTicket], 2);
 
     line().Inject(Fault::none);
-    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_1004") == "2"; }));
+    ASSERT_TRUE(
+        WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_100") == ToText(Whetstones(0)); }));
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1004"), "2");
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_100"), ToText(Whetstones(0)));
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "1");
     Restart();

@@ -103,7 +103,7 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     ClearWave();
     const int second_wave = defence().all_target_count;
     ClearWave();
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket is paid as the run starts";
     EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 2 * WaveReward(1));
 
     Skip(ability().DEFENCE_TIME() + 1);
@@ -160,7 +160,8 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
               ToText(3 - TicketCount()));
 }
 
-TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
+// Quitting a losing stand must not save its ticket for another try.
+TEST_F(DefenceTest, AGameKilledMidRunCostsItsTicketAndGrantsNothing) {
     SetStored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)), "3");
     Restart();
     OpenLevels();
@@ -169,13 +170,12 @@ TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
     Wait(3);
-    const std::string tickets =
-        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)));
     const std::string rewards =
         Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward)));
     Restart();
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))), tickets);
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is only paid with a result";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))),
+              ToText(3 - TicketCount()));
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket was paid as the run started";
     EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward))), rewards);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
     EXPECT_FALSE(CurrentMode());

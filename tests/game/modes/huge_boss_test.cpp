@@ -87,7 +87,7 @@ protected:
 
 TEST_F(HugeBossTest, TheKillWinsPaysBothRewardsWithTheTicketAndStoresTheBestAndTheWinOnce) {
     Enter();
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(user()[kTicket], 3 - Level(0).ticket_count) << "the ticket is paid as the run starts";
     const double hp = Boss().ability.MAX_HP;
     EXPECT_EQ(hp, Record(0).boss_hp());
     Strike(hp * 2);
@@ -157,10 +157,11 @@ TEST_F(HugeBossTest, AFallenHeroLosesAndAnUnansweredResultOpensThePageAndIsPaidO
     rule().rir->OnHit(rule().rir->HP + 1);
     ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
     EXPECT_EQ(rule().mode(), RuleMode::lose);
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), "null");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), "2") << "paid as the run started";
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null");
 
     line().Inject(Fault::none);
-    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_2003") == "2"; }));
+    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_hugeboss, "st_1") != "null"; }));
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(Record(0).best_damage));
     Restart();
     EXPECT_EQ(user()[kTicket], 2);

@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(MailboxSweep, GivesTheGoodsOnceWhicheverRequestFails) {
-    for (const Fault fault : kFaults) {
+    for (const Fault fault : kEveryFault) {
         for (const int spared : {0, 1}) {
             SCOPED_TRACE(Format("fault {0} after {1}", static_cast<int>(fault), spared));
             StartReceiving([&] { line().Inject(fault, spared); });

@@ -99,7 +99,6 @@ Routine UFO::CollectByItself() {
         PlaySound("ufo_touch");
         co_await Seconds(0.2);
         ItemCounter::get_item.Raise(reward);
-        CurrentUser::main().refreshed.Raise();
         co_await Seconds(0.5);
     }
     OnKill();

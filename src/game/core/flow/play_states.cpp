@@ -61,12 +61,25 @@ Routine MainStageState::OnEnter() {
     ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
 }
 
+void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare) {
+    auto* state = dynamic_cast<ModeState*>(main().stateMachine.Find(mode));
+    if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
+    state->prepare = std::move(prepare);
+    main().stateMachine.Run(mode);
+}
+
 Routine ModeState::OnEnter() {
+    // A mode is only ever entered with its run: without one there is nothing it may pay or record.
+    std::function<void(IRule&)> handed = std::exchange(prepare, {});
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     AbilityAssistant& ability = AbilityAssistant::main();
     if (ability.zodo_unlock()) last_zodo_combine = std::exchange(ability.is_zodo_combine, true);
-    if (co_await SessionAssistant::main().StartLevel(rule_name_)) co_return;
+    if (!handed) {
+        LogError("the mode {} was entered without a run", rule_name_);
+        co_return Project::RunMainStage();
+    }
+    if (co_await SessionAssistant::main().StartLevel(rule_name_, std::move(handed))) co_return;
     LogError("the mode {} cannot be started", rule_name_);
     Project::RunMainStage();
 }

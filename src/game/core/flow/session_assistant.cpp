@@ -22,11 +22,12 @@ constexpr double kPauseSeconds = 0.5;
 
 }  // namespace
 
-Task<bool> SessionAssistant::StartLevel(std::string rule_name) {
+Task<bool> SessionAssistant::StartLevel(std::string rule_name, std::function<void(IRule&)> prepare) {
     if (quitting) co_return false;
     co_await Seconds(kPauseSeconds);
     session_.rule = PoolAssistant::main().Emit<IRule>(rule_name, *contentsFolder);
     if (!session_.rule) co_return false;
+    if (prepare) prepare(*session_.rule);
     session_.rule->SetVisible(true);
     co_await session_.rule->Run();
     co_return true;

@@ -11,6 +11,7 @@
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/weapon_item.h"
 #include "game/server/back_end_assistant.h"
@@ -135,21 +136,13 @@ std::vector<int> BoxLines(ItemID box) {
 }
 
 bool SettleBoxes(ItemID box, int count, const Rewards& draws) {
-    CurrentUser& user = CurrentUser::main();
-    if (count < 1 || user[box] < count) return false;
+    if (count < 1) return false;
     const int new_main = NewWeapons(draws, kMainWeapon);
     const int new_sub = NewWeapons(draws, kSubWeapon);
+    // The boxes leave with their contents, whatever those are. The caller answers a shortage.
+    const Price boxes{box, static_cast<double>(count), [] {}};
+    if (!Commit({.prices = {boxes}, .goods = draws})) return false;
 
-    user.Add(box, -count);
-    std::vector<RowUpdate> changes = Grant(draws);
-    // The boxes leave with their contents, whatever those are.
-    std::erase_if(changes,
-                  [](const RowUpdate& update) { return update.table == PlayerTable::user_inventory; });
-    changes.emplace(changes.begin(), PlayerTable::user_inventory);
-    Save(std::move(changes));
-
-    AbilityAssistant::main().Refresh();
-    CurrentUser::main().refreshed.Raise();
     if (new_main + new_sub > 0 ||
         std::ranges::any_of(draws, [](const RewardItem& line) { return !line.IsGoods(); })) {
         EquipmentChanged().Raise();

@@ -68,7 +68,6 @@ void MergeTab::OnClickMerge() {
     }
     const std::optional<Merged> merged = MergeCopies(gear_, amount->current());
     if (!merged) return;
-    SaveMerges(gear_.IsWeapon());
     if (gear_.IsWeapon()) CountWeaponMerge(gear_, *merged);
     burst->Play();
     Toast::Show(btn_merge->object().WorldPosition().y,

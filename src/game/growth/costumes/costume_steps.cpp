@@ -14,6 +14,7 @@
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/prices.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -124,12 +125,9 @@ bool WearCostume(CostumeID id) {
     CurrentUser& user = CurrentUser::main();
     const CostumeItem& costume = Costume(id);
     if (!session.isPlaying || !costume.retention() || user.costume_id() == costume.id) return false;
-    user.set_costume_id(costume.id);
-    Save(PlayerTable::user_profile);
+    Commit({.apply = [&] { user.set_costume_id(costume.id); }});
 
     PlaySound("equip");
-    AbilityAssistant::main().Refresh();
-    CurrentUser::main().refreshed.Raise();
     CostumeScrollView::refresh.Raise();
     if (IRule* rule = session.rule.get()) rule->ChangeRir();
     return true;

@@ -76,8 +76,9 @@ void BrotherAgitController::OnClickArrow(BrotherAgitPage& page, LevelSelector::A
 }
 
 void BrotherAgitController::OnClickStart(BrotherAgitPage& page) {
-    if (!enable || !AgitStatistic::selected) return;
-    if (!EnterMode(Project::SceneState::Agit, TicketOf(1))) Setup(page);
+    const AgitStatistic* record = AgitStatistic::selected;
+    if (!enable || !record) return;
+    if (!EnterMode(Project::SceneState::Agit, {record->id, TicketOf(1)})) Setup(page);
 }
 
 void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {

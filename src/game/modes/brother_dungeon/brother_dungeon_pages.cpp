@@ -73,7 +73,7 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
 
 void BrotherDungeonController::OnClickStart(BrotherDungeonPage& page) {
     if (!HasEnemies()) return;
-    if (EnterMode(Project::SceneState::BrotherDungeon, TicketOf(1))) {
+    if (EnterMode(Project::SceneState::BrotherDungeon, {.ticket = TicketOf(1)})) {
         LogWithLevels("log_wpdg_play", {});
     } else {
         Setup(page);

@@ -28,6 +28,7 @@ private:
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     RuleMode Judge() override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_brother; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
     void LogResult(RuleMode outcome) override;

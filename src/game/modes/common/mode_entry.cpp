@@ -3,14 +3,16 @@
 #include "base/scope_guard.h"
 #include "engine/canvas/pointer.h"
 #include "game/core/localization_assistant.h"
-#include "game/modes/common/mode_ticket.h"
+#include "game/modes/common/mode_rule.h"
 
 namespace ember {
 
-bool EnterMode(Project::SceneState mode, const Price& ticket) {
-    if (!CanStartRun(ticket)) return false;
-    HoldTicket(ticket);
-    Project::main().stateMachine.Run(mode);
+bool EnterMode(Project::SceneState mode, const ModeRun& run) {
+    if (!CanStartRun(run.ticket)) return false;
+    if (run.ticket.amount > 0 && !Spend({run.ticket}, {}, {})) return false;
+    Project::RunMode(mode, [run](IRule& rule) {
+        if (auto* mode_rule = dynamic_cast<ModeRule*>(&rule)) mode_rule->Prepare(run);
+    });
     Project::onCompleteTutorial.Raise();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/project.h"
 #include "game/items/ability_assistant.h"
-#include "game/modes/common/mode_ticket.h"
+#include "game/items/economy/change.h"
 #include "game/ui/page.h"
 
 namespace ember {
@@ -73,8 +73,16 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
 }
 
 Routine ModeRule::Result(RuleMode outcome) {
-    std::vector<RowUpdate> records = Record(outcome);
-    SettleRun([this, outcome] { Credit(outcome); }, std::move(records));
+    const bool settled = Commit({.apply = [this, outcome] { Credit(outcome); },
+                                 .records = {PlayerTable::user_inventory, RecordTable()},
+                                 .record = [this, outcome] { return Record(outcome); }})
+                             .has_value();
+    if (!settled) {
+        // Nothing was recorded or paid, so there is no result to show.
+        LogWarning("the result of a {} run could not be saved", object().name);
+        if (hud_) hud_->Close();
+        co_return Project::RunMainStage();
+    }
     co_await Publish(outcome);
     LogResult(outcome);
     if (hud_) hud_->Close();

@@ -36,6 +36,7 @@ private:
     Routine CreateMonster() override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_ranking; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode) override {}
     Routine Publish(RuleMode outcome) override;

@@ -123,8 +123,8 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
     const DefenceStatistic* record = DefenceStatistic::selected;
     // A level without waves would pay for empty waves for as long as the clock runs.
     if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
-    // The ticket and its quests count once the stand has ended.
-    if (!EnterMode(Project::SceneState::Defence, DefenceTicket(1))) return Setup(page);
+    // The ticket is paid now; its quests count once the stand has ended.
+    if (!EnterMode(Project::SceneState::Defence, {record->id, DefenceTicket(1)})) return Setup(page);
     LogPlay(record->id, 1);
     LogWithLevels("log_special_play", {{"stage_id", record->id}});
 }
@@ -145,13 +145,12 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
                        CurrentUser& user = CurrentUser::main();
                        user.Add(level.reward_id_01, kill_reward);
                        user.Add(level.reward_id_02, wave_reward);
+                       record->kill_reward_count = kill_reward;
+                       record->wave_reward_count = wave_reward;
                    },
                    {})) {
             return false;
         }
-        record->kill_reward_count = kill_reward;
-        record->wave_reward_count = wave_reward;
-        CurrentUser::main().refreshed.Raise();
         CountDefencePlayed(count);
         QuestAssistant::Refresh(Saturate(kills), NewbieType::defence_kill_count, record->id);
         LogPlay(record->id, count);

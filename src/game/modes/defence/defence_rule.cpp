@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -148,11 +149,13 @@ private:
     }
 };
 
-DefenceStatistic& Selected() {
-    return *DefenceStatistic::selected;
-}
-
 }  // namespace
+
+DefenceStatistic& DefenceRule::Selected() const {
+    DefenceStatistic* level = CurrentUser::main().defence_sessions.Find(run().level);
+    if (!level) throw std::out_of_range(Format("defence has no level {0}", run().level));
+    return *level;
+}
 
 std::vector<SpecialWaveDesign> WaveRowsOf(const SpecialStageDesign& level) {
     std::vector<SpecialWaveDesign> rows;
@@ -316,7 +319,7 @@ void DefenceRule::Credit(RuleMode) {
     CurrentUser& user = CurrentUser::main();
     user.Add(record.design().reward_id_01, record.kill_reward_count);
     user.Add(record.design().reward_id_02, record.wave_reward_count);
-    // The ticket is spent now, with the result: a stand cut short counts for no quest.
+    // A stand cut short counts for no quest.
     CountDefencePlayed(1);
 }
 

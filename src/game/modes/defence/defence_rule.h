@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class DefenceStatistic;
+
 // A timed stand against waves of walking monsters. The hero holds its ground near the left of the field and
 // hits whatever walks into its reach; each kill and each cleared wave adds to the run. The run ends when the
 // hero falls or the time is up, and either way it pays what it gathered and raises the level's bests.
@@ -36,6 +38,7 @@ private:
     void Reward(Monster& monster, MonsterType type) override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_defence; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
     void LogResult(RuleMode outcome) override;
@@ -46,6 +49,8 @@ private:
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
     void AnnounceItem(ItemID item, double amount) const;
+    // The run's level. Throws std::out_of_range when the player has no such level.
+    DefenceStatistic& Selected() const;
 
     RoutineHandle waves_;
     // The monsters that the pool lacked in this run, told once each.

@@ -138,7 +138,7 @@ void HugeBossLevelSelectController::OnClickArrow(HugeBossLevelSelectPage& page,
 void HugeBossLevelSelectController::OnClickStart(HugeBossLevelSelectPage& page) {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!enable || !record) return;
-    if (!EnterMode(Project::SceneState::HugeBoss, TicketOf(*record, 1))) Setup(page);
+    if (!EnterMode(Project::SceneState::HugeBoss, {page.selector->index, TicketOf(*record, 1)})) Setup(page);
 }
 
 void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, int count) {

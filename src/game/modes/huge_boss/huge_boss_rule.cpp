@@ -1,5 +1,7 @@
 #include "game/modes/huge_boss/huge_boss_rule.h"
 
+#include <stdexcept>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/template_registry.h"
@@ -59,7 +61,11 @@ struct RaidMechController final : ZodOController {
 }  // namespace
 
 HugeBossStatistic& HugeBossRule::record() {
-    return *HugeBossStatistic::selected;
+    const auto* raid = dynamic_cast<const HugeBossRule*>(CurrentMode());
+    if (!raid) throw std::logic_error("no raid is running");
+    HugeBossStatistic* level = CurrentUser::main().huge_boss_sessions.Find(raid->run().level);
+    if (!level) throw std::out_of_range(Format("the raid has no level {0}", raid->run().level));
+    return *level;
 }
 
 bool HugeBossRule::IsComplete() const {

@@ -38,8 +38,7 @@ void SpecialReward::LogClaim(AdFlag flag) const {
 StageProbabilityDesign CollectSpecialReward(const Row& drawn) {
     const SpecialReward reward = SpecialReward::Roll(drawn);
     const RewardItem line = reward.Line(CurrentUser::main().remove_ads() ? 2 : 1);
-    // The saucer refreshes the counters when its gift arrives.
-    Save(Grant({line}));
+    GrantAndSave({line});
     reward.LogClaim(SpecialReward::AdFlag::automatic);
     return {.reward_kind = RewardKind::goods, .link_goods_id = line.id, .count = Saturate(line.count)};
 }

@@ -3,7 +3,6 @@
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/bounded_wait.h"
-#include "game/server/current_user.h"
 #include "game/server/failure.h"
 #include "game/shop/mailbox/granted_goods.h"
 #include "game/shop/mailbox/mail_assistant.h"
@@ -65,7 +64,6 @@ void CouponRedemption::Conclude(const std::string& code, const ServerResponse& r
     }
     // The goods are saved together with the grant's id, which ends the service's debt.
     const Rewards lines = CreditGrants(platform::ReadGrants(response));
-    CurrentUser::main().refreshed.Raise();
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);
 }

@@ -37,9 +37,7 @@ class ChangeNickNameController final : public NickNameController {
 
     void OnRenamed(const std::string& old_name) override {
         CurrentUser& user = CurrentUser::main();
-        user.Add(price_.item, -price_.amount);
-        Save(PlayerTable::user_inventory);
-        CurrentUser::main().refreshed.Raise();
+        Spend({price_}, {}, {});
         Project::onRefreshNickName.Raise();
         Online::BigQueryLog(
             "log_nickname",

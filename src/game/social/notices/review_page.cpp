@@ -1,3 +1,4 @@
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/social/entry.h"
@@ -20,8 +21,7 @@ Routine RoutineReview() {
     if (const std::string error = co_await launched; !error.empty())
         co_return LogWarning("LaunchReviewFlow : {}", error);
 
-    CurrentUser::main().set_review(true);
-    Save(PlayerTable::user_profile);
+    Commit({.apply = [] { CurrentUser::main().set_review(true); }});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
 #include "game/items/row_lookup.h"
@@ -97,11 +98,9 @@ bool WearZodOCostume(ZodOCostumeID id) {
     // The fight is taking one mech away and bringing the other: a new look now would be lost or doubled.
     IRule* rule = IRule::Current();
     if (rule && rule->swapping_zodo) return false;
-    CurrentUser::main().set_zodo_costume_id(static_cast<int>(id));
-    Save(PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id)));
-    AbilityAssistant& ability = AbilityAssistant::main();
-    ability.Refresh();
-    CurrentUser::main().refreshed.Raise();
+    Commit({.apply = [id] { CurrentUser::main().set_zodo_costume_id(static_cast<int>(id)); },
+            .records = {{PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id))}}});
+    const AbilityAssistant& ability = AbilityAssistant::main();
     // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
     if (ability.is_zodo_combine) {
         Project::onSwapZodo.Raise(true);
