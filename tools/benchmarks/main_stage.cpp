@@ -48,7 +48,7 @@ public:
             GiveAllGrowth(CurrentUser::main(), ChartAssistant::main());
             AbilityAssistant::main().Refresh();
         }
-        CurrentUser::main().isBoss = player != Player::maxed;
+        CurrentUser::main().device.is_boss = player != Player::maxed;
         // Nothing touches the game, so a content's tour would wait over the fight for good, the first page
         // of its kind kept from then on.
         UIAssistant::main().run_tutorial = false;
@@ -113,7 +113,7 @@ struct Hour {
 // left at its end.
 Hour PlayAnHour(Game& game, int seconds) {
     CurrentUser& user = CurrentUser::main();
-    Hour hour{.advancing_at_start = user.isBoss};
+    Hour hour{.advancing_at_start = user.device.is_boss};
     int levels = 0;
     const Subscription counting = SessionAssistant::main().on_quitting.Subscribe([&] { ++levels; });
     const int64_t kills_before = user.kill_monster_count();
@@ -129,7 +129,7 @@ Hour PlayAnHour(Game& game, int seconds) {
         routines += Scene::main().scheduler().count();
     }
     hour.load = {objects / seconds, routines / seconds, ResidentMegabytes(), HeapMegabytes()};
-    hour.advancing_at_end = user.isBoss;
+    hour.advancing_at_end = user.device.is_boss;
     fmt::print("{}; {} kills, at most {} s without one; {} new levels, now {} in stage {}\n",
                hour.load.Text(), user.kill_monster_count() - kills_before, hour.longest_lull, levels,
                hour.advancing_at_end ? "advancing" : "farming", user.stage());

@@ -17,11 +17,11 @@ constexpr double kSfxVolume = 0.3;
 constexpr double kMixBufferClearDelay = 0.1;
 
 bool MusicIsOn() {
-    return CurrentUser::Exists() && CurrentUser::main().bgm_play;
+    return CurrentUser::Exists() && CurrentUser::main().device.bgm_play;
 }
 
 bool EffectsAreOn() {
-    return CurrentUser::Exists() && CurrentUser::main().fx_play;
+    return CurrentUser::Exists() && CurrentUser::main().device.fx_play;
 }
 
 }  // namespace

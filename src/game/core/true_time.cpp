@@ -71,7 +71,7 @@ void TrueTime::ReSchedule(const std::optional<std::string>& unique_id, Ticks tim
 
 void TrueTime::set_daily_play_time(Ticks duration) {
     daily_play_time_ = duration;
-    CurrentUser::main().UpdateParam("user_profile", "daily_play_time", duration);
+    CurrentUser::main().Queue(PlayerTable::user_profile, 0, "daily_play_time", duration);
 }
 
 void TrueTime::OnUpdate() {

@@ -10,7 +10,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/ui/message/messages.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {

@@ -12,7 +12,6 @@
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 

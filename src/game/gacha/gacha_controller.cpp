@@ -12,7 +12,6 @@
 #include "game/shop/entry.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/toast.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {

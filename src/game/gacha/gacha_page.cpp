@@ -4,7 +4,7 @@
 #include "game/gacha/gacha_controller.h"
 #include "game/gacha/levels/gacha_exp_reward_page.h"
 #include "game/gacha/rates/gacha_information_page.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/server/current_user.h"
 
 namespace ember {
 namespace {
@@ -35,7 +35,7 @@ void GachaPage::Bind() {
     disposer += OnClick(btn_rate_information, [this] { GachaInformationPage::Show(track()); });
     disposer += OnClick(btn_exp_reward, [this] { GachaExpRewardPage::Show(track()); });
     disposer += summons.completed.Subscribe([this](int before) { level_bar->Rise(track().item(), before); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
 void GachaPage::OnEnable() {

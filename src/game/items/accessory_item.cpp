@@ -16,7 +16,7 @@ std::string AccessoryItem::serialize() const {
 }
 
 void AccessoryItem::Queue() const {
-    CurrentUser::main().accessory_param.Set(key(), serialize());
+    CurrentUser::main().Queue(PlayerTable::user_accessory, id, key(), serialize());
 }
 
 const AccessoryDesign& AccessoryItem::accessory_design() const {

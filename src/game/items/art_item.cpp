@@ -4,6 +4,7 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/items/row_lookup.h"
+#include "game/server/current_user.h"
 
 namespace ember {
 
@@ -13,6 +14,10 @@ std::string ArtItem::key() const {
 
 const ArtDesign& ArtItem::art_design() const {
     return RowOrBlank(ChartAssistant::main().art, id);
+}
+
+void ArtItem::Queue() const {
+    if (retention()) CurrentUser::main().Queue(PlayerTable::user_art, id, key(), GrowthItem::level());
 }
 
 int ArtItem::level() const {

@@ -6,7 +6,7 @@
 
 namespace ember {
 
-// An art. Setting its level queues nothing: the draw that raises it writes the column itself.
+// An art. Setting the level of an owned one queues its column.
 class ArtItem final : public GrowthItem {
 public:
     explicit ArtItem(ArtID id) : GrowthItem(static_cast<int>(id)) {}
@@ -20,7 +20,7 @@ public:
 
 private:
     int parameter_link() const override { return art_design().link_param; }
-    void Queue() const override {}
+    void Queue() const override;
 };
 
 }  // namespace ember

@@ -6,7 +6,6 @@
 #include "game/data/chart_assistant.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -57,7 +56,8 @@ void BuffSchedule::Stop() {
 void BuffSchedule::Expire() {
     Stop();
     elapsed_time = kNotRunning;
-    ItemCounter::refresh_buff_indicator.Raise(id);
+    if (CurrentUser::Exists())
+        CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
 }
 
 int BuffSchedule::GetElapsedSecond() const {

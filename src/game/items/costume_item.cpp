@@ -13,7 +13,7 @@ std::string CostumeItem::key() const {
 }
 
 void CostumeItem::Queue() const {
-    if (retention()) CurrentUser::main().costume_param.Set(key(), level());
+    if (retention()) CurrentUser::main().Queue(PlayerTable::user_costume, id, key(), level());
 }
 
 const CostumeDesign& CostumeItem::costume_design() const {

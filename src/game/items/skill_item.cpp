@@ -19,7 +19,7 @@ std::string SkillItem::key() const {
 }
 
 void SkillItem::Queue() const {
-    if (is_active()) CurrentUser::main().skill_param.Set(key(), level());
+    if (is_active()) CurrentUser::main().Queue(PlayerTable::user_skill, id, key(), level());
 }
 
 const SkillDesign& SkillItem::skill_design() const {

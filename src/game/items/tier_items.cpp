@@ -9,7 +9,7 @@ namespace ember {
 
 void TierupItem::set_grade(int grade) {
     grade_ = grade;
-    if (grade > 0) CurrentUser::main().tier_param.Set("grade", grade);
+    if (grade > 0) CurrentUser::main().Queue(PlayerTable::user_tier, 0, "grade", grade);
 }
 
 int TierupItem::max_grade() {
@@ -43,7 +43,7 @@ std::string TierupAbilityItem::key() const {
 }
 
 void TierupAbilityItem::Queue() const {
-    if (retention()) CurrentUser::main().tier_param.Set(key(), level());
+    if (retention()) CurrentUser::main().Queue(PlayerTable::user_tier, id, key(), level());
 }
 
 const TierupAbilityDesign& TierupAbilityItem::design() const {

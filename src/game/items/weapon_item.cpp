@@ -28,7 +28,7 @@ std::string WeaponItem::serialize() const {
 }
 
 void WeaponItem::Queue() const {
-    CurrentUser::main().weapon_param.Set(key(), serialize());
+    CurrentUser::main().Queue(PlayerTable::user_weapon, id, key(), serialize());
 }
 
 const WeaponDesign& WeaponItem::weapon_design() const {

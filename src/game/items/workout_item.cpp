@@ -9,7 +9,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -46,7 +45,7 @@ void WorkoutSchedule::EndCycle() {
     elapsed_time = 0;
     next_call = OnStart(TrueTime::Now());
     CurrentUser::main().Add(ItemID::game_money, item_.GetProfit());
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
 }
 
 Ticks WorkoutSchedule::Remaining() const {

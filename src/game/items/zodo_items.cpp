@@ -24,7 +24,8 @@ TableParam ZodoSkillItem::param() const {
 }
 
 void ZodoSkillItem::Queue() const {
-    if (retention()) CurrentUser::main().zodo_param.Merge(param());
+    if (!retention()) return;
+    CurrentUser::main().Queue(PlayerTable::user_zodo, id, key(), level());
 }
 
 const ZodoStatDesign& ZodoSkillItem::stat_design() const {
@@ -58,7 +59,7 @@ std::string ZodoCostumeItem::key() const {
 }
 
 void ZodoCostumeItem::Queue() const {
-    if (retention()) CurrentUser::main().zodo_param.Set(key(), level());
+    if (retention()) CurrentUser::main().Queue(PlayerTable::user_zodo, id, key(), level());
 }
 
 const ZodoCostumeDesign& ZodoCostumeItem::costume_design() const {
@@ -86,7 +87,7 @@ std::string PartPicture(PartsID id) {
 
 void ZodoMaxupItem::set_level(int level) {
     level_ = level;
-    CurrentUser::main().zodo_param.Set("maxup_level", level);
+    CurrentUser::main().Queue(PlayerTable::user_zodo, 0, "maxup_level", level);
 }
 
 const ZodoMaxUpDesign& ZodoMaxupItem::design() const {

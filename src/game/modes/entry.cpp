@@ -16,7 +16,7 @@ bool HoldsModeTicket() {
 
 void OpenDefeatPageIfLost() {
     CurrentUser& user = CurrentUser::main();
-    if (!std::exchange(user.defeat_boss, false)) return;
+    if (!std::exchange(user.session.defeat_boss, false)) return;
     OpenWith<DefeatPage, DefeatController>(SafeAreaType::front_safe_area);
 }
 

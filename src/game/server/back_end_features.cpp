@@ -5,7 +5,6 @@
 #include "game/server/admin_mail.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -66,7 +65,7 @@ Task<std::optional<std::vector<Row>>> BackEndAssistant::GetRanking(std::string u
 }
 
 Routine BackEndAssistant::RegisterNotification() {
-    const bool wanted = CurrentUser::main().enable_push;
+    const bool wanted = CurrentUser::main().device.enable_push;
     Request(wanted ? calls::PutPushToken(platform::Current().PushToken()) : calls::DeletePushToken());
     co_await NextFrame();
 }
@@ -80,9 +79,10 @@ Routine BackEndAssistant::RoutineReceiveAdminMail() {
         const Ticks next_poll = NextMailPoll(TrueTime::NowLocal());
         const ServerResponse response = co_await Request(calls::GetPostList(kMaxPosts));
         if (response.IsSuccess()) {
-            ReadAdminMails(CurrentUser::main(), response);
-            ItemCounter::refresh_admin_mail_box.Raise();
-            ItemCounter::refresh_red_dot.Raise();
+            CurrentUser& user = CurrentUser::main();
+            ReadAdminMails(user, response);
+            user.changed.Raise({PlayerTable::user_mail});
+            user.refreshed.Raise();
         } else {
             error.Raise(response);
         }

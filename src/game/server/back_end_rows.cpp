@@ -20,11 +20,9 @@ platform::TableParam ToService(const TableParam& param) {
 
 // The columns of an update, which no longer wait in the player's pending set.
 TableParam TakeColumns(RowUpdate update) {
-    TableParam* pending = CurrentUser::main().PendingParam(update.table);
-    if (!update.param) return pending ? std::exchange(*pending, {}) : TableParam{};
-    if (pending) {
-        for (const auto& column : *update.param) pending->Remove(column.first);
-    }
+    TableParam& pending = CurrentUser::main().Pending(update.table);
+    if (!update.param) return std::exchange(pending, {});
+    for (const auto& column : *update.param) pending.Remove(column.first);
     return std::move(*update.param);
 }
 

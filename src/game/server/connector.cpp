@@ -24,7 +24,7 @@ Future<ServerResponse> Request(platform::Call call) {
 
 // Written at once: a run that is killed must not come back as a guest, or ask again.
 void RememberLoginType(LoginType type) {
-    CurrentUser::main().login_type = type;
+    CurrentUser::main().device.login_type = type;
     CurrentUser::main().Save();
 }
 

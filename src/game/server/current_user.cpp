@@ -9,7 +9,6 @@
 #include "base/numbers.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/admin_mail_item.h"
@@ -32,7 +31,6 @@
 #include "game/items/zodo_items.h"
 #include "game/server/stage_position.h"
 #include "game/server/user_utils.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -40,19 +38,6 @@ namespace {
 constexpr int kDaysPerBonusLoop = 30;
 
 std::unique_ptr<CurrentUser> live_user;
-
-std::optional<QuestID> QuestOfGaining(ItemID id) {
-    switch (id) {
-        case ItemID::cash:
-            return QuestID::get_cash;
-        case ItemID::game_money:
-            return QuestID::get_game_money;
-        case ItemID::core:
-            return QuestID::get_core;
-        default:
-            return std::nullopt;
-    }
-}
 
 int SumOfLevels(const RecordMap<int, AccessoryItem>& accessories, AccessoryType type) {
     int sum = 0;
@@ -74,8 +59,6 @@ CurrentUser::CurrentUser()
       tierup_pass(std::make_unique<TierupChallengePassItem>()),
       account_level_pass(std::make_unique<AccountLevelChallengePassItem>()) {}
 
-CurrentUser::CurrentUser(CurrentUser&&) = default;
-CurrentUser& CurrentUser::operator=(CurrentUser&&) = default;
 CurrentUser::~CurrentUser() = default;
 
 CurrentUser& CurrentUser::main() {
@@ -91,22 +74,30 @@ void CurrentUser::SetMain(std::unique_ptr<CurrentUser> user) {
     live_user = std::move(user);
 }
 
+Subscription CurrentUser::OnChange(std::function<void(const PlayerChange&)> listener) {
+    return Exists() ? main().changed.Subscribe(std::move(listener)) : Subscription();
+}
+
+Subscription CurrentUser::OnRefresh(std::function<void()> listener) {
+    return Exists() ? main().refreshed.Subscribe(std::move(listener)) : Subscription();
+}
+
 void CurrentUser::Save() const {
     UserUtils::WriteProfileOnDevice(*this);
 }
 
 int CurrentUser::stage() {
-    if (isMoveChapter && fake_stage >= real_stage_) {
-        isMoveChapter = false;
-        fake_stage = real_stage_;
+    if (device.is_move_chapter && device.fake_stage >= real_stage_) {
+        device.is_move_chapter = false;
+        device.fake_stage = real_stage_;
     }
-    return isMoveChapter ? fake_stage : real_stage_;
+    return device.is_move_chapter ? device.fake_stage : real_stage_;
 }
 
 void CurrentUser::set_stage(int stage) {
-    if (!isMoveChapter) return set_real_stage(stage);
-    fake_stage = std::min(stage, real_stage_);
-    isMoveChapter = stage < real_stage_;
+    if (!device.is_move_chapter) return set_real_stage(stage);
+    device.fake_stage = std::min(stage, real_stage_);
+    device.is_move_chapter = stage < real_stage_;
 }
 
 int CurrentUser::GetStageNumber(int stage) {
@@ -121,12 +112,12 @@ int CurrentUser::GetWorld(int chapter) {
     return ChapterOrLast(chapter).world_id;
 }
 
-int CurrentUser::account_level() const {
+int CurrentUser::AccountLevelOf(double exp) {
     const auto& levels = ChartAssistant::main().account_level;
     const AccountLevelDesign* reached = &levels.front();
     for (const AccountLevelDesign& level : levels) {
-        if (level.min > exp_) continue;
-        if (exp_ < level.max) return level.id;
+        if (level.min > exp) continue;
+        if (exp < level.max) return level.id;
         reached = &level;
     }
     return reached->id;
@@ -150,15 +141,13 @@ int CurrentUser::daily_bonus_count_in_month() const {
 void CurrentUser::Set(ItemID id, double amount) {
     // Clamping would turn it into 0 and so empty the purse.
     if (std::isnan(amount)) return LogError("The new amount of {} is not a number", NameOf(id));
-    double& held = inventory[id];
+    double& held = amounts_[id];
     const double change = amount - held;
     if (change != 0) {
         held = std::max(0.0, amount);
-        inventory_param.Set(Format("i_{0}", static_cast<int>(id)), held);
-        ItemCounter::refresh_inventory.Raise(id, change);
+        Queue(PlayerTable::user_inventory, static_cast<int>(id), Format("i_{0}", static_cast<int>(id)), held,
+              change);
     }
-    const std::optional<QuestID> quest = QuestOfGaining(id);
-    if (quest && change >= 0) QuestAssistant::Refresh(Saturate(change), {*quest});
 }
 
 bool CurrentUser::remove_ads() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/signal.h"
 #include "base/ticks.h"
 #include "game/data/ids/item_id.h"
 #include "game/server/login_type.h"
+#include "game/server/player_change.h"
 #include "game/server/player_table.h"
 #include "game/server/ranking_item.h"
 #include "game/server/record_map.h"
@@ -32,8 +35,8 @@ struct User {
 class CurrentUser : public User {
 public:
     CurrentUser();
-    CurrentUser(CurrentUser&&);
-    CurrentUser& operator=(CurrentUser&&);
+    CurrentUser(const CurrentUser&) = delete;
+    CurrentUser& operator=(const CurrentUser&) = delete;
     ~CurrentUser();
 
     // The live player. Throws std::logic_error while there is none.
@@ -42,11 +45,18 @@ public:
     // Null ends the live player.
     static void SetMain(std::unique_ptr<CurrentUser> user);
 
+    // What the player announces. `changed` tells of each record as it changes; `refreshed` follows a whole
+    // change (a purchase, a grant, a settled run, a claimed bonus) once, for what shows many records at a
+    // time, such as the pages and the red dots.
+    Signal<const PlayerChange&> changed;
+    Signal<> refreshed;
+    // Both, for a listener that may come before the player: with no player it hears nothing.
+    static Subscription OnChange(std::function<void(const PlayerChange&)> listener);
+    static Subscription OnRefresh(std::function<void()> listener);
+
     // Account.
     std::string federation_id;
     std::string user_id;
-    Ticks login_ticks = 0;
-    std::optional<Ticks> lastSave;
     RankingItem power_ranking;
     RankingItem stage_ranking;
     RankingItem account_ranking;
@@ -54,33 +64,52 @@ public:
     RankingItem brother_ranking;
     RankingItem damage_ranking;
 
-    // Kept on the device, like the rounds, the shown stage and the two position flags.
-    LoginType login_type = LoginType::None;
-    bool agree_policy = false;
-    bool low_quality_mode = false;
-    bool bgm_play = true;
-    bool fx_play = true;
-    bool show_damage = true;
-    bool show_chatting = true;
-    bool enable_push = true;
-    bool enable_night_push = true;
+    // Kept on this device alone, never on the service: the settings, the way of signing in and where the
+    // fight stands within its stage. `Save` writes them.
+    struct OnDevice {
+        LoginType login_type = LoginType::None;
+        bool agree_policy = false;
+        bool low_quality_mode = false;
+        bool bgm_play = true;
+        bool fx_play = true;
+        bool show_damage = true;
+        bool show_chatting = true;
+        bool enable_push = true;
+        bool enable_night_push = true;
+        // While the player travels to an earlier chapter the "fake" counters run and the real ones wait.
+        bool is_boss = true;
+        bool is_move_chapter = false;
+        int real_round = 1;
+        int fake_round = 1;
+        int fake_stage = 1;
+    };
+    OnDevice device;
     void Save() const;
 
-    // Position. While the player travels to an earlier chapter the "fake" counters run and the real ones
-    // wait.
-    bool isBoss = true;
-    bool isMoveChapter = false;
-    int real_round = 1;
-    int fake_round = 1;
-    int fake_stage = 1;
-    int start_chapter = 0;
+    // Known for this sign-in alone and never saved.
+    struct ThisSession {
+        Ticks login_ticks = 0;
+        // The last save that the offline earnings count from, read with the profile.
+        std::optional<Ticks> last_save;
+        int start_chapter = 0;
+        bool daily_bonus_opened = false;
+        // Where a stage boss last beat the player.
+        bool defeat_boss = false;
+        int defeat_world = 0;
+        int defeat_chapter = 0;
+        int defeat_stage = 0;
+        int defeat_round = 0;
+    };
+    ThisSession session;
+
+    // Position; the real stage is saved.
     int real_stage() const { return real_stage_; }
     void set_real_stage(int stage);
     // Both end the travel once it has caught up with the real stage.
     int stage();
     void set_stage(int stage);
-    int round() const { return isMoveChapter ? fake_round : real_round; }
-    void set_round(int round) { (isMoveChapter ? fake_round : real_round) = round; }
+    int round() const { return device.is_move_chapter ? device.fake_round : device.real_round; }
+    void set_round(int round) { (device.is_move_chapter ? device.fake_round : device.real_round) = round; }
     int stage_number() { return GetStageNumber(stage()); }
     int real_stage_number() const { return GetStageNumber(real_stage_); }
     int chapter() { return GetChapter(stage()); }
@@ -91,18 +120,17 @@ public:
     static int GetChapter(int stage);
     static int GetWorld(int chapter);
 
-    // Where a stage boss last beat the player.
-    bool first_failed_boss = false;
-    bool defeat_boss = false;
-    int defeat_world = 0;
-    int defeat_chapter = 0;
-    int defeat_stage = 0;
-    int defeat_rount = 0;
-
     // Profile.
+    // Whether a stage boss has ever beaten the player, which offers the way back to the boss.
+    bool first_failed_boss() const { return first_failed_boss_; }
+    void set_first_failed_boss(bool failed);
+    void set_last_save(Ticks time);  // also kept in `session`
     double exp() const { return exp_; }
     void set_exp(double exp);  // stops at the last account level
-    int account_level() const;
+    // Experience that would reach the end of the last level is dropped.
+    void GainExp(double amount);
+    int account_level() const { return AccountLevelOf(exp_); }
+    static int AccountLevelOf(double exp);
     int costume_id() const { return costume_id_; }
     void set_costume_id(int id);
     int rir_level() const { return rir_level_; }
@@ -128,7 +156,6 @@ public:
     void set_acc_offline_bonus_ticks(Ticks duration);
 
     // Attendance bonuses, in loops of 30 days. A finished loop stays current until the next local day.
-    bool daily_bonus_opened = false;
     int daily_bonus_count() const { return daily_bonus_count_; }
     void set_daily_bonus_count(int count);
     Ticks last_daily_bonus_ticks() const { return last_daily_bonus_ticks_; }
@@ -140,9 +167,11 @@ public:
     Ticks last_weekly_bonus_ticks() const { return last_weekly_bonus_ticks_; }
     void set_last_weekly_bonus_ticks(Ticks time);
 
-    // Amounts. A write never goes below 0, queues the column, tells the counters and counts for the quests.
-    std::map<ItemID, double> inventory;
-    double operator[](ItemID id) { return inventory[id]; }
+    // Amounts. A write never goes below 0, queues the column and announces the change. Asking for an amount
+    // makes an entry for it.
+    const std::map<ItemID, double>& amounts() const { return amounts_; }
+    double operator[](ItemID id) { return amounts_[id]; }
+    void ClearAmounts() { amounts_.clear(); }
     void Set(ItemID id, double amount);
     void Add(ItemID id, double change) { Set(id, (*this)[id] + change); }
     bool remove_ads();
@@ -241,19 +270,13 @@ public:
     RecordMap<std::string, AdminMailItem> admin_mails;
     std::vector<int> shop_mails;  // shop ids, newest first
 
-    // The columns that wait to be saved.
-    TableParam inventory_param;
-    TableParam profile_param;
-    TableParam weapon_param;
-    TableParam costume_param;
-    TableParam skill_param;
-    TableParam zodo_param;
-    TableParam tier_param;
-    TableParam accessory_param;
-    // Null for a table that has no pending set.
-    TableParam* PendingParam(PlayerTable table);
-    // Queues a column of "user_profile"; any other table is ignored.
-    void UpdateParam(std::string_view table, std::string key, TypedColumn value);
+    // The columns that wait to be saved, one set for each table. A record queues its column in its table's
+    // set whenever it changes, and a save takes the sets of the tables that it names (save.h).
+    TableParam& Pending(PlayerTable table) { return pending_[table]; }
+    // The tables whose sets hold columns: those that a change has touched since they were last saved.
+    std::vector<PlayerTable> TouchedTables() const;
+    // Queues a column of the record `id` of `table` (0 for the table's own columns) and announces the change.
+    void Queue(PlayerTable table, int id, std::string column, TypedColumn value, double change = 0);
 
     // Built afresh for every save. Building the quests' set marks them clean.
     TableParam GetPeriodicallyWorkoutParam();
@@ -273,6 +296,13 @@ private:
     static constexpr int kFirstRing = 3001001;
     static constexpr int kFirstPendant = 4001001;
 
+    void QueueProfile(std::string column, TypedColumn value) {
+        Queue(PlayerTable::user_profile, 0, std::move(column), std::move(value));
+    }
+
+    std::map<ItemID, double> amounts_;
+    std::map<PlayerTable, TableParam> pending_;
+
     int real_stage_ = 1;
     double exp_ = 0;
     int costume_id_ = 1;
@@ -285,6 +315,7 @@ private:
     int64_t daily_kill_monster_count_ = 0;
     Ticks first_login_ticks_ = 0;
     bool review_ = false;
+    bool first_failed_boss_ = false;
     Ticks acc_offline_bonus_ticks_ = 0;
     int daily_bonus_count_ = 0;
     Ticks last_daily_bonus_ticks_ = 0;

@@ -16,160 +16,164 @@ namespace ember {
 
 void CurrentUser::set_exp(double exp) {
     const auto& levels = ChartAssistant::main().account_level;
+    const double before = exp_;
     exp_ = levels.empty() ? exp : std::min<double>(exp, levels.back().min);
-    profile_param.Set("exp", exp_);
+    QueueProfile("exp", exp_);
+    if (exp_ != before) changed.Raise({PlayerTable::user_profile, 0, exp_ - before});
+}
+
+void CurrentUser::GainExp(double amount) {
+    const auto& levels = ChartAssistant::main().account_level;
+    if (amount <= 0 || (!levels.empty() && exp_ + amount >= levels.back().max)) return;
+    set_exp(exp_ + amount);
 }
 
 void CurrentUser::set_real_stage(int stage) {
     real_stage_ = stage;
-    profile_param.Set("stage", stage);
+    QueueProfile("stage", stage);
 }
 
 void CurrentUser::set_costume_id(int id) {
     costume_id_ = id;
-    profile_param.Set("costume", id);
+    QueueProfile("costume", id);
 }
 
 void CurrentUser::set_rir_level(int level) {
     rir_level_ = level;
-    profile_param.Set("rir_level", level);
+    QueueProfile("rir_level", level);
 }
 
 void CurrentUser::set_core_level(int level) {
     core_level_ = level;
-    profile_param.Set("core_level", level);
+    QueueProfile("core_level", level);
 }
 
 void CurrentUser::set_core_maxup_level(int level) {
     core_maxup_level_ = level;
-    profile_param.Set("core_maxup_level", level);
+    QueueProfile("core_maxup_level", level);
 }
 
 void CurrentUser::set_best_gain_gold(double gain) {
     best_gain_gold_ = gain;
-    profile_param.Set("best_gain_gold", gain);
+    QueueProfile("best_gain_gold", gain);
 }
 
 void CurrentUser::set_best_gain_core(double gain) {
     best_gain_core_ = gain;
-    profile_param.Set("best_gain_core", gain);
+    QueueProfile("best_gain_core", gain);
 }
 
 void CurrentUser::set_kill_monster_count(int64_t count) {
     kill_monster_count_ = count;
-    profile_param.Set("kill_count", count);
+    QueueProfile("kill_count", count);
 }
 
 void CurrentUser::set_daily_kill_monster_count(int64_t count) {
     daily_kill_monster_count_ = count;
-    profile_param.Set("daily_kill_count", count);
+    QueueProfile("daily_kill_count", count);
 }
 
 void CurrentUser::set_first_login_ticks(Ticks time) {
     first_login_ticks_ = time;
-    profile_param.Set("first_login", time);
+    QueueProfile("first_login", time);
 }
 
 void CurrentUser::set_review(bool dealt_with) {
     review_ = dealt_with;
-    profile_param.Set("review", dealt_with);
+    QueueProfile("review", dealt_with);
+}
+
+void CurrentUser::set_first_failed_boss(bool failed) {
+    first_failed_boss_ = failed;
+    QueueProfile("first_failed_boss", failed);
+}
+
+void CurrentUser::set_last_save(Ticks time) {
+    session.last_save = time;
+    QueueProfile("last_save", time);
 }
 
 void CurrentUser::set_acc_offline_bonus_ticks(Ticks duration) {
     acc_offline_bonus_ticks_ = duration;
-    profile_param.Set("acc_offline_bonus_ticks", duration);
+    QueueProfile("acc_offline_bonus_ticks", duration);
 }
 
 void CurrentUser::set_daily_bonus_count(int count) {
     daily_bonus_count_ = count;
-    profile_param.Set("daily_bonus_count", count);
+    QueueProfile("daily_bonus_count", count);
 }
 
 void CurrentUser::set_last_daily_bonus_ticks(Ticks time) {
     last_daily_bonus_ticks_ = time;
-    profile_param.Set("last_daily_bonus_ticks", time);
+    QueueProfile("last_daily_bonus_ticks", time);
 }
 
 void CurrentUser::set_weekly_bonus_count(int count) {
     weekly_bonus_count_ = count;
-    profile_param.Set("weekly_bonus_count", count);
+    QueueProfile("weekly_bonus_count", count);
 }
 
 void CurrentUser::set_last_weekly_bonus_ticks(Ticks time) {
     last_weekly_bonus_ticks_ = time;
-    profile_param.Set("last_weekly_bonus_ticks", time);
+    QueueProfile("last_weekly_bonus_ticks", time);
 }
 
 void CurrentUser::set_left_weapon_id(int id) {
     left_weapon_id_ = id;
-    weapon_param.Set("l_weapon", id);
+    Queue(PlayerTable::user_weapon, 0, "l_weapon", id);
 }
 
 void CurrentUser::set_right_weapon_id(int id) {
     right_weapon_id_ = id;
-    weapon_param.Set("r_weapon", id);
+    Queue(PlayerTable::user_weapon, 0, "r_weapon", id);
 }
 
 void CurrentUser::set_weapon_grade(int grade) {
     weapon_grade_ = grade;
-    weapon_param.Set("grade", grade);
+    Queue(PlayerTable::user_weapon, 0, "grade", grade);
 }
 
 void CurrentUser::set_ring_id(int id) {
     ring_id_ = id;
-    accessory_param.Set("ring", id);
+    Queue(PlayerTable::user_accessory, 0, "ring", id);
 }
 
 void CurrentUser::set_pendant_id(int id) {
     pendant_id_ = id;
-    accessory_param.Set("pendant", id);
+    Queue(PlayerTable::user_accessory, 0, "pendant", id);
 }
 
 void CurrentUser::set_ring_grade(int grade) {
     ring_grade_ = grade;
-    accessory_param.Set("r_grade", grade);
+    Queue(PlayerTable::user_accessory, 0, "r_grade", grade);
 }
 
 void CurrentUser::set_pendant_grade(int grade) {
     pendant_grade_ = grade;
-    accessory_param.Set("p_grade", grade);
+    Queue(PlayerTable::user_accessory, 0, "p_grade", grade);
 }
 
 void CurrentUser::set_zodo_costume_id(int id) {
     zodo_costume_id_ = id;
-    zodo_param.Set("costume", id);
+    Queue(PlayerTable::user_zodo, 0, "costume", id);
 }
 
 void CurrentUser::Set(PartsID id, bool owned) {
     parts_inventory[id] = owned;
-    zodo_param.Set(NameOf(id), owned);
+    Queue(PlayerTable::user_zodo, static_cast<int>(id), NameOf(id), owned);
 }
 
-TableParam* CurrentUser::PendingParam(PlayerTable table) {
-    switch (table) {
-        case PlayerTable::user_profile:
-            return &profile_param;
-        case PlayerTable::user_inventory:
-            return &inventory_param;
-        case PlayerTable::user_weapon:
-            return &weapon_param;
-        case PlayerTable::user_accessory:
-            return &accessory_param;
-        case PlayerTable::user_skill:
-            return &skill_param;
-        case PlayerTable::user_costume:
-            return &costume_param;
-        case PlayerTable::user_zodo:
-            return &zodo_param;
-        case PlayerTable::user_tier:
-            return &tier_param;
-        default:
-            return nullptr;
+std::vector<PlayerTable> CurrentUser::TouchedTables() const {
+    std::vector<PlayerTable> touched;
+    for (const auto& [table, columns] : pending_) {
+        if (!columns.empty()) touched.push_back(table);
     }
+    return touched;
 }
 
-void CurrentUser::UpdateParam(std::string_view table, std::string key, TypedColumn value) {
-    if (table == NameOf(PlayerTable::user_profile)) profile_param.Set(std::move(key), std::move(value));
+void CurrentUser::Queue(PlayerTable table, int id, std::string column, TypedColumn value, double change) {
+    pending_[table].Set(std::move(column), std::move(value));
+    changed.Raise({table, id, change});
 }
 
 TableParam CurrentUser::GetPeriodicallyWorkoutParam() {

@@ -61,7 +61,7 @@ void ReadWeapons(CurrentUser& user, const Row& row) {
         weapon.set_real_count(count);
         weapon.set_maxup(maxup);
     });
-    user.weapon_param.Clear();
+    user.Pending(PlayerTable::user_weapon).Clear();
 }
 
 void ReadAccessories(CurrentUser& user, const Row& row) {
@@ -82,7 +82,7 @@ void ReadAccessories(CurrentUser& user, const Row& row) {
         accessory.set_real_count(count);
     };
     for (const char* prefix : {"r_", "p_"}) row.ForEachId(prefix, read, {"r_grade", "p_grade"});
-    user.accessory_param.Clear();
+    user.Pending(PlayerTable::user_accessory).Clear();
 }
 
 void ReadArts(CurrentUser& user, const Row& row) {
@@ -91,18 +91,19 @@ void ReadArts(CurrentUser& user, const Row& row) {
     for (const ArtDesign& design : arts) user.art_inventory.Emplace(ArtID{design.id}, ArtID{design.id});
     row.ForEachId("art_",
                   [&](int id, auto& column) { user[ArtID{Known(id, arts)}].set_level(column.Int()); });
+    user.Pending(PlayerTable::user_art).Clear();
 }
 
 void ReadSkills(CurrentUser& user, const Row& row) {
     user.skill_inventory.Clear();
     ReadLevels<SkillID>(user, row, "skill_", ChartAssistant::main().skill);
-    user.skill_param.Clear();
+    user.Pending(PlayerTable::user_skill).Clear();
 }
 
 void ReadCostumes(CurrentUser& user, const Row& row) {
     user.costume_inventory.Clear();
     ReadLevels<CostumeID>(user, row, "cs_", ChartAssistant::main().costume);
-    user.costume_param.Clear();
+    user.Pending(PlayerTable::user_costume).Clear();
 }
 
 void ReadZodo(CurrentUser& user, const Row& row) {
@@ -119,7 +120,7 @@ void ReadZodo(CurrentUser& user, const Row& row) {
     for (const auto& part : EnumNames(PartsID{})) user.Set(part.value, false);
     row.ForEach("parts_",
                 [&](auto& name, auto& column) { user.Set(Named<PartsID>(name), column.Int() != 0); });
-    user.zodo_param.Clear();
+    user.Pending(PlayerTable::user_zodo).Clear();
 }
 
 void ReadWorkouts(CurrentUser& user, const Row& row) {
@@ -180,7 +181,7 @@ void ReadTier(CurrentUser& user, const Row& row) {
     row.ForEachId("a_", [&](int id, auto& column) {
         user.tier_ability.Find(Known(id, abilities))->set_level(column.Int());
     });
-    user.tier_param.Clear();
+    user.Pending(PlayerTable::user_tier).Clear();
 }
 
 void ReadContests(CurrentUser& user, const Row& row) {

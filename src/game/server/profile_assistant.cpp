@@ -1,5 +1,7 @@
 #include "game/server/profile_assistant.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/template_registry.h"
@@ -93,14 +95,15 @@ Routine SetupProbabilityCards() {
 Routine ProfileAssistant::SetupAsync() {
     initialized = false;
     CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
-    Engine::main().target_frame_rate = CurrentUser::main().low_quality_mode ? kLowFrameRate : kFullFrameRate;
+    Engine::main().target_frame_rate =
+        CurrentUser::main().device.low_quality_mode ? kLowFrameRate : kFullFrameRate;
     Restart(periodic_save_, PeriodicallyUpdate());
     co_return;
 }
 
 Routine ProfileAssistant::LoadMyData() {
     BackEndAssistant& gateway = BackEndAssistant::main();
-    CurrentUser::main().login_ticks = TrueTime::NowLocal();
+    CurrentUser::main().session.login_ticks = TrueTime::NowLocal();
     co_await LoadAccount();
     for (const LoadingStep& step : kLoadingSteps) {
         const Row row =
@@ -130,18 +133,19 @@ Future<bool> ProfileAssistant::BackEndTableUpdate() {
 
     CurrentUser& user = CurrentUser::main();
     if (TrueTime::IsKnown()) {
-        user.lastSave = TrueTime::NowLocal();
-        user.profile_param.Set("last_save", *user.lastSave);
+        user.set_last_save(TrueTime::NowLocal());
     }
-    return Save({{user_workout, user.GetPeriodicallyWorkoutParam()},
-                 {user_buff, user.GetPeriodicallyBuffParam()},
-                 {user_quest, user.GetPeriodicallyQuestParam()},
-                 user_profile,
-                 user_inventory,
-                 user_weapon,
-                 user_costume,
-                 user_skill,
-                 user_zodo});
+    // With every table that holds a change not yet saved.
+    std::vector<RowUpdate> updates = {{user_workout, user.GetPeriodicallyWorkoutParam()},
+                                      {user_buff, user.GetPeriodicallyBuffParam()},
+                                      {user_quest, user.GetPeriodicallyQuestParam()},
+                                      user_profile,
+                                      user_inventory};
+    for (const PlayerTable table : user.TouchedTables()) {
+        if (std::ranges::find(updates, table, &RowUpdate::table) == updates.end())
+            updates.emplace_back(table);
+    }
+    return Save(std::move(updates));
 }
 
 Routine ProfileAssistant::PeriodicallyUpdate() {

@@ -35,8 +35,8 @@ void ReadProfileValues(CurrentUser& user, const Row& row) {
     row.Read("kill_count", [&](Column value) { user.set_kill_monster_count(value.Long()); });
     row.Read("first_login", [&](Column value) { user.set_first_login_ticks(value.Long()); });
     row.Read("review", [&](Column value) { user.set_review(value.Flag()); });
-    row.Read("first_failed_boss", [&](Column value) { user.first_failed_boss = value.Flag(); });
-    row.Read("last_save", [&](Column value) { user.lastSave = std::max<Ticks>(0, value.Long()); });
+    row.Read("first_failed_boss", [&](Column value) { user.set_first_failed_boss(value.Flag()); });
+    row.Read("last_save", [&](Column value) { user.session.last_save = std::max<Ticks>(0, value.Long()); });
     row.Read("daily_play_time", [&](Column value) { TrueTime::main().set_daily_play_time(value.Long()); });
     row.Read("daily_kill_count", [&](Column value) { user.set_daily_kill_monster_count(value.Long()); });
     row.Read("acc_offline_bonus_ticks",
@@ -52,11 +52,11 @@ bool IsDamaged(const Row& row, std::string_view name) {
 // The new save time goes with the credit, or a run that ends early would earn the same absence again.
 void CreditAbsence(CurrentUser& user, const Row& row, TableParam& corrections) {
     const Ticks now = TrueTime::NowLocal();
-    if (!row.Has("last_save") && user.first_login_ticks() > 0) user.lastSave = now - kAssumedAbsence;
-    if (!user.lastSave || IsDamaged(row, "acc_offline_bonus_ticks")) return;
+    if (!row.Has("last_save") && user.first_login_ticks() > 0) user.session.last_save = now - kAssumedAbsence;
+    if (!user.session.last_save || IsDamaged(row, "acc_offline_bonus_ticks")) return;
 
     Ticks total = 0;
-    if (__builtin_add_overflow(user.acc_offline_bonus_ticks(), now - *user.lastSave, &total)) return;
+    if (__builtin_add_overflow(user.acc_offline_bonus_ticks(), now - *user.session.last_save, &total)) return;
     user.set_acc_offline_bonus_ticks(total);
     corrections.Set("acc_offline_bonus_ticks", total).Set("last_save", now);
 }
@@ -67,7 +67,7 @@ void ConvertOldStages(CurrentUser& user, const Row& row, TableParam& corrections
     if (converted && converted->ToInt().value_or(1) == 1) return;
 
     user.set_real_stage(std::max(1, user.real_stage() / kOldStagesPerStage));
-    user.fake_stage = std::max(1, user.fake_stage / kOldStagesPerStage);
+    user.device.fake_stage = std::max(1, user.device.fake_stage / kOldStagesPerStage);
     corrections.Set("change_stage", 1);
     if (!IsDamaged(row, "stage")) corrections.Set("stage", user.real_stage());
     user.Save();
@@ -89,19 +89,19 @@ void ReadProfile(CurrentUser& user, const Row& row) {
     CreditAbsence(user, row, corrections);
     ConvertOldStages(user, row, corrections);
     KeepStageOnTheRoad(user, corrections);
-    user.start_chapter = user.real_chapter();
-    if (!user.first_failed_boss && !user.isBoss) {
-        user.first_failed_boss = true;
+    user.session.start_chapter = user.real_chapter();
+    if (!user.first_failed_boss() && !user.device.is_boss) {
+        user.set_first_failed_boss(true);
         corrections.Set("first_failed_boss", 1);
     }
-    user.profile_param.Clear();
+    user.Pending(PlayerTable::user_profile).Clear();
     Save(PlayerTable::user_profile, std::move(corrections));
 }
 
 void ReadInventory(CurrentUser& user, const Row& row) {
-    user.inventory.clear();
+    user.ClearAmounts();
     row.ForEachId("i_", [&](int id, Column amount) { user.Set(ItemID{id}, amount.Double()); });
-    user.inventory_param.Clear();
+    user.Pending(PlayerTable::user_inventory).Clear();
 
     // The two kinds of advertisement removal are owned together or not at all.
     if (!user.remove_ads()) return;

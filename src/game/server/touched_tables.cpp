@@ -9,9 +9,8 @@ namespace ember {
 
 TouchedTables::TouchedTables() {
     CurrentUser& user = CurrentUser::main();
-    for (const auto& [table, name] : EnumNames(PlayerTable{})) {
-        if (const TableParam* pending = user.PendingParam(table)) before_.emplace_back(table, *pending);
-    }
+    for (const auto& [table, name] : EnumNames(PlayerTable{}))
+        before_.emplace_back(table, user.Pending(table));
 }
 
 std::vector<RowUpdate> TouchedTables::After(std::vector<RowUpdate> named) const {
@@ -19,8 +18,7 @@ std::vector<RowUpdate> TouchedTables::After(std::vector<RowUpdate> named) const 
     std::vector<RowUpdate> touched = std::move(named);
     CurrentUser& user = CurrentUser::main();
     for (const auto& [table, earlier] : before_) {
-        const TableParam* pending = user.PendingParam(table);
-        if (!pending || *pending == earlier) continue;
+        if (user.Pending(table) == earlier) continue;
         if (std::ranges::count(touched, table, &RowUpdate::table) == 0) touched.emplace_back(table);
     }
     return touched;

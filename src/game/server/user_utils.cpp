@@ -18,21 +18,21 @@ bool removed = false;
 
 // The stored form, listed once for both directions. Flags are 1 or 0; the two of the position are words.
 void Describe(auto& user, auto& record, auto& options) {
-    record.Flag("ap", user.agree_policy);
-    record.Flag("amp", user.enable_night_push);
-    record.Number("lt", user.login_type);
-    record.Number("rr", user.real_round);
-    record.Number("fr", user.fake_round);
-    record.Number("fs", user.fake_stage);
-    record.Word("ib", user.isBoss);
-    record.Word("mc", user.isMoveChapter);
-    options.Flag("lqm", user.low_quality_mode);
-    options.Flag("bgm", user.bgm_play);
-    options.Flag("fx", user.fx_play);
-    options.Flag("sd", user.show_damage);
-    options.Flag("sc", user.show_chatting);
-    options.Flag("ep", user.enable_push);
-    options.Flag("enp", user.enable_night_push);
+    record.Flag("ap", user.device.agree_policy);
+    record.Flag("amp", user.device.enable_night_push);
+    record.Number("lt", user.device.login_type);
+    record.Number("rr", user.device.real_round);
+    record.Number("fr", user.device.fake_round);
+    record.Number("fs", user.device.fake_stage);
+    record.Word("ib", user.device.is_boss);
+    record.Word("mc", user.device.is_move_chapter);
+    options.Flag("lqm", user.device.low_quality_mode);
+    options.Flag("bgm", user.device.bgm_play);
+    options.Flag("fx", user.device.fx_play);
+    options.Flag("sd", user.device.show_damage);
+    options.Flag("sc", user.device.show_chatting);
+    options.Flag("ep", user.device.enable_push);
+    options.Flag("enp", user.device.enable_night_push);
 }
 
 struct AttributeWriter {

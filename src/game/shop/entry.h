@@ -28,7 +28,7 @@ void OpenShortOfCash();
 // Without a tab, the one that was shown last.
 void OpenMailBox();
 void OpenMailBox(MailCategory tab);
-// Whether an operator's mail or a purchase waits. ItemCounter::refresh_red_dot announces a change.
+// Whether an operator's mail or a purchase waits. The player's `refreshed` announces a change.
 bool HasMail();
 
 // Call it when the player has been loaded: paid purchases are delivered from then on,

@@ -35,7 +35,7 @@ protected:
     void Fight(int stage, int round, bool advancing = true) {
         user().set_stage(stage);
         user().set_round(round);
-        user().isBoss = advancing;
+        user().device.is_boss = advancing;
         Project::RunMainStage();
         AwaitNextLevel();
     }

@@ -103,11 +103,11 @@ TEST_F(RuleTest, AChaptersLastBossReportsTheClearUnlessATravelGoesOnBeyondIt) {
     for (const Case& c : {Case{last, false, true}, Case{last + 1, true, true}, Case{last + 2, true, false}}) {
         SCOPED_TRACE(c.real_stage);
         user().set_real_stage(c.real_stage);
-        user().isMoveChapter = c.travelling;
-        user().fake_stage = last;
-        user().fake_round = BossRound();
-        user().real_round = c.travelling ? 1 : BossRound();
-        user().isBoss = true;
+        user().device.is_move_chapter = c.travelling;
+        user().device.fake_stage = last;
+        user().device.fake_round = BossRound();
+        user().device.real_round = c.travelling ? 1 : BossRound();
+        user().device.is_boss = true;
         Project::RunMainStage();
         AwaitNextLevel();
         ASSERT_TRUE(rule().boss);
@@ -117,7 +117,7 @@ TEST_F(RuleTest, AChaptersLastBossReportsTheClearUnlessATravelGoesOnBeyondIt) {
         AwaitNextLevel();
         EXPECT_EQ(StageSettingDesign::selected->chapter_id, 2);
         EXPECT_EQ(std::ranges::count(events.lines, "chapter 1=1"), c.reported ? 1 : 0);
-        EXPECT_EQ(user().isMoveChapter, c.real_stage > last + 1);
+        EXPECT_EQ(user().device.is_move_chapter, c.real_stage > last + 1);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(RuleTest, TheAutomaticSaucerDoublesOnlyGoldAndCoresAndAWeaponDropIsAWeapo
                                                                              stage.normal_reward_core_max));
     EXPECT_EQ(user()[ItemID::special_dungeon_01], 3);
     EXPECT_EQ(user()[kWeapon].real_count(), 1);
-    EXPECT_FALSE(user().inventory.contains(ItemID{kWeapon}));
+    EXPECT_FALSE(user().amounts().contains(ItemID{kWeapon}));
 }
 
 TEST_F(RuleTest, TheEndOfTheFieldRestartsTheLevelFromTheOrigin) {

@@ -73,7 +73,7 @@ struct UnknownRuleState final : MainStageState {
 TEST_F(Sessions, ALevelWhoseRuleIsMissingEndsInAQuitMessage) {
     Fight(1, 1, false);
     Project::main().state_machine.Register(Project::SceneState::Boss, std::make_unique<UnknownRuleState>());
-    user().isBoss = true;
+    user().device.is_boss = true;
     ExpectTheQuitMessage();
 }
 

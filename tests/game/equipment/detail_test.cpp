@@ -123,9 +123,9 @@ TEST_F(DetailTest, AConversionThatCannotBePaidChangesNothingAndSaysWhy) {
         sword().set_real_count(1 + shortage.spare + (shortage.whetstones_short > 0 ? batch() : 0));
         const Conversion all = ConversionOf(sword(), ConversionsAvailable(sword()));
         user().Set(ItemID::weapon_upgrade, all.price.amount - shortage.whetstones_short);
-        const auto before = std::pair(user().inventory, sword().serialize());
+        const auto before = std::pair(user().amounts(), sword().serialize());
         EXPECT_FALSE(ConvertCopies(sword(), ConversionsAvailable(sword())));
-        EXPECT_EQ(std::pair(user().inventory, sword().serialize()), before);
+        EXPECT_EQ(std::pair(user().amounts(), sword().serialize()), before);
         Skip(1);
         EXPECT_EQ(TitleOfShortage(), Phrase(shortage.title));
         if (shortage.go_summons) {
@@ -194,9 +194,9 @@ TEST_F(DetailTest, AnUpgradeThatCannotBeTriedTakesNothing) {
         user().Set(ItemID::accessory_upgrade, 1e6);
         if (refusal.says_so) user().Set(ItemID::accessory_upgrade, ring().upgrade_design()->item_count);
         refusal.prepare();
-        const auto before = std::pair(user().inventory, ring().serialize());
+        const auto before = std::pair(user().amounts(), ring().serialize());
         EXPECT_EQ(TryUpgrade(ring()), UpgradeTry::refused);
-        EXPECT_EQ(std::pair(user().inventory, ring().serialize()), before);
+        EXPECT_EQ(std::pair(user().amounts(), ring().serialize()), before);
         Skip(1);
         EXPECT_EQ(TitleOfShortage(), refusal.says_so ? Phrase("acc/goods_error") : "");
         UIAssistant::main().CloseAll();
@@ -207,10 +207,10 @@ TEST_F(DetailTest, AnUpgradeThatCannotBeTriedTakesNothing) {
     PrepareRing(10000);
     user().Set(ItemID::accessory_upgrade, 1e6);
     ChangeRingRow(0, /*keep=*/false);
-    const auto before = std::pair(user().inventory, ring().serialize());
+    const auto before = std::pair(user().amounts(), ring().serialize());
     EXPECT_FALSE(CanUpgrade(ring())) << "a level without its row is not for sale";
     EXPECT_EQ(TryUpgrade(ring()), UpgradeTry::refused);
-    EXPECT_EQ(std::pair(user().inventory, ring().serialize()), before);
+    EXPECT_EQ(std::pair(user().amounts(), ring().serialize()), before);
 }
 
 TEST_F(DetailTest, EachKindOpensOnItsOwnLastTab) {

@@ -5,7 +5,6 @@
 #include "game/equipment/list/equipment_cell.h"
 #include "game/hud/entry.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 
@@ -18,7 +17,7 @@ TEST_F(EquipmentPageTest, AHintOpensTheWeaponsHandOnItsDetailTabOnceAndATapRefre
     OpenEquipmentPage();
     Skip(1);
     int refreshes = 0;
-    const Subscription counting = ItemCounter::refresh.Subscribe([&] { ++refreshes; });
+    const Subscription counting = CurrentUser::main().refreshed.Subscribe([&] { ++refreshes; });
     ShowWeaponInEquipment(2101, 2);
     Skip(1);
     EquipmentPage* page = Opened<EquipmentPage>();

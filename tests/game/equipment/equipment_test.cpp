@@ -70,9 +70,9 @@ TEST_F(EquipmentTest, AStepNeedsBothOfItsPricesAndTakesExactlyThose) {
         for (size_t place = 0; place < prices.size(); ++place) {
             Hold(prices);
             user().Add(prices[place].item, -1);
-            const auto before = std::pair(user().inventory, weapon.serialize());
+            const auto before = std::pair(user().amounts(), weapon.serialize());
             EXPECT_FALSE(step.buy(weapon));
-            EXPECT_EQ(std::pair(user().inventory, weapon.serialize()), before);
+            EXPECT_EQ(std::pair(user().amounts(), weapon.serialize()), before);
             const NotEnoughPage* page = Opened<NotEnoughPage>();
             const std::string answer = step.answers[place];
             EXPECT_EQ(page ? page->object().Find("txt_title")->Get<Text>()->text() : "",
@@ -184,14 +184,14 @@ TEST_F(EquipmentTest, AWeaponWithoutItsRowsIsNotForSale) {
     ExpectErrors errors;
     user().Set(ItemID::weapon_upgrade, 1e9);
     user().Set(ItemID::game_money, 1e9);
-    const auto before = user().inventory;
+    const auto before = user().amounts();
     // No table knows the first, and the cost curve has no level 0.
     for (WeaponItem* weapon : {&Own(1999), &Own(1111, 0)}) {
         EXPECT_FALSE(CanLevelUp(*weapon));
         EXPECT_FALSE(LevelUp(*weapon));
         EXPECT_FALSE(MaxUp(*weapon));
     }
-    EXPECT_EQ(user().inventory, before);
+    EXPECT_EQ(user().amounts(), before);
 }
 
 TEST_F(EquipmentTest, BonusLinesLookAheadOnlyAsFarAsThePlayerCanGo) {

@@ -125,7 +125,7 @@ TEST_F(InventoryTest, EveryCellShowsItsOwnItemAndATapOpensThatItemsPopUp) {
 TEST_F(InventoryTest, OpenAllTakesTheKindsInOrderUntilAHundredAndOpensNoMore) {
     Hold({{ItemID::box_201, 60}, {ItemID::box_202, 70}, {ItemID::box_203, 5}});
     EXPECT_EQ(BoxesToOpenAll(), (std::vector<ItemID>{ItemID::box_201, ItemID::box_202}));
-    const std::map<ItemID, double> before = user().inventory;
+    const std::map<ItemID, double> before = user().amounts();
     ASSERT_TRUE(OpenBoxes(BoxesToOpenAll(), BoxOpenType::All));
     EXPECT_FALSE(OpenBoxes({ItemID::box_203}, BoxOpenType::One)) << "one opening at a time";
     Skip(5);
@@ -146,10 +146,10 @@ TEST_F(InventoryTest, OpenAllTakesTheKindsInOrderUntilAHundredAndOpensNoMore) {
 
 TEST_F(InventoryTest, OpenOneNeedsABoxAndAnEmptyKindIsPassedOver) {
     Hold({{ItemID::box_201, 0}, {ItemID::box_202, 3}});
-    const std::map<ItemID, double> before = user().inventory;
+    const std::map<ItemID, double> before = user().amounts();
     ASSERT_TRUE(OpenBoxes({ItemID::box_201}, BoxOpenType::One));
     Skip(3);
-    EXPECT_EQ(user().inventory, before);
+    EXPECT_EQ(user().amounts(), before);
     EXPECT_TRUE(Resolve<BoxRewardController>().result.empty());
     UIAssistant::main().CloseAll();
     Skip(1);
@@ -233,7 +233,7 @@ TEST_F(InventoryTest, AFailedAttemptDrawsItsRemainingLinesBeforeTheRetry) {
 
 TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStored) {
     Hold({{ItemID::box_201, 3}, {ItemID::box_202, 4}});
-    const std::map<ItemID, double> before = user().inventory;
+    const std::map<ItemID, double> before = user().amounts();
     // The first kind's draws pass; every draw after them is refused, the retries too.
     const int first_lines = static_cast<int>(BoxLines(ItemID::box_201).size());
     ASSERT_GT(first_lines, 0);
@@ -251,7 +251,7 @@ TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStore
     EXPECT_EQ(user()[ItemID::box_202], 4);
     EXPECT_EQ(StoredAmount(ItemID::box_202), 4);
     double gained = 0;
-    for (const auto& [id, amount] : user().inventory) {
+    for (const auto& [id, amount] : user().amounts()) {
         if (ItemCounter::IsBox(static_cast<int>(id))) continue;
         const double held_before = before.contains(id) ? before.at(id) : 0;
         gained += amount - held_before;
@@ -308,7 +308,7 @@ TEST_F(InventoryTest, TheAlloyTabShowsAnExactBalanceAsEnoughAndRefusesTriesThatA
     EXPECT_EQ(TextOf(page, "selector/txt_amount"), "2");
     EXPECT_EQ(price_text.color, PriceLabel::kPayable);
     user().Add(ItemID::weapon_upgrade, -1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_EQ(price_text.color, PriceLabel::kShort);
     user().Add(ItemID::weapon_upgrade, 1);
 

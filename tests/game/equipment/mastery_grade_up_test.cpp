@@ -59,9 +59,9 @@ TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPays
         for (const Case refused : {Case{1, 0}, {0, 1}}) {
             Earn(kind, Need(kind, kNext) - refused.exp_short);
             user().Set(ItemID::weapon_upgrade, next.goods_count - refused.whetstones_short);
-            const auto before = user().inventory;
+            const auto before = user().amounts();
             EXPECT_FALSE(GradeUp(kind));
-            EXPECT_EQ(user().inventory, before);
+            EXPECT_EQ(user().amounts(), before);
             EXPECT_EQ(Mastery::Of(kind).grade, kNext - 1);
             EXPECT_EQ(Opened<NotEnoughPage>() != nullptr, refused.whetstones_short > 0);
             UIAssistant::main().CloseAll();

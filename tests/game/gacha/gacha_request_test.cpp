@@ -56,7 +56,7 @@ TEST_F(GachaRequests, CashPaysForTheDrawsThatTheTicketsDoNotCover) {
     for (const auto& each : cases) {
         SetTicketsPerDraw(each.per_draw);
         const GachaTrack& track = GachaTrack::Of(each.category);
-        CurrentUser::main().inventory[track.ticket] = each.held;
+        CurrentUser::main().Set(track.ticket, each.held);
         const GachaRequest request = GachaRequest::TicketAndCash(track, each.count);
         EXPECT_EQ(request.prices[0].amount, each.tickets) << each.held;
         EXPECT_EQ(request.prices[1].amount, each.cash) << each.held;
@@ -67,8 +67,8 @@ TEST_F(GachaRequests, ALevelWithoutATicketPriceSellsNoTicketDraws) {
     ExpectErrors errors("no ticket price");
     SetTicketsPerDraw(0);
     const GachaTrack& track = GachaTrack::Of(ring);
-    CurrentUser::main().inventory[track.ticket] = 50;
-    CurrentUser::main().inventory[ItemID::cash] = 1e9;
+    CurrentUser::main().Set(track.ticket, 50);
+    CurrentUser::main().Set(ItemID::cash, 1e9);
     EXPECT_EQ(GachaRequest::Ticket(track, 10).prices[0].amount, kUnaffordable);
     for (const Price& price : GachaRequest::TicketAndCash(track, 10).prices) {
         EXPECT_EQ(price.amount, kUnaffordable) << "the cash would otherwise pay for nothing";

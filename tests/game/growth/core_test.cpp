@@ -10,7 +10,6 @@
 #include "game/items/economy/not_enough_page.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {

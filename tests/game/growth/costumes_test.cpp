@@ -15,7 +15,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
@@ -200,7 +199,7 @@ TEST_F(CostumesTest, CoresRaiseALevelAtTheCurvePriceAndASuperCoreCostsOne) {
 
     // Exactly the price is enough, and the page learns it from the counters.
     user().Add(ItemID::core, 1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     ASSERT_TRUE(Enabled(detail(), "btn_core_purchase"));
     RecordedEvents events;
     Tap(detail(), "btn_core_purchase");
@@ -210,7 +209,7 @@ TEST_F(CostumesTest, CoresRaiseALevelAtTheCurvePriceAndASuperCoreCostsOne) {
     EXPECT_TRUE(std::ranges::count(events.lines, "costume_lvup 2=1")) << testing::PrintToString(events.lines);
 
     user().Set(ItemID::super_core, 1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     Tap(detail(), "btn_super_core_purchase");
     EXPECT_EQ(costume(kFree).level(), 3);
     EXPECT_EQ(user()[ItemID::super_core], 0);
@@ -267,7 +266,7 @@ TEST_F(CostumesTest, AHintThatOpensACostumeWhileThePageOpensKeepsItsCostume) {
     page()->scroll->OnDescriptClicked(kFree);
     Skip(1);
     EXPECT_EQ(CostumeCell::selected, static_cast<int>(kFree));
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_EQ(TextOf(detail(), "txt_name"), Phrase("costume/2/name"));
 
     // Without a costume's page the opening clears the selection.

@@ -13,7 +13,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
@@ -80,7 +79,9 @@ TEST_F(HangarTest, PartsAreBoughtInAnyOrderAndOnlyTheFourthCompletesTheMech) {
     int completions = 0;
     Subscriptions watch;
     watch += Project::on_purchased_parts.Subscribe([&](PartsID id) { joined.push_back(id); });
-    watch += ItemCounter::refresh_zodo_indicator.Subscribe([&] { ++completions; });
+    watch += CurrentUser::main().changed.Subscribe([&](const PlayerChange& change) {
+        if (change.table == PlayerTable::user_zodo && CurrentUser::main().OwnsEveryPart()) ++completions;
+    });
 
     const PartsID order[] = {PartsID::parts_leg, PartsID::parts_head, PartsID::parts_body,
                              PartsID::parts_cockpit};
@@ -223,7 +224,7 @@ TEST_F(HangarTest, TheStatRowsCoverWhatCannotBeRaisedAndSayWhy) {
     constexpr ZodoSkillID kLast = ZodoSkillID::skill_03;
     stat(kCapped).set_level(maxup().limit_level());
     stat(kLast).set_level(stat(kLast).stat_design().max_level);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_FALSE(PartOf(ZodoSkillID::skill_01, "btn_cover").active());
     EXPECT_TRUE(PartOf(ZodoSkillID::skill_01, "btn_purchase").Get<Button>()->interactable());
     EXPECT_TRUE(PartOf(kCapped, "btn_cover").active());

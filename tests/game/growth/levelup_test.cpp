@@ -5,7 +5,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -21,7 +20,7 @@ protected:
         Save({PlayerTable::user_inventory, PlayerTable::user_profile});
         AbilityAssistant::main().Refresh();
         OpenUpgradePage();
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         Skip(0.5);
     }
 
@@ -38,7 +37,7 @@ TEST_F(LevelupTest, ExactlyThePriceIsEnoughAndOneLessIsNot) {
     EXPECT_EQ(user().rir_level(), 1);
 
     user().Add(ItemID::game_money, 1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     Tap(Opened<UpgradePage>(), "btn_10up");
     EXPECT_EQ(user().rir_level(), 11);
     EXPECT_EQ(user()[ItemID::game_money], 0);

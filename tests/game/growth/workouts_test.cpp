@@ -33,7 +33,7 @@ protected:
         Skip(1);
         OpenWorkoutPage();
         page()->object().Find("scroll")->Get<ListView>()->JumpTo(static_cast<int>(id) - 1);
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         Skip(0.5);
     }
 
@@ -103,7 +103,7 @@ TEST_F(WorkoutsTest, UnlockingStartsTheIncomeAndIsSavedWithItsPrice) {
     EXPECT_EQ(user()[ItemID::game_money], profit);
 
     user().Add(ItemID::game_money, 1e12);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     ButtonOf(WorkoutID::wo_02, "btn_up_1").Click();
     ButtonOf(WorkoutID::wo_02, "btn_up_1").Click();
     Skip(0.5);
@@ -233,7 +233,7 @@ TEST_F(WorkoutsTest, AShortPriceBuysNothingAndOpensNothing) {
     // Exactly the price is enough, and the buttons learn it from the counters.
     RecordedEvents events;
     user().Add(ItemID::game_money, 1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_TRUE(ButtonOf(id, "btn_up_10").IsInteractable());
     ButtonOf(id, "btn_up_10").Click();
     EXPECT_EQ(workout(id).level(), 11);

@@ -19,7 +19,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
-#include "game/ui/widgets/item_counter.h"
 #include "game/ui/widgets/tab_strip.h"
 #include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
@@ -60,7 +59,7 @@ protected:
         user().Set(ItemID::cash, gems);
         user().Set(ItemID::special_dungeon_02, cogs);
         // A level of 0 queues nothing of itself.
-        TableParam zodo = user().zodo_param;
+        TableParam zodo = user().Pending(PlayerTable::user_zodo);
         zodo.Set(costume(id).key(), level);
         Save({PlayerTable::user_inventory, {PlayerTable::user_zodo, zodo}, PlayerTable::user_profile});
         AbilityAssistant::main().Refresh();
@@ -142,7 +141,7 @@ TEST_F(ZodoCostumesTest, WithoutTheWholeMechTheButtonsAreGreyAndTheBonusesNothin
 
     user().Set(PartsID::parts_leg, true);
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_FALSE(page().Find("locked_note")->active());
     EXPECT_TRUE(ButtonOf(cs_02, "btn_purchase").IsInteractable());
     EXPECT_TRUE(ButtonOf(cs_01, "btn_levelup").IsInteractable());
@@ -182,7 +181,7 @@ TEST_F(ZodoCostumesTest, ExactlyThePriceBuysTheCostumeAndOneGemLessOffersTheShop
 
     const double dearer = Row(cs_03).purchase_count;
     user().Set(ItemID::cash, dearer - 1);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_TRUE(ButtonOf(cs_03, "btn_purchase").IsInteractable()) << "a tap is told why";
     ButtonOf(cs_03, "btn_purchase").Click();
     EXPECT_TRUE(Opened<ShopAdsPage>());

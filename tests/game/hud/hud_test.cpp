@@ -52,9 +52,9 @@ TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsI
     const auto listening = Project::on_refresh_account_level.Subscribe([&] { ++announcements; });
     const AccountLevelDesign& third = ChartAssistant::main().account_level.At(3);
 
-    ItemCounter::refresh_exp.Raise(third.min);
+    CurrentUser::main().GainExp(third.min);
     Wait(0.1);
-    ItemCounter::refresh_exp.Raise((third.max - third.min) / 2);
+    CurrentUser::main().GainExp((third.max - third.min) / 2);
     Wait(3);
 
     EXPECT_EQ(announcements, 1);
@@ -64,7 +64,7 @@ TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsI
 
 TEST_F(HudTest, ExperienceBeyondTheLastLevelIsDropped) {
     OpenHud();
-    ItemCounter::refresh_exp.Raise(ChartAssistant::main().account_level.back().max);
+    CurrentUser::main().GainExp(ChartAssistant::main().account_level.back().max);
     EXPECT_EQ(CurrentUser::main().exp(), 0);
 }
 

@@ -180,10 +180,10 @@ TEST_F(NewbieTest, ARewardOfAnotherKindIsLoggedAndNeitherPaidNorShown) {
     Chain("1,1,0,1,4,1,1,Defeat a monster\n");
     OpenHud();
     QuestAssistant::Refresh(1, NewbieType::kill_monster);
-    const auto before = user().inventory;
+    const auto before = user().amounts();
     Click("quest/btn_self");
     EXPECT_FALSE(Opened<DisplayRewardPage>());
-    EXPECT_EQ(user().inventory, before);
+    EXPECT_EQ(user().amounts(), before);
     EXPECT_EQ(chain().id, 1);
     EXPECT_FALSE(tracker().rewarding());
     EXPECT_TRUE(Part("quest")->Get<CanvasGroup>()->interactable);

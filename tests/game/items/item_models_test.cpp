@@ -21,15 +21,16 @@ TEST_F(ItemModels, EquipmentQueuesItsColumnOnlyWhileHeld) {
     WeaponItem& weapon = user[1101];
     weapon.set_level(12);
     weapon.set_real_count(-3);
-    EXPECT_TRUE(user.weapon_param.empty());
+    EXPECT_TRUE(user.Pending(PlayerTable::user_weapon).empty());
     weapon.set_real_count(3);
     weapon.set_maxup(2);
-    EXPECT_EQ(user.weapon_param, (TableParam{{"wp_1101", "12,3,2"}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_weapon), (TableParam{{"wp_1101", "12,3,2"}}));
     EXPECT_EQ(weapon.count(), 2);
 
     user.GetAccessory(3001001).set_level(2);
     user.GetAccessory(4001001).set_real_count(5);
-    EXPECT_EQ(user.accessory_param, (TableParam{{"r_3001001", "2,1"}, {"p_4001001", "1,5"}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_accessory),
+              (TableParam{{"r_3001001", "2,1"}, {"p_4001001", "1,5"}}));
     EXPECT_EQ(user.weapon_exp(), 12);
     EXPECT_EQ(user.ring_exp(), 2);
     EXPECT_EQ(user.pendant_exp(), 1);
@@ -43,9 +44,9 @@ TEST_F(ItemModels, GrowthItemsQueueOnlyWhatIsOwnedOrOpen) {
     user[ZodoSkillID::skill_01].set_level(0);
     user[ZodoCostumeID::cs_01].set_level(2);
     user.zodo_maxup_item->set_level(3);
-    EXPECT_EQ(user.costume_param, (TableParam{{"cs_02", 1}}));
-    EXPECT_EQ(user.skill_param, (TableParam{{"skill_damage", 0}}));
-    EXPECT_EQ(user.zodo_param, (TableParam{{"cs_01", 2}, {"maxup_level", 3}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_costume), (TableParam{{"cs_02", 1}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_skill), (TableParam{{"skill_damage", 0}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_zodo), (TableParam{{"cs_01", 2}, {"maxup_level", 3}}));
 }
 
 TEST_F(ItemModels, EquipmentCapsAndPrices) {
@@ -145,7 +146,7 @@ TEST_F(ItemModels, TierNeedsItsStageAndAbilityLevels) {
     tier.set_grade(2);
     EXPECT_TRUE(tier.complete());
     EXPECT_EQ(tier.limit_ability_level(), 4);
-    EXPECT_EQ(user.tier_param, (TableParam{{"grade", 2}, {"a_1", 2}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_tier), (TableParam{{"grade", 2}, {"a_1", 2}}));
 }
 
 TEST_F(ItemModels, ContestSlotsFollowARedraw) {

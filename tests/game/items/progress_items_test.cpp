@@ -149,7 +149,7 @@ TEST_F(ProgressItems, ABeginnerStepCountsByTheRuleOfItsType) {
         {equip_weapon, 2102, equip_weapon, 0, 0, 0},    {ads_buff, 0, ads_buff, 0, 7, 7},
     };
     user().set_core_level(6);
-    user().inventory[ItemID::remove_ads] = 1;
+    user().Set(ItemID::remove_ads, 1);
     for (const auto& test : cases) {
         SCOPED_TRACE(NameOf(test.step));
         charts.Set("newbie", Format("newbie_id,need_count,newbie_type,link_id\n1,7,{0},{1}",

@@ -84,7 +84,7 @@ TEST_F(AgitTest, ASettlementThatIsRefusedChangesNoRecord) {
     EnterFirstStage();
     KillBrother(0);
     BackEndAssistant::main().indates.erase(PlayerTable::user_agit);
-    rule().rir->OnHit(rule().rir->HP + 1);
+    rule().rir->OnHit(rule().rir->hp + 1);
     ASSERT_TRUE(
         WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
     EXPECT_FALSE(Opened<BrotherAgitResultPage>());
@@ -149,7 +149,7 @@ TEST_F(AgitTest, TheMechFightsCombinedThroughTheRunAndIsApartAgainBack) {
 
 TEST_F(AgitTest, TheResultLeadsBackToTheBossOnlyWhenThePlayerLeftItThere) {
     for (const bool at_boss : {true, false}) {
-        user().isBoss = at_boss;
+        user().device.is_boss = at_boss;
         Project::RunMainStage();
         AwaitNextLevel();
         EnterFirstStage();

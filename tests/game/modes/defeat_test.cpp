@@ -31,7 +31,7 @@ TEST_F(DefeatTest, ALostBossIsToldOnceAtTheNextSetUpWithWhereItWon) {
     Fight(3, BossRound());
     rule().RequestLose();
     ASSERT_TRUE(WaitUntil(PageShown));
-    EXPECT_FALSE(user().isBoss);
+    EXPECT_FALSE(user().device.is_boss);
     EXPECT_THAT(Page().Find("txt_stage")->Get<Text>()->text(),
                 HasSubstr(Format("Stage 3  {0:00}/{0}", BossRound())));
     EXPECT_EQ(std::ranges::count(events.lines, "log_boss_fail char_lv=1 account_lv=1 chapter=1 stage=3"), 1);
@@ -66,10 +66,10 @@ TEST_F(DefeatTest, EachAdviceLeadsThereClosesThePageAndIsReportedOnce) {
         SCOPED_TRACE(c.button);
         ChooseUpgradeTab(UpgradeTab::information);
         const int growth_closings = Opened<UpgradePage>()->closings();
-        user().defeat_boss = true;
-        user().defeat_world = 1;
-        user().defeat_chapter = 1;
-        user().defeat_stage = 9;
+        user().session.defeat_boss = true;
+        user().session.defeat_world = 1;
+        user().session.defeat_chapter = 1;
+        user().session.defeat_stage = 9;
         OpenDefeatPageIfLost();
         ASSERT_TRUE(WaitUntil(PageShown));
         RecordedEvents events;

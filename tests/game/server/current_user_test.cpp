@@ -1,6 +1,7 @@
 #include "game/core/true_time.h"
+#include "game/data/ids/art_id.h"
+#include "game/items/art_item.h"
 #include "game/items/weapon_item.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/items/small_game.h"
 
 namespace ember {
@@ -10,14 +11,41 @@ using LivePlayer = SmallGame;
 
 TEST_F(LivePlayer, AmountsNeverGoNegativeAndQueueOnlyChanges) {
     std::vector<double> changes;
-    const Subscription counter =
-        ItemCounter::refresh_inventory.Subscribe([&](ItemID, double change) { changes.push_back(change); });
+    const Subscription counter = user.changed.Subscribe([&](const PlayerChange& change) {
+        if (change.Is(PlayerTable::user_inventory, ItemID::core)) changes.push_back(change.change);
+    });
     user.Set(ItemID::cash, user[ItemID::cash]);
-    EXPECT_TRUE(user.inventory_param.empty());
+    EXPECT_TRUE(user.Pending(PlayerTable::user_inventory).empty());
     user.Add(ItemID::core, 5);
     user.Add(ItemID::core, -8);
-    EXPECT_EQ(user.inventory_param, (TableParam{{"i_401", 0}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_inventory), (TableParam{{"i_401", 0}}));
     EXPECT_EQ(changes, (std::vector<double>{5, -8}));
+}
+
+TEST_F(LivePlayer, EveryRecordQueuesItsColumnInItsOwnTableAndAnnouncesItself) {
+    user[1101].set_real_count(1);
+    user[ArtID::art_08];
+    for (const PlayerTable table : user.TouchedTables()) user.Pending(table).Clear();
+    std::vector<std::pair<PlayerTable, int>> heard;
+    const Subscription listening = user.changed.Subscribe(
+        [&](const PlayerChange& change) { heard.emplace_back(change.table, change.id); });
+
+    user[1101].set_level(4);
+    user[ArtID::art_08].set_level(2);
+    user.Add(ItemID::core, 3);
+    user.set_ring_grade(2);
+    user.set_first_failed_boss(true);
+
+    EXPECT_EQ(user.TouchedTables(),
+              (std::vector{PlayerTable::user_profile, PlayerTable::user_inventory, PlayerTable::user_weapon,
+                           PlayerTable::user_accessory, PlayerTable::user_art}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_art), (TableParam{{"art_08", 2}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_profile), (TableParam{{"first_failed_boss", true}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<PlayerTable, int>>{{PlayerTable::user_weapon, 1101},
+                                                               {PlayerTable::user_art, 8},
+                                                               {PlayerTable::user_inventory, 401},
+                                                               {PlayerTable::user_accessory, 0},
+                                                               {PlayerTable::user_profile, 0}}));
 }
 
 TEST_F(LivePlayer, AccountLevelIsDefinedForEveryExperience) {
@@ -25,7 +53,7 @@ TEST_F(LivePlayer, AccountLevelIsDefinedForEveryExperience) {
         user.set_exp(exp);
         EXPECT_EQ(user.account_level(), level) << exp;
     }
-    EXPECT_EQ(user.profile_param, (TableParam{{"exp", 30}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_profile), (TableParam{{"exp", 30}}));
 }
 
 TEST_F(LivePlayer, AFinishedBonusLoopStaysUntilLocalMidnight) {
@@ -62,20 +90,20 @@ TEST_F(LivePlayer, StagesFallIntoChaptersAndWorlds) {
 TEST_F(LivePlayer, TravelLeavesTheRealPositionAlone) {
     user.set_stage(22);
     user.set_round(4);
-    user.isMoveChapter = true;
+    user.device.is_move_chapter = true;
     user.set_stage(12);
     user.set_round(2);
     EXPECT_EQ(user.stage(), 12);
     user.set_stage(30);
-    EXPECT_FALSE(user.isMoveChapter);
-    EXPECT_EQ(user.fake_stage, 22);
+    EXPECT_FALSE(user.device.is_move_chapter);
+    EXPECT_EQ(user.device.fake_stage, 22);
     EXPECT_EQ(user.round(), 4);
-    EXPECT_EQ(user.profile_param, (TableParam{{"stage", 22}}));
+    EXPECT_EQ(user.Pending(PlayerTable::user_profile), (TableParam{{"stage", 22}}));
 
-    user.isMoveChapter = true;
-    user.fake_stage = 25;
+    user.device.is_move_chapter = true;
+    user.device.fake_stage = 25;
     EXPECT_EQ(user.stage(), 22);
-    EXPECT_FALSE(user.isMoveChapter);
+    EXPECT_FALSE(user.device.is_move_chapter);
 }
 
 TEST_F(LivePlayer, RecordsStayPutWhileOthersAreAdded) {

@@ -36,8 +36,10 @@ private:
 class ItemReaders : public SmallGame {
 protected:
     void ExpectNothingQueued() {
-        for (const TableParam* pending : {&user.weapon_param, &user.accessory_param, &user.skill_param,
-                                          &user.costume_param, &user.zodo_param, &user.tier_param}) {
+        for (const TableParam* pending :
+             {&user.Pending(PlayerTable::user_weapon), &user.Pending(PlayerTable::user_accessory),
+              &user.Pending(PlayerTable::user_skill), &user.Pending(PlayerTable::user_costume),
+              &user.Pending(PlayerTable::user_zodo), &user.Pending(PlayerTable::user_tier)}) {
             EXPECT_TRUE(pending->empty());
         }
     }

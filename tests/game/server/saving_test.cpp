@@ -79,15 +79,17 @@ TEST_F(Saving, AConfirmationDoesNotCoverWhatChangedAfterTheWriteLeft) {
     EXPECT_EQ(device.Stored(user_inventory, "i_401"), "7");
 }
 
-TEST_F(Saving, ThePeriodicSaveSendsOnlyWhatChangedAndKeepsAFailedQuest) {
+TEST_F(Saving, ThePeriodicSaveSendsEveryQueuedChangeOnlyAndKeepsAFailedQuest) {
     device.Fail(Fault::refuse, "rows/write", 0, 1);
     user()[QuestID::get_cash].set_count(3);
+    // Of a table that the periodic save does not name itself.
     user().set_ring_grade(2);
     device.Wait(200);
 
     EXPECT_THAT(device.Stored(user_quest, "q_17"), HasSubstr(",3,"));
-    EXPECT_EQ(device.Stored(user_profile, "last_save"), std::to_string(*user().lastSave));
-    for (const char* table : {"user_inventory", "user_weapon", "user_accessory"}) {
+    EXPECT_EQ(device.Stored(user_profile, "last_save"), std::to_string(*user().session.last_save));
+    EXPECT_EQ(device.Stored(user_accessory, "r_grade"), "2");
+    for (const char* table : {"user_inventory", "user_weapon"}) {
         EXPECT_THAT(device.requests.back().body, Not(HasSubstr(table)));
     }
 }
@@ -122,7 +124,7 @@ TEST_F(Saving, ATableThatWasNeverReadHoldsBackTheWholeTransaction) {
     user().Set(ItemID::cash, 5);
     EXPECT_FALSE(Confirmed(Save({user_inventory, {user_agit, {{"st_1", 1}}}})));
     EXPECT_EQ(device.Stored(user_inventory, "i_1"), "null");
-    EXPECT_FALSE(user().inventory_param.empty());
+    EXPECT_FALSE(user().Pending(PlayerTable::user_inventory).empty());
 }
 
 TEST_F(Saving, AnExpiredTokenIsRenewedUnseenAndTheWriteRepeated) {

@@ -48,7 +48,7 @@ TEST_F(SignIn, AGuestKeepsTheAccountThroughDamagedPreferences) {
     device.Play();
     const std::string gamer_id = user().gamer_id;
     device.Launch();
-    EXPECT_EQ(user().login_type, LoginType::Guest);
+    EXPECT_EQ(user().device.login_type, LoginType::Guest);
 
     WriteFile(device.data_folder() / "preferences.json", "{\"currentU");
     device.Play();
@@ -77,7 +77,7 @@ TEST_F(SignIn, ALinkedAccountOpensOnASecondDeviceForItsOwnerAlone) {
 
         // The next start asks nothing, until the player signs out.
         device.Launch();
-        ASSERT_TRUE(device.SignIn(user().login_type));
+        ASSERT_TRUE(device.SignIn(user().device.login_type));
         device.Load();
         EXPECT_EQ(user().gamer_id, gamer_id);
         EXPECT_EQ(user().user_id, kOwner.address);
@@ -91,7 +91,7 @@ TEST_F(SignIn, AProviderThatNeverAnswersIsGivenUpAndMayBeTriedAgain) {
     platform::Current().prompts.identity = [](auto, auto) {};
     EXPECT_FALSE(device.SignIn(LoginType::Google));
     EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
-    EXPECT_EQ(user().login_type, LoginType::None);
+    EXPECT_EQ(user().device.login_type, LoginType::None);
     EXPECT_FALSE(gateway().signing_in());
 
     device.CloseMessages();
@@ -131,12 +131,12 @@ TEST_F(SignIn, AFailedLinkKeepsTheGuestAndATakenIdentityAsksForARestart) {
     EXPECT_FALSE(device.Await(gateway().CustomToFederation(LoginType::Google)));
     EXPECT_EQ(gateway().connector, guest);
     EXPECT_TRUE(guest->connected);
-    EXPECT_EQ(user().login_type, LoginType::Guest);
+    EXPECT_EQ(user().device.login_type, LoginType::Guest);
 
     WillType({kOwner});
     EXPECT_TRUE(device.Await(gateway().CustomToFederation(LoginType::Google)));
     EXPECT_THAT(device.Messages(), ElementsAre(FederationQuitMessage()));
-    EXPECT_EQ(user().login_type, LoginType::Google);
+    EXPECT_EQ(user().device.login_type, LoginType::Google);
 }
 
 TEST_F(SignIn, ABannedGuestIsToldSo) {
@@ -154,7 +154,7 @@ TEST_F(SignIn, AStepThatIsNeverAnsweredEndsWithTheNetworkMessage) {
         device.Fail(Fault::drop_request, operation);
         EXPECT_FALSE(device.SignIn());
         EXPECT_THAT(device.Messages(), ElementsAre(NetworkNotWorkMessage()));
-        EXPECT_EQ(user().login_type, LoginType::None);
+        EXPECT_EQ(user().device.login_type, LoginType::None);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(SignIn, AClientThatTheServerTurnsAwayIsToldThatTheLoginFailed) {
 TEST_F(SignIn, ThePushTokenFollowsThePlayersOption) {
     device.Play();
     for (const bool wanted : {true, false}) {
-        user().enable_push = wanted;
+        user().device.enable_push = wanted;
         device.Await(gateway().RegisterNotification());
         EXPECT_EQ(device.requests.back().operation, "account/push-token");
         EXPECT_EQ(Contains(device.requests.back().body, platform::Current().PushToken()), wanted);
@@ -195,22 +195,22 @@ TEST_F(DeviceProfile, HasItsStoredFormAndStaysRemoved) {
     preferences.DeleteAll();
     stored->Save();
     EXPECT_EQ(preferences.GetString(UserUtils::userSaveKey), text);
-    EXPECT_EQ(stored->fake_stage, 5);
+    EXPECT_EQ(stored->device.fake_stage, 5);
 
     UserUtils::RemoveProfileFromDevice();
     stored->Save();
     device.Launch();
-    EXPECT_FALSE(user().agree_policy);
+    EXPECT_FALSE(user().device.agree_policy);
 }
 
 TEST_F(DeviceProfile, AnyDamageGivesAFreshRecord) {
     for (const char* text :
          {R"(<user ap="1")", R"(<user ap="1" ib="1"/>)", R"(<user ap="1" rr="99999999999"/>)"}) {
-        EXPECT_FALSE(ReadBack(text)->agree_policy) << text;
+        EXPECT_FALSE(ReadBack(text)->device.agree_policy) << text;
     }
-    EXPECT_TRUE(ReadBack(R"(<user ap="1" mc="TRUE"/>)")->isMoveChapter);
+    EXPECT_TRUE(ReadBack(R"(<user ap="1" mc="TRUE"/>)")->device.is_move_chapter);
     platform::Current().preferences.SetString(UserUtils::userSaveKey, R"(<user ap="1" mc="true"/>)");
-    EXPECT_FALSE(UserUtils::ReadProfileFromDevice()->agree_policy);
+    EXPECT_FALSE(UserUtils::ReadProfileFromDevice()->device.agree_policy);
 }
 
 }  // namespace

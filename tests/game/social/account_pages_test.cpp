@@ -81,7 +81,7 @@ TEST_F(AccountPagesTest, ACancelledLinkKeepsTheGuestAndAFinishedOneIsReported) {
     OpenAccountLink([&] { ++links; });
     Press("LoginPage", "btn_google");
     Press("SandboxIdentityPage", "btn_close");
-    EXPECT_EQ(CurrentUser::main().login_type, LoginType::Guest);
+    EXPECT_EQ(CurrentUser::main().device.login_type, LoginType::Guest);
     EXPECT_EQ(links, 0);
 
     OpenAccountLink([&] { ++links; });
@@ -89,7 +89,7 @@ TEST_F(AccountPagesTest, ACancelledLinkKeepsTheGuestAndAFinishedOneIsReported) {
     Type("SandboxIdentityPage", "if_address", "hero@example.org");
     Type("SandboxIdentityPage", "if_passphrase", "a long passphrase");
     Press("SandboxIdentityPage", "btn_confirm");
-    EXPECT_EQ(CurrentUser::main().login_type, LoginType::Google);
+    EXPECT_EQ(CurrentUser::main().device.login_type, LoginType::Google);
     EXPECT_EQ(links, 1);
 }
 

@@ -44,7 +44,7 @@ TEST_F(InformationSettingTest, AGuestMayLinkAndAFederatedAccountMayLogOut) {
     EXPECT_FALSE(page.Find("game")->active()) << "one tab at a time";
 
     // Another tab and back: the tab is drawn afresh from the account.
-    CurrentUser::main().login_type = LoginType::Google;
+    CurrentUser::main().device.login_type = LoginType::Google;
     ChooseTab(SettingPage::Category::game);
     ChooseTab(SettingPage::Category::information);
     EXPECT_FALSE(page.Find("btn_login")->Get<Button>()->visible());
@@ -65,7 +65,7 @@ TEST_F(InformationSettingTest, EachKindOfAccountNamesItsIcon) {
 
 TEST_F(InformationSettingTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
     CurrentUser& user = CurrentUser::main();
-    user.login_type = LoginType::Google;
+    user.device.login_type = LoginType::Google;
     OpenAccountTab();
     Press("SettingPage", "btn_logout");
     Press("MessagePage", "btn_cancel");
@@ -84,7 +84,7 @@ TEST_F(InformationSettingTest, LogoutSavesWithinABoundAndLeavesTheDeviceAsNew) {
 }
 
 TEST_F(InformationSettingTest, LogoutEndsWhenTheServiceDoesNotAnswer) {
-    CurrentUser::main().login_type = LoginType::Google;
+    CurrentUser::main().device.login_type = LoginType::Google;
     OpenAccountTab();
     line().Inject(Fault::drop_request);
     Press("SettingPage", "btn_logout");

@@ -9,7 +9,6 @@
 #include "game/social/power_saving/power_saving_page.h"
 #include "game/social/settings/setting_page.h"
 #include "game/ui/reading/reading_page.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_player.h"
 
@@ -50,10 +49,10 @@ TEST_F(SettingsTest, GameSwitchesTakeEffectAtOnceAndStayAfterARestart) {
     UserUtils::WriteProfileOnDevice(CurrentUser::main());
     Restart();
     const CurrentUser& user = CurrentUser::main();
-    EXPECT_TRUE(user.low_quality_mode);
-    EXPECT_FALSE(user.bgm_play);
-    EXPECT_FALSE(user.fx_play);
-    EXPECT_FALSE(user.show_damage);
+    EXPECT_TRUE(user.device.low_quality_mode);
+    EXPECT_FALSE(user.device.bgm_play);
+    EXPECT_FALSE(user.device.fx_play);
+    EXPECT_FALSE(user.device.show_damage);
     EXPECT_EQ(Engine::main().target_frame_rate, 30);
 
     SettingPage& again = OpenOnTab(SettingPage::Category::game);
@@ -73,13 +72,13 @@ TEST_F(SettingsTest, NightMessagesNeedPushAndStayOffWhenPushReturns) {
     push.SetOn(false);
     EXPECT_FALSE(night.is_on());
     EXPECT_FALSE(night.IsInteractable());
-    EXPECT_FALSE(CurrentUser::main().enable_night_push);
+    EXPECT_FALSE(CurrentUser::main().device.enable_night_push);
 
     push.SetOn(true);
     EXPECT_TRUE(night.IsInteractable());
     EXPECT_FALSE(night.is_on()) << "the player turns it on again";
     night.SetOn(true);
-    EXPECT_TRUE(CurrentUser::main().enable_night_push);
+    EXPECT_TRUE(CurrentUser::main().device.enable_night_push);
     Wait(1);
 }
 
@@ -104,7 +103,7 @@ TEST_F(SettingsTest, AnotherLanguageRelocalisesTheOpenPageAndIsKept) {
     choices[3]->SetOn(true);  // Japanese
     EXPECT_EQ(LocalizationAssistant::main().current_language, SystemLanguage::Japanese);
     EXPECT_EQ(title.text(), "設定");
-    EXPECT_EQ(Switch(page, "tgl_bgm").is_on(), CurrentUser::main().bgm_play);
+    EXPECT_EQ(Switch(page, "tgl_bgm").is_on(), CurrentUser::main().device.bgm_play);
     EXPECT_EQ(platform::Current().preferences.GetString("Language"), "Japanese");
     EXPECT_NE(before, SystemLanguage::Japanese);
 }
@@ -189,12 +188,12 @@ TEST_F(PowerSavingTest, ItSumsWhatWasEarnedSinceThisOpeningOnly) {
     EXPECT_EQ(Timer(page), "00:00");
     EXPECT_TRUE(page.inventory().empty());
 
-    ItemCounter::refresh_inventory.Raise(ItemID::game_money, 1500);
-    ItemCounter::refresh_inventory.Raise(ItemID::cash, 3);
-    ItemCounter::refresh_inventory.Raise(ItemID::game_money, 500);
-    ItemCounter::refresh_inventory.Raise(ItemID::cash, -1);
+    CurrentUser::main().Add(ItemID::game_money, 1500);
+    CurrentUser::main().Add(ItemID::cash, 3);
+    CurrentUser::main().Add(ItemID::game_money, 500);
+    CurrentUser::main().Add(ItemID::cash, -1);
     for (const ItemID flag : {ItemID::remove_ads, ItemID::auto_ufo, ItemID::remove_buff_ads}) {
-        ItemCounter::refresh_inventory.Raise(flag, 1);
+        CurrentUser::main().Add(flag, 1);
     }
     ASSERT_EQ(page.inventory().size(), 2);
     EXPECT_EQ(page.inventory()[0], std::make_pair(ItemID::game_money, 2000.0));
@@ -213,7 +212,7 @@ TEST_F(PowerSavingTest, ItSumsWhatWasEarnedSinceThisOpeningOnly) {
     EXPECT_FALSE(page.IsOpen());
     Wait(1);
 
-    ItemCounter::refresh_inventory.Raise(ItemID::game_money, 7);
+    CurrentUser::main().Add(ItemID::game_money, 7);
     PowerSavingPage& again = Cover();
     EXPECT_TRUE(again.inventory().empty()) << "nothing carries over, not even what came while it was closed";
     EXPECT_EQ(Timer(again), "00:00");

@@ -23,7 +23,7 @@ TEST_F(Labels, MasksAreFilledInAndFollowTheRefresh) {
     EXPECT_EQ(label.text(), "1 1500+1500 {WrongKey} {N/A}");
 
     CurrentUser::main().Set(ItemID::cash, 1234567);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_EQ(label.text(), "1 1234567+1234567 {WrongKey} {N/A}");
 }
 
@@ -45,7 +45,7 @@ TEST_F(Labels, APriceKeepsItsFractionWhereItsCurrencyHasNoUnits) {
     Templates::main().LoadText(R"(<templates><template name="ProbePrice">
         <PriceButton class="PriceLabel"/></template></templates>)",
                                "probe.xml");
-    Object& button = Templates::main().Instantiate("ProbePrice", *UIAssistant::main().mainCanvas);
+    Object& button = Templates::main().Instantiate("ProbePrice", *UIAssistant::main().main_canvas);
     PriceLabel& price = *button.Get<PriceLabel>();
     const Text& text = *button.Find("txt_price")->Get<Text>();
     CurrentUser::main().Set(ItemID::cash, 12345);
@@ -53,7 +53,7 @@ TEST_F(Labels, APriceKeepsItsFractionWhereItsCurrencyHasNoUnits) {
     EXPECT_EQ(text.text(), "12345.9");
     EXPECT_EQ(text.color, PriceLabel::kShort);
     CurrentUser::main().Set(ItemID::cash, 12346);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     EXPECT_EQ(text.color, PriceLabel::kPayable);
 }
 

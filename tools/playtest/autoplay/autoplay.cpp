@@ -282,7 +282,7 @@ private:
 
     void RetryBoss() {
         const double attack = AbilityAssistant::main().AttackPower();
-        if (CurrentUser::main().isBoss) {
+        if (CurrentUser::main().device.is_boss) {
             attack_at_boss_ = attack;
             next_retry_ = timeline_.now() + kRetrySeconds;
         } else if (attack >= attack_at_boss_ * kRetryGain || timeline_.now() >= next_retry_) {

@@ -18,7 +18,7 @@ bool Wants(const BuffSchedule& buff, bool watches_ads) {
 
 void StartBuffs(Hands& hands, bool watches_ads) {
     CurrentUser& user = CurrentUser::main();
-    if (user.remove_ads() || !user.first_failed_boss) return;
+    if (user.remove_ads() || !user.first_failed_boss()) return;
     for (const auto& [id, name] : EnumNames(BuffID{})) {
         if (!Wants(user[id], watches_ads)) continue;
         if (!Hands::Sees("BuffAdsPage") && !hands.Tap("Hud/btn_attack")) return;

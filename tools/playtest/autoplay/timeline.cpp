@@ -119,7 +119,7 @@ std::string Timeline::ToJson() const {
 
     CurrentUser& user = CurrentUser::main();
     json["weapons"] = {Worn(user[user.left_weapon_id()]), Worn(user[user.right_weapon_id()])};
-    for (const auto& [item, amount] : user.inventory) {
+    for (const auto& [item, amount] : user.amounts()) {
         if (amount > 0) json["goods"][NameOf(item)] = std::floor(amount);
     }
     return json.dump();

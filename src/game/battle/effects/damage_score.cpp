@@ -18,7 +18,7 @@ constexpr double kFanDegrees[] = {0, -22, 12, -11, 22};
 }  // namespace
 
 void DamageScore::Show(Vec2 point, double damage, AttackType type) {
-    if (damage < 0 || !CurrentUser::main().show_damage) return;
+    if (damage < 0 || !CurrentUser::main().device.show_damage) return;
     auto* score = EmitOnField<DamageScore>("DamageScore", point);
     if (!score) return;
     const Look look = score->LookOf(type);

@@ -2,7 +2,6 @@
 
 #include "game/core/project.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -15,7 +14,7 @@ Loot& Loot::operator=(Loot&& other) noexcept {
 void Loot::Credit() {
     if (amount_ == 0 || !CurrentUser::Exists()) return;
     CurrentUser::main().Add(item_, std::exchange(amount_, 0));
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
 }
 
 Subscription Loot::CreditOnLeaving() {

@@ -10,7 +10,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -46,13 +45,15 @@ void LogChapterClear() {
 
 void RecordDefeat() {
     CurrentUser& user = CurrentUser::main();
-    user.defeat_boss = true;
-    user.defeat_chapter = user.chapter();
-    user.defeat_world = CurrentUser::GetWorld(user.defeat_chapter);
-    user.defeat_stage = user.stage_number();
-    user.defeat_rount = user.round();
-    if (!std::exchange(user.first_failed_boss, true))
+    user.session.defeat_boss = true;
+    user.session.defeat_chapter = user.chapter();
+    user.session.defeat_world = CurrentUser::GetWorld(user.session.defeat_chapter);
+    user.session.defeat_stage = user.stage_number();
+    user.session.defeat_round = user.round();
+    if (!user.first_failed_boss()) {
+        user.set_first_failed_boss(true);
         Save(PlayerTable::user_profile, {{"first_failed_boss", 1}});
+    }
     Online::FALog("mosnter_boss_fail", {{ToText(user.real_stage()), 1}});
 }
 
@@ -78,12 +79,12 @@ class BossRule final : public InfinityRule {
             } else if (AdvanceStage()) {
                 // The advance may have caught up with the real stage and so ended the travel: that chapter
                 // is then cleared for real.
-                if (!user.isMoveChapter) LogChapterClear();
+                if (!user.device.is_move_chapter) LogChapterClear();
                 co_return RuleMode::win;
             }
         }
         co_await CreateMonster();
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         co_return RuleMode::wait;
     }
 
@@ -95,7 +96,7 @@ class BossRule final : public InfinityRule {
     Routine Lose() {
         RecordDefeat();
         if (rir) co_await rir->Start(rir->Destroying());
-        CurrentUser::main().isBoss = false;
+        CurrentUser::main().device.is_boss = false;
         Project::RunMainStage();
     }
 

@@ -53,7 +53,7 @@ void PayKillReward(const Monster& monster, MonsterType type, Payment payment) {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
     const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
     if (!reward) return;
-    if (reward->exp > 0) ItemCounter::refresh_exp.Raise(reward->exp);
+    CurrentUser::main().GainExp(reward->exp);
 
     const Vec2 top = monster.top->WorldPosition();
     const Vec2 feet = monster.object().WorldPosition();

@@ -34,9 +34,9 @@ bool SelectStageRow() {
 bool IsReviewDue() {
     const CurrentUser& user = CurrentUser::main();
     const Ref<IRule> rule = Session::current().rule;
-    return rule && rule->object().name == "BossRule" && !user.review() && !user.isMoveChapter &&
-           user.real_stage() >= kFirstStageForReview && user.real_chapter() != user.start_chapter &&
-           user.real_round == 1;
+    return rule && rule->object().name == "BossRule" && !user.review() && !user.device.is_move_chapter &&
+           user.real_stage() >= kFirstStageForReview && user.real_chapter() != user.session.start_chapter &&
+           user.device.real_round == 1;
 }
 
 // A claim shows what it paid in the reward pop-up; the next offer waits until it has been looked at.
@@ -47,7 +47,7 @@ Routine UntilRewardShown() {
 }  // namespace
 
 void Project::RunMainStage() {
-    main().state_machine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
+    main().state_machine.Run(CurrentUser::main().device.is_boss ? SceneState::Boss : SceneState::Infinity);
 }
 
 Routine MainStageState::OnEnter() {
@@ -62,10 +62,10 @@ Routine MainStageState::OnEnter() {
 }
 
 void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare) {
-    auto* state = dynamic_cast<ModeState*>(main().stateMachine.Find(mode));
+    auto* state = dynamic_cast<ModeState*>(main().state_machine.Find(mode));
     if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
     state->prepare = std::move(prepare);
-    main().stateMachine.Run(mode);
+    main().state_machine.Run(mode);
 }
 
 Routine ModeState::OnEnter() {
@@ -93,7 +93,7 @@ Routine ModeState::OnExit() {
 Routine DailyBonusState::OnEnter() {
     co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
     const Ticks now = TrueTime::NowLocal();
-    CurrentUser::main().lastSave = now;
+    CurrentUser::main().set_last_save(now);
     Save(PlayerTable::user_profile, {{"last_save", now}});
     co_await OnWeeklyBonusEnter();
     co_await OnDailyBonusEnter();
@@ -103,7 +103,7 @@ Routine DailyBonusState::OnEnter() {
 // Offered again at each entry of a day whose daily bonus was taken before this run's first offer, until it
 // is claimed.
 Routine DailyBonusState::OnWeeklyBonusEnter() {
-    if (!Project::ContentUnLock(weekly_bonus_content_id) || CurrentUser::main().daily_bonus_opened ||
+    if (!Project::ContentUnLock(weekly_bonus_content_id) || CurrentUser::main().session.daily_bonus_opened ||
         !IsWeeklyBonusDue()) {
         co_return;
     }
@@ -114,8 +114,8 @@ Routine DailyBonusState::OnWeeklyBonusEnter() {
 // At most once a run, even past midnight: the menu's button serves the rest.
 Routine DailyBonusState::OnDailyBonusEnter() {
     CurrentUser& user = CurrentUser::main();
-    if (!IsDailyBonusDue() || user.daily_bonus_opened) co_return;
-    user.daily_bonus_opened = true;
+    if (!IsDailyBonusDue() || user.session.daily_bonus_opened) co_return;
+    user.session.daily_bonus_opened = true;
     co_await UntilClosed(OpenDailyBonus());
     if (!DailyBonusClaim().empty()) co_await UntilRewardShown();
 }

@@ -13,7 +13,6 @@
 #include "game/items/economy/price_label.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -45,7 +44,7 @@ void AlloyPanel::OnCreate() {
 }
 
 void AlloyPanel::Show(std::optional<ItemID> id) {
-    on_refresh_ = ItemCounter::refresh.Subscribe([this] { RefreshPrice(); });
+    on_refresh_ = CurrentUser::main().refreshed.Subscribe([this] { RefreshPrice(); });
     selected_id_ = id;
     design_ = id ? AlloyRow(*id) : nullptr;
     if (design_) {

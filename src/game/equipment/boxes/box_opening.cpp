@@ -20,7 +20,7 @@ namespace ember {
 namespace {
 
 int Held(ItemID box) {
-    const auto& inventory = CurrentUser::main().inventory;
+    const auto& inventory = CurrentUser::main().amounts();
     const auto found = inventory.find(box);
     return found == inventory.end() ? 0 : Saturate<int>(std::floor(found->second));
 }
@@ -77,7 +77,7 @@ bool OpenBoxes(std::vector<ItemID> box_ids, BoxOpenType type) {
 std::vector<ItemID> BoxesToOpenAll() {
     std::vector<ItemID> kinds;
     int64_t sum = 0;
-    for (const auto& [id, amount] : CurrentUser::main().inventory) {
+    for (const auto& [id, amount] : CurrentUser::main().amounts()) {
         if (!ItemCounter::IsBox(static_cast<int>(id)) || Held(id) <= 0) continue;
         kinds.push_back(id);
         sum += Held(id);

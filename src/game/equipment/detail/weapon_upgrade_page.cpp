@@ -42,7 +42,7 @@ void WeaponUpgradePage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int index) { OnChosen(index); });
     disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
     disposer += EquipmentChanged().Subscribe([this] { Refresh(); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
 void WeaponUpgradePage::AfterBind() {

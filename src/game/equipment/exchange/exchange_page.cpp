@@ -4,7 +4,7 @@
 #include "game/equipment/exchange/exchange_item_panel.h"
 #include "game/equipment/exchange/exchange_pools.h"
 #include "game/items/economy/display_reward_page.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/server/current_user.h"
 
 namespace ember {
 namespace {
@@ -38,7 +38,7 @@ void ExchangePage::RequiredLocalizationKeys() {
 
 void ExchangePage::Bind() {
     disposer += menu->chosen.Subscribe([this](int index) { Select(static_cast<Category>(index)); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     const auto exchange = [this](int count) { return [this, count] { OnClickExchange(count); }; };
     disposer += OnClick(exchange_panel->btn_exchange_1->self, exchange(1));
     disposer += OnClick(exchange_panel->btn_exchange_10->self, exchange(10));

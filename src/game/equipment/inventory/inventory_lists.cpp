@@ -14,7 +14,7 @@ template <class Wanted>
 std::vector<ItemID> Held(Wanted wanted) {
     std::vector<ItemID> ids;
     // The map keeps its ids in ascending order.
-    for (const auto& [id, amount] : CurrentUser::main().inventory) {
+    for (const auto& [id, amount] : CurrentUser::main().amounts()) {
         if (amount > 0 && wanted(static_cast<int>(id))) ids.push_back(id);
     }
     return ids;
@@ -44,7 +44,7 @@ int BoxTotal() {
 }
 
 double HeldAmount(ItemID id) {
-    const auto& inventory = CurrentUser::main().inventory;
+    const auto& inventory = CurrentUser::main().amounts();
     const auto found = inventory.find(id);
     return found == inventory.end() ? 0 : found->second;
 }

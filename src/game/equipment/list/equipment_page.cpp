@@ -15,7 +15,6 @@
 #include "game/items/equipment_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -67,7 +66,7 @@ void EquipmentPage::Bind() {
     }
     disposer += refresh.Subscribe([this] { Refresh(); });
     // A drop or a mail may bring gear while the page is open.
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
 void EquipmentPage::Open() {
@@ -85,7 +84,7 @@ void EquipmentPage::OnEquipmentClicked(Gear gear) {
     WeaponUpgradePage::Show(gear, gear.IsWeapon() ? detail_tab : std::nullopt);
     detail_tab.reset();
     // Redraws this page as well.
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     RefreshRedDot();
     Project::on_complete_tutorial.Raise();
 }

@@ -1,11 +1,11 @@
 #include "game/gacha/result/gacha_reward_page.h"
 
 #include <cmath>
+#include "game/server/current_user.h"
 
 #include "game/core/audio_assistant.h"
 #include "game/core/pool_assistant.h"
 #include "game/gacha/gacha_controller.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -95,7 +95,7 @@ Routine GachaRewardPage::Show(std::vector<GachaPrize> prizes) {
 void GachaRewardPage::OnCompleted(int level_before) {
     level_bar->Rise(request_.track->item(), level_before);
     RefreshAmounts();
-    disposer += ItemCounter::refresh.Subscribe([this] { RefreshAmounts(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { RefreshAmounts(); });
     if (request_.type == GachaType::core) {
         WaitTime([this] { ShowButtons(); }, kCoreButtonSeconds);
     } else {

@@ -7,7 +7,6 @@
 #include "game/items/contest_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -18,7 +17,7 @@ const ComponentClass<ContestController> kClass;
 
 void ContestController::OnEnable() {
     disposer += refresh.Subscribe([this] { scroll->Refresh(); });
-    disposer += ItemCounter::refresh.Subscribe([this] { scroll->Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { scroll->Refresh(); });
     Refresh();
     scroll->JumpTo(0);
 }

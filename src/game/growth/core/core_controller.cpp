@@ -9,7 +9,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -38,7 +37,7 @@ void CoreStepButton::Show(CoreStep step) {
 void CoreController::OnEnable() {
     disposer += btn_levelup->self->clicked.Subscribe([this] { OnClickStep(CoreStep::levelup); });
     disposer += btn_maxup->self->clicked.Subscribe([this] { OnClickStep(CoreStep::maxup); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     img_gauge->fill_amount = 0;
     FillGauge();
     Refresh();

@@ -10,7 +10,6 @@
 #include "game/items/costume_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -27,7 +26,7 @@ void CostumeDescriptPage::Bind() {
     disposer += OnClick(btn_equip, [] { WearCostume(CostumeID{CostumeCell::selected}); });
     disposer += OnClick(core, [this] { OnClickLevel(ItemID::core); });
     disposer += OnClick(super_core, [this] { OnClickLevel(ItemID::super_core); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     doll_.Show(*rir_parent, CostumeCell::selected);
 }
 

@@ -9,7 +9,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -27,7 +26,7 @@ void LevelupController::OnEnable() {
     for (LevelupButton* button : buttons->GetAllInChildren<LevelupButton>()) {
         disposer += button->self->clicked.Subscribe([this, button] { OnClickLevelup(button->levels()); });
     }
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     Refresh();
     doll_.Show(*rir_parent);
 }

@@ -5,7 +5,6 @@
 #include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -18,7 +17,7 @@ void SkillController::OnEnable() {
     std::vector<SkillID> skills;
     for (const auto& [id, name] : EnumNames(SkillID{})) skills.push_back(id);
     scroll->SetItems(std::move(skills));
-    disposer += ItemCounter::refresh.Subscribe([this] { scroll->Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { scroll->Refresh(); });
     if (auto* page = object().GetInParents<UpgradePage>()) {
         disposer += page->expander->resized.Subscribe([this] { scroll->Refresh(); });
     }

@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -27,7 +26,7 @@ void TierUpgradePage::Bind() {
 
 void TierUpgradePage::Close() {
     // The tier's challenge pass waits on the grade.
-    if (IsOpen()) ItemCounter::refresh_red_dot.Raise();
+    if (IsOpen()) CurrentUser::main().refreshed.Raise();
     Page::Close();
 }
 

@@ -8,7 +8,6 @@
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -26,7 +25,7 @@ std::vector<int> AbilityIds() {
 
 void TierupController::OnEnable() {
     disposer += OnClick(btn_tierup, [this] { OnTierup(); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     Refresh();
     scroll->JumpTo(0, 0);
 }

@@ -8,7 +8,6 @@
 #include "game/items/workout_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -28,7 +27,7 @@ void WorkoutCell::Initialize() {
     subscriptions += steps->bought.Subscribe([this](int levels) {
         if (Context<WorkoutPage>().OnUpgradeClicked(item(), levels)) clips->Play("bump");
     });
-    subscriptions += ItemCounter::refresh.Subscribe([this] { RefreshInteractable(); });
+    subscriptions += CurrentUser::main().refreshed.Subscribe([this] { RefreshInteractable(); });
     slr_workout->set_value(0);
 }
 

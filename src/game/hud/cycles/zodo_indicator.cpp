@@ -3,8 +3,8 @@
 #include "game/hud/cycles/cycle_indicator.h"
 #include "game/hud/entry.h"
 #include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
 #include "game/social/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -16,8 +16,10 @@ public:
 
 private:
     void OnEnable() override {
-        while_shown += ItemCounter::refresh_zodo_indicator.Subscribe([this] { Refresh(); });
-        while_shown += ItemCounter::refresh_zodo_skill_up.Subscribe([this] { Refresh(); });
+        // The parts and the skills of the mech.
+        while_shown += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+            if (change.table == PlayerTable::user_zodo) Refresh();
+        });
         while_shown += btn_zodo->clicked.Subscribe([] {
             CloseChat();
             SwitchMainTab(MainTab::zodo);
@@ -41,8 +43,8 @@ private:
 
     void SwitchPhase() override {
         AbilityAssistant::main().is_zodo_combine = !IsActive();
-        AfterPhaseGap([] {
-            ItemCounter::refresh_zodo_indicator.Raise();
+        AfterPhaseGap([self = Ref(this)] {
+            if (self) self->Refresh();
             Project::on_swap_zodo.Raise(false);
         });
     }

@@ -2,6 +2,7 @@
 #include "game/core/project.h"
 #include "game/data/ids/content_id.h"
 #include "game/hud/widgets/hud_widget.h"
+#include "game/server/current_user.h"
 #include "game/shop/attendance/entry.h"
 #include "game/shop/entry.h"
 #include "game/social/entry.h"
@@ -24,7 +25,7 @@ class BottomMenu final : public HudWidget {
 
     void OnEnable() override {
         while_shown += ItemCounter::onfold.Subscribe([this](Object*) { ShowBubble(false); });
-        while_shown += ItemCounter::refresh_red_dot.Subscribe([this] { RefreshMenuRedDot(); });
+        while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshMenuRedDot(); });
         while_shown += OnClick(btn_menu, [this] {
             ShowBubble(!Project::main().open_bubble);
             Project::on_complete_tutorial.Raise();

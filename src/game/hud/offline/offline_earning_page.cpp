@@ -32,7 +32,8 @@ void OfflineEarningController::Setup(OfflineEarningPage& page) {
     CurrentUser& user = CurrentUser::main();
     // A damaged stored time must neither take away from the time since loading nor overflow the sum.
     Ticks duration = std::clamp<Ticks>(user.acc_offline_bonus_ticks(), 0, TrueTime::NowLocal());
-    if (calculate_login_to_opened) duration += std::max<Ticks>(0, TrueTime::NowLocal() - user.login_ticks);
+    if (calculate_login_to_opened)
+        duration += std::max<Ticks>(0, TrueTime::NowLocal() - user.session.login_ticks);
 
     items.clear();
     doubled_ = user.remove_ads();
@@ -53,8 +54,7 @@ int OfflineEarningController::Pay(Ticks duration) {
     CurrentUser& user = CurrentUser::main();
     user.set_acc_offline_bonus_ticks(0);
     // The next start counts the absence from here, or a crash would earn the time since loading again.
-    user.lastSave = TrueTime::NowLocal();
-    user.profile_param.Set("last_save", *user.lastSave);
+    user.set_last_save(TrueTime::NowLocal());
     GrantAndSave(Paid(), {PlayerTable::user_profile});
     LogPayment(doubled_ ? AdFlag::removed : AdFlag::none);
     return *kills;

@@ -1,5 +1,8 @@
 #include "game/hud/quests/quest_assistant.h"
 
+#include <optional>
+
+#include "base/numbers.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/true_time.h"
 #include "game/hud/quests/quest_indicator.h"
@@ -34,11 +37,40 @@ void RecountDailyTasks(CurrentUser& user) {
     QuestAssistant::main().refresh.Raise(total->id);
 }
 
+std::optional<QuestID> QuestOfGaining(ItemID id) {
+    switch (id) {
+        case ItemID::cash:
+            return QuestID::get_cash;
+        case ItemID::game_money:
+            return QuestID::get_game_money;
+        case ItemID::core:
+            return QuestID::get_core;
+        default:
+            return std::nullopt;
+    }
+}
+
+// What the player gains counts for the quests that ask for it.
+void CountChange(const PlayerChange& change) {
+    if (change.change <= 0) return;
+    if (change.table == PlayerTable::user_inventory) {
+        const std::optional<QuestID> quest = QuestOfGaining(ItemID{change.id});
+        if (quest) QuestAssistant::Refresh(Saturate(change.change), {*quest});
+    } else if (change.table == PlayerTable::user_profile) {
+        const double exp = CurrentUser::main().exp();
+        const int levels =
+            CurrentUser::AccountLevelOf(exp) - CurrentUser::AccountLevelOf(exp - change.change);
+        if (levels > 0) QuestAssistant::Refresh(levels, {QuestID::account_level_up});
+    }
+}
+
 }  // namespace
 
 Routine QuestAssistant::SetupAsync() {
-    DailyQuestReset(CurrentUser::main(), DailyQuests::active);
+    CurrentUser& user = CurrentUser::main();
+    DailyQuestReset(user, DailyQuests::active);
     TrueTime::Schedule(schedule);
+    listening_ = user.changed.Subscribe(CountChange);
     initialize = true;
     co_await NextFrame();
 }

@@ -31,6 +31,9 @@ public:
     // Something was reported to the beginner missions.
     Signal<> refresh_newbie_indicator;
     bool initialize = false;
+
+private:
+    Subscription listening_;
 };
 
 }  // namespace ember

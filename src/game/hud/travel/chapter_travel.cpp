@@ -52,12 +52,12 @@ void MoveToChapter(int chapter_id) {
     CurrentUser& user = CurrentUser::main();
     if (!ChartAssistant::main().stage_chapter.Contains(chapter_id) || chapter_id > user.real_chapter())
         return;
-    user.isMoveChapter = chapter_id != user.real_chapter();
-    if (user.isMoveChapter) {
-        user.fake_round = 1;
-        user.fake_stage = FirstStageOf(chapter_id);
+    user.device.is_move_chapter = chapter_id != user.real_chapter();
+    if (user.device.is_move_chapter) {
+        user.device.fake_round = 1;
+        user.device.fake_stage = FirstStageOf(chapter_id);
     }
-    user.isBoss = true;
+    user.device.is_boss = true;
     // The state selects the chapter's row, once the running fight has been paid by its own.
     Project::RunMainStage();
 }

@@ -6,7 +6,6 @@
 #include "game/server/current_user.h"
 #include "game/server/stage_position.h"
 #include "game/shop/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 // Says where the player is and how far off the boss, and opens the map.
 class StageIndicator final : public HudWidget, public ILocalized {
     void OnEnable() override {
-        while_shown += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+        while_shown += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
         while_shown += OnClick(btn_move, [this] {
             if (!opening_.running()) opening_ = Start(OpenMap());
         });

@@ -10,21 +10,23 @@ namespace {
 // Switches between pressing on to the bosses and farming the present round.
 class BossButton final : public HudWidget, public ILocalized {
     void OnCreate() override {
-        gate_.Watch(
-            {.content = ContentID::boss,
-             .show =
-                 [this](bool open) {
-                     img_lock->SetActive(!open);
-                     btn_boss->set_interactable(open);
-                 },
-             // A player who is farming must always have the way back.
-             .also_open =
-                 [] { return CurrentUser::main().first_failed_boss || !CurrentUser::main().isBoss; }});
+        gate_.Watch({.content = ContentID::boss,
+                     .show =
+                         [this](bool open) {
+                             img_lock->SetActive(!open);
+                             btn_boss->set_interactable(open);
+                         },
+                     // A player who is farming must always have the way back.
+                     .also_open =
+                         [] {
+                             return CurrentUser::main().first_failed_boss() ||
+                                    !CurrentUser::main().device.is_boss;
+                         }});
     }
 
     void OnEnable() override {
         while_shown += OnClick(btn_boss, [] { OnClickBoss(); });
-        const bool advancing = CurrentUser::main().isBoss;
+        const bool advancing = CurrentUser::main().device.is_boss;
         btn_boss->image()->SetSprite(advancing ? "ui_button_violet" : "ui_button_red");
         img_run->SetActive(advancing);
         img_boss->SetActive(!advancing);
@@ -35,12 +37,13 @@ class BossButton final : public HudWidget, public ILocalized {
 
     void RequiredLocalizationKeys() override {
         img_speech->SetSprite(Format("boss_speech_{0}", LocalizationAssistant::main().current_language));
-        txt_boss->set_text(Phrase(CurrentUser::main().isBoss ? "UI/main/roop_on" : "UI/main/roop_off"));
+        txt_boss->set_text(
+            Phrase(CurrentUser::main().device.is_boss ? "UI/main/roop_on" : "UI/main/roop_off"));
     }
 
     static void OnClickBoss() {
         if (SessionAssistant::main().quitting) return;
-        CurrentUser::main().isBoss = !CurrentUser::main().isBoss;
+        CurrentUser::main().device.is_boss = !CurrentUser::main().device.is_boss;
         Project::RunMainStage();
     }
 

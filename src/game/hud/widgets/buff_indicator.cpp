@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -96,7 +95,14 @@ private:
             button->self->set_interactable(Tappable());
             if (Tappable()) while_shown += OnClick(button->self, [] { OnClickBuff(); });
         }
-        while_shown += ItemCounter::refresh_buff_indicator.Subscribe([this](BuffID id) { Refresh(id); });
+        while_shown += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+            if (change.table == PlayerTable::user_buff) Refresh(BuffID{change.id});
+            // Removing the advertisements lets every buff run.
+            if (change.Is(PlayerTable::user_inventory, ItemID::remove_ads) ||
+                change.Is(PlayerTable::user_inventory, ItemID::remove_buff_ads)) {
+                for (const auto& [id, name] : EnumNames(BuffID{})) Refresh(id);
+            }
+        });
         if (Tappable()) while_shown += show_hint.Subscribe([this] { ShowHint(); });
     }
 

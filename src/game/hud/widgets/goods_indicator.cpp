@@ -1,7 +1,6 @@
 #include "game/hud/widgets/hud_widget.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -13,7 +12,9 @@ class GoodsIndicator final : public HudWidget {
             OpenShop(ShopCategory::cash);
             Project::on_complete_tutorial.Raise();
         });
-        while_shown += ItemCounter::refresh_auto_ufo.Subscribe([this] { RefreshAutoUFO(); });
+        while_shown += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+            if (change.Is(PlayerTable::user_inventory, ItemID::auto_ufo)) RefreshAutoUFO();
+        });
         RefreshAutoUFO();
     }
 

@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/social/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -20,16 +19,20 @@ double Share(int level, double exp) {
     return exp >= row.max ? 1 : (exp - row.min) / (row.max - row.min);
 }
 
-// The player's badge in the corner. It is also where the experience of a kill is credited.
+// The player's badge in the corner, which fills as experience is gained.
 class ProfileIndicator final : public HudWidget {
     void OnEnable() override {
-        while_shown += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+        CurrentUser& user = CurrentUser::main();
+        while_shown += user.refreshed.Subscribe([this] { Refresh(); });
+        while_shown += user.changed.Subscribe([this](const PlayerChange& change) {
+            if (change.table != PlayerTable::user_profile) return;
+            if (change.change > 0) return RefreshExp(change.change);
+            Refresh();
+        });
         while_shown += Project::on_refresh_nick_name.Subscribe([this] { Refresh(); });
-        while_shown += ItemCounter::refresh_exp.Subscribe([this](double amount) { RefreshExp(amount); });
         while_shown += OnClick(btn_profile, [] { OpenAccountInformation(); });
         while_shown += OnClick(btn_flag, [] { OpenSelectFlag(); });
         Refresh();
-        const CurrentUser& user = CurrentUser::main();
         slr_exp->set_value(Share(user.account_level(), user.exp()));
     }
 
@@ -44,18 +47,15 @@ class ProfileIndicator final : public HudWidget {
         txt_nickname->set_text(user.name);
     }
 
-    void RefreshExp(double amount) {
-        CurrentUser& user = CurrentUser::main();
-        const double next = user.exp() + amount;
-        if (next >= ChartAssistant::main().account_level.back().max) return;
-        const int level_before = user.account_level();
-        user.set_exp(next);
-        const int level = user.account_level();
+    void RefreshExp(double gained) {
+        const double next = CurrentUser::main().exp();
+        const int level_before = CurrentUser::AccountLevelOf(next - gained);
+        const int level = CurrentUser::AccountLevelOf(next);
 
         tweener_.Stop();
         Restart(filling_, Fill(level_before, level, next));
         // Not at the end of the filling, which the next kill or the end of the fight may cut short.
-        if (level > level_before) LevelUp(level - level_before);
+        if (level > level_before) LevelUp();
     }
 
     // The bar moves by its full length in a second, and starts over at each new level.
@@ -69,9 +69,8 @@ class ProfileIndicator final : public HudWidget {
         }
     }
 
-    void LevelUp(int levels) {
+    void LevelUp() {
         const CurrentUser& user = CurrentUser::main();
-        QuestAssistant::Refresh(levels, {QuestID::account_level_up});
         Online::FALog("account_lv", {{ToText(user.account_level()), 1}});
         LogWithLevels("log_account_levelup",
                       {{"chapter", user.real_chapter()}, {"stage", user.real_stage_number()}});
@@ -79,7 +78,7 @@ class ProfileIndicator final : public HudWidget {
         animator->Play("level_up");
         Refresh();
         // The account level's challenge waits on it.
-        ItemCounter::refresh_red_dot.Raise();
+        CurrentUser::main().refreshed.Raise();
         Project::on_refresh_account_level.Raise();
     }
 

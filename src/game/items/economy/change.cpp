@@ -7,7 +7,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/touched_tables.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -41,7 +40,7 @@ std::optional<Future<bool>> Commit(Change change) {
 
     Future<bool> saved = Save(touched.After(std::move(tables)), change.paid);
     AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
+    user.refreshed.Raise();
     return saved;
 }
 

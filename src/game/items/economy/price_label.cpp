@@ -1,6 +1,7 @@
 #include "game/items/economy/price_label.h"
 
 #include "game/items/row_lookup.h"
+#include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
 
 namespace ember {
@@ -27,7 +28,7 @@ void PriceLabel::ShowText(const std::string& text) {
 }
 
 void PriceLabel::OnEnable() {
-    on_refresh_ = ItemCounter::refresh.Subscribe([this] { Recolor(); });
+    on_refresh_ = CurrentUser::main().refreshed.Subscribe([this] { Recolor(); });
     Recolor();
 }
 

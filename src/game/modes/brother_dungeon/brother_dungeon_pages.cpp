@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+#include "game/server/current_user.h"
 
 #include "base/numbers.h"
 #include "engine/animation/clip_player.h"
@@ -154,7 +155,7 @@ void BrotherDungeonHud::PreBind() {
 }
 
 void BrotherDungeonHud::Bind() {
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     popped_kills_ = Record().total_kill_count();
     disposer += Project::on_prepare_to_monster_destroy.Subscribe([this](Monster&, AttackSubjectType) {
         // The rule has listened since its run began, before this HUD opened, so it has counted this kill

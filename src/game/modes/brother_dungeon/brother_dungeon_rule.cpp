@@ -146,7 +146,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     ItemCounter::AnnounceGoods(ItemID::weapon_upgrade, gain.whetstones);
     QuestAssistant::Refresh(1, NewbieType::brother_kill_count);
     SavingMan::Show(feet);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     Start(CreateMonster());
 }
 

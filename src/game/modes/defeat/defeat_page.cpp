@@ -16,15 +16,15 @@ const ComponentClass<DefeatPage> kClass;
 // As the stage label of the main screen writes it.
 std::string PlaceOfDefeat() {
     const CurrentUser& user = CurrentUser::main();
-    return Format("{0}  {1}  {2}  {3:00}/{4}", Phrase(Format("world/{0}/name", user.defeat_world)),
-                  Phrase(Format("chapter/{0}/name", user.defeat_chapter)),
-                  Phrase("stage/num_stage", user.defeat_stage), user.defeat_rount,
+    return Format("{0}  {1}  {2}  {3:00}/{4}", Phrase(Format("world/{0}/name", user.session.defeat_world)),
+                  Phrase(Format("chapter/{0}/name", user.session.defeat_chapter)),
+                  Phrase("stage/num_stage", user.session.defeat_stage), user.session.defeat_round,
                   AbilityAssistant::main().MaxRoundInStage());
 }
 
 LogParameters Place() {
     const CurrentUser& user = CurrentUser::main();
-    return {{"chapter", user.defeat_chapter}, {"stage", user.defeat_stage}};
+    return {{"chapter", user.session.defeat_chapter}, {"stage", user.session.defeat_stage}};
 }
 
 }  // namespace

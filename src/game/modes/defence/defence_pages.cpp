@@ -21,7 +21,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -193,7 +192,7 @@ void DefenceHud::PreBind() {
 }
 
 void DefenceHud::Bind() {
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
 void DefenceHud::Refresh() {

@@ -230,7 +230,7 @@ Routine DefenceRule::Waves() {
                 ItemCounter::AnnounceGoods(record.design().reward_id_02, reward);
             }
         }
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         for (float waited = 0; waited < kWavePause; waited += kPauseStep) co_await Seconds(kPauseStep);
         co_await SpawnWave(PickWave(rows));
         cleared = all_target_count > 0;
@@ -241,7 +241,7 @@ Routine DefenceRule::Waves() {
 Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
     kill_target_count = 0;
     all_target_count = static_cast<int>(rows.size());
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     targets.clear();
     auto& controller = Resolve<DefenceMonsterController>();
     for (const SpecialWaveDesign& row : rows) {
@@ -262,7 +262,7 @@ Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
                 LogWarning("The defence wave's monster {} is missing", row.mon_name);
             }
             --all_target_count;
-            ItemCounter::refresh.Raise();
+            CurrentUser::main().refreshed.Raise();
             continue;
         }
         monster->sorting_group->sorting.order = 100 - static_cast<int>(std::trunc(place.y * 10));
@@ -274,7 +274,7 @@ void DefenceRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType 
     DefenceStatistic& record = Selected();
     record.current_kill += 1;
     kill_target_count += 1;
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     QuestAssistant::Refresh(1, {QuestID::kill_defence_monster, QuestID::achive_kill_defence_monster});
     QuestAssistant::Refresh(1, NewbieType::defence_kill_count, record.id);
 }
@@ -287,7 +287,7 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
     const double ground = rir ? rir->object().WorldPosition().y : feet.y;
     SavingMan::Show({feet.x, ground});
     DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
-    ItemCounter::refresh.Raise();
+    CurrentUser::main().refreshed.Raise();
     ItemCounter::AnnounceGoods(record.design().reward_id_01, reward);
 }
 

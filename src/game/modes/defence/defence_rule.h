@@ -48,7 +48,6 @@ private:
     // One wave after another until the run is decided.
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
-    void AnnounceItem(ItemID item, double amount) const;
     // The run's level. Throws std::out_of_range when the player has no such level.
     DefenceStatistic& Selected() const;
 

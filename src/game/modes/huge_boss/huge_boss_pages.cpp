@@ -22,7 +22,6 @@
 #include "game/modes/huge_boss/huge_boss_rule.h"
 #include "game/server/current_user.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 #include "game/ui/widgets/trailing_bar.h"
 
 namespace ember {

@@ -7,7 +7,6 @@
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
 #include "game/shop/attendance/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -120,7 +119,7 @@ void DailyBonusPage::FollowTheDay() {
 }
 
 void DailyBonusPage::Close() {
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
     Page::Close();
 }
 

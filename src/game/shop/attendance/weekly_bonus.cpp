@@ -8,7 +8,6 @@
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
 #include "game/shop/attendance/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -118,7 +117,7 @@ void WeeklyBonusPage::ShowHint() {
 }
 
 void WeeklyBonusPage::Close() {
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
     Page::Close();
 }
 

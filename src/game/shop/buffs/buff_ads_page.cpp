@@ -9,7 +9,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -72,7 +71,7 @@ void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id, bool fre
     } else {
         Save(PlayerTable::user_buff, {{column, 0}});
     }
-    ItemCounter::refresh_buff_indicator.Raise(id);
+    CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
 }
 
 void BuffAdsCell::Refresh(BuffID id) {

@@ -5,7 +5,6 @@
 #include "game/shop/buffs/buff_ads_page.h"
 #include "game/shop/products/product.h"
 #include "game/shop/purchase/purchase_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -25,7 +24,7 @@ void InstantAdsShop::OnLoad(const TemplateNode& node) {
 void InstantAdsShop::OnEnable() {
     subscriptions_ += OnClick(btn_purchase, [this] { OnPurchase(); });
     // A purchase arrives by mail; once it is taken, the offer goes.
-    subscriptions_ += ItemCounter::refresh.Subscribe([this] { RefreshPurchase(); });
+    subscriptions_ += CurrentUser::main().refreshed.Subscribe([this] { RefreshPurchase(); });
     RefreshPurchase();
 }
 

@@ -5,7 +5,6 @@
 #include "game/server/current_user.h"
 #include "game/server/daily_resets.h"
 #include "game/shop/challenges/challenge_claims.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -77,7 +76,7 @@ void ChallengeListPage::OnRewardClicked(int step_id) {
 }
 
 void ChallengeListPage::Close() {
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
     Page::Close();
 }
 

@@ -6,7 +6,6 @@
 #include "game/shop/challenges/challenge_claims.h"
 #include "game/shop/challenges/challenge_pages.h"
 #include "game/ui/unlock_gate.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 constexpr double kDotSeconds = 1.5;
 
 // The main screen's way to the challenges, with a dot while a step can be claimed. Progress made elsewhere
-// raises ItemCounter::refresh_red_dot; the attendance step of a new day, or of a ladder that starts over,
+// makes the player announce `refreshed`; the attendance step of a new day, or of a ladder that starts over,
 // is seen at the next look.
 class ChallengePassIndicator final : public HudWidget {
     void OnCreate() override {
@@ -29,7 +28,7 @@ class ChallengePassIndicator final : public HudWidget {
             Online::FALog("log_chal_click",
                           {{"char_lv", user.total_rir_level()}, {"account_lv", user.account_level()}});
         });
-        while_shown += ItemCounter::refresh_red_dot.Subscribe([this] { RefreshRedDot(); });
+        while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshRedDot(); });
         Start(Every(kDotSeconds, [this] { RefreshRedDot(); }));
         gate_.UnLock();
     }

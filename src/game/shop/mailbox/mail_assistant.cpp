@@ -12,7 +12,6 @@
 #include "game/shop/mailbox/granted_goods.h"
 #include "game/shop/mailbox/purchase_mail.h"
 #include "game/ui/message/messages.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -150,7 +149,7 @@ Routine MailAssistant::TakeAllPurchaseMail() {
 
 void MailAssistant::AnnounceChange() {
     changed.Raise();
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
 }
 
 }  // namespace ember

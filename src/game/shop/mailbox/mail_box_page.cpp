@@ -4,7 +4,6 @@
 #include "game/server/current_user.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/purchase/store_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -22,7 +21,9 @@ void MailBoxPage::Show(std::optional<MailCategory> tab) {
 void MailBoxPage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int index) { ShowTab(MailCategory{index}); });
     disposer += OnClick(btn_all_receive, [this] { OnClickAllReceive(); });
-    disposer += ItemCounter::refresh_admin_mail_box.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+        if (change.table == PlayerTable::user_mail) Refresh();
+    });
     disposer += MailAssistant::main().changed.Subscribe([this] { Refresh(); });
     disposer += StoreAssistant::main().delivered.Subscribe([this](const std::string&) { Refresh(); });
 }

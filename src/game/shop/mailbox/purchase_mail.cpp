@@ -8,7 +8,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -24,12 +23,9 @@ bool SwitchOnBenefit(const RewardItem& line) {
         case ItemID::remove_buff_ads:
             user.Set(ItemID::remove_ads, line.count);
             user.Set(ItemID::remove_buff_ads, line.count);
-            for (const auto& [buff, name] : EnumNames(BuffID{}))
-                ItemCounter::refresh_buff_indicator.Raise(buff);
             return true;
         case ItemID::auto_ufo:
             user.Set(ItemID::auto_ufo, line.count);
-            ItemCounter::refresh_auto_ufo.Raise();
             return true;
         default:
             return false;

@@ -1,10 +1,10 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/economy/reward_item_cell.h"
+#include "game/server/current_user.h"
 #include "game/shop/packages/dated_offers.h"
 #include "game/shop/packages/limited_time_shop_page.h"
 #include "game/shop/products/product.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -26,7 +26,7 @@ private:
     }
 
     void OnEnable() override {
-        on_refresh_ = ItemCounter::refresh.Subscribe([this] { Redraw(); });
+        on_refresh_ = CurrentUser::main().refreshed.Subscribe([this] { Redraw(); });
         Start(Every(kTimerSeconds, [this] { Timer(); }));
     }
 

@@ -1,10 +1,10 @@
 #include "game/shop/page/product_cell.h"
 
 #include "game/items/economy/price_label.h"
+#include "game/server/current_user.h"
 #include "game/shop/products/buying.h"
 #include "game/shop/products/product.h"
 #include "game/shop/purchase/purchase_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -40,7 +40,7 @@ void ProductCell::Initialize() {
 }
 
 void ProductCell::OnEnable() {
-    on_refresh_ = ItemCounter::refresh.Subscribe([this] { Redraw(); });
+    on_refresh_ = CurrentUser::main().refreshed.Subscribe([this] { Redraw(); });
     Start(Every(kRedrawSeconds, [this] { Redraw(); }));
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/server/current_user.h"
 #include "game/shop/products/product.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -43,7 +42,7 @@ bool ShopPage::HasFreeProduct(ShopCategory tab) {
 
 void ShopPage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int index) { ShowTab(ShopCategory{index}); });
-    disposer += ItemCounter::refresh_red_dot.Subscribe([this] { RefreshRedDots(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { RefreshRedDots(); });
 }
 
 void ShopPage::OnEnable() {

@@ -7,7 +7,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -30,7 +29,6 @@ std::optional<LogParameters> PurchaseProcess(ShopItem& item, std::vector<Price> 
         return {{PlayerTable::user_shop, item.param()}};
     };
     if (!Commit({.prices = std::move(prices), .goods = lines, .record = count})) return std::nullopt;
-    ItemCounter::refresh_red_dot.Raise();
     DisplayRewardPage::Show(lines);
     return LogParameters{
         {"keep_befor_goods", before}, {"keep_goods", user[goods]}, {"get_goods", lines.at(0).count}};

@@ -13,7 +13,6 @@
 #include "game/shop/mailbox/purchase_mail.h"
 #include "game/shop/products/product.h"
 #include "game/ui/message/messages.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -79,8 +78,8 @@ std::optional<std::vector<RowUpdate>> StoreAssistant::Deliver(const platform::St
         return std::nullopt;
     }
     delivered.Raise(purchase.product_id);
-    ItemCounter::refresh.Raise();
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
+    CurrentUser::main().refreshed.Raise();
     return rows;
 }
 

@@ -12,7 +12,6 @@
 #include "game/items/economy/reward_item_cell.h"
 #include "game/server/current_user.h"
 #include "game/ui/reading/reading_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -186,7 +185,7 @@ void SpinWheelPage::Close() {
         DisplayRewardPage::Show({RewardItem::Goods(won->item_id, won->item_count)});
     }
     Page::Close();
-    ItemCounter::refresh_red_dot.Raise();
+    CurrentUser::main().refreshed.Raise();
 }
 
 void SpinWheelPage::LightLamps() {

@@ -135,7 +135,7 @@ void CloseChattingBar() {
 }
 
 Routine OpenChattingBarIfShown() {
-    if (!CurrentUser::main().show_chatting) co_return;
+    if (!CurrentUser::main().device.show_chatting) co_return;
     const Ref<Page> bar = OpenChattingBar();
     co_await UntilOrTimeout([bar] { return !bar || bar->state() == Page::State::Opened; }, kLongestBarWait);
 }

@@ -12,7 +12,6 @@
 #include "game/ui/controls.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/service/country.h"
 
 namespace ember {
@@ -79,7 +78,7 @@ private:
             co_return;
         }
         CurrentUser::main().country = chosen;
-        ItemCounter::refresh.Raise();
+        CurrentUser::main().refreshed.Raise();
         if (page) page->Close();
         OpenAccountInformation();
     }

@@ -8,7 +8,6 @@
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/ui_assistant.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/service/grant.h"
 
 namespace ember {

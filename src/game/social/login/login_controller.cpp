@@ -14,7 +14,7 @@ public:
         page.btn_bg_close->SetVisible(false);
         page.txt_note->set_text(Phrase("login/guest_note"));
         // Should the automatic sign-in fail, any other button would put a new hero in the stored one's place.
-        if (const LoginType stored = CurrentUser::main().login_type; stored != LoginType::None) {
+        if (const LoginType stored = CurrentUser::main().device.login_type; stored != LoginType::None) {
             page.OfferOnly(stored);
         } else {
             page.OfferProviders();
@@ -40,7 +40,7 @@ private:
 
 Routine SignIn() {
     const auto page = OpenWith<LoginPage, LoginController>(SafeAreaType::back_safe_area);
-    if (const LoginType stored = CurrentUser::main().login_type; stored != LoginType::None) {
+    if (const LoginType stored = CurrentUser::main().device.login_type; stored != LoginType::None) {
         Resolve<LoginController>().OnClickLogin(*page, stored);
     }
     co_await UntilClosed(page);

@@ -5,7 +5,6 @@
 #include "game/server/save.h"
 #include "game/social/entry.h"
 #include "game/social/nickname/nick_name_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {

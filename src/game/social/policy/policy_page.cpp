@@ -13,7 +13,7 @@ class PolicyPage final : public Page {
         tgl_policy->SetOn(true, false);
         tgl_push->SetOn(true, false);
         btn_agree->set_interactable(true);
-        CurrentUser::main().enable_night_push = true;
+        CurrentUser::main().device.enable_night_push = true;
     }
 
     void Bind() override {
@@ -22,14 +22,15 @@ class PolicyPage final : public Page {
         };
         disposer += OnValueChanged(tgl_terms, require_both);
         disposer += OnValueChanged(tgl_policy, require_both);
-        disposer += OnValueChanged(tgl_push, [](bool on) { CurrentUser::main().enable_night_push = on; });
+        disposer +=
+            OnValueChanged(tgl_push, [](bool on) { CurrentUser::main().device.enable_night_push = on; });
         disposer += OnClick(btn_terms_detail, [] { OpenDocument(Document::terms); });
         disposer += OnClick(btn_policy_detail, [] { OpenDocument(Document::privacy); });
         disposer += OnClick(btn_agree, [this] { OnClickAgree(); });
     }
 
     void OnClickAgree() {
-        CurrentUser::main().agree_policy = true;
+        CurrentUser::main().device.agree_policy = true;
         CurrentUser::main().Save();
         Close();
     }
@@ -49,7 +50,7 @@ const ComponentClass<PolicyPage> kClass;
 }  // namespace
 
 Routine AskForConsent() {
-    if (!CurrentUser::main().agree_policy)
+    if (!CurrentUser::main().device.agree_policy)
         co_await UntilClosed(OpenPage<PolicyPage>(SafeAreaType::middle_safe_area));
 }
 

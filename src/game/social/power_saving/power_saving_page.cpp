@@ -61,8 +61,9 @@ void PowerSavingPage::Open() {
 }
 
 void PowerSavingPage::Bind() {
-    disposer +=
-        ItemCounter::refresh_inventory.Subscribe([this](ItemID id, double change) { Refresh(id, change); });
+    disposer += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+        if (change.table == PlayerTable::user_inventory) Refresh(ItemID{change.id}, change.change);
+    });
     disposer += slr_unlock->released.Subscribe([this](double value) { OnCompleteSlider(value); });
 }
 

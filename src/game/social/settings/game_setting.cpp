@@ -36,39 +36,39 @@ void GameSettingController::Bind() {
 
 void GameSettingController::Shown() {
     const CurrentUser& user = CurrentUser::main();
-    tgl_quality->Take(user.low_quality_mode);
-    tgl_bgm->Take(user.bgm_play);
-    tgl_fx->Take(user.fx_play);
-    tgl_damage->Take(user.show_damage);
-    tgl_chatting->Take(user.show_chatting);
+    tgl_quality->Take(user.device.low_quality_mode);
+    tgl_bgm->Take(user.device.bgm_play);
+    tgl_fx->Take(user.device.fx_play);
+    tgl_damage->Take(user.device.show_damage);
+    tgl_chatting->Take(user.device.show_chatting);
 }
 
 void GameSettingController::OnValueChangedQuality(bool isOn) {
-    CurrentUser::main().low_quality_mode = isOn;
+    CurrentUser::main().device.low_quality_mode = isOn;
     tgl_quality->SetText(isOn);
     Engine::main().target_frame_rate = isOn ? kLowFrameRate : kFullFrameRate;
 }
 
 void GameSettingController::OnValueChangedBGM(bool isOn) {
-    CurrentUser::main().bgm_play = isOn;
+    CurrentUser::main().device.bgm_play = isOn;
     tgl_bgm->SetText(isOn);
     AudioAssistant::main().ChangeMusicVolume();
 }
 
 void GameSettingController::OnValueChangedFx(bool isOn) {
-    CurrentUser::main().fx_play = isOn;
+    CurrentUser::main().device.fx_play = isOn;
     tgl_fx->SetText(isOn);
     AudioAssistant::main().ChangeSFXVolume();
 }
 
 void GameSettingController::OnValueChangedDamage(bool isOn) {
-    CurrentUser::main().show_damage = isOn;
+    CurrentUser::main().device.show_damage = isOn;
     tgl_damage->SetText(isOn);
 }
 
 void GameSettingController::OnValueChangedChatting(bool isOn) {
     // Also read when the main stage starts.
-    CurrentUser::main().show_chatting = isOn;
+    CurrentUser::main().device.show_chatting = isOn;
     tgl_chatting->SetText(isOn);
     if (isOn) {
         OpenChattingBar();

@@ -134,13 +134,13 @@ void InformationSettingController::RequiredLocalizationKeys() {
 
 void InformationSettingController::Refresh() {
     const CurrentUser& user = CurrentUser::main();
-    const Sprite* icon = AtlasAssistant::GetIcon(LoginIconName(user.login_type));
+    const Sprite* icon = AtlasAssistant::GetIcon(LoginIconName(user.device.login_type));
     img_login_type->set_sprite(icon);
     img_login_type->SetVisible(icon != nullptr);
     txt_login_type->set_text(user.user_id);
     txt_gamer_id->set_text(Phrase("UI/setting/info/ID") + Format(" : {0}", user.gamer_id));
     txt_version->set_text(Phrase("UI/setting/info/version") + Format(" : {0}", Project::version));
-    const bool guest = user.login_type == LoginType::Guest;
+    const bool guest = user.device.login_type == LoginType::Guest;
     btn_login->SetVisible(guest);
     btn_logout->SetVisible(!guest);
 }

@@ -1,6 +1,6 @@
 #include "engine/canvas/pointer.h"
+#include "game/server/current_user.h"
 #include "game/social/settings/setting_page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -38,7 +38,8 @@ void LanguageSettingController::SelectedLanguage(SystemLanguage language) {
     canvas_group->interactable = false;
     localization.LearnLanguage(language);
     localization.RequiredLocalizationKeys();
-    ItemCounter::refresh.Raise();
+    // The texts that show the player's amounts are written anew.
+    if (CurrentUser::Exists()) CurrentUser::main().refreshed.Raise();
     canvas_group->interactable = true;
 }
 

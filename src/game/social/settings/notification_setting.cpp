@@ -27,21 +27,21 @@ void NotificationSettingController::Bind() {
 }
 
 void NotificationSettingController::Shown() {
-    tgl_push->Take(CurrentUser::main().enable_push);
+    tgl_push->Take(CurrentUser::main().device.enable_push);
     SetupNightToggle();
 }
 
 void NotificationSettingController::SetupNightToggle() {
     CurrentUser& user = CurrentUser::main();
-    if (!user.enable_push) {
-        user.enable_night_push = false;
+    if (!user.device.enable_push) {
+        user.device.enable_night_push = false;
         TakeInput(*tgl_night_push, false);
     }
-    tgl_night_push->Take(user.enable_night_push);
+    tgl_night_push->Take(user.device.enable_night_push);
 }
 
 void NotificationSettingController::OnValueChangedPush(bool isOn) {
-    CurrentUser::main().enable_push = isOn;
+    CurrentUser::main().device.enable_push = isOn;
     tgl_push->SetText(isOn);
     if (isOn) {
         // Night messages stay off until the player asks for them again.
@@ -53,7 +53,7 @@ void NotificationSettingController::OnValueChangedPush(bool isOn) {
 }
 
 void NotificationSettingController::OnValueChangedNightPush(bool isOn) {
-    CurrentUser::main().enable_night_push = isOn;
+    CurrentUser::main().device.enable_night_push = isOn;
     tgl_night_push->SetText(isOn);
 }
 

@@ -59,7 +59,10 @@ void ItemCounter::OnCreate() {
 }
 
 void ItemCounter::OnEnable() {
-    on_refresh_ = refresh.Subscribe([this] { Refresh(); });
+    on_refresh_ += CurrentUser::OnChange([this](const PlayerChange& change) {
+        if (change.Is(PlayerTable::user_inventory, item_id)) Refresh();
+    });
+    on_refresh_ += CurrentUser::OnRefresh([this] { Refresh(); });
     Refresh();
 }
 

@@ -8,21 +8,15 @@
 
 namespace ember {
 
-enum class BuffID : int32_t;
 enum class ItemID : int32_t;
 struct StageProbabilityDesign;
 
 // Shows how much of an item the player has: <text class="ItemCounter" item="cash"/>. With icon="btn_icon" the
-// button of that name beside it, found in its parent, opens the item's pop-up. It also holds the events
-// through which features tell the screen that something has changed; a session's tear-down leaves them alone.
+// button of that name beside it, found in its parent, opens the item's pop-up. It listens to the player for
+// its item. It also holds the events of the screen that are not the player's; a session's tear-down leaves
+// them alone.
 class ItemCounter final : public Component {
 public:
-    // Any amount on screen may have changed.
-    static inline Signal<> refresh;
-    // An item's amount changed by that much.
-    static inline Signal<ItemID, double> refresh_inventory;
-    // Account experience was gained.
-    static inline Signal<double> refresh_exp;
     // A drop was credited.
     static inline Signal<const StageProbabilityDesign&> get_item;
     // Raises `get_item` for so much of a goods item. The notice counts in an int; the caller keeps the
@@ -30,14 +24,8 @@ public:
     static void AnnounceGoods(ItemID item, double amount);
     // Open fold-outs close, unless the pressed object (which may be none) is their own.
     static inline Signal<Object*> onfold;
+    // The skill cycle's phase changed.
     static inline Signal<> refresh_skill_time;
-    static inline Signal<BuffID> refresh_buff_indicator;
-    static inline Signal<> refresh_auto_ufo;
-    static inline Signal<> refresh_zodo_indicator;
-    static inline Signal<> refresh_zodo_skill_up;
-    static inline Signal<> refresh_admin_mail_box;
-    // Something that a menu marks with a red dot may have come or gone.
-    static inline Signal<> refresh_red_dot;
 
     // The player's amount, or a given one, as text.
     static std::string Count(ItemID id);
@@ -56,10 +44,10 @@ private:
     void OnLoad(const TemplateNode& node) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { on_refresh_.Reset(); }
+    void OnDisable() override { on_refresh_.Clear(); }
 
     std::string icon_;
-    Subscription on_refresh_;
+    Subscriptions on_refresh_;
     Subscription on_icon_;
 };
 

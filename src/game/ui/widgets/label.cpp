@@ -5,7 +5,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -69,7 +68,7 @@ void Label::OnLoad(const TemplateNode& node) {
 
 void Label::OnEnable() {
     UpdateLabel();
-    if (!masks.empty()) on_refresh_ = ItemCounter::refresh.Subscribe([this] { UpdateLabel(); });
+    if (!masks.empty()) on_refresh_ = CurrentUser::OnRefresh([this] { UpdateLabel(); });
     if (delay_ > 0) Start(UpdatePeriodically());
 }
 

@@ -6,7 +6,6 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 class ZodoCostumeCell final : public Cell<ZodoCostumeID> {
     void Initialize() override {
         // Counters change while the tab is hidden too; a hidden row is drawn when it is shown again.
-        subscriptions += ItemCounter::refresh.Subscribe([this] {
+        subscriptions += CurrentUser::main().refreshed.Subscribe([this] {
             if (object().active()) Redraw();
         });
         subscriptions +=

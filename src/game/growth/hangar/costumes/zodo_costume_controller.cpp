@@ -9,7 +9,6 @@
 #include "game/growth/hangar/costumes/zodo_costume_steps.h"
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -27,7 +26,7 @@ std::vector<ZodoCostumeID> AllCostumes() {
 
 void ZodoCostumeController::OnEnable() {
     // The cells redraw themselves; the note follows the parts.
-    disposer += ItemCounter::refresh.Subscribe([this] { ShowLock(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { ShowLock(); });
     ShowLock();
     SetupScroll();
 }

@@ -15,7 +15,6 @@
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {

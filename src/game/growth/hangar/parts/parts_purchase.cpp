@@ -8,7 +8,6 @@
 #include "game/items/economy/prices.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -25,7 +24,6 @@ bool BuyPart(PartsID id) {
     if (!Spend({*price}, [&] { user.Set(id, true); }, {PlayerTable::user_zodo})) return false;
 
     Project::on_purchased_parts.Raise(id);
-    if (user.OwnsEveryPart()) ItemCounter::refresh_zodo_indicator.Raise();
     const int part = static_cast<int>(id);
     Online::FALog("zodo_parts_unlock", {{std::to_string(part), 1}});
     LogWithLevels("log_zodo_parts_unlock",

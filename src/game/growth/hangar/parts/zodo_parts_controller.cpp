@@ -7,7 +7,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -20,7 +19,7 @@ void ZodoPartsController::OnEnable() {
     for (const auto& [id, name] : EnumNames(PartsID{})) {
         disposer += OnClick(Bay(id).btn_buy, [this, id = id] { OnPurchase(id); });
     }
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     Refresh();
     RefreshRoom();
 }

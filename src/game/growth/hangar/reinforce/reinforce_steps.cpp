@@ -9,7 +9,6 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -42,7 +41,6 @@ bool RaiseStat(ZodoSkillID id) {
     const Price price = StatPrice(id);
     if (!Spend({price}, [&] { stat.set_level(stat.level() + 1); }, {PlayerTable::user_zodo})) return false;
 
-    ItemCounter::refresh_zodo_skill_up.Raise();
     const int stat_id = static_cast<int>(id);
     Online::FALog("zodo_stat", {{std::to_string(stat_id), 1}});
     LogWithLevels("log_zodo_stat", {{"stat_id", stat_id},

@@ -5,7 +5,6 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -16,7 +15,7 @@ const ComponentClass<ZodoMaxupController> kClass;
 
 void ZodoMaxupController::OnEnable() {
     disposer += OnClick(btn_maxup, [this] { OnClickLevelup(); });
-    disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     Refresh();
 }
 

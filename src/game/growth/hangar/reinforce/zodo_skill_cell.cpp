@@ -8,7 +8,6 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -21,7 +20,7 @@ void ZodoSkillCell::Initialize() {
     subscriptions += OnClick(btn_purchase->self, [this] { OnPurchase(); });
     // Every change of the coins or the cap may change this row, shown or not; the subscription ends with the
     // row.
-    subscriptions += ItemCounter::refresh.Subscribe([this] { Redraw(); });
+    subscriptions += CurrentUser::main().refreshed.Subscribe([this] { Redraw(); });
 }
 
 void ZodoSkillCell::UpdateContent(const ZodoSkillID& id) {
