@@ -141,7 +141,7 @@ const Gear kSecondRing{GearSlot::ring, 3001002};
 constexpr WorkoutID kSlowestWorkout = WorkoutID::wo_30;
 // Bought with gems.
 constexpr CostumeID kCostume = CostumeID::cs_02;
-constexpr ZodOCostumeID kMechCostume = ZodOCostumeID::cs_02;
+constexpr ZodoCostumeID kMechCostume = ZodoCostumeID::cs_02;
 
 std::vector<PayingFlow> Flows() {
     using enum PlayerTable;
@@ -360,15 +360,15 @@ std::vector<PayingFlow> Flows() {
                  for (const auto& [part, name] : EnumNames(PartsID{})) user().Set(part, true);
                  user()[kMechCostume].set_level(0);
                  user().set_zodo_costume_id(1);
-                 const Price price = ZodOCostumePurchasePrice(kMechCostume);
+                 const Price price = ZodoCostumePurchasePrice(kMechCostume);
                  user().Set(price.item, price.amount);
                  Save(user_zodo, TableParam().Set(user()[kMechCostume].key(), 0));
                  AbilityAssistant::main().Refresh();
              },
-         .pay = [] { EXPECT_TRUE(BuyZodOCostume(kMechCostume)); },
+         .pay = [] { EXPECT_TRUE(BuyZodoCostume(kMechCostume)); },
          .stored =
              [](const TestService& service) {
-                 return Columns({{user_inventory, Goods(ZodOCostumePurchasePrice(kMechCostume).item)},
+                 return Columns({{user_inventory, Goods(ZodoCostumePurchasePrice(kMechCostume).item)},
                                  {user_zodo, user()[kMechCostume].key()}})(service);
              }},
         {.name = "wheel",

@@ -84,7 +84,7 @@ TEST_F(AgitTest, ASettlementThatIsRefusedChangesNoRecord) {
     EnterFirstStage();
     KillBrother(0);
     BackEndAssistant::main().indates.erase(PlayerTable::user_agit);
-    rule().rir->OnHit(rule().rir->HP + 1);
+    rule().rir->OnHit(rule().rir->hp + 1);
     ASSERT_TRUE(
         WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
     EXPECT_FALSE(Opened<BrotherAgitResultPage>());

@@ -45,7 +45,7 @@ TEST_F(Labels, APriceKeepsItsFractionWhereItsCurrencyHasNoUnits) {
     Templates::main().LoadText(R"(<templates><template name="ProbePrice">
         <PriceButton class="PriceLabel"/></template></templates>)",
                                "probe.xml");
-    Object& button = Templates::main().Instantiate("ProbePrice", *UIAssistant::main().mainCanvas);
+    Object& button = Templates::main().Instantiate("ProbePrice", *UIAssistant::main().main_canvas);
     PriceLabel& price = *button.Get<PriceLabel>();
     const Text& text = *button.Find("txt_price")->Get<Text>();
     CurrentUser::main().Set(ItemID::cash, 12345);

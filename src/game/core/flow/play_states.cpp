@@ -62,10 +62,10 @@ Routine MainStageState::OnEnter() {
 }
 
 void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare) {
-    auto* state = dynamic_cast<ModeState*>(main().stateMachine.Find(mode));
+    auto* state = dynamic_cast<ModeState*>(main().state_machine.Find(mode));
     if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
     state->prepare = std::move(prepare);
-    main().stateMachine.Run(mode);
+    main().state_machine.Run(mode);
 }
 
 Routine ModeState::OnEnter() {

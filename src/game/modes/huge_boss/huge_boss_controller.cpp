@@ -85,7 +85,7 @@ Task<MonsterState> HugeBossController::SessionModes(MonsterState state, Monster&
     if (state != MonsterState::Attack) co_return MonsterState::NA;
     monster.attacking = true;
     const char* blow = AnyOf(kAttacks);
-    monster.animator->SetSpeed(blow, monster.ability.ATTACK_SPEED);
+    monster.animator->SetSpeed(blow, monster.ability.attack_speed);
     co_await monster.animator->PlayAndWait(blow);
     // A clip without its blow leaves the boss free to be hit again.
     monster.attacking = false;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/random.h"
-#include "game/core/util/u_random.h"
 #include "game/items/economy/reward_item_cell.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/ui/controls.h"
@@ -72,8 +71,8 @@ private:
     int pattern_ = 1;
     double last_tick_ = -1;
     // Where the wheel rests and stops within a slice is for the eye alone: a source of its own, seeded for
-    // each page from the wheel's own chance, so that no two pages turn alike and the fight's luck is left be.
-    Random looks_{static_cast<uint64_t>(URandom::main().Seed())};
+    // each page from the game's, so that no two pages turn alike.
+    Random looks_{Random::Shared().Next()};
     std::optional<WheelMotion> motion_;
     // Paid already: shown once the wheel has come to rest on it, or at once if the page goes first.
     std::optional<SpinWheelDesign> landing_;
