@@ -49,7 +49,7 @@ void Play(const Options& options) {
     QuitOnHangUp();
     if (options.verbose) SetLogLevel(LogLevel::debug);
     std::random_device entropy;
-    Window window(Project::productName, PixelSize::Parse(options.size));
+    Window window(Project::kProductName, PixelSize::Parse(options.size));
     const auto transport = OpenService(
         {.server = options.server, .data = options.data, .content = BuiltContentFolder(), .seed = entropy()});
     GameApp app({.platform = {options.data, BuiltContentFolder(), options.server,
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         ->check(
             [](const std::string& size) { return PixelSize::Parse(size) ? "" : "write it like 540x960"; });
     command_line.add_flag("--verbose", options.verbose, "Write the debug log to standard error");
-    command_line.set_version_flag("--version", fmt::format("{} {}", Project::productName, Project::version));
+    command_line.set_version_flag("--version", fmt::format("{} {}", Project::kProductName, Project::version));
     CLI11_PARSE(command_line, argc, argv);
 
     try {

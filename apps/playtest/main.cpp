@@ -31,7 +31,7 @@ public:
 
     std::vector<ShownPage> ShownPages() const override {
         std::vector<ShownPage> shown;
-        for (const Page* page : UIAssistant::main().mainCanvas->GetAllInChildren<Page>()) {
+        for (const Page* page : UIAssistant::main().main_canvas->GetAllInChildren<Page>()) {
             shown.push_back({&page->object(), page->state() == Page::State::Opened});
         }
         return shown;

@@ -25,10 +25,11 @@ Database OpenReader(const std::filesystem::path& folder) {
     return db;
 }
 
-constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check"};
+constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check",
+                                            "ranking/top"};
 
 Reply MaintenanceReply() {
-    return ErrorReply(401, "BadUnauthorizedException", "bad serverStatus: maintenance");
+    return ErrorReply(401, protocol::ErrorKind::maintenance, "bad serverStatus: maintenance");
 }
 
 // A save is stored all the same, since a game that is quitting sends no other. A session's first one is
@@ -48,13 +49,14 @@ Reply FaultReply(const std::exception& fault) {
     const auto* storage = dynamic_cast<const DatabaseError*>(&fault);
     if (!storage) {
         LogError("The game service failed: {}", fault.what());
-        return ErrorReply(500, "ServerErrorException", "the service failed");
+        return ErrorReply(500, protocol::ErrorKind::server_fault, "the service failed");
     }
     LogWarning("The game service cannot use its database: {}", fault.what());
     if (storage->IsDiskFull()) {
-        return ErrorReply(507, "StorageException", "the disk is full, so nothing could be saved");
+        return ErrorReply(507, protocol::ErrorKind::storage_fault,
+                          "the disk is full, so nothing could be saved");
     }
-    return ErrorReply(500, "StorageException", "the database cannot be read or written");
+    return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
 Json ParsedBody(const protocol::Request& request) {
@@ -63,8 +65,8 @@ Json ParsedBody(const protocol::Request& request) {
 
 }  // namespace
 
-Reply ErrorReply(int status, std::string_view error_code, std::string_view message) {
-    return Answer({{"errorCode", error_code}, {"message", message}}, status);
+Reply ErrorReply(int status, protocol::ErrorKind kind, std::string_view message) {
+    return Answer({{"errorCode", protocol::ErrorCodeOf(kind)}, {"message", message}}, status);
 }
 
 Service::Service(ServiceOptions options)
@@ -73,7 +75,9 @@ Service::Service(ServiceOptions options)
       db_(CreateOrOpen(options_.folder)),
       memory_(std::make_unique<Memory>(options_)),
       reader_(OpenReader(options_.folder)),
-      reader_memory_(std::make_unique<Memory>(options_)) {}
+      reader_memory_(std::make_unique<Memory>(options_)) {
+    reader_memory_->top_lists.emplace();
+}
 
 Service::~Service() = default;
 
@@ -183,7 +187,10 @@ Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bo
     try {
         if (!run) throw NotFound("no such operation");
         std::optional<Transaction> reading;
-        if (!in_transaction) reading.emplace(reader_, Transaction::Kind::read);
+        if (!in_transaction) {
+            reader_memory_->top_lists->Refresh(reader_);
+            reading.emplace(reader_, Transaction::Kind::read);
+        }
         const Ticks now = options_.clock();
         const Player player = Authenticated(reader_, *reader_memory_, now, request);
         const Json body = ParsedBody(request);
@@ -192,7 +199,7 @@ Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bo
         if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
-        return ErrorReply(refusal.status, refusal.error_code, refusal.what());
+        return ErrorReply(refusal.status, refusal.kind, refusal.what());
     } catch (const std::exception& fault) {
         return FaultReply(fault);
     }
@@ -225,7 +232,7 @@ Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, c
         if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
-        reply = ErrorReply(refusal.status, refusal.error_code, refusal.what());
+        reply = ErrorReply(refusal.status, refusal.kind, refusal.what());
     }
     db_.Run("RELEASE request");
     return reply;

@@ -65,7 +65,7 @@ public:
     std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
     // Operations that only read the database, and neither the service's memory nor anything that changes
-    // with the request.
+    // with the request. The reading connection keeps the top lists as answered until another one commits.
     static bool IsPlainRead(std::string_view operation);
     // Answers one of those on a database connection of its own, on any one thread at a time, also while the
     // other calls run.
@@ -103,6 +103,6 @@ private:
 };
 
 // The reply that carries an error.
-protocol::Reply ErrorReply(int status, std::string_view error_code, std::string_view message);
+protocol::Reply ErrorReply(int status, protocol::ErrorKind kind, std::string_view message);
 
 }  // namespace ember::backend

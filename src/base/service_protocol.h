@@ -28,6 +28,73 @@ struct Reply {
 inline constexpr int kUnreachable = 0;
 inline constexpr int kTimedOut = -1;
 
+// Why a call failed. The service sends it as the "errorCode" member of a refusal's body, beside a
+// "message" that is for people and decides nothing. The last two are the client's own: the service
+// was not reached, or did not answer in time.
+enum class ErrorKind {
+    none,     // Not an error.
+    unknown,  // An error code that this build does not know.
+    bad_request,
+    wrong_credentials,
+    maintenance,
+    expired_token,
+    forbidden,
+    banned_from_chat,
+    not_found,
+    conflict,
+    session_gone,
+    overtaken,
+    too_large,
+    rejected,
+    ranking_reset,
+    too_many_requests,
+    server_fault,
+    storage_fault,
+    unreachable,
+    timed_out,
+};
+
+struct ErrorCode {
+    ErrorKind kind;
+    std::string_view text;
+};
+
+inline constexpr std::array<ErrorCode, 18> kErrorCodes = {{
+    {ErrorKind::bad_request, "BadParameterException"},
+    {ErrorKind::wrong_credentials, "BadCredentialsException"},
+    {ErrorKind::maintenance, "BadUnauthorizedException"},
+    {ErrorKind::expired_token, "ExpiredTokenException"},
+    {ErrorKind::forbidden, "ForbiddenException"},
+    {ErrorKind::banned_from_chat, "BannedChatException"},
+    {ErrorKind::not_found, "NotFoundException"},
+    {ErrorKind::conflict, "DuplicatedException"},
+    {ErrorKind::session_gone, "GoneSessionException"},
+    {ErrorKind::overtaken, "OvertakenException"},
+    {ErrorKind::too_large, "TooLargeException"},
+    {ErrorKind::rejected, "RejectedException"},
+    {ErrorKind::ranking_reset, "PreconditionRequiredException"},
+    {ErrorKind::too_many_requests, "TooManyRequestsException"},
+    {ErrorKind::server_fault, "ServerErrorException"},
+    {ErrorKind::storage_fault, "StorageException"},
+    {ErrorKind::unreachable, "HttpRequestException"},
+    {ErrorKind::timed_out, "TimeoutException"},
+}};
+
+// The whole code is compared: a code that merely contains a known one is unknown.
+constexpr ErrorKind ErrorKindOf(std::string_view text) {
+    for (const ErrorCode& code : kErrorCodes) {
+        if (code.text == text) return code.kind;
+    }
+    return ErrorKind::unknown;
+}
+
+constexpr std::string_view ErrorCodeOf(ErrorKind kind) {
+    for (const ErrorCode& code : kErrorCodes) {
+        if (code.kind == kind) return code.text;
+    }
+    return "";
+}
+
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
 // A chat poll whose "wait" asks for some seconds, at most these, may be held open by a server until its

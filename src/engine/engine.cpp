@@ -1,14 +1,21 @@
 #include "engine/engine.h"
 
+#include <time.h>
+
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/layout.h"
-#include "engine/render/pixels/software_rasteriser.h"
 #include "engine/render/screen.h"
 
 namespace ember {
 namespace {
 
 Engine* current_engine = nullptr;
+
+double ThreadMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+}
 
 }  // namespace
 
@@ -34,10 +41,15 @@ Engine& Engine::main() {
 
 void Engine::Step(double real_seconds, bool draw) {
     if (paused_ || !running_) return;
+    const double start = ThreadMilliseconds();
     EventSystem::main().Update();
     scene_.Update(real_seconds + std::exchange(seconds_away_, 0));
+    const double updated = ThreadMilliseconds();
     UpdateLayouts();
+    const double laid_out = ThreadMilliseconds();
     if (draw) Draw();
+    const double drawn = ThreadMilliseconds();
+    costs_ = {.update = updated - start, .layout = laid_out - updated, .draw = drawn - laid_out};
     scene_.EndFrame();
     Input::main().EndFrame();
     if (scene_.quit_requested()) Quit();
@@ -54,8 +66,8 @@ void Engine::Render(Renderer::Purpose purpose) {
 }
 
 const Pixmap& Engine::Paint() {
-    PaintInSoftware(draw_list(), Screen::main().width(), Screen::main().height(), frame_);
-    return frame_;
+    frame_.Paint(draw_list(), Screen::main().width(), Screen::main().height());
+    return frame_.pixels();
 }
 
 const Pixmap& Engine::Screenshot() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio.h"
+#include "engine/render/pixels/software_rasteriser.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
@@ -31,11 +32,20 @@ public:
     void Step(double real_seconds, bool draw = false);
     // Turns the scene as it stands into `draw_list()`, for a screen of Screen::main()'s size.
     void Draw();
-    // Paints the last draw list on the processor, as a window without a graphics card does.
+    // Paints the last draw list on the processor, as a window without a graphics card does: only where it
+    // differs from the last one painted.
     const Pixmap& Paint();
     // Draws and paints the scene as it stands, at its sharpest.
     const Pixmap& Screenshot();
     const DrawList& draw_list() const { return renderer_.list(); }
+    // What the last Step cost this thread, in milliseconds of processor time, for measurements.
+    struct Costs {
+        double update = 0;
+        double layout = 0;
+        // Turning the scene into the draw list.
+        double draw = 0;
+    };
+    const Costs& last_step_costs() const { return costs_; }
     int draw_calls() const { return draw_list().draw_calls(); }
 
     // Step does nothing while paused. The time spent away is added to the next frame's real duration.
@@ -63,7 +73,8 @@ private:
     Audio audio_;
     Renderer renderer_;
     Scene scene_;
-    Pixmap frame_;
+    PaintedFrame frame_;
+    Costs costs_;
     double seconds_away_ = 0;
     bool paused_ = false;
     bool running_ = true;

@@ -2,7 +2,6 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/utsname.h>
 
 #include <cstdlib>
 
@@ -45,9 +44,6 @@ Device DesktopDevice(bool needs_network) {
     device.system_language = LanguageOfLocale(SystemLocale());
     device.model = Trim(ReadFile("/sys/class/dmi/id/product_name").value_or(""));
     if (device.model.empty()) device.model = "Desktop";
-    if (utsname system{}; uname(&system) == 0) {
-        device.operating_system = std::string(system.sysname) + " " + system.release;
-    }
     return device;
 }
 

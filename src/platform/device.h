@@ -23,7 +23,6 @@ struct Device {
     std::string system_language = "English";
     PlatformKind kind = PlatformKind::android;
     std::string model;
-    std::string operating_system;
 };
 
 // This computer with its real clock, time zone and locale. Without `needs_network` (the service is

@@ -29,18 +29,20 @@ public:
     }
 
     // A case is an operation's name, a line break and a body. Returns what is wrong with the
-    // answer, or nothing: no request may make the service fail or mislead the game's error handler.
+    // answer, or nothing: no request may make the service fail or leave the game without a known kind of
+    // error.
     std::string Try(std::string_view input) {
         const std::size_t end = std::min(input.find('\n'), input.size());
         const auto reply = Send(std::string(input.substr(0, end)), std::string(input.substr(end)));
         if (reply.status == 401) SignUp("P" + std::to_string(sequence_));
         if (reply.status >= 500) return "a server fault: " + reply.body;
         if (reply.status != 204 && !nlohmann::json::accept(reply.body)) return "not JSON: " + reply.body;
-        if (reply.status < 400 || reply.status == 401) return "";
-        for (const char* word :
-             {"serverstatus", "accesstoken", "client_date", "gateway", "time", "httprequest"}) {
-            if (Contains(AsciiLower(reply.body), word)) return "a misleading error: " + reply.body;
-        }
+        if (reply.status < 400) return "";
+        // The game decides on the error code, so it must be one that the game knows.
+        const auto answer = nlohmann::json::parse(reply.body);
+        const std::string code = answer.is_object() ? answer.value("errorCode", "") : "";
+        if (protocol::ErrorKindOf(code) == protocol::ErrorKind::unknown)
+            return "an unknown error: " + reply.body;
         return "";
     }
 

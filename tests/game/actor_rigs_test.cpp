@@ -24,7 +24,7 @@ TEST(ActorRigsTest, EveryFighterHasItsAnchorsAndClipsThatEndAndStrikeOnce) {
         {"MON_{}", 40, enemy_clips},
         {"MON_{}0000", 1, enemy_clips},
         {"BOSS_{}", 10, enemy_clips},
-        {"ZodO_{:02}", 6, "appear idle move attack_01 attack_02 attack_03 disappear"},
+        {"Zodo_{:02}", 6, "appear idle move attack_01 attack_02 attack_03 disappear"},
     };
 
     Engine engine({.content = BuiltContentFolder()});

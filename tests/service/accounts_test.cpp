@@ -30,39 +30,39 @@ TEST_P(ServiceTest, TellsTheTimeAndTheLatestVersion) {
 TEST_P(ServiceTest, AGuestNeedsItsPasswordAndGuessingIsSlowed) {
     const std::string owner = Guest("Ann").client.owner_inDate();
     TestPlayer& game = Device();
-    EXPECT_EQ(game.Status(calls::GuestSignUp("Ann", "other", "")), "409");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "guess", "")), "400");
-    EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "secret of Ann", "")), "429");
-    EXPECT_EQ(game.Status(calls::GetUserInfo()), "401");
+    EXPECT_EQ(game.Status(calls::GuestSignUp("Ann", "other", "")), 409);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "guess", "")), 400);
+    EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "secret of Ann", "")), 429);
+    EXPECT_EQ(game.Status(calls::GetUserInfo()), 401);
     now_ += kTicksPerMinute;
-    EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "secret of Ann", "")), "200");
+    EXPECT_EQ(game.Status(calls::GuestLogin("Ann", "secret of Ann", "")), 200);
     EXPECT_EQ(game.client.owner_inDate(), owner);
 }
 
 TEST_P(ServiceTest, ALinkedIdentityLetsASecondDeviceInAndAStrangerNot) {
     TestPlayer& ann = Guest("Ann");
     const std::string token = IdentityToken(ann, "ann@example.org");
-    EXPECT_EQ(ann.Status(calls::CheckFederatedUser(token, kGoogle)), "204");
-    EXPECT_EQ(ann.Status(calls::ChangeCustomToFederation(token, kGoogle)), "204");
-    EXPECT_EQ(Guest("Bob").Status(calls::ChangeCustomToFederation(token, kGoogle)), "409");
-    EXPECT_EQ(Device().Status(calls::GuestLogin("Ann", "secret of Ann", "")), "200");
+    EXPECT_EQ(ann.Status(calls::CheckFederatedUser(token, kGoogle)), 204);
+    EXPECT_EQ(ann.Status(calls::ChangeCustomToFederation(token, kGoogle)), 204);
+    EXPECT_EQ(Guest("Bob").Status(calls::ChangeCustomToFederation(token, kGoogle)), 409);
+    EXPECT_EQ(Device().Status(calls::GuestLogin("Ann", "secret of Ann", "")), 200);
 
     TestPlayer& stranger = Device();
-    EXPECT_EQ(stranger.Status(calls::AuthorizeFederation("ann@example.org", kGoogle, "GOOGLE")), "400");
-    EXPECT_EQ(stranger.Status(calls::AuthorizeFederation(token, FederationType::Apple, "apple")), "400");
+    EXPECT_EQ(stranger.Status(calls::AuthorizeFederation("ann@example.org", kGoogle, "GOOGLE")), 400);
+    EXPECT_EQ(stranger.Status(calls::AuthorizeFederation(token, FederationType::Apple, "apple")), 400);
 
     TestPlayer& tablet = Device();
     EXPECT_EQ(tablet.Status(
                   calls::AuthorizeFederation(IdentityToken(tablet, "ANN@example.org"), kGoogle, "GOOGLE")),
-              "200");
+              200);
     const Row account = tablet.Ask(calls::GetUserInfo()).Record("row");
     EXPECT_EQ(TextOf(account, "nickname"), "Ann");
     EXPECT_EQ(TextOf(account, "federationId"), "ann@example.org");
-    EXPECT_EQ(stranger.Status(calls::GuestLogin("Ann", "secret of Ann", "")), "400");
+    EXPECT_EQ(stranger.Status(calls::GuestLogin("Ann", "secret of Ann", "")), 400);
 
     const auto guess = calls::SandboxIdentity(kGoogle, "ann@example.org", "wrong guess");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(stranger.Status(guess), "400");
-    EXPECT_EQ(stranger.Status(guess), "429");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stranger.Status(guess), 400);
+    EXPECT_EQ(stranger.Status(guess), 429);
 }
 
 TEST_P(ServiceTest, NoSecretIsStoredInTheClear) {
@@ -90,7 +90,7 @@ TEST_P(ServiceTest, AnExpiredTokenIsRefreshedButNotAfterLogout) {
     now_ += 29 * kTicksPerDay;
     EXPECT_TRUE(ann.Ask(calls::RefreshToken()).IsSuccess());
     now_ += 31 * kTicksPerDay;
-    EXPECT_EQ(ann.Ask(calls::RefreshToken()).status_code(), "410");
+    EXPECT_EQ(ann.Ask(calls::RefreshToken()).status(), 410);
     ann.Ask(calls::GuestLogin("Ann", "secret of Ann", ""));
 
     EXPECT_TRUE(ann.Ask(calls::Logout()).IsSuccess());
@@ -105,35 +105,34 @@ TEST_P(ServiceTest, MaintenanceTurnsPlayersAwayButTakesTheLastSave) {
     const auto save = calls::Update(ann.Change("user_profile", {{"stage", 9}}));
     desk_->SetMaintenance(true);
     // The game does not act on every refusal, so this one must not count as having told it.
-    EXPECT_EQ(ann.Status(calls::GetUserInfo()), "401");
+    EXPECT_EQ(ann.Status(calls::GetUserInfo()), 401);
     const ServerResponse told = ann.Ask(save);
-    EXPECT_EQ(told.status_code(), "401");
+    EXPECT_EQ(told.status(), 401);
     EXPECT_EQ(told.error_code(), "BadUnauthorizedException");
     EXPECT_THAT(told.message(), HasSubstr("serverStatus"));
     // A game that was quitting sends no other.
     EXPECT_EQ(desk_->ReadRow("Ann", "user_profile"), R"({"stage":9})");
     EXPECT_TRUE(ann.Ask(save).IsSuccess());
-    EXPECT_EQ(Device().Status(calls::GuestSignUp("Bob", "Bob", "")), "401");
+    EXPECT_EQ(Device().Status(calls::GuestSignUp("Bob", "Bob", "")), 401);
     desk_->SetMaintenance(false);
-    EXPECT_EQ(ann.Status(calls::ServerStatus()), "200");
+    EXPECT_EQ(ann.Status(calls::ServerStatus()), 200);
 }
 
 TEST_P(ServiceTest, ABanHoldsAtSignUpSignInAndInPlay) {
     TestPlayer& ann = Guest("Ann");
     desk_->SetBanned("Ann", true);
-    EXPECT_EQ(ann.Status(calls::GetUserInfo()), "403");
-    EXPECT_EQ(ann.Status(calls::GuestSignUp("Ann", "secret of Ann", "")), "403");
-    EXPECT_EQ(ann.Status(calls::GuestLogin("Ann", "secret of Ann", "")), "403");
+    EXPECT_EQ(ann.Status(calls::GetUserInfo()), 403);
+    EXPECT_EQ(ann.Status(calls::GuestSignUp("Ann", "secret of Ann", "")), 403);
+    EXPECT_EQ(ann.Status(calls::GuestLogin("Ann", "secret of Ann", "")), 403);
     desk_->SetBanned("Ann", false);
-    EXPECT_EQ(ann.Status(calls::GetUserInfo()), "200");
+    EXPECT_EQ(ann.Status(calls::GetUserInfo()), 200);
 }
 
 TEST_P(ServiceTest, KeepsNicknamesUniqueAndCountriesByCode) {
     Guest("Ann");
     TestPlayer& bob = Guest("Bob");
-    const std::pair<const char*, const char*> names[] = {
-        {"ann", "409"}, {"Bob", "204"}, {"가나다라마바사아자차", "204"},
-        {"x", "400"},   {"a b", "400"}, {"abcdefghijk", "400"}};
+    const std::pair<const char*, int> names[] = {{"ann", 409}, {"Bob", 204}, {"가나다라마바사아자차", 204},
+                                                 {"x", 400},   {"a b", 400}, {"abcdefghijk", 400}};
     for (const auto& [name, status] : names) {
         EXPECT_EQ(bob.Status(calls::CheckNickname(name)), status) << name;
         EXPECT_EQ(bob.Status(calls::SetNickname(name)), status) << name;
@@ -154,7 +153,7 @@ TEST_P(ServiceTest, WithdrawalDeletesTheAccountAndItsRows) {
     ann.Ask(calls::Insert("user_profile", {{"stage", 9}}));
     EXPECT_TRUE(ann.Ask(calls::PutPushToken("push")).IsSuccess());
     EXPECT_TRUE(ann.Ask(calls::Withdraw("")).IsSuccess());
-    EXPECT_EQ(ann.Status(calls::GuestLogin("Ann", "secret of Ann", "")), "400");
+    EXPECT_EQ(ann.Status(calls::GuestLogin("Ann", "secret of Ann", "")), 400);
     EXPECT_THAT(Guest("Ann").Ask(calls::GetMyData("user_profile")).Rows(), testing::IsEmpty());
 }
 

@@ -12,8 +12,9 @@ using testing::IsEmpty;
 // Collects status codes, or error codes where there is one.
 struct Answers : std::vector<std::string> {
     auto Collect() {
-        return
-            [this](const ServerResponse& r) { push_back(r.IsSuccess() ? r.status_code() : r.error_code()); };
+        return [this](const ServerResponse& r) {
+            push_back(r.IsSuccess() ? std::to_string(r.status()) : r.error_code());
+        };
     }
 };
 

@@ -29,9 +29,9 @@ TEST_P(ServiceTest, MailIsReceivedOnceByItsOwnerUntilItExpires) {
     EXPECT_EQ(post.at("item").map().at("goods_id"), "1");
 
     const auto receive = calls::ReceivePost(post.at("inDate").text());
-    EXPECT_EQ(bob.Status(receive), "404");
+    EXPECT_EQ(bob.Status(receive), 404);
     EXPECT_EQ(ReadGrants(ann.Ask(receive)).at(0).items.at(0).count, 300);
-    EXPECT_EQ(ann.Status(receive), "404");
+    EXPECT_EQ(ann.Status(receive), 404);
 
     for (const Ticks life : {kTicksPerMinute, kTicksPerDay, kTicksPerDay})
         desk_->SendMailToAll({"", "", {2, 1}, life});
@@ -48,11 +48,11 @@ TEST_P(ServiceTest, ACouponPaysEachPlayerOnceEvenWhenItsAnswerIsLost) {
     ASSERT_THAT(items, SizeIs(2));
     EXPECT_EQ(items[1].goods_id, 2);
     EXPECT_EQ(items[1].count, 1.5);
-    EXPECT_EQ(ann.Status(calls::UseCoupon("WELCOME")), "409");
+    EXPECT_EQ(ann.Status(calls::UseCoupon("WELCOME")), 409);
     EXPECT_THAT(ReadGrants(ann.Ask(calls::GetOpenGrants())), IsEmpty());
-    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), "200");
+    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), 200);
     for (const char* code : {"OLD", " WELCOME", "nope"})
-        EXPECT_EQ(ann.Status(calls::UseCoupon(code)), "404") << code;
+        EXPECT_EQ(ann.Status(calls::UseCoupon(code)), 404) << code;
 }
 
 TEST_P(ServiceTest, ACouponPaysAnIdentityOrAGuestOnceAlsoAfterAWithdrawal) {
@@ -63,18 +63,18 @@ TEST_P(ServiceTest, ACouponPaysAnIdentityOrAGuestOnceAlsoAfterAWithdrawal) {
         return game.Status(calls::AuthorizeFederation(token, platform::FederationType::Google, "GOOGLE"));
     };
     TestPlayer& first = Device();
-    ASSERT_EQ(sign_up(first), "201");
-    EXPECT_EQ(first.Status(calls::UseCoupon("WELCOME")), "200");
+    ASSERT_EQ(sign_up(first), 201);
+    EXPECT_EQ(first.Status(calls::UseCoupon("WELCOME")), 200);
     EXPECT_TRUE(first.Ask(calls::Withdraw("")).IsSuccess());
     TestPlayer& again = Device();
-    ASSERT_EQ(sign_up(again), "201");
-    EXPECT_EQ(again.Status(calls::UseCoupon("WELCOME")), "409");
+    ASSERT_EQ(sign_up(again), 201);
+    EXPECT_EQ(again.Status(calls::UseCoupon("WELCOME")), 409);
 
     TestPlayer& bob = Guest("Bob");
-    EXPECT_EQ(bob.Status(calls::UseCoupon("WELCOME")), "200");
+    EXPECT_EQ(bob.Status(calls::UseCoupon("WELCOME")), 200);
     EXPECT_TRUE(bob.Ask(calls::Withdraw("")).IsSuccess());
-    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), "409");
-    EXPECT_EQ(Guest("Cat").Status(calls::UseCoupon("WELCOME")), "200");
+    EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), 409);
+    EXPECT_EQ(Guest("Cat").Status(calls::UseCoupon("WELCOME")), 200);
 }
 
 TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {
@@ -87,17 +87,17 @@ TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {
     const auto owed = ReadGrants(second_run.Ask(calls::GetOpenGrants()));
     ASSERT_THAT(owed, SizeIs(1));
     EXPECT_EQ(owed[0].items.at(0).count, 300);
-    EXPECT_EQ(Guest("Bob").Status(calls::Transaction({}, {.grants = {owed[0].id}})), "404");
+    EXPECT_EQ(Guest("Bob").Status(calls::Transaction({}, {.grants = {owed[0].id}})), 404);
 
     TestPlayer& third_run = Guest("Ann");
     EXPECT_THAT(ReadGrants(third_run.Ask(calls::GetOpenGrants())), SizeIs(1));
     const auto delivery = third_run.Change("user_inventory", {{"i_1", 300}});
     // A later write of the same run carries it again until one is confirmed.
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(third_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), "204");
+        EXPECT_EQ(third_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), 204);
     TestPlayer& fourth_run = Guest("Ann");
     EXPECT_THAT(ReadGrants(fourth_run.Ask(calls::GetOpenGrants())), IsEmpty());
-    EXPECT_EQ(fourth_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), "404");
+    EXPECT_EQ(fourth_run.Status(calls::Transaction({delivery}, {.grants = {owed[0].id}})), 404);
 }
 
 TEST_P(ServiceTest, AReceiptIsValidUntilTheSaveThatDeliversIt) {
@@ -108,17 +108,17 @@ TEST_P(ServiceTest, AReceiptIsValidUntilTheSaveThatDeliversIt) {
     EXPECT_EQ(Validate(bob, receipt), ReceiptVerdict::rejected);
     EXPECT_EQ(Validate(ann, platform::MakeSandboxReceipt("gems.large", "order-1")), ReceiptVerdict::rejected);
     EXPECT_EQ(Validate(ann, "junk"), ReceiptVerdict::rejected);
-    EXPECT_EQ(bob.Status(calls::Transaction({}, {.receipts = {receipt}})), "422");
+    EXPECT_EQ(bob.Status(calls::Transaction({}, {.receipts = {receipt}})), 422);
 
     const auto delivery = ann.Change("user_mail", {{"shop", std::vector{5}}});
-    EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt, "junk"}})), "422");
+    EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt, "junk"}})), 422);
     EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::valid);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), "204");
+        EXPECT_EQ(ann.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), 204);
     EXPECT_EQ(Validate(ann, receipt), ReceiptVerdict::already_redeemed);
     // Delivered, it is not delivered again by a later run.
     TestPlayer& later = Guest("Ann");
-    EXPECT_EQ(later.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), "409");
+    EXPECT_EQ(later.Status(calls::Transaction({delivery}, {.receipts = {receipt}})), 409);
 
     later.Ask(calls::Withdraw(""));
     EXPECT_EQ(Validate(Guest("Ann"), receipt), ReceiptVerdict::rejected);

@@ -150,7 +150,7 @@ TEST_F(HeldChat, AnIdlePollEndsAtItsBoundWithNothing) {
     const ServerResponse answer = ann.Ask(calls::PollChannel(kChannel, 0, 1s));
     EXPECT_GE(Since(start), 900ms);
     EXPECT_LT(Since(start), 3s);
-    EXPECT_EQ(answer.status_code(), "200");
+    EXPECT_EQ(answer.status(), 200);
     EXPECT_TRUE(answer.Rows().empty());
 }
 
@@ -278,9 +278,9 @@ TEST_F(HeldChat, ManyHeldPollsDoNotDelaySaves) {
     const std::string row = ann.Ask(calls::Insert("user_quest")).Text("inDate");
     const auto start = Clock::now();
     for (int save = 1; save <= 20; ++save) {
-        ASSERT_EQ(ann.Ask(calls::Update({"user_quest", row, ann.client.owner_inDate(), {{"done", save}}}))
-                      .status_code(),
-                  "204");
+        ASSERT_EQ(
+            ann.Ask(calls::Update({"user_quest", row, ann.client.owner_inDate(), {{"done", save}}})).status(),
+            204);
     }
     EXPECT_LT(Since(start), 2s);
     PlayFor(listeners, 100ms);

@@ -17,8 +17,8 @@ TEST_P(ServiceTest, ValuesComeBackExactlyAndColumnsMerge) {
                {"no_list", std::vector<int>{}},
                {"map", std::map<std::string, int>{{"N", 1}}},
                {"no_map", std::map<std::string, int>{}}};
-    EXPECT_EQ(ann.Status(calls::Insert("user_profile", row)), "201");
-    EXPECT_EQ(ann.Status(calls::Insert("user_profile", {{"text", "again"}})), "208");
+    EXPECT_EQ(ann.Status(calls::Insert("user_profile", row)), 201);
+    EXPECT_EQ(ann.Status(calls::Insert("user_profile", {{"text", "again"}})), 208);
     const auto change = ann.Change("user_profile", {{"list", std::vector{7}}, {"new", 1}});
     ann.Ask(calls::Update(change));
 
@@ -43,11 +43,11 @@ TEST_P(ServiceTest, ATransactionIsAllOrNothingAndOnlyOverOwnRows) {
         theft.owner_inDate = owner;
         auto with_theft = updates;
         with_theft.push_back(theft);
-        EXPECT_EQ(ann.Status(calls::Transaction(with_theft)), "404");
+        EXPECT_EQ(ann.Status(calls::Transaction(with_theft)), 404);
     }
     EXPECT_EQ(desk_->ReadRow("Bob", "user_inventory"), "{}");
     EXPECT_EQ(desk_->ReadRow("Ann", "user_zodo"), "{}");
-    EXPECT_EQ(ann.Status(calls::Transaction(updates)), "204");
+    EXPECT_EQ(ann.Status(calls::Transaction(updates)), 204);
     EXPECT_EQ(desk_->ReadRow("Ann", "user_zodo"), R"({"a":1})");
 }
 
@@ -60,8 +60,8 @@ TEST_P(ServiceTest, RowsGrowOnlyToTheirBoundsAndAnAccountToItsShare) {
     const auto write = [&](const std::string& table, platform::TableParam param) {
         return ann.Status(calls::Update(ann.Change(table, std::move(param))));
     };
-    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes + 1)), "413");
-    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes)), "204");
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes + 1)), 413);
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes)), 204);
 
     const std::int64_t columns_a_row = backend::kMaxRowBytes / backend::kMaxColumnBytes;
     std::int64_t stored = backend::kMaxColumnBytes;
@@ -69,23 +69,23 @@ TEST_P(ServiceTest, RowsGrowOnlyToTheirBoundsAndAnAccountToItsShare) {
     for (const auto table : protocol::kPlayerTables) {
         if (table == "user_quest") continue;
         for (std::int64_t i = 0; i < columns_a_row && !is_account_full; ++i) {
-            is_account_full = write(std::string(table),
-                                    column(fmt::format("{}", i), backend::kMaxColumnBytes - 1)) != "204";
+            is_account_full =
+                write(std::string(table), column(fmt::format("{}", i), backend::kMaxColumnBytes - 1)) != 204;
             if (!is_account_full) stored += backend::kMaxColumnBytes - 1;
         }
         if (is_account_full) break;
-        EXPECT_EQ(write(std::string(table), column("one more", backend::kMaxColumnBytes)), "413") << table;
+        EXPECT_EQ(write(std::string(table), column("one more", backend::kMaxColumnBytes)), 413) << table;
     }
     EXPECT_TRUE(is_account_full);
     // The room that is left, to the byte.
     const std::int64_t room = std::max<std::int64_t>(backend::kMaxAccountBytes - stored, 16);
-    EXPECT_EQ(write("user_quest", column("one more", room + 1)), "413");
-    EXPECT_EQ(write("user_quest", column("one more", room)), "204");
-    EXPECT_EQ(write("user_quest", {{"b", 1}}), "413");
+    EXPECT_EQ(write("user_quest", column("one more", room + 1)), 413);
+    EXPECT_EQ(write("user_quest", column("one more", room)), 204);
+    EXPECT_EQ(write("user_quest", {{"b", 1}}), 413);
     // What is full may be changed in place, or shrink, and then grow again.
-    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes, 'y')), "204");
-    EXPECT_EQ(write("user_quest", {{"a", 1}}), "204");
-    EXPECT_EQ(write("user_quest", {{"b", 1}}), "204");
+    EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes, 'y')), 204);
+    EXPECT_EQ(write("user_quest", {{"a", 1}}), 204);
+    EXPECT_EQ(write("user_quest", {{"b", 1}}), 204);
 }
 
 TEST_P(ServiceTest, AColumnPreparedOnTheFolderReachesThePlayer) {
@@ -105,8 +105,8 @@ TEST_P(ServiceTest, DrawsFollowTheCardsWeightsWhichStayHidden) {
     const auto rare = std::ranges::count(drawn, Row{{"link_kind_value", "1102"}, {"count", "3"}});
     EXPECT_NEAR(rare, 250, 50);
     EXPECT_EQ(std::ranges::count(drawn, Row{{"link_kind_value", "1101"}, {"count", "1"}}), 1000 - rare);
-    EXPECT_EQ(ann.Status(calls::Draw(id, 1001)), "400");
-    EXPECT_EQ(ann.Status(calls::GetChartContents(id)), "404");
+    EXPECT_EQ(ann.Status(calls::Draw(id, 1001)), 400);
+    EXPECT_EQ(ann.Status(calls::GetChartContents(id)), 404);
 }
 
 }  // namespace

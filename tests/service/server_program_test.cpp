@@ -17,7 +17,7 @@ struct Serving {
           transport(platform::MakeHttpTransport(process.ReadUrl(), platform::Threading::none)),
           player(*transport) {
         player.Ask(calls::GuestSignUp("ann", "secret", ""));
-        EXPECT_EQ(player.Status(calls::GuestLogin("ann", "secret", "")), "200");
+        EXPECT_EQ(player.Status(calls::GuestLogin("ann", "secret", "")), 200);
     }
 
     ServerProcess process;
@@ -73,11 +73,11 @@ TEST(ServerProgram, OperatorCommandsReachARunningServer) {
     EXPECT_EQ(run("latest-version 2.0"), 0);
     EXPECT_EQ(ann.Ask(calls::LatestVersion()).Text("version"), "2.0");
     EXPECT_EQ(run("reset-ranking damage"), 0);
-    EXPECT_EQ(ann.Status(calls::UpdateScore(protocol::kDamageRanking.id, "user_ranking", "", {})), "428");
+    EXPECT_EQ(ann.Status(calls::UpdateScore(protocol::kDamageRanking.id, "user_ranking", "", {})), 428);
 
-    const std::pair<const char*, const char*> chat_status_after[] = {
-        {"ban Ann", "403"},          {"unban Ann", "204"},      {"ban Ann --chat", "403"},
-        {"unban Ann --chat", "204"}, {"maintenance on", "401"}, {"maintenance off", "204"}};
+    const std::pair<const char*, int> chat_status_after[] = {
+        {"ban Ann", 403},          {"unban Ann", 204},      {"ban Ann --chat", 403},
+        {"unban Ann --chat", 204}, {"maintenance on", 401}, {"maintenance off", 204}};
     for (const auto& [command, status] : chat_status_after) {
         EXPECT_EQ(run(command), 0);
         EXPECT_EQ(ann.Status(calls::SendChat("English 1", "hi")), status) << command;

@@ -88,8 +88,8 @@ TestPlayer& ServiceTest::Device() {
 TestPlayer& ServiceTest::Guest(const std::string& name) {
     TestPlayer& player = Device();
     player.Ask(calls::GuestSignUp(name, "secret of " + name, "SignUp"));
-    EXPECT_EQ(player.Status(calls::GuestLogin(name, "secret of " + name, "Login")), "200");
-    EXPECT_EQ(player.Status(calls::SetNickname(name)), "204");
+    EXPECT_EQ(player.Status(calls::GuestLogin(name, "secret of " + name, "Login")), 200);
+    EXPECT_EQ(player.Status(calls::SetNickname(name)), 204);
     return player;
 }
 

@@ -23,7 +23,7 @@ struct TestPlayer {
     explicit TestPlayer(platform::Transport& transport);
 
     ServerResponse Ask(platform::Call call) { return client.Blocking(std::move(call)); }
-    std::string Status(platform::Call call) { return Ask(std::move(call)).status_code(); }
+    int Status(platform::Call call) { return Ask(std::move(call)).status(); }
     void Step(std::chrono::seconds time);
     // Polls as a frame does, without moving the clock, until `done` holds or a few real seconds have gone.
     bool Settle(const std::function<bool()>& done);

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 
 constexpr std::string_view kPower = protocol::kPowerRanking.id;
 
-std::string SendScore(TestPlayer& player, double score) {
+int SendScore(TestPlayer& player, double score) {
     const auto row = player.Change("user_ranking", {{"power", score}, {"extra", "3,150,0,2,82"}});
     return player.Status(calls::UpdateScore(kPower, row.table, row.inDate, row.param));
 }
@@ -60,7 +60,8 @@ TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
     // The places follow what an operator and the players change.
     desk_->SetBanned("Cat", true);
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("2 Ann 90"));
-    EXPECT_EQ(bob.Status(calls::Withdraw("")), "204");
+    EXPECT_THAT(Standings(bob.Ask(calls::GetRankList(kPower, 100))), ElementsAre("1 Bob 90", "2 Ann 90"));
+    EXPECT_EQ(bob.Status(calls::Withdraw("")), 204);
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("1 Ann 90"));
     SendScore(ann, 1e9);
     SendScore(dan, 1e10);
@@ -75,10 +76,10 @@ TEST_P(ServiceTest, AResetMailsRewardsAndRefusesScoresForAWhile) {
     SendScore(Guest("Bob"), 20);
     EXPECT_EQ(desk_->ResetRanking("power", kTicksPerMinute), 2);
     EXPECT_EQ(ann.Ask(calls::GetPostList(50)).Rows("fromAdmin").at(0).at("item").map().at("goods_id"), "502");
-    EXPECT_EQ(SendScore(ann, 11), "428");
+    EXPECT_EQ(SendScore(ann, 11), 428);
     EXPECT_EQ(ann.Stored("user_ranking").at("power"), 0);
     now_ += kTicksPerMinute;
-    EXPECT_EQ(SendScore(ann, 12), "204");
+    EXPECT_EQ(SendScore(ann, 12), 204);
     EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))), ElementsAre("1 Ann 12"));
 }
 
@@ -104,7 +105,7 @@ TEST_P(ServiceTest, ChatReachesTheChannelOnceUnderTheSendersName) {
     EXPECT_EQ(members(), "0");
     // An account that has stored nothing is told that the channel is full.
     TestPlayer& dan = Guest("Dan");
-    EXPECT_EQ(dan.Ask(calls::JoinChannel("English 1")).status_code(), "422");
+    EXPECT_EQ(dan.Ask(calls::JoinChannel("English 1")).status(), 422);
     EXPECT_EQ(members(), "0");
 }
 
@@ -132,17 +133,17 @@ TEST_P(ServiceTest, ChatBoundsLengthAndRateAndKnowsBans) {
 TEST_P(ServiceTest, ChatIsOneLineInOneDirection) {
     TestPlayer& ann = Guest("Ann");
     Listener listener(ann, "English 1");
-    const std::pair<std::string, const char*> messages[] = {{"hi\nthere", "400"},
-                                                            {"rub\x7fout", "400"},
-                                                            {"next\u0085line", "400"},
-                                                            {"line\u2028break", "400"},
-                                                            {"para\u2029graph", "400"},
-                                                            {"turned \u202Earound", "400"},
-                                                            {"isolate \u2067x", "400"},
-                                                            {"mark \u200Fhere", "400"},
-                                                            {"\xc2\x9b C1", "400"},
-                                                            {"안녕 👋🏽", "204"},
-                                                            {"family 👨\u200D👩\u200D👧", "204"}};
+    const std::pair<std::string, int> messages[] = {{"hi\nthere", 400},
+                                                    {"rub\x7fout", 400},
+                                                    {"next\u0085line", 400},
+                                                    {"line\u2028break", 400},
+                                                    {"para\u2029graph", 400},
+                                                    {"turned \u202Earound", 400},
+                                                    {"isolate \u2067x", 400},
+                                                    {"mark \u200Fhere", 400},
+                                                    {"\xc2\x9b C1", 400},
+                                                    {"안녕 👋🏽", 204},
+                                                    {"family 👨\u200D👩\u200D👧", 204}};
     for (const auto& [message, status] : messages) {
         EXPECT_EQ(ann.Status(calls::SendChat("English 1", message)), status) << message;
     }

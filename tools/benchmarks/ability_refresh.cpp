@@ -34,7 +34,7 @@ bool Measure(std::string_view player) {
     const double median = times[kRuns / 2];
     fmt::print(
         "Ability refresh for {} at combat power {}: median {:.4f} ms, first {:.4f} ms (goal: under {} ms)\n",
-        player, ability.RANKING_POWER(), median, first, kGoalMilliseconds);
+        player, ability.RankingPower(), median, first, kGoalMilliseconds);
     return median < kGoalMilliseconds && first < kGoalMilliseconds;
 }
 

@@ -34,7 +34,7 @@ constexpr int kArrivals = 500;
 // A frame at sixty a second, with room for the fight that goes on above.
 constexpr double kGoalMilliseconds = 8;
 
-ChattingAssistant& chat() {
+ChattingAssistant& TheChat() {
     return ChattingAssistant::main();
 }
 
@@ -73,11 +73,11 @@ int main() try {
     using namespace ember;
     GuestGame game(/*veteran=*/true);
     // The page reads the service's lists; no channel is needed for that.
-    chat().state = ChattingAssistant::ChatState::Connect;
-    for (int i = 0; i < chat().max_chat_count; ++i) chat().chatting_messages.push_back(Message(i));
+    TheChat().state = ChattingAssistant::ChatState::Connect;
+    for (int i = 0; i < TheChat().max_chat_count; ++i) TheChat().chatting_messages.push_back(Message(i));
     const Ref<ChattingPage> page = OpenPage<ChattingPage>(SafeAreaType::middle_safe_area);
     const auto built = [&] {
-        return page->state() == Page::State::Opened && std::ssize(page->cells()) == chat().max_chat_count;
+        return page->state() == Page::State::Opened && std::ssize(page->cells()) == TheChat().max_chat_count;
     };
     for (int frame = 0; frame < 600 && !built(); ++frame) game.Step(true);
     if (!built()) throw std::runtime_error("the chat page did not open with its cells");
@@ -95,10 +95,10 @@ int main() try {
 
     std::vector<double> arrivals;
     for (int run = 0; run < kArrivals; ++run) {
-        chat().chatting_messages.erase(chat().chatting_messages.begin());
-        chat().chatting_messages.push_back(Message(chat().max_chat_count + run));
+        TheChat().chatting_messages.erase(TheChat().chatting_messages.begin());
+        TheChat().chatting_messages.push_back(Message(TheChat().max_chat_count + run));
         const auto start = Clock::now();
-        chat().receive.Raise();
+        TheChat().receive.Raise();
         game.Step(true);
         arrivals.push_back(Since(start));
     }

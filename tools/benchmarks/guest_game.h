@@ -52,8 +52,8 @@ private:
                 .platform = {folder_.path(), BuiltContentFolder(), "", device_, [](auto) { return true; }},
                 .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
             *transport_);
-        while (!Project::main().IsLoaded) Step();
-        Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
+        while (!Project::main().is_loaded) Step();
+        Project::main().state_machine.Register(Project::SceneState::Login, std::make_unique<State>());
         Run(LoadGuest());
     }
 

@@ -72,7 +72,7 @@ public:
 
 private:
     void AwaitFight() {
-        while (!Session::current().isPlaying || IRule::Current()->mode() != RuleMode::wait) Step();
+        while (!Session::current().is_playing || IRule::Current()->mode() != RuleMode::wait) Step();
     }
 };
 
@@ -115,7 +115,7 @@ Hour PlayAnHour(Game& game, int seconds) {
     CurrentUser& user = CurrentUser::main();
     Hour hour{.advancing_at_start = user.isBoss};
     int levels = 0;
-    const Subscription counting = SessionAssistant::main().onQuitting.Subscribe([&] { ++levels; });
+    const Subscription counting = SessionAssistant::main().on_quitting.Subscribe([&] { ++levels; });
     const int64_t kills_before = user.kill_monster_count();
     double objects = 0;
     double routines = 0;

@@ -25,7 +25,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 // The goals of a drawn frame.
-constexpr double kLeastFramesPerSecond = 60;
+constexpr double kLeastFramesPerSecond = 90;
 constexpr int kMostDrawCalls = 60;
 
 inline double ResidentMegabytes() {
@@ -104,6 +104,10 @@ private:
 
 struct DrawnFrames {
     double frames_per_second = 0;
+    // Milliseconds of processor time a frame: the game's updates, the layout, the draw list, and painting
+    // and showing it.
+    Engine::Costs step;
+    double present = 0;
     int most_draw_calls = 0;
     // At the end.
     double resident = 0;
@@ -119,7 +123,13 @@ inline DrawnFrames DrawFrames(
     const double start = ProcessorSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         game.Step(true);
+        const Engine::Costs& step = Engine::main().last_step_costs();
+        drawn.step.update += step.update / frames;
+        drawn.step.layout += step.layout / frames;
+        drawn.step.draw += step.draw / frames;
+        const double presenting = ProcessorSeconds();
         window.Present(Engine::main().draw_list());
+        drawn.present += (ProcessorSeconds() - presenting) * 1e3 / frames;
         drawn.most_draw_calls = std::max(drawn.most_draw_calls, Engine::main().draw_calls());
         after_frame();
     }
@@ -129,6 +139,10 @@ inline DrawnFrames DrawFrames(
         "drawn at {} x {}: {:.0f} frames a second of the processor's time, at most {} draw calls a frame, "
         "{:.0f} MB resident\n",
         kWidth, kHeight, drawn.frames_per_second, drawn.most_draw_calls, drawn.resident);
+    fmt::print(
+        "  a frame: {:.2f} ms of updates, {:.2f} of layout, {:.2f} of the draw list, {:.2f} painting and "
+        "showing it\n",
+        drawn.step.update, drawn.step.layout, drawn.step.draw, drawn.present);
     return drawn;
 }
 

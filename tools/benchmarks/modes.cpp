@@ -49,81 +49,81 @@ Row& Bend(const Row& row) {
     return const_cast<Row&>(row);
 }
 
-// What a run of the mode costs, and the hardest blow that its enemies can strike.
-struct ModeRun {
-    Price ticket;
+// The run of the mode, and the hardest blow that its enemies can strike.
+struct Prepared {
+    ModeRun run;
     double hardest_blow = 0;
 };
 
 // The brother agit's first stage. Its three brothers never die, so the run lasts as long as its clock.
-ModeRun PrepareAgit(GuestGame& game) {
+Prepared PrepareAgit(GuestGame& game) {
     game.Run(LoadAgitRecords());
     const AgitStageDesign& first = ChartAssistant::main().agit_stage.front();
-    AgitStatistic::selected = CurrentUser::main().agit_sessions.Find(first.id);
-    if (!AgitStatistic::selected) throw std::runtime_error("the agit has no record of its first stage");
+    if (!CurrentUser::main().agit_sessions.Find(first.id))
+        throw std::runtime_error("the agit has no record of its first stage");
     AgitSettingDesign& setting = Bend(AgitStatistic::setting());
     setting.time = static_cast<int>(kRunSeconds);
     AgitStageDesign& stage = Bend(first);
     double hardest_blow = 0;
     for (AgitMonster* brother : {&stage.monster_01, &stage.monster_02, &stage.monster_03}) {
-        brother->hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
+        brother->hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
         hardest_blow = std::max(hardest_blow, brother->attack);
     }
-    return {{static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)},
+    return {{first.id, {static_cast<ItemID>(setting.ticket_id), static_cast<double>(setting.ticket_count)}},
             hardest_blow};
 }
 
 // The brothers' den as its tables stand: one enemy after another, the last row again and again, until the
 // clock has run out.
-ModeRun PrepareDen(GuestGame&) {
+Prepared PrepareDen(GuestGame&) {
     BrotherDungeonDesign& den = Bend(ChartAssistant::main().brother_dungeon);
     den.battle_time = static_cast<int>(kRunSeconds);
     double hardest_blow = 0;
     for (const BrotherDungeonMonstersDesign& row : ChartAssistant::main().brother_dungeon_monsters)
         hardest_blow =
             std::max(hardest_blow, row.monster_attack * std::max(1.0, double{den.multiple_brother_attack}));
-    return {{den.ticket_id, static_cast<double>(den.ticket_count)}, hardest_blow};
+    return {{.ticket = {den.ticket_id, static_cast<double>(den.ticket_count)}}, hardest_blow};
 }
 
 // The first defence level as its tables stand: wave after wave walks up to the hero and falls, until the
 // clock has run out.
-ModeRun PrepareDefence(GuestGame&) {
+Prepared PrepareDefence(GuestGame&) {
     const SpecialStageDesign& first = ChartAssistant::main().special_stage.front();
-    DefenceStatistic::selected = CurrentUser::main().defence_sessions.Find(first.id);
-    if (!DefenceStatistic::selected) throw std::runtime_error("defence has no record of its first level");
+    if (!CurrentUser::main().defence_sessions.Find(first.id))
+        throw std::runtime_error("defence has no record of its first level");
     SpecialSettingDesign& setting = Bend(ChartAssistant::main().special_setting.At(1));
     setting.battle_time = static_cast<int>(kRunSeconds);
     double hardest_blow = 0;
     for (const SpecialWaveDesign& row : ChartAssistant::main().special_wave) {
         if (row.wave_group == first.link_wave) hardest_blow = std::max(hardest_blow, row.mon_attack);
     }
-    return {{setting.ticket_id, static_cast<double>(setting.ticket_count)}, hardest_blow};
+    return {{first.id, {setting.ticket_id, static_cast<double>(setting.ticket_count)}}, hardest_blow};
 }
 
 // The training yard: the sandbag never falls and never strikes, so the run lasts as long as its clock, and
 // it costs nothing.
-ModeRun PrepareYard(GuestGame&) {
+Prepared PrepareYard(GuestGame&) {
     DamageDungeonDesign& yard = Bend(ChartAssistant::main().damage_dungeon.At(1));
     yard.time = static_cast<int>(kRunSeconds);
     return {{}, 0};
 }
 
 // The first giant of the raid, which outlasts its clock.
-ModeRun PrepareRaid(GuestGame& game) {
+Prepared PrepareRaid(GuestGame& game) {
     game.Run(LoadHugeBossRecords());
-    HugeBossStatistic::selected = CurrentUser::main().huge_boss_sessions.Find(0);
-    if (!HugeBossStatistic::selected) throw std::runtime_error("the raid has no record of its first level");
-    HugeBossDesign& level = Bend(HugeBossStatistic::selected->design());
+    const HugeBossStatistic* first = CurrentUser::main().huge_boss_sessions.Find(0);
+    if (!first) throw std::runtime_error("the raid has no record of its first level");
+    HugeBossDesign& level = Bend(first->design());
     level.battle_time = static_cast<int>(kRunSeconds);
-    level.hp = kBlowsToFall * AbilityAssistant::main().ATTACK();
-    return {{level.ticket_id, static_cast<double>(level.ticket_count)}, level.attack};
+    level.hp = kBlowsToFall * AbilityAssistant::main().AttackPower();
+    return {{0, {level.ticket_id, static_cast<double>(level.ticket_count)}}, level.attack};
 }
 
 struct Mode {
     std::string_view title;
     Project::SceneState state;
     // Bends the tables and readies what the entry page would have readied.
-    ModeRun (*prepare)(GuestGame&);
+    Prepared (*prepare)(GuestGame&);
 };
 
 const std::map<std::string_view, Mode> kModes = {
@@ -143,22 +143,23 @@ public:
 
     void StartMainStage() {
         Project::RunMainStage();
-        while (!Session::current().isPlaying || IRule::Current()->mode() != RuleMode::wait) Step();
+        while (!Session::current().is_playing || IRule::Current()->mode() != RuleMode::wait) Step();
     }
 
     // Enters the mode as its entry page does, with tickets given for it, and waits until the fight is under
     // way. Each frame of the way is drawn and shown, as in the game's window: the loading page's pictures
     // leave their mark on the memory. The hero is then made to last as long as its enemies.
     ModeRule& EnterRun(const Mode& mode, EmptyWindow& window) {
-        const ModeRun prepared = mode.prepare(*this);
-        if (prepared.ticket.amount > 0) CurrentUser::main().Set(prepared.ticket.item, prepared.ticket.amount);
-        if (!EnterMode(mode.state, prepared.ticket)) throw std::runtime_error("the mode cannot be entered");
-        while (!CurrentMode() || !Session::current().isPlaying || CurrentMode()->mode() != RuleMode::wait) {
+        const Prepared prepared = mode.prepare(*this);
+        const Price& ticket = prepared.run.ticket;
+        if (ticket.amount > 0) CurrentUser::main().Set(ticket.item, ticket.amount);
+        if (!EnterMode(mode.state, prepared.run)) throw std::runtime_error("the mode cannot be entered");
+        while (!CurrentMode() || !Session::current().is_playing || CurrentMode()->mode() != RuleMode::wait) {
             Step(true);
             window.Present(Engine::main().draw_list());
         }
         ModeRule& run = *CurrentMode();
-        run.rir->HP = kBlowsToFall * std::max(prepared.hardest_blow, AbilityAssistant::main().MAX_HP);
+        run.rir->hp = kBlowsToFall * std::max(prepared.hardest_blow, AbilityAssistant::main().max_hp);
         return run;
     }
 };
@@ -166,20 +167,20 @@ public:
 // Watches that the run goes on, frame by frame, and how much both sides lost.
 class Watch {
 public:
-    explicit Watch(ModeRule& run) : run_(&run), hero_hp_(run.rir->HP) {
+    explicit Watch(ModeRule& run) : run_(&run), hero_hp_(run.rir->hp) {
         for (const Lease<Monster>& enemy : run.targets)
-            if (enemy) enemy_hp_[enemy.get()] = enemy->ability.HP;
-        kills_ =
-            Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) { ++killed_; });
+            if (enemy) enemy_hp_[enemy.get()] = enemy->ability.hp;
+        kills_ = Project::on_prepare_to_monster_destroy.Subscribe(
+            [this](Monster&, AttackSubjectType) { ++killed_; });
         // An enemy that cannot be hurt, such as the sandbag, only tells how hard it was hit.
-        blows_ = Project::onHitBoss.Subscribe([this](double damage, double max_hp) {
+        blows_ = Project::on_hit_boss.Subscribe([this](double damage, double max_hp) {
             if (max_hp == 0) unhurt_damage_ += damage;
         });
     }
 
     void AfterFrame() {
         const bool going_on = run_ && CurrentMode() == run_.get() && run_->mode() == RuleMode::wait &&
-                              IRule::LivingHero() && std::as_const(*run_).clock().isPlaying();
+                              IRule::LivingHero() && std::as_const(*run_).clock().IsPlaying();
         if (!going_on && !ended_) ended_ = frames_;
         ++frames_;
     }
@@ -190,10 +191,10 @@ public:
         if (run_) {
             for (const Lease<Monster>& enemy : run_->targets) {
                 const auto before = enemy ? enemy_hp_.find(enemy.get()) : enemy_hp_.end();
-                if (before != enemy_hp_.end()) dealt += before->second - enemy->ability.HP;
+                if (before != enemy_hp_.end()) dealt += before->second - enemy->ability.hp;
             }
         }
-        const double taken = run_ && run_->rir ? hero_hp_ - run_->rir->HP : 0;
+        const double taken = run_ && run_->rir ? hero_hp_ - run_->rir->hp : 0;
         fmt::print("{}: the hero dealt {:.3g} to the enemies still standing, killed {} and took {:.3g}\n",
                    measurement, dealt, killed_, taken);
         verdicts.Check(!ended_, "{}: the run went on for all {} s{}", measurement, frames_ / kFramesPerSecond,

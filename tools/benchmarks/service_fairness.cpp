@@ -286,12 +286,13 @@ public:
                                        line->session().owner_inDate(),
                                        {{fmt::format("x{}", ++changes_), std::string(30'000, 'x')}}});
                 }
-                is_full_ = line->Ask(calls::Transaction(updates)).status_code() == "413";
+                is_full_ = line->Ask(calls::Transaction(updates)).kind() == protocol::ErrorKind::too_large;
                 return;
             }
             const auto guess = line->Ask(calls::SandboxIdentity(FederationType::Google, kVictim, "not it"));
-            ++(guess.status_code() == "400" || guess.status_code() == "429" ? guesses_refused_
-                                                                            : guesses_let_);
+            const bool refused = guess.kind() == protocol::ErrorKind::wrong_credentials ||
+                                 guess.kind() == protocol::ErrorKind::too_many_requests;
+            ++(refused ? guesses_refused_ : guesses_let_);
         });
     }
 
@@ -585,7 +586,7 @@ int Run() {
     // A real player who has played wants to chat, and its owner to sign in, while it goes on.
     const auto status_of = [](const std::function<ServerResponse()>& ask) -> std::string {
         try {
-            return ask().status_code();
+            return std::to_string(ask().status());
         } catch (const std::exception&) {
             return "no answer";
         }

@@ -127,7 +127,8 @@ inline double ProcessorSeconds(pid_t process) {
 inline double BareCommitsPerSecond(const std::filesystem::path& folder, Clock::duration time, int rows) {
     backend::Database db(folder / "bare.db", backend::Database::Mode::create);
     db.RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (id INTEGER PRIMARY KEY, v)");
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS t (id INTEGER "
+        "PRIMARY KEY, v)");
     const auto start = Clock::now();
     int commits = 0;
     for (; Clock::now() < start + time; ++commits) {

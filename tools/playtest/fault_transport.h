@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <limits>
 #include <list>
 #include <optional>
@@ -17,8 +18,8 @@ public:
         drop_request,   // The service never sees it.
         drop_answer,    // The service applies it, but the answer is lost.
         delay,          // It reaches the service kDelay late.
-        error,          // It is answered "500" without being applied.
-        refuse,         // It is answered "413" without being applied.
+        error,          // It is answered 500 without being applied.
+        refuse,         // It is answered 413 without being applied.
         offline,        // It fails at once.
         maintenance,    // It is answered as by a server closed for maintenance.
         expired_token,  // It is answered as if the access token had expired.
@@ -53,6 +54,9 @@ public:
         count_ = count;
     }
 
+    // The requests that have been sent, spoilt or not, of the operation if one was given.
+    int sent() const { return sent_; }
+
     // Whether the next request would find no network.
     bool IsOffline() const { return fault_ == Fault::offline && skip_ == 0 && count_ > 0; }
 
@@ -69,16 +73,13 @@ public:
                 delayed_.push_back({std::move(request), limit, clock_() + kDelay, {}});
                 return delayed_.back().reply.get_future();
             case Fault::error:
-                return Ready({500, R"({"errorCode": "ServerErrorException", "message": "injected fault"})"});
+                return Refused(500, protocol::ErrorKind::server_fault, "injected fault");
             case Fault::refuse:
-                return Ready({413, R"({"errorCode": "TooLargeException", "message": "refused"})"});
+                return Refused(413, protocol::ErrorKind::too_large, "refused");
             case Fault::maintenance:
-                return Ready(
-                    {401,
-                     R"({"errorCode": "BadUnauthorizedException", "message": "bad serverStatus: maintenance"})"});
+                return Refused(401, protocol::ErrorKind::maintenance, "closed for maintenance");
             case Fault::expired_token:
-                return Ready(
-                    {401, R"({"errorCode": "ExpiredTokenException", "message": "bad accessToken"})"});
+                return Refused(401, protocol::ErrorKind::expired_token, "the access token has expired");
             case Fault::offline:
                 break;
         }
@@ -101,6 +102,13 @@ private:
         std::promise<protocol::Reply> reply;
     };
 
+    // The message is a literal, so it needs no escaping.
+    static std::future<protocol::Reply> Refused(int status, protocol::ErrorKind kind,
+                                                std::string_view message) {
+        return Ready({status, fmt::format(R"({{"errorCode": "{}", "message": "{}"}})",
+                                          protocol::ErrorCodeOf(kind), message)});
+    }
+
     static std::future<protocol::Reply> Ready(protocol::Reply reply) {
         std::promise<protocol::Reply> promise;
         promise.set_value(std::move(reply));
@@ -109,6 +117,7 @@ private:
 
     Fault NextFault(const protocol::Request& request) {
         if (!operation_.empty() && request.operation != operation_) return Fault::none;
+        ++sent_;
         if (skip_ > 0) {
             --skip_;
             return Fault::none;
@@ -131,6 +140,7 @@ private:
     std::string operation_;
     int skip_ = 0;
     int count_ = 0;
+    int sent_ = 0;
     std::list<Delayed> delayed_;
     // Kept, because a dropped promise would make its reply ready.
     std::list<std::promise<protocol::Reply>> lost_;

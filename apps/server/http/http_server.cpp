@@ -98,7 +98,8 @@ struct Hub {
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
 
     void Enqueue(Job job);
-    void AnswerBatch();
+    // `writing` counts the large answers that are about to be written.
+    void AnswerBatch(std::size_t writing = 0);
     void AnswerReads();
     void Hash(std::shared_ptr<Job> job);
     void HashRound();
@@ -119,8 +120,10 @@ struct Hub {
     // for ever.
     bool MakeRoom(const std::string& newcomer);
     // What is left of the budget of large replies.
-    std::size_t ReplyRoom() const {
-        return large_reply_bytes >= kLargeBodyBudget ? 0 : kLargeBodyBudget - large_reply_bytes;
+    // Less the large answers that are about to be written.
+    std::size_t ReplyRoom(std::size_t writing = 0) const {
+        const std::size_t held = large_reply_bytes + writing;
+        return held >= kLargeBodyBudget ? 0 : kLargeBodyBudget - held;
     }
 };
 
@@ -241,11 +244,13 @@ private:
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) return RefuseSize();
         if (error.category() == make_error_code(http::error::bad_method).category()) {
-            Write(ErrorReply(400, "BadParameterException", "the request is not valid HTTP"), false);
+            Write(ErrorReply(400, protocol::ErrorKind::bad_request, "the request is not valid HTTP"), false);
         }
     }
 
-    void RefuseSize() { Write(ErrorReply(413, "TooLargeException", "the request is too large"), false); }
+    void RefuseSize() {
+        Write(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large"), false);
+    }
 
     // No more than the operation can take, and only while the address has its share of the room.
     void ReadBody() {
@@ -262,7 +267,8 @@ private:
             if (hub_.large_request_bytes + large > kLargeBodyBudget ||
                 held + large > kLargeBodiesPerAddress) {
                 if (held == 0) hub_.large_request_bytes_by_address.erase(budget_address_);
-                return Write(ErrorReply(429, "TooManyRequestsException", "try again later"), false);
+                return Write(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"),
+                             false);
             }
             held += large;
         }
@@ -280,7 +286,7 @@ private:
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
-            return Write(ErrorReply(404, "NotFoundException", "no such operation"), false);
+            return Write(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         hub_.Enqueue({{.operation = std::move(*operation),
                        .token = After("Bearer ", message[http::field::authorization]).value_or(""),
@@ -363,7 +369,7 @@ void Hub::AnswerReads() {
                 reads.Charge(job.turn, (*costs)[i]);
                 Reply& reply = (*replies)[i];
                 if (LargeBytes(reply.body.size()) > ReplyRoom()) {
-                    reply = ErrorReply(429, "TooManyRequestsException", "try again later");
+                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
                 }
                 job.asker->Write(std::move(reply));
             }
@@ -374,14 +380,14 @@ void Hub::AnswerReads() {
     });
 }
 
-void Hub::AnswerBatch() {
+void Hub::AnswerBatch(std::size_t writing) {
     is_batch_posted = false;
     if (is_batch_running || queue.IsEmpty()) return;
     is_batch_running = true;
     std::vector<Job> batch;
     for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
     asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = ReplyRoom()] { Answer(std::move(*batch), room); });
+                           room = ReplyRoom(writing)] { Answer(std::move(*batch), room); });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -403,8 +409,15 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
+        // The next batch runs while these answers are written, and their large ones count already.
+        std::size_t writing = 0;
         for (std::size_t i = 0; i < replies->size(); ++i) {
             queue.Charge((*ready)[i].turn, (*costs)[i]);
+            writing += LargeBytes((*replies)[i].body.size());
+        }
+        is_batch_running = false;
+        AnswerBatch(writing);
+        for (std::size_t i = 0; i < replies->size(); ++i) {
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
             if (request.operation == "chat/leave" || request.operation == "chat/join") {
@@ -422,8 +435,6 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
             return true;
         });
         if (!woken.empty()) Reread(std::move(woken));
-        is_batch_running = false;
-        AnswerBatch();
     });
 }
 

@@ -29,7 +29,7 @@ struct PassphraseCheck {
 };
 
 inline Refusal CannotCheckPassphrase() {
-    return {503, "ServerErrorException", "the passphrase cannot be checked now"};
+    return {503, protocol::ErrorKind::server_fault, "the passphrase cannot be checked now"};
 }
 
 }  // namespace ember::backend

@@ -42,7 +42,7 @@ void Authenticate(Context& context) {
         "SELECT a.id, s.id, a.in_date, a.banned FROM sessions s JOIN accounts a ON a.id = "
         "s.account WHERE s.access_digest = ? AND s.access_expires > ?",
         Digest(context.request.token), context.now);
-    if (!session.Next()) throw Refusal(401, "ExpiredTokenException", "bad accessToken");
+    if (!session.Next()) throw Refusal(401, protocol::ErrorKind::expired_token, "bad accessToken");
     if (session.Int(3)) throw Banned();
     context.player = {session.Int(0), session.Int(1), session.Text(2)};
 }
@@ -53,7 +53,7 @@ void AdmitWrite(Context& context) {
     if (sequence > kHighestSequence) throw BadRequest("a sequence number is out of range");
     const std::int64_t session = context.player.session;
     const auto last = context.db.Int("SELECT last_sequence FROM sessions WHERE id = ?", session);
-    if (sequence < last) throw Refusal(412, "OvertakenException", "a later write came first");
+    if (sequence < last) throw Refusal(412, protocol::ErrorKind::overtaken, "a later write came first");
     context.is_repeat = sequence == last;
     context.db.Run("UPDATE sessions SET last_sequence = ? WHERE id = ?", sequence, session);
 }
@@ -75,7 +75,7 @@ Reply RefreshSession(Context& context) {
         "WHERE refresh_digest = ?4 AND refresh_expires > ?5",
         Digest(access), context.now + kAccessTokenLife, context.now + context.options.refresh_token_life,
         Digest(context.request.token), context.now);
-    if (changed == 0) throw Refusal(410, "GoneSessionException", "bad refreshToken");
+    if (changed == 0) throw Refusal(410, protocol::ErrorKind::session_gone, "bad refreshToken");
     return Answer({{"token", access}});
 }
 

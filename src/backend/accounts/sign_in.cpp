@@ -18,9 +18,9 @@ constexpr Ticks kIdentityTokenLife = 365 * kTicksPerDay;
 constexpr int kTokensPerIdentity = 16;
 constexpr std::size_t kMostKnownAddresses = 100'000;
 
-// Not "401", which the game reads as "the server is off".
+// Not the maintenance refusal, which the game reads as "the server is off".
 Refusal WrongCredentials() {
-    return {400, "BadCredentialsException", "wrong name or password"};
+    return {400, protocol::ErrorKind::wrong_credentials, "wrong name or password"};
 }
 
 // The id that a player quotes to an operator. It is public, so it need not be random.

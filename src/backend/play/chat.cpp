@@ -126,7 +126,7 @@ Reply SendChat(Context& context) {
     if (context.is_repeat) return Done();
     const std::int64_t account = context.player.account;
     if (context.db.Int("SELECT chat_banned FROM accounts WHERE id = ?", account) == 1) {
-        throw Refusal(403, "BannedChatException", "you are banned from chat");
+        throw Refusal(403, protocol::ErrorKind::banned_from_chat, "you are banned from chat");
     }
     OwnNickname(context);
     const std::string& message = context.arguments.Text("message", kLongestMessage);

@@ -1,6 +1,7 @@
 #include "backend/play/player_rows.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/play/grants.h"
 #include "backend/play/receipts.h"
@@ -64,7 +65,8 @@ std::string EnsureRow(Database& db, std::int64_t account, std::string_view table
 }
 
 // Only the columns whose values change are written, so a write costs what it sends and not what the row
-// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there.
+// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. The
+// stored values of the columns sent are read in one statement, and those that change written in another.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns) {
     if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
@@ -75,19 +77,36 @@ void MergeColumns(Database& db, std::int64_t account, std::string_view table, st
         if (!row.Next() || row.Text(0) != in_date) throw NotYourRow();
         before = row.Int(1);
     }
-    std::int64_t bytes = before;
+    if (columns.empty()) return;
+    // By name, each column's new text and then what is stored.
+    std::map<std::string_view, std::pair<std::string, std::optional<std::string>>> sent;
+    Json names = Json::array();
     for (const auto& [name, value] : columns.items()) {
         CheckColumn(name, value);
-        const std::string text = value.dump();
+        std::string text = value.dump();
         if (std::ssize(name) + std::ssize(text) > kMaxColumnBytes) throw TooLarge("a column is too large");
-        const auto stored =
-            db.Text("SELECT value FROM player_columns WHERE account = ? AND name = ? AND column_name = ?",
-                    account, table, name);
+        sent[name].first = std::move(text);
+        names.push_back(name);
+    }
+    {
+        Query stored = db.Select(
+            "SELECT column_name, value FROM player_columns WHERE account = ? AND name = ? AND "
+            "column_name IN (SELECT value FROM json_each(?))",
+            account, table, names.dump());
+        while (stored.Next()) sent.find(stored.Text(0))->second.second = stored.Text(1);
+    }
+    std::int64_t bytes = before;
+    Json changed = Json::object();
+    for (auto& [name, values] : sent) {
+        auto& [text, stored] = values;
         if (stored == text) continue;
         bytes += std::ssize(name) + std::ssize(text) - (stored ? std::ssize(name) + std::ssize(*stored) : 0);
         if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
-        db.Run("INSERT OR REPLACE INTO player_columns VALUES (?, ?, ?, ?)", account, table, name, text);
+        changed[std::string(name)] = std::move(text);
     }
+    if (changed.empty()) return;
+    db.Run("INSERT OR REPLACE INTO player_columns SELECT ?, ?, key, value FROM json_each(?)", account, table,
+           changed.dump());
     if (bytes == before) return;
     db.Run("UPDATE player_rows SET bytes = ? WHERE account = ? AND name = ?", bytes, account, table);
     if (bytes > before && StoredBytes(db, account) > kMaxAccountBytes) {

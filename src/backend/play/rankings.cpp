@@ -77,7 +77,7 @@ std::optional<RankOrder::Entry> StoredEntry(Context& context, const std::string&
 Reply WriteScore(Context& context) {
     const std::string column(RankingColumn(context));
     if (context.now < IntSetting(context.db, ResetSetting(column))) {
-        throw Refusal(428, "PreconditionRequiredException", "this ranking is being reset");
+        throw Refusal(428, protocol::ErrorKind::ranking_reset, "this ranking is being reset");
     }
     if (context.arguments.Text("table") != kScoreTable) throw BadRequest("scores go elsewhere");
     const Json& columns = context.arguments.Object("columns");
@@ -114,14 +114,23 @@ Reply GetOwnRank(Context& context) {
 }
 
 Reply GetTopRanks(Context& context) {
+    const std::string_view column = RankingColumn(context);
+    const std::int64_t limit = context.arguments.Int("limit", 1, kMaxListed);
+    std::optional<TopLists>& lists = context.memory.top_lists;
+    if (lists) {
+        const auto known = lists->answers.find({std::string(column), limit});
+        if (known != lists->answers.end()) return known->second;
+    }
     Query top = context.db.Select(
         "SELECT s.score_text, a.nickname, s.extra FROM scores s JOIN accounts a ON a.id = "
         "s.account WHERE s.ranking = ? AND s.score > 0 ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
-        RankingColumn(context), context.arguments.Int("limit", 1, kMaxListed));
+        column, limit);
     Json body;
     Json& rows = body["rows"] = Json::array();
     while (top.Next()) rows.push_back(RankRow(rows.size() + 1, top));
-    return Answer(body);
+    Reply reply = Answer(body);
+    if (lists) lists->answers.emplace(std::pair(std::string(column), limit), reply);
+    return reply;
 }
 
 int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Ticks pause) {

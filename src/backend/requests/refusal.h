@@ -2,41 +2,42 @@
 
 #include <stdexcept>
 
+#include "base/service_protocol.h"
+
 namespace ember::backend {
 
 // Thrown to answer a request with an error; whatever the request wrote is undone.
 //
-// The game tells errors apart by words in them ("serverStatus", "accessToken", "client_date",
-// "Gateway", "time"), so both texts are literals and never quote the request.
+// The game decides on the kind alone. The message is a literal and never quotes the request.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(int status, const char* error_code, const char* message)
-        : runtime_error(message), status(status), error_code(error_code) {}
+    Refusal(int status, protocol::ErrorKind kind, const char* message)
+        : runtime_error(message), status(status), kind(kind) {}
 
     int status;
-    const char* error_code;
+    protocol::ErrorKind kind;
 };
 
 inline Refusal BadRequest(const char* message) {
-    return {400, "BadParameterException", message};
+    return {400, protocol::ErrorKind::bad_request, message};
 }
 inline Refusal Forbidden(const char* message) {
-    return {403, "ForbiddenException", message};
+    return {403, protocol::ErrorKind::forbidden, message};
 }
 inline Refusal NotFound(const char* message) {
-    return {404, "NotFoundException", message};
+    return {404, protocol::ErrorKind::not_found, message};
 }
 inline Refusal Conflict(const char* message) {
-    return {409, "DuplicatedException", message};
+    return {409, protocol::ErrorKind::conflict, message};
 }
 inline Refusal TooLarge(const char* message) {
-    return {413, "TooLargeException", message};
+    return {413, protocol::ErrorKind::too_large, message};
 }
 inline Refusal Unacceptable(const char* message) {
-    return {422, "RejectedException", message};
+    return {422, protocol::ErrorKind::rejected, message};
 }
 inline Refusal TooFast() {
-    return {429, "TooManyRequestsException", "try again later"};
+    return {429, protocol::ErrorKind::too_many_requests, "try again later"};
 }
 
 }  // namespace ember::backend

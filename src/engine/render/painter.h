@@ -79,6 +79,7 @@ private:
     const AtlasRegion& RegionOf(const Sprite& sprite, double scale, bool grey) const;
     void DrawPatch(const AtlasRegion& region, const Texels& texels, const Rect& rect,
                    std::uint32_t tint) const;
+    bool IsOutOfSight(const TextLayout& layout, Vec2 origin, double spread, double shadow) const;
     void DrawGlyph(const PlacedGlyph& placed, Vec2 origin, double spread, std::uint32_t shade,
                    Color color) const;
 

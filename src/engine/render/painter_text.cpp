@@ -52,6 +52,7 @@ Color Faded(Color color, double alpha) {
 
 void Painter::DrawText(const TextLayout& layout, Vec2 origin, Color color, const TextEffects& effects) const {
     const double outline = effects.outline * layout.scale;
+    if (IsOutOfSight(layout, origin, outline, effects.shadow * layout.scale)) return;
     const auto draw_backing = [&](Vec2 place) {
         for (const PlacedGlyph& placed : layout.glyphs) {
             DrawGlyph(placed, place, outline, kNoShade, Faded(effects.outline_color, color.a));
@@ -64,6 +65,23 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, Color color, const
     for (const PlacedGlyph& placed : layout.glyphs) {
         DrawGlyph(placed, origin, 0, shade, placed.color ? Faded(*placed.color, color.a) : color);
     }
+}
+
+// Most of a long list that scrolls lies outside its clip, and its texts are passed over whole.
+bool Painter::IsOutOfSight(const TextLayout& layout, Vec2 origin, double spread, double shadow) const {
+    if (layout.glyphs.empty()) return true;
+    Rect pens{layout.glyphs.front().position, layout.glyphs.front().position};
+    double reach = 0;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        pens.min = {std::min(pens.min.x, placed.position.x), std::min(pens.min.y, placed.position.y)};
+        pens.max = {std::max(pens.max.x, placed.position.x), std::max(pens.max.y, placed.position.y)};
+        reach = std::max(reach, placed.size + spread);
+    }
+    // Each glyph keeps within its reach of its pen, as DrawGlyph tests; the shadow lies lower, and snapping
+    // moves a text by less than a pixel.
+    const Vec2 margin = Vec2(1, 1) * (reach + 2 / placement_.resolution);
+    const Rect ink{origin + pens.min - margin - Vec2(0, shadow), origin + pens.max + margin * 2};
+    return Intersection(PixelBounds(placement_.to_pixels, ink), placement_.clip).empty();
 }
 
 void Painter::DrawGlyph(const PlacedGlyph& placed, Vec2 origin, double spread, std::uint32_t shade,

@@ -17,6 +17,8 @@ public:
     virtual void Present(const DrawList& list) = 0;
     // The graphics card has forgotten its textures.
     virtual void OnDeviceReset() {}
+    // The window's pixels were lost, as when it was covered, and the next frame must be shown whole.
+    virtual void OnExposed() {}
 };
 
 // Null without a graphics card: one that is emulated on the processor is slower than our own painting.

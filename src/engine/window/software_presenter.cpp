@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/pixels/software_rasteriser.h"
 #include "engine/window/presenter.h"
 
@@ -15,18 +17,37 @@ public:
         }
     }
 
+    // Only what changed is painted, converted and sent to the window, which keeps the rest. A frame that
+    // changed nothing is not sent at all.
     void Present(const DrawList& list) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
-        PaintInSoftware(list, surface->w, surface->h, frame_);
-        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, frame_.pixels.data(),
-                          surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
-        SDL_UpdateWindowSurface(window_);
+        // A new surface, after a change of size, starts empty.
+        if (surface != surface_) frame_.Forget();
+        surface_ = surface;
+        const std::span<const PixelBox> changed = frame_.Paint(list, surface->w, surface->h);
+        if (changed.empty()) return;
+        const Pixmap& pixels = frame_.pixels();
+        const int bytes_per_pixel = surface->format->BytesPerPixel;
+        rects_.clear();
+        for (const PixelBox& box : changed) {
+            SDL_ConvertPixels(
+                box.width, box.height, SDL_PIXELFORMAT_XRGB8888, pixels.Row(box.y) + box.x, pixels.width * 4,
+                surface->format->format,
+                static_cast<Uint8*>(surface->pixels) + box.y * surface->pitch + box.x * bytes_per_pixel,
+                surface->pitch);
+            rects_.push_back({box.x, box.y, box.width, box.height});
+        }
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
+
+    void OnExposed() override { frame_.Forget(); }
 
 private:
     SDL_Window* window_;
-    Pixmap frame_;
+    SDL_Surface* surface_ = nullptr;
+    PaintedFrame frame_;
+    std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace

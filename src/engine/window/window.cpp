@@ -127,6 +127,10 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
     // SDL turns SIGINT and SIGTERM into this event too.
     if (event.type == SDL_QUIT) engine.Quit();
     if (event.type == SDL_RENDER_DEVICE_RESET) presenter_->OnDeviceReset();
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        presenter_->OnExposed();
     FeedInput(event);
 }
 

@@ -10,7 +10,7 @@ namespace ember {
 // A pooled object at a point of the field, still inactive. None when the pool has none to give.
 template <class T>
 T* EmitOnField(const std::string& name, Vec2 point = {}) {
-    T* content = PoolAssistant::main().Emit<T>(name, *SessionAssistant::main().contentsFolder);
+    T* content = PoolAssistant::main().Emit<T>(name, *SessionAssistant::main().contents_folder);
     if (content) content->object().SetWorldPosition(point);
     return content;
 }

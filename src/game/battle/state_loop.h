@@ -27,7 +27,7 @@ Routine StepStates(State state, StateRoutine<State> run) {
 template <class State>
 Routine RunStates(Component* owner, State first, StateRoutine<State> run,
                   std::function<bool()> interrupted = {}) {
-    const auto must_stop = [&] { return !Session::current().isPlaying || (interrupted && interrupted()); };
+    const auto must_stop = [&] { return !Session::current().is_playing || (interrupted && interrupted()); };
     if (must_stop()) co_return;
     const RoutineHandle states = owner->Start(detail::StepStates(first, std::move(run)));
     const ScopeGuard stop([states] { states.Stop(); });

@@ -10,7 +10,7 @@ namespace ember {
 // so the three differ only in what they tell the reader.
 struct AtlasAssistant {
     static const Sprite* GetIcon(std::string_view name) { return SpriteLibrary::main().Find(name); }
-    static const Sprite* GetThumnail(std::string_view name) { return GetIcon(name); }
+    static const Sprite* GetThumbnail(std::string_view name) { return GetIcon(name); }
     static const Sprite* GetField(std::string_view name) { return GetIcon(name); }
 };
 

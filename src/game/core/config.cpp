@@ -12,11 +12,11 @@ std::string Setting(std::string_view key, std::string_view fallback = {}) {
 
 }  // namespace
 
-std::string Config::clientAppID() {
+std::string Config::ClientAppId() {
     return Setting("client_app_id");
 }
 
-std::string Config::signatureKey() {
+std::string Config::SignatureKey() {
     return Setting("signature_key");
 }
 

@@ -8,8 +8,8 @@ namespace ember {
 // platform::Settings); the identifiers default to those of our own service.
 struct Config {
     // Never log these two. They name the app, and prove nothing about a player.
-    static std::string clientAppID();
-    static std::string signatureKey();
+    static std::string ClientAppId();
+    static std::string SignatureKey();
 
     static std::string chart_id();
     static std::string server_name();
@@ -19,9 +19,6 @@ struct Config {
     static std::string level_ranking_uuid();
     static std::string brother_ranking_uuid();
     static std::string damage_ranking_uuid();
-
-    // The service let this player in although it is closed to others.
-    static inline bool white_user = false;
 };
 
 }  // namespace ember

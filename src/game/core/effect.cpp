@@ -16,8 +16,8 @@ const ComponentClass<AnimationEffect> kClass;
 }  // namespace
 
 void IEffect::Play() {
-    if (life_routine_.running() || isStarted) return;
-    if (!object().parent()->parent()) object().SetParent(*SessionAssistant::main().contentsFolder);
+    if (life_routine_.running() || is_started) return;
+    if (!object().parent()->parent()) object().SetParent(*SessionAssistant::main().contents_folder);
     SetVisible(true);
     // Under a hidden parent it would never play, and so never come back.
     if (!visible()) return OnKill();
@@ -47,9 +47,9 @@ Routine IEffect::Live() {
         co_await NextFrame();
     }
     if (auto* trail = object().Get<TrailRenderer>()) trail->Clear();
-    isStarted = true;
+    is_started = true;
     Launch();
-    if (!killAfterLifetime) co_return;
+    if (!kill_after_lifetime) co_return;
     co_await Until([this] { return IsComplete(); });
     OnKill();
 }

@@ -12,14 +12,14 @@ public:
     // Returns it to the pool.
     void OnKill() override;
 
-    bool killAfterLifetime = true;
-    bool isStarted = false;
+    bool kill_after_lifetime = true;
+    bool is_started = false;
 
 protected:
     virtual void Launch() = 0;
     virtual bool IsComplete() = 0;
     // An override calls this form too.
-    virtual void Reset() { isStarted = false; }
+    virtual void Reset() { is_started = false; }
 
     // The clip of that name, with its sound.
     void PlayClip(const std::string& name);

@@ -13,7 +13,6 @@ const ComponentClass<GameCamera> kClass;
 constexpr int kTallScreenPixels = 1920;
 constexpr float kBaseSize = 6.3999996f;
 constexpr float kTallScreenSize = 7.5f;
-constexpr float kZoomedOutSize = 10;
 
 // Where the hero's feet stand, in the interface's units above the middle of the screen: just above the
 // panel below, or on the main stage high enough that the beginner missions and the chat's ticker lie on the
@@ -55,10 +54,6 @@ void GameCamera::PlaceGround() {
     shake_tweener_.Stop();
     camera->object().position = original_position_;
     effect_camera->object().position = original_position_;
-}
-
-void GameCamera::ZoomOut() {
-    ZoomTo(kZoomedOutSize);
 }
 
 void GameCamera::ZoomIn() {

@@ -13,7 +13,6 @@ class GameCamera final : public IAssistant<GameCamera> {
 public:
     // The present size over the base size: 1 when not zoomed.
     double ratio() const { return camera->orthographic_size / orthographic_size_; }
-    void ZoomOut();
     void ZoomIn();
     void Shake(double strength, double duration);
     // Back to the field's origin, the base size and the ground's usual height.

@@ -102,9 +102,9 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
         });
 }
 
-void LocalizationAssistant::RequriedLocalizationKeys() {
+void LocalizationAssistant::RequiredLocalizationKeys() {
     for (ILocalized* localized : Scene::main().root().GetAllInChildren<ILocalized>()) {
-        Guarded("localising", [&] { localized->RequriedLocalizationKeys(); });
+        Guarded("localising", [&] { localized->RequiredLocalizationKeys(); });
     }
     refresh.Raise();
 }

@@ -15,7 +15,7 @@ namespace ember {
 // A component whose texts depend on the language.
 class ILocalized {
 public:
-    virtual void RequriedLocalizationKeys() = 0;
+    virtual void RequiredLocalizationKeys() = 0;
 
 protected:
     ~ILocalized() = default;
@@ -38,7 +38,7 @@ public:
     void LearnLanguage(SystemLanguage language);
     void Use(Phrases phrases) { phrases_ = std::move(phrases); }
     // Has everything on screen read its texts again.
-    void RequriedLocalizationKeys();
+    void RequiredLocalizationKeys();
 
     // A key without a phrase shows as itself.
     const std::string& operator[](const std::string& key);

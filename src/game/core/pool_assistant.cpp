@@ -57,13 +57,13 @@ IContent* PoolAssistant::Take(const std::string& name) {
 
 IContent* PoolAssistant::Instantiate(const std::string& name) {
     if (!Templates::main().Contains(name)) {
-        LogError("{} Is Null!!", name);
+        LogError("There is no template {} to pool", name);
         return nullptr;
     }
     Object* made = nullptr;
     if (!Guarded(name, [&] { made = &Templates::main().Instantiate(name, *shelf_, false); })) return nullptr;
     if (IContent* content = made->Get<IContent>()) return content;
-    LogError("{} Is Not Found!!", name);
+    LogError("The template {} is not pooled content", name);
     made->Destroy();
     return nullptr;
 }

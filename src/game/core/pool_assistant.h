@@ -23,7 +23,7 @@ public:
         IContent* content = Take(name);
         T* wanted = content ? content->object().Get<T>() : nullptr;
         if (content && !wanted) {
-            LogError("{} Is Not ILiveContent!!", name);
+            LogError("The pooled {} is not of the kind asked for", name);
             Restore(*content);
         }
         return wanted;

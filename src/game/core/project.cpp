@@ -26,9 +26,10 @@ void ClearAll(auto&... signals) {
 }  // namespace
 
 void Project::ClearDelegates() {
-    ClearAll(onRefreshAccountLevel, onRefreshNickName, onFieldBGChange, onAppearBoss, onHitRir, onHitBoss,
-             onPrepareToMonsterDestroy, onPostToMonsterDestroy, onChangeWeapon, onPurchasedParts,
-             onRirStateChanged, onRirAttackStarted, onSwapZodo, onCompleteTutorial);
+    ClearAll(on_refresh_account_level, on_refresh_nick_name, on_field_bg_change, on_appear_boss, on_hit_rir,
+             on_hit_boss, on_prepare_to_monster_destroy, on_post_to_monster_destroy, on_change_weapon,
+             on_purchased_parts, on_rir_state_changed, on_rir_attack_started, on_swap_zodo,
+             on_complete_tutorial);
 }
 
 void Project::OpenURL(const std::string& url) {
@@ -47,7 +48,7 @@ std::string Project::SupportMailAddress() {
     return "support@" + site.substr(from, site.find_first_of("/:", from) - from);
 }
 
-std::string Project::internalAppLink() {
+std::string Project::InternalAppLink() {
     const auto& settings = platform::Current().settings;
     const std::string fallback = settings.Get("app_link", "https://example.org/emberstride");
     switch (platform::Current().device.kind) {

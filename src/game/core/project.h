@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 
 namespace ember {
 
+class IRule;
 class Monster;
 enum class AttackSubjectType : int32_t;
 enum class MonsterType : int32_t;
@@ -36,35 +38,37 @@ public:
         DailyBonus,
     };
 
-    static constexpr const char* productName = "Emberstride";
-    static constexpr const char* companyName = "Emberstride Team";
+    static constexpr const char* kProductName = "Emberstride";
+    static constexpr const char* kCompanyName = "Emberstride Team";
     static constexpr const char* version = "1.1.25";
-    static constexpr int versionCode = 83;
+    static constexpr int kVersionCode = 83;
 
     // The events of a play session. Its tear-down drops their listeners, so each session subscribes anew.
-    static inline Signal<> onRefreshAccountLevel;
-    static inline Signal<> onRefreshNickName;
-    static inline Signal<> onFieldBGChange;
-    static inline Signal<> onAppearBoss;
+    static inline Signal<> on_refresh_account_level;
+    static inline Signal<> on_refresh_nick_name;
+    static inline Signal<> on_field_bg_change;
+    static inline Signal<> on_appear_boss;
     // HP and maximum HP.
-    static inline Signal<double, double> onHitRir;
-    static inline Signal<double, double> onHitBoss;
+    static inline Signal<double, double> on_hit_rir;
+    static inline Signal<double, double> on_hit_boss;
     // An enemy's HP reached 0, and right afterwards the time to pay for it.
-    static inline Signal<Monster&, AttackSubjectType> onPrepareToMonsterDestroy;
-    static inline Signal<Monster&, MonsterType> onPostToMonsterDestroy;
-    static inline Signal<> onChangeWeapon;
-    static inline Signal<PartsID> onPurchasedParts;
-    static inline Signal<RirState> onRirStateChanged;
-    static inline Signal<> onRirAttackStarted;
+    static inline Signal<Monster&, AttackSubjectType> on_prepare_to_monster_destroy;
+    static inline Signal<Monster&, MonsterType> on_post_to_monster_destroy;
+    static inline Signal<> on_change_weapon;
+    static inline Signal<PartsID> on_purchased_parts;
+    static inline Signal<RirState> on_rir_state_changed;
+    static inline Signal<> on_rir_attack_started;
     // True rebuilds the mech in a new costume; false swaps between its parts and the whole.
-    static inline Signal<bool> onSwapZodo;
-    static inline Signal<> onCompleteTutorial;
+    static inline Signal<bool> on_swap_zodo;
+    static inline Signal<> on_complete_tutorial;
     static void ClearDelegates();
 
     // Whether a content is open now. `unlock_id` is the content whose opening is being announced, if any.
     static bool ContentUnLock(int content_id, int unlock_id = 0);
     // Plays on with the stage boss if the player is at one, else with the endless stage.
     static void RunMainStage();
+    // Enters a special mode's state; `prepare` is handed its rule before the rule loads.
+    static void RunMode(SceneState mode, std::function<void(IRule&)> prepare);
     static void OpenURL(const std::string& url);
     // An address on the game's own site, which the setting "site" names, in the player's language. An address
     // that names its own site stays as it is.
@@ -72,20 +76,20 @@ public:
     // Support's mail box, at the site's host.
     static std::string SupportMailAddress();
     // The store page of this app.
-    static std::string internalAppLink();
+    static std::string InternalAppLink();
     static void Quit();
 
     // Sets up the system services. One that fails or hangs gives the player the choice to retry or quit.
     Routine SetupAsync();
 
     GameContainer container;
-    StateMachine<SceneState> stateMachine{*this};
+    StateMachine<SceneState> state_machine{*this};
     // The id of a content that opened, or 0 when progress changed and every gate should look again.
-    Signal<int> onContentUnlock;
+    Signal<int> on_content_unlock;
     // The app is about to pause or quit. What listeners change is in the save that follows.
-    Signal<> onLeaving;
+    Signal<> on_leaving;
     float music_volume_max = 0.4f;
-    bool IsLoaded = false;
+    bool is_loaded = false;
     // The bottom menu's bubble is open, so the back key closes it instead of asking to quit.
     bool open_bubble = false;
 };

@@ -16,9 +16,9 @@ ScheduledTask::~ScheduledTask() {
 }
 
 void ScheduledTask::Update(Ticks current_time) {
-    if (!nextCall) return TrueTime::Unschedule(*this);
+    if (!next_call) return TrueTime::Unschedule(*this);
     // A copy, because the action usually replaces itself.
-    if (nextCall->time <= current_time) Guarded("scheduled task", std::function(nextCall->action));
+    if (next_call->time <= current_time) Guarded("scheduled task", std::function(next_call->action));
 }
 
 }  // namespace ember

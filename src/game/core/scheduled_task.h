@@ -32,12 +32,12 @@ public:
     virtual void Update(Ticks current_time);
 
     void SetNextCall(std::function<void()> action, float seconds) {
-        nextCall = NextCall::InSeconds(std::move(action), seconds);
+        next_call = NextCall::InSeconds(std::move(action), seconds);
     }
 
     // Scheduling a task replaces any other with the same identifier.
-    std::optional<std::string> uniqueID;
-    std::optional<NextCall> nextCall;
+    std::optional<std::string> unique_id;
+    std::optional<NextCall> next_call;
 };
 
 }  // namespace ember

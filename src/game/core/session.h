@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/signal.h"
@@ -17,20 +18,20 @@ struct Session {
 
     // None between levels.
     Ref<IRule> rule;
-    bool isPlaying = false;
+    bool is_playing = false;
 };
 
 // Starts a level by the name of its rule, and tears it down before the next.
 class SessionAssistant final : public IAssistant<SessionAssistant> {
 public:
-    // False when no level could be started.
-    Task<bool> StartLevel(std::string rule_name);
+    // False when no level could be started. `prepare` is given the rule before it loads.
+    Task<bool> StartLevel(std::string rule_name, std::function<void(IRule&)> prepare = {});
     Routine Quit();
 
     // The parent of the running rule and of the effects on the field.
-    Field<Object> contentsFolder{this, "contentsFolder"};
+    Field<Object> contents_folder{this, "contentsFolder"};
     // Raised as a tear-down begins, while the level is still whole: the last chance to credit what it owes.
-    Signal<> onQuitting;
+    Signal<> on_quitting;
     bool quitting = false;
 
 private:

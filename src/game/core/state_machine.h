@@ -51,9 +51,14 @@ public:
         if (!std::exchange(busy_, true)) owner_.Start(RunTransitions());
     }
 
+    // The state registered under `key`, or null.
+    State* Find(Key key) const {
+        const auto found = states_.find(key);
+        return found == states_.end() ? nullptr : found->second.get();
+    }
+
     // The default key while there is no current state.
     Key CurrentKey() const { return current_key_; }
-    State* CurrentState() const { return current_state_; }
     // A state is being left or entered, or waits to be.
     bool IsChanging() const { return busy_; }
 

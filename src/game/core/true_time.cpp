@@ -50,20 +50,21 @@ Ticks TrueTime::Now() {
 void TrueTime::Schedule(ScheduledTask& task) {
     auto& tasks = main().tasks_;
     for (ScheduledTask*& other : tasks) {
-        if (other == &task || (other && task.uniqueID && other->uniqueID == task.uniqueID)) other = nullptr;
+        if (other == &task || (other && task.unique_id && other->unique_id == task.unique_id))
+            other = nullptr;
     }
     tasks.push_back(&task);
-    if (IsKnown()) task.nextCall = task.OnStart(Now());
+    if (IsKnown()) task.next_call = task.OnStart(Now());
 }
 
 void TrueTime::Unschedule(ScheduledTask& task) {
     if (Exists()) std::ranges::replace(main().tasks_, &task, static_cast<ScheduledTask*>(nullptr));
 }
 
-void TrueTime::ReSchedule(const std::optional<std::string>& uniqueID, Ticks time) {
+void TrueTime::ReSchedule(const std::optional<std::string>& unique_id, Ticks time) {
     for (ScheduledTask* task : main().tasks_) {
-        if (!task || task->uniqueID != uniqueID) continue;
-        if (task->nextCall) task->nextCall->time = time;
+        if (!task || task->unique_id != unique_id) continue;
+        if (task->next_call) task->next_call->time = time;
         return;
     }
 }

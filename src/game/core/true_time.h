@@ -31,7 +31,7 @@ public:
     // one scheduled before the time is known starts when it arrives.
     static void Schedule(ScheduledTask& task);
     static void Unschedule(ScheduledTask& task);
-    static void ReSchedule(const std::optional<std::string>& uniqueID, Ticks time);
+    static void ReSchedule(const std::optional<std::string>& unique_id, Ticks time);
 
     std::optional<Ticks> daily_play_time() const { return daily_play_time_; }
     // Also queues the profile's column.

@@ -150,7 +150,7 @@ Routine ChartLoader::Download(std::vector<ChartFile> files, std::function<void()
 // The old cache file stays until the new one is complete.
 bool ChartLoader::SaveChart(const ChartFile& file, const ServerResponse& answer) {
     try {
-        if (!answer.IsSuccess()) throw ChartError(answer.status_code() + " " + answer.message());
+        if (!answer.IsSuccess()) throw ChartError(std::to_string(answer.status()) + " " + answer.message());
         const ChartEntry& chart = *FindChart(file.name);
         const std::vector<platform::Row> rows = answer.Rows();
         Charts scratch;
@@ -181,7 +181,7 @@ Routine ChartLoader::LoadCharts(Charts& charts) {
 
 Routine ChartLoader::LoadChart(Charts& charts, ChartFile file) {
     if (!FindChart(file.name)) {
-        LogWarning("Deserialize Failed!! {}", file.name);
+        LogWarning("The chart {} cannot be read", file.name);
         co_return;
     }
     if (ReadCacheFile(charts, file.name)) co_return;

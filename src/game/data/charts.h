@@ -121,10 +121,10 @@ struct Charts {
     WeaponMaxUpMapper weapon_maxup{"weapon_maxup"};
     WeaponProficiencyMapper weapon_proficiency{"wp_grade"};
 
-    ZodOStatMapper zodo_stat{"zodo_stat"};
-    ZodOPartsMapper zodo_parts{"zodo_parts"};
-    ZodOMaxUpMapper zodo_maxup{"zodo_maxup"};
-    ZodOCostumeMapper zodo_costume{"zodo_costume"};
+    ZodoStatMapper zodo_stat{"zodo_stat"};
+    ZodoPartsMapper zodo_parts{"zodo_parts"};
+    ZodoMaxUpMapper zodo_maxup{"zodo_maxup"};
+    ZodoCostumeMapper zodo_costume{"zodo_costume"};
 };
 
 }  // namespace ember

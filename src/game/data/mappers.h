@@ -141,9 +141,9 @@ using WeaponLevelMapper = ChartTable<WeaponLevelDesign>;
 using WeaponMaxUpMapper = ChartTable<WeaponMaxUpDesign>;
 using WeaponProficiencyMapper = ChartTable<WeaponProficiencyDesign>;
 
-using ZodOStatMapper = ChartTable<ZodOStatDesign>;
-using ZodOPartsMapper = ChartTable<ZodOPartsDesign>;
-using ZodOMaxUpMapper = ChartTable<ZodOMaxUpDesign>;
-using ZodOCostumeMapper = ChartTable<ZodOCostumeDesign>;
+using ZodoStatMapper = ChartTable<ZodoStatDesign>;
+using ZodoPartsMapper = ChartTable<ZodoPartsDesign>;
+using ZodoMaxUpMapper = ChartTable<ZodoMaxUpDesign>;
+using ZodoCostumeMapper = ChartTable<ZodoCostumeDesign>;
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "game/equipment/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/equipment_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -32,14 +33,11 @@ void PutInSlot(const Gear& gear) {
 
 void Equip(const Gear& gear) {
     if (!gear.item().retention() || (!gear.IsWeapon() && gear.IsEquipped())) return;
-    PutInSlot(gear);
-    Save(gear.IsWeapon() ? PlayerTable::user_weapon : PlayerTable::user_accessory);
+    if (!Commit({.apply = [&gear] { PutInSlot(gear); }})) return;
     if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);
 
-    AbilityAssistant::main().Refresh();
-    if (gear.IsWeapon()) Project::onChangeWeapon.Raise();
+    if (gear.IsWeapon()) Project::on_change_weapon.Raise();
     EquipmentChanged().Raise();
-    ItemCounter::refresh.Raise();
     PlaySound("equip");
 }
 

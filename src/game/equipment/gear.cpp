@@ -104,11 +104,6 @@ bool Gear::CanBeEquipped() const {
     return item().retention() && !IsEquipped();
 }
 
-bool Gear::HasCopiesToMerge() const {
-    // A row without a count would call every piece ready.
-    return mix_count() > 0 && item().count() >= mix_count();
-}
-
 bool Gear::CanMerge() const {
     return MergesAvailable(*this) > 0;
 }

@@ -30,9 +30,7 @@ struct Gear {
     int last_level() const;
     bool IsEquipped() const;
     bool CanBeEquipped() const;
-    // Spare copies enough for one merge, whether or not the merge leads anywhere.
-    bool HasCopiesToMerge() const;
-    // The same, for a piece that merges into another.
+    // Spare copies enough for one merge, for a piece that merges into another.
     bool CanMerge() const;
 
     std::string IconName() const;

@@ -8,6 +8,7 @@
 #include "game/equipment/entry.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -55,16 +56,13 @@ bool AddMergedCopies(const Gear& into, int copies) {
 }
 
 std::optional<Merged> MergeCopies(const Gear& gear, int merges) {
-    std::optional<Merged> merged = TakeCopiesToMerge(gear, merges);
-    if (merged) merged->was_new = AddMergedCopies(merged->into, merged->copies);
+    std::optional<Merged> merged;
+    Commit({.apply = [&] {
+        merged = TakeCopiesToMerge(gear, merges);
+        if (merged) merged->was_new = AddMergedCopies(merged->into, merged->copies);
+    }});
+    if (merged) EquipmentChanged().Raise();
     return merged;
-}
-
-void SaveMerges(bool weapons) {
-    Save(weapons ? PlayerTable::user_weapon : PlayerTable::user_accessory);
-    AbilityAssistant::main().Refresh();
-    EquipmentChanged().Raise();
-    ItemCounter::refresh.Raise();
 }
 
 }  // namespace ember

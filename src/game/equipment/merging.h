@@ -20,16 +20,13 @@ struct Merged {
 std::optional<Gear> MergeTarget(const Gear& gear);
 // How many merges the spare copies allow now; 0 for a piece that merges into nothing.
 int MergesAvailable(const Gear& gear);
-// Merges `merges` times, or as often as the spare copies allow if that is fewer. Nothing happens when not one
-// merge can be made. The records change at once; the caller saves their table with `SaveMerges`.
+// Merges `merges` times, or as often as the spare copies allow if that is fewer, in one change. Nothing
+// happens when not one merge can be made.
 std::optional<Merged> MergeCopies(const Gear& gear, int merges);
 // The two halves of a merge, for merging many pieces at once before any result is granted: the first takes
 // the spare copies and says what they make (with `was_new` not yet known), the second grants that and tells
-// whether the piece is new. Copies saturate.
+// whether the piece is new. Copies saturate. Both belong inside one change.
 std::optional<Merged> TakeCopiesToMerge(const Gear& gear, int merges);
 bool AddMergedCopies(const Gear& into, int copies);
-// One row update of the weapons' or the accessories' table, which the gateway sends until it is confirmed;
-// then the abilities and the pages are refreshed.
-void SaveMerges(bool weapons);
 
 }  // namespace ember

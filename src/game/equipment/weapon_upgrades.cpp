@@ -91,7 +91,7 @@ bool LevelUp(WeaponItem& weapon) {
     QuestAssistant::Refresh(1, NewbieType::levelup_weapon);
     RecountHeroLevel();
     Report("weapon_lvup", "log_weapon_levelup", weapon, {"weapon_lv", weapon.level()}, prices);
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 

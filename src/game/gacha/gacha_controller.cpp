@@ -35,7 +35,7 @@ void GachaController::Summon(const GachaRequest& request) {
     if (!request.CanBePaid()) return AnswerShortage(request);
     if (request.type != GachaType::ads) return Begin(request);
 
-    if (request.starts_cooldown && request.track->item().schedule.isPlaying()) return;
+    if (request.starts_cooldown && request.track->item().schedule.IsPlaying()) return;
     Online::main().ShowRewardAds(Online::AdsType::other, [this, request](bool watched) {
         if (watched && !draw_.running()) Begin(request);
     });
@@ -62,8 +62,6 @@ Routine GachaController::ShowRewardPage(GachaRequest request) {
     // On the page, so that the show ends when the page does.
     co_await page->Start(page->Show(*prizes));
     if (!page->IsOpen()) Toast::Show(0, Phrase("gacha/delivered"));
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
     EquipmentChanged().Raise();
     completed.Raise(level_before);
 }

@@ -4,6 +4,7 @@
 #include "game/gacha/gacha_analytics.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/accessory_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -79,12 +80,14 @@ std::optional<std::vector<GachaPrize>> SettleDraw(const GachaRequest& request, c
     for (const RewardItem& line : result) prizes.push_back({line, IsNew(line), track.IsRare(line.Grade())});
     const GachaReport report(request);
 
-    for (const Price& price : request.prices) CurrentUser::main().Add(price.item, -price.amount);
-    std::vector<RowUpdate> changes = Grant(result);
-    AdvanceTrack(request);
-    changes.emplace_back(PlayerTable::user_inventory);
-    changes.emplace_back(PlayerTable::user_gacha, std::exchange(track.item().param, {}));
-    Save(std::move(changes));
+    // The caller tells the player of a draw that cannot be paid.
+    std::vector<Price> prices = request.prices;
+    for (Price& price : prices) price.when_short = [] {};
+    const auto advance = [&request]() -> std::vector<RowUpdate> {
+        AdvanceTrack(request);
+        return {{PlayerTable::user_gacha, std::exchange(request.track->item().param, {})}};
+    };
+    if (!Commit({.prices = std::move(prices), .goods = result, .record = advance})) return std::nullopt;
 
     if (track.category == GachaCategory::weapon) CountWeaponQuests(request.reward_count, prizes);
     report.Send(result);

@@ -50,7 +50,7 @@ void GachaPage::Refresh() {
 
 void GachaPage::RefreshFreeDraws() {
     const GachaItem& item = track().item();
-    const bool ready = !item.schedule.isPlaying();
+    const bool ready = !item.schedule.IsPlaying();
     btn_ads->set_interactable(ready);
     ads_dot->SetActive(ready);
     txt_ads_count->set_text(Phrase("gacha/summon_count", item.ads_design().reward_count));

@@ -54,7 +54,7 @@ GachaItem& GachaTrack::item() const {
 }
 
 bool GachaTrack::HasSomethingToTake() const {
-    return !item().schedule.isPlaying() || item().enable_core_gacha() || item().next_reward();
+    return !item().schedule.IsPlaying() || item().enable_core_gacha() || item().next_reward();
 }
 
 bool GachaTrack::IsRare(int grade) const {

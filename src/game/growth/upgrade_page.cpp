@@ -55,7 +55,7 @@ void UpgradePage::OnChosen(int index) {
     // The two lists share the taller page: what was made taller on one stays so on the other.
     const std::string name = tabs->NameOf(index);
     expander->Offer(name == TabName(UpgradeTab::art) || name == TabName(UpgradeTab::skill));
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace ember

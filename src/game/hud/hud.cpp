@@ -21,7 +21,7 @@ void Hud::PreBind() {
 }
 
 void Hud::Bind() {
-    disposer += Project::onAppearBoss.Subscribe([this] { boss_gauge_indicator->Show(); });
+    disposer += Project::on_appear_boss.Subscribe([this] { boss_gauge_indicator->Show(); });
 }
 
 }  // namespace ember

@@ -24,7 +24,9 @@ using enum ParameterID;
 
 constexpr double kPowerSettleSeconds = 1;
 
+// A ladder at grade 0 has bought nothing yet, and grade 0 has no row.
 double MasteryBonus(int grade, int WeaponProficiencyDesign::* link, ParameterID type) {
+    if (grade < 1) return 0;
     return FlatBonus(RowOrBlank(ChartAssistant::main().weapon_proficiency, grade).*link, type);
 }
 
@@ -40,7 +42,7 @@ struct Sources {
           weapon(SumWeapons(user)),
           tier(SumTierAbilities(user)),
           contest(SumContests(user)),
-          zodo(SumZodO(user)),
+          zodo(SumZodo(user)),
           skill(SumSkills(user)) {}
 
     BonusSums art, costume, weapon, tier, contest, zodo, skill;
@@ -66,10 +68,11 @@ void SumHero(AbilityParameters& out, const Sources& sources, const CurrentUser& 
 
     out.parameter_critical_rate = Saturate(Sum(critical_probability, art, costume, weapon, tier, contest));
     out.parameter_critical_damage_rate = Sum(critical_damage_rate, art, costume, weapon, zodo, tier, contest);
-    out.SUPER_CRITICAL_RATE = Saturate(Sum(super_critical_rate, art, costume, weapon, zodo, tier, contest));
-    out.paramteter_super_critical_damage_rate =
+    out.parameter_super_critical_rate =
+        Saturate(Sum(super_critical_rate, art, costume, weapon, zodo, tier, contest));
+    out.parameter_super_critical_damage_rate =
         Sum(super_critical_damage_rate, art, costume, weapon, zodo, tier, contest);
-    out.ULTRA_CRITICAL_RATE =
+    out.parameter_ultra_critical_rate =
         Saturate(weapon[ultra_critical_rate] +
                  AbilityAssistant::GetRingProficiencyAbility(user.ring_grade(), ultra_critical_rate));
     out.parameter_ultra_critical_damage_rate =
@@ -162,18 +165,18 @@ void AbilityAssistant::Refresh() {
     SumSkillAndMech(*this, sources);
     SumEconomy(*this, sources);
     SumModes(*this, sources);
-    _move_speed = default_move_speed();
+    base_move_speed = default_move_speed();
 
-    skill_durationtime_observer.Push(SKILL_DURATION_TIME());
-    skill_cooltime_observer.Push(SKILL_COOL_TIME());
-    zodo_cooltime_observer.Push(RIR_Z_COOLTIME());
-    zodo_combinetime_observer.Push(RIR_Z_DURATION_TIME());
+    skill_durationtime_observer.Push(SkillDurationTime());
+    skill_cooltime_observer.Push(SkillCoolTime());
+    zodo_cooltime_observer.Push(RirZCoolTime());
+    zodo_combinetime_observer.Push(RirZDurationTime());
 
-    _attack = GetDefaultAttack(user.total_rir_level());
-    MAX_HP = GetDefaultHP(user.total_rir_level());
-    confirm_critical = IsCertain(CRITICAL_RATE());
-    confirm_super_critical = IsCertain(SUPER_CRITICAL_RATE);
-    confirm_ultra_critical = IsCertain(ULTRA_CRITICAL_RATE);
+    base_attack = GetDefaultAttack(user.total_rir_level());
+    max_hp = GetDefaultHP(user.total_rir_level());
+    confirm_critical = IsCertain(CriticalRate());
+    confirm_super_critical = IsCertain(parameter_super_critical_rate);
+    confirm_ultra_critical = IsCertain(parameter_ultra_critical_rate);
     AnnouncePower();
 }
 
@@ -189,7 +192,7 @@ double AbilityAssistant::GetParameterHP() const {
 double AbilityAssistant::GetParameterAttack() const {
     const ParameterID type = extra_attack_rate;
     return RateUp(GetWeaponAbility(equip_attack_rate) + GetArtAbility(type) + GetCostumeAbility(type) +
-                  GetZodOAbility(type) + GetTierAbility(type) + GetContestAbility(type) +
+                  GetZodoAbility(type) + GetTierAbility(type) + GetContestAbility(type) +
                   GetPendantAbility(type));
 }
 
@@ -223,8 +226,8 @@ double AbilityAssistant::GetContestAbility(ParameterID type) const {
     return SumContests(CurrentUser::main())[type];
 }
 
-double AbilityAssistant::GetZodOAbility(ParameterID type) const {
-    return SumZodO(CurrentUser::main())[type];
+double AbilityAssistant::GetZodoAbility(ParameterID type) const {
+    return SumZodo(CurrentUser::main())[type];
 }
 
 double AbilityAssistant::GetSkillAbility(ParameterID type) const {
@@ -251,13 +254,13 @@ double AbilityAssistant::GetPendantProficiencyAbility(int grade, ParameterID typ
     return MasteryBonus(grade, &WeaponProficiencyDesign::link_pendant_param, type);
 }
 
-int AbilityAssistant::RANKING_POWER() const {
+int AbilityAssistant::RankingPower() const {
     const double stats[] = {default_super_critical_damage(),
                             parameter_attack_speed,
                             static_cast<double>(parameter_critical_rate),
                             parameter_move_speed,
-                            static_cast<double>(SUPER_CRITICAL_RATE),
-                            static_cast<double>(ULTRA_CRITICAL_RATE)};
+                            static_cast<double>(parameter_super_critical_rate),
+                            static_cast<double>(parameter_ultra_critical_rate)};
     double power = 0;
     int id = 1;
     for (const double stat : stats) {
@@ -268,7 +271,7 @@ int AbilityAssistant::RANKING_POWER() const {
 }
 
 void AbilityAssistant::AnnouncePower() {
-    const int power = RANKING_POWER();
+    const int power = RankingPower();
     if (power == ranking_power_) return;
     if (!toast_pending_) {
         toast_pending_ = true;

@@ -33,7 +33,7 @@ public:
     double GetContestAbility(ParameterID type) const;
     double GetRingAbility(ParameterID type) const;
     double GetPendantAbility(ParameterID type) const;
-    double GetZodOAbility(ParameterID type) const;
+    double GetZodoAbility(ParameterID type) const;
     double GetSkillAbility(ParameterID type) const;
 
     // What a grade gives, whether or not the player holds it.
@@ -50,39 +50,39 @@ public:
     double core_attack_multiple() const;
     double GetDefaultHP(int level) const;
     double GetDefaultAttack(int level) const;
-    double ATTACK() const;
+    double AttackPower() const;
 
     // The three grades of critical hit.
-    int CRITICAL_RATE() const;
-    bool IS_CRITICAL() const;
+    int CriticalRate() const;
+    bool RollCritical();
     double default_critical_damage_rate() const;
     double default_critical_damage() const;
-    double CRITICAL_DAMAGE() const;
-    bool IS_SUPER_CRITICAL() const;
+    double CriticalDamage() const;
+    bool RollSuperCritical();
     double default_super_critical_damage_rate() const;
     double default_super_critical_damage() const;
-    double SUPER_CRITICAL_DAMAGE() const;
-    bool IS_ULTRA_CRITICAL() const;
+    double SuperCriticalDamage() const;
+    bool RollUltraCritical();
     double default_ultra_critical_damage_rate() const;
     double default_ultra_critical_damage() const;
-    double ULTRA_CRITICAL_DAMAGE() const;
+    double UltraCriticalDamage() const;
 
     // Movement.
     double default_move_speed() const;
-    float MOVE_SPEED() const;
-    float STRIKE_MOVE_SPEED() const;
+    float MoveSpeed() const;
+    float StrikeMoveSpeed() const;
     double default_attack_speed() const;
-    float ATTACK_SPEED() const;
+    float AttackSpeed() const;
     // Whether a hit knocks the hero back.
-    bool IS_KNOCKBACK() const;
+    bool RollKnockback();
 
     // The active skill, whose bonuses apply while it is learnt and not cooling down.
     bool is_skill_cooltime = false;
     Observable<float> skill_durationtime_observer;
     Observable<float> skill_cooltime_observer;
     bool is_lock_skill() const;
-    float SKILL_DURATION_TIME() const;
-    float SKILL_COOL_TIME() const;
+    float SkillDurationTime() const;
+    float SkillCoolTime() const;
 
     // The mech.
     bool is_zodo_combine = false;
@@ -90,35 +90,33 @@ public:
     Observable<float> zodo_cooltime_observer;
     Observable<float> zodo_combinetime_observer;
     bool zodo_unlock() const;
-    int RIR_Z_ATTACK_PROBABILITY() const;
-    bool IS_ZODO_ATTACK() const;
-    float RIR_Z_COOLTIME() const;
-    float RIR_Z_DURATION_TIME() const;
+    int RirZAttackProbability() const;
+    bool RollZodoAttack();
+    float RirZCoolTime() const;
+    float RirZDurationTime() const;
     double default_rir_z_damage() const { return RateUp(rir_z_parameter_damage); }
-    double RIR_Z_DAMAGE() const;
+    double RirZDamage() const;
     // The mech's attack doubles the hero's speed until three seconds after the last one.
     void StartMoveSpeedBuff();
     void ResetMoveSpeedBuff();
 
     // The combat power.
-    int RANKING_POWER() const;
+    int RankingPower() const;
     // Rank and power, raised once a changed power has settled and been written to the ranking.
     Signal<int, int> power_ranked;
 
     // The selected stage.
-    int MAX_ROUND_IN_STAGE() const;
+    int MaxRoundInStage() const;
     double monster_hp_parameter() const;
     double boss_hp_parameter() const;
-    double monster_hp_rate() const { return RateDown(monster_hp_parameter()); }
-    double boss_hp_rate() const { return RateDown(boss_hp_parameter()); }
     double monster_hp() const;
     double boss_hp() const;
     double mimic_hp() const;
-    float BOSS_TIME() const;
+    float BossTime() const;
     int mimic_appear_rate() const;
-    bool IS_APPEAR_MIMIC() const;
-    bool IS_APPEAR_UFO() const;
-    bool IS_UFO_JACKPOT() const;
+    bool RollMimicAppears();
+    bool RollUfoAppears();
+    bool RollUfoJackpot();
 
     // Round rewards, with jackpot and buff. The normal ones also raise the player's best gains.
     double GetNormalRoundGameMoney(double value) const;
@@ -137,31 +135,28 @@ public:
     // Levels and workouts.
     int max_level() const;
     double GetLevelupPrice(int current_level, int next_level) const;
-    double rir_levelup_price_decrease_rate() const {
-        return RateDown(parameter_rir_levelup_price_decrease_rate);
-    }
-    double WORKOUT_REWARD_RATE() const { return RateUp(parameter_workout_reward_rate); }
-    double WORKOUT_UPGRADE_PRICE_RATE() const { return RateDown(parameter_workout_upgrade_price_rate); }
-    int DECREASE_WORKOUT_TIME() const;
+    double WorkoutRewardRate() const { return RateUp(parameter_workout_reward_rate); }
+    double WorkoutUpgradePriceRate() const { return RateDown(parameter_workout_upgrade_price_rate); }
+    int DecreaseWorkoutTime() const;
 
     // Defence, for the selected defence stage.
-    int DEFENCE_TIME() const;
+    int DefenceTime() const;
     double special_dungeon_01_gain_rate() const { return RateUp(parameter_special_dungeon_01_gain_rate); }
     double special_dungeon_02_gain_rate() const { return RateUp(parameter_special_dungeon_02_gain_rate); }
     double GetRewardDefenceKill(double count) const;
     double GetRewardDefenceWave(double count) const;
 
     // The brother dungeon and the huge boss.
-    int BROTHER_DUNGEON_TIME() const;
-    double EARNING_WEAPON_UPGRADE_RATE() const { return RateUp(parameter_earning_weapon_upgrade_rate); }
-    double EARNING_WEAPON_MAXUP_RATE() const { return RateUp(parameter_earning_weapon_maxup_rate); }
-    double BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE() const {
+    int BrotherDungeonTime() const;
+    double EarningWeaponUpgradeRate() const { return RateUp(parameter_earning_weapon_upgrade_rate); }
+    double EarningWeaponMaxUpRate() const { return RateUp(parameter_earning_weapon_maxup_rate); }
+    double BrotherDungeonMonsterHpDecreaseRate() const {
         return RateDown(parameter_brother_dungeon_monster_hp_decrease_rate);
     }
-    int BROTHER_APPEAR_PROBABILITY() const;
-    bool IS_BROTHER_APPEAR() const;
-    // The share of IS_BROTHER_APPEAR's rolls that find a brother, from 0 to 1.
-    double BROTHER_APPEAR_SHARE() const;
+    int BrotherAppearProbability() const;
+    bool RollBrotherAppears();
+    // The share of RollBrotherAppears's rolls that find a brother, from 0 to 1.
+    double BrotherAppearShare() const;
     double GetHugeBossDamageReward(double design_reward) const {
         return RateUp(parameter_huge_boss_reward_rate) * design_reward;
     }

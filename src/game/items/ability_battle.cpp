@@ -77,16 +77,16 @@ double AbilityAssistant::GetDefaultAttack(int level) const {
     return core_attack_multiple() * GetParameterAttack() * GetLevelAttack(level);
 }
 
-double AbilityAssistant::ATTACK() const {
-    return _attack * SkillFactor(parameter_attack_skill) * AttackBuff();
+double AbilityAssistant::AttackPower() const {
+    return base_attack * SkillFactor(parameter_attack_skill) * AttackBuff();
 }
 
-int AbilityAssistant::CRITICAL_RATE() const {
+int AbilityAssistant::CriticalRate() const {
     return AddWhole(Hero().critical_rate, parameter_critical_rate);
 }
 
-bool AbilityAssistant::IS_CRITICAL() const {
-    return RollChance(CRITICAL_RATE());
+bool AbilityAssistant::RollCritical() {
+    return RollChance(CriticalRate());
 }
 
 double AbilityAssistant::default_critical_damage_rate() const {
@@ -94,32 +94,32 @@ double AbilityAssistant::default_critical_damage_rate() const {
 }
 
 double AbilityAssistant::default_critical_damage() const {
-    return _attack * default_critical_damage_rate();
+    return base_attack * default_critical_damage_rate();
 }
 
-double AbilityAssistant::CRITICAL_DAMAGE() const {
+double AbilityAssistant::CriticalDamage() const {
     return default_critical_damage() * SkillFactor(parameter_critical_damage_skill) * AttackBuff();
 }
 
-bool AbilityAssistant::IS_SUPER_CRITICAL() const {
-    return RollChance(SUPER_CRITICAL_RATE);
+bool AbilityAssistant::RollSuperCritical() {
+    return RollChance(parameter_super_critical_rate);
 }
 
 double AbilityAssistant::default_super_critical_damage_rate() const {
-    return RateUp(paramteter_super_critical_damage_rate);
+    return RateUp(parameter_super_critical_damage_rate);
 }
 
 double AbilityAssistant::default_super_critical_damage() const {
     return default_critical_damage() * default_super_critical_damage_rate();
 }
 
-double AbilityAssistant::SUPER_CRITICAL_DAMAGE() const {
+double AbilityAssistant::SuperCriticalDamage() const {
     return default_super_critical_damage() * SkillFactor(parameter_super_critical_damage_skill) *
            AttackBuff();
 }
 
-bool AbilityAssistant::IS_ULTRA_CRITICAL() const {
-    return RollChance(ULTRA_CRITICAL_RATE);
+bool AbilityAssistant::RollUltraCritical() {
+    return RollChance(parameter_ultra_critical_rate);
 }
 
 double AbilityAssistant::default_ultra_critical_damage_rate() const {
@@ -130,7 +130,7 @@ double AbilityAssistant::default_ultra_critical_damage() const {
     return default_super_critical_damage() * default_ultra_critical_damage_rate();
 }
 
-double AbilityAssistant::ULTRA_CRITICAL_DAMAGE() const {
+double AbilityAssistant::UltraCriticalDamage() const {
     return default_ultra_critical_damage() * SkillFactor(parameter_critical_damage_skill) * AttackBuff();
 }
 
@@ -138,25 +138,25 @@ double AbilityAssistant::default_move_speed() const {
     return parameter_move_speed / kPointsPerSpeed + Hero().move_speed;
 }
 
-float AbilityAssistant::MOVE_SPEED() const {
+float AbilityAssistant::MoveSpeed() const {
     const double buff = CurrentUser::main()[BuffID::buff_02].factor();
-    return static_cast<float>(_move_speed * SkillFactor(parameter_move_speed_skill) * buff *
+    return static_cast<float>(base_move_speed * SkillFactor(parameter_move_speed_skill) * buff *
                               zodo_move_speed_buff);
 }
 
-float AbilityAssistant::STRIKE_MOVE_SPEED() const {
-    return Hero().strike_move_speed * MOVE_SPEED();
+float AbilityAssistant::StrikeMoveSpeed() const {
+    return Hero().strike_move_speed * MoveSpeed();
 }
 
 double AbilityAssistant::default_attack_speed() const {
     return parameter_attack_speed / kPointsPerSpeed + Hero().attack_speed;
 }
 
-float AbilityAssistant::ATTACK_SPEED() const {
+float AbilityAssistant::AttackSpeed() const {
     return static_cast<float>(default_attack_speed() * SkillFactor(parameter_attack_speed_skill));
 }
 
-bool AbilityAssistant::IS_KNOCKBACK() const {
+bool AbilityAssistant::RollKnockback() {
     return !RollChance(Saturate(knockback_dodge_rate));
 }
 
@@ -168,12 +168,12 @@ double AbilityAssistant::SkillFactor(double rate) const {
     return is_skill_cooltime || is_lock_skill() ? 1 : RateUp(rate);
 }
 
-float AbilityAssistant::SKILL_DURATION_TIME() const {
+float AbilityAssistant::SkillDurationTime() const {
     return static_cast<float>(RateUp(parameter_active_skill_time_rate) *
                               (Hero().skill_time + parameter_active_skill_time));
 }
 
-float AbilityAssistant::SKILL_COOL_TIME() const {
+float AbilityAssistant::SkillCoolTime() const {
     return static_cast<float>(RateDown(parameter_active_skill_cooltime_rate) *
                               (Hero().skill_cooltime - parameter_active_skill_cooltime));
 }
@@ -182,25 +182,25 @@ bool AbilityAssistant::zodo_unlock() const {
     return CurrentUser::main().OwnsEveryPart();
 }
 
-int AbilityAssistant::RIR_Z_ATTACK_PROBABILITY() const {
+int AbilityAssistant::RirZAttackProbability() const {
     return AddWhole(DefaultValue(kMechAttackRow).set_prob, parameter_rir_z_increase_attack_rate);
 }
 
-bool AbilityAssistant::IS_ZODO_ATTACK() const {
-    return RollChance(RIR_Z_ATTACK_PROBABILITY());
+bool AbilityAssistant::RollZodoAttack() {
+    return RollChance(RirZAttackProbability());
 }
 
-float AbilityAssistant::RIR_Z_COOLTIME() const {
+float AbilityAssistant::RirZCoolTime() const {
     return DefaultValue(kMechCoolTimeRow).set_time *
            static_cast<float>(RateDown(parameter_rir_z_decrease_cooltime_rate));
 }
 
-float AbilityAssistant::RIR_Z_DURATION_TIME() const {
+float AbilityAssistant::RirZDurationTime() const {
     return DefaultValue(kMechDurationRow).set_time *
            static_cast<float>(RateUp(parameter_rir_z_increase_time_rate));
 }
 
-double AbilityAssistant::RIR_Z_DAMAGE() const {
+double AbilityAssistant::RirZDamage() const {
     return default_super_critical_damage() * default_rir_z_damage() *
            SkillFactor(parameter_super_critical_damage_skill) * AttackBuff();
 }

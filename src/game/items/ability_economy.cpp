@@ -44,7 +44,7 @@ double SpecialRoundCores(double rate, float multiple) {
 
 }  // namespace
 
-int AbilityAssistant::MAX_ROUND_IN_STAGE() const {
+int AbilityAssistant::MaxRoundInStage() const {
     return Stage().normal_count - parameter_round_in_stage + 1;
 }
 
@@ -53,8 +53,7 @@ double AbilityAssistant::MonsterHPCurve() const {
     const StageSettingDesign& stage = Stage();
     // First, because reading the stage may end a travel and with it change the round.
     const int stage_number = user.stage_number();
-    const double step =
-        (stage.normal_max_hp - stage.normal_min_hp) / stage.stage_count / MAX_ROUND_IN_STAGE();
+    const double step = (stage.normal_max_hp - stage.normal_min_hp) / stage.stage_count / MaxRoundInStage();
     return stage.normal_min_hp + step * stage_number * user.round();
 }
 
@@ -71,7 +70,7 @@ double AbilityAssistant::mimic_hp() const {
     return std::trunc(MonsterHPCurve() * Stage().bonus_hp_multiple);
 }
 
-float AbilityAssistant::BOSS_TIME() const {
+float AbilityAssistant::BossTime() const {
     return Stage().boss_limit_time;
 }
 
@@ -79,15 +78,15 @@ int AbilityAssistant::mimic_appear_rate() const {
     return AddWhole(Stage().bonus_probability, parameter_mimic_appear_rate);
 }
 
-bool AbilityAssistant::IS_APPEAR_MIMIC() const {
+bool AbilityAssistant::RollMimicAppears() {
     return RollChance(mimic_appear_rate());
 }
 
-bool AbilityAssistant::IS_APPEAR_UFO() const {
-    return RollChance(RowOrBlank(ChartAssistant::main().special_reward, 1).proability_create);
+bool AbilityAssistant::RollUfoAppears() {
+    return RollChance(RowOrBlank(ChartAssistant::main().special_reward, 1).probability_create);
 }
 
-bool AbilityAssistant::IS_UFO_JACKPOT() const {
+bool AbilityAssistant::RollUfoJackpot() {
     return RollChance(Saturate(ufo_jackpot_rate));
 }
 
@@ -141,11 +140,11 @@ double AbilityAssistant::GetLevelupPrice(int current_level, int next_level) cons
     return price * (kRateUnit - parameter_rir_levelup_price_decrease_rate) / kRateUnit;
 }
 
-int AbilityAssistant::DECREASE_WORKOUT_TIME() const {
+int AbilityAssistant::DecreaseWorkoutTime() const {
     return Saturate(parameter_decrease_workout_time);
 }
 
-int AbilityAssistant::DEFENCE_TIME() const {
+int AbilityAssistant::DefenceTime() const {
     return AddWhole(RowOrBlank(ChartAssistant::main().special_setting, 1).battle_time,
                     parameter_defence_time);
 }
@@ -158,18 +157,18 @@ double AbilityAssistant::GetRewardDefenceWave(double count) const {
     return special_dungeon_02_gain_rate() * (count * DefenceStage().reward_count_02);
 }
 
-int AbilityAssistant::BROTHER_DUNGEON_TIME() const {
+int AbilityAssistant::BrotherDungeonTime() const {
     return AddWhole(ChartAssistant::main().brother_dungeon.battle_time, parameter_brother_dungeon_time);
 }
 
-int AbilityAssistant::BROTHER_APPEAR_PROBABILITY() const {
+int AbilityAssistant::BrotherAppearProbability() const {
     return AddWhole(ChartAssistant::main().brother_dungeon.brother_prob,
                     parameter_brother_appear_probability);
 }
 
 // This roll wins one draw fewer than the other chances do.
-bool AbilityAssistant::IS_BROTHER_APPEAR() const {
-    const int chance = BROTHER_APPEAR_PROBABILITY();
+bool AbilityAssistant::RollBrotherAppears() {
+    const int chance = BrotherAppearProbability();
     if (IsCertain(chance)) return true;
     if (chance <= 0) return false;
     WeightCalculator calculator;
@@ -177,8 +176,8 @@ bool AbilityAssistant::IS_BROTHER_APPEAR() const {
     return calculator.Get() == chance;
 }
 
-double AbilityAssistant::BROTHER_APPEAR_SHARE() const {
-    const int chance = BROTHER_APPEAR_PROBABILITY();
+double AbilityAssistant::BrotherAppearShare() const {
+    const int chance = BrotherAppearProbability();
     if (IsCertain(chance)) return 1;
     return std::max(chance - 1, 0) / 10001.0;
 }

@@ -7,9 +7,9 @@ namespace ember {
 // multiples.
 struct AbilityParameters {
     // The hero before skills and buffs.
-    double MAX_HP = 0;
-    double _attack = 0;
-    double _move_speed = 0;
+    double max_hp = 0;
+    double base_attack = 0;
+    double base_move_speed = 0;
     double parameter_move_speed = 0;
     double parameter_attack_speed = 0;
     double weapon_proficiency_attack_rate = 0;
@@ -26,13 +26,13 @@ struct AbilityParameters {
 
     // Critical hits. A `confirm_` flag says that every hit is one.
     int parameter_critical_rate = 0;
-    int SUPER_CRITICAL_RATE = 0;
-    int ULTRA_CRITICAL_RATE = 0;
+    int parameter_super_critical_rate = 0;
+    int parameter_ultra_critical_rate = 0;
     bool confirm_critical = false;
     bool confirm_super_critical = false;
     bool confirm_ultra_critical = false;
     double parameter_critical_damage_rate = 0;
-    double paramteter_super_critical_damage_rate = 0;
+    double parameter_super_critical_damage_rate = 0;
     double parameter_ultra_critical_damage_rate = 0;
 
     // The active skill.

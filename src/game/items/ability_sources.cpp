@@ -122,7 +122,7 @@ BonusSums SumContests(const CurrentUser& user) {
     return sums;
 }
 
-BonusSums SumZodO(const CurrentUser& user) {
+BonusSums SumZodo(const CurrentUser& user) {
     BonusSums sums = SumOwned(user.zodo_skill_inventory, &BonusSums::AddIfFirst);
     AddOwned(sums, user.zodo_costume_inventory, &BonusSums::Add);
     sums.RaiseNegativesToZero();

@@ -41,7 +41,7 @@ BonusSums SumMaxedUpWeapons(const CurrentUser& user);
 BonusSums SumWeapons(const CurrentUser& user);
 BonusSums SumTierAbilities(const CurrentUser& user);
 BonusSums SumContests(const CurrentUser& user);
-BonusSums SumZodO(const CurrentUser& user);
+BonusSums SumZodo(const CurrentUser& user);
 BonusSums SumSkills(const CurrentUser& user);
 
 // The bonus of the equipped ring or pendant.

@@ -90,7 +90,7 @@ Source AtHeroLevel(double (Engine::*value)(int) const) {
 
 double ExtraAttack(const Engine& engine) {
     const ParameterID type = ParameterID::extra_attack_rate;
-    return engine.GetArtAbility(type) + engine.GetCostumeAbility(type) + engine.GetZodOAbility(type);
+    return engine.GetArtAbility(type) + engine.GetCostumeAbility(type) + engine.GetZodoAbility(type);
 }
 
 std::string FurthestStage() {
@@ -124,7 +124,7 @@ std::vector<AbilityText> AbilityTextCatalogue() {
     return {
         // The player.
         {stage, FurthestStage},
-        Line(rount, Plain, &Engine::MAX_ROUND_IN_STAGE),
+        Line(rount, Plain, &Engine::MaxRoundInStage),
         {kill_monster, MonstersKilled},
         {play_time, PlayTime},
         Line(rir_level, Level, HeroLevel),
@@ -138,19 +138,19 @@ std::vector<AbilityText> AbilityTextCatalogue() {
         Line(weapon_attack, RaisedRate, Share(SumWeapons, ParameterID::equip_attack_rate)),
         Line(extra_attack, RaisedRate, ExtraAttack),
         Line(core_attack, Multiplier, &Engine::core_attack_multiple),
-        Line(hp, Big, &Engine::MAX_HP),
+        Line(hp, Big, &Engine::max_hp),
         Line(level_hp, Big, AtHeroLevel(&Engine::GetLevelHP)),
         Line(core_hp, Multiplier, &Engine::core_hp_multiple),
         Line(attack_speed, Big, &Engine::parameter_attack_speed),
         Line(move_speed, Big, &Engine::parameter_move_speed),
-        Line(critical_rate, Percent, &Engine::CRITICAL_RATE),
+        Line(critical_rate, Percent, &Engine::CriticalRate),
         Line(critical_damage_rate, Percent, &Engine::parameter_critical_damage_rate),
-        Line(super_critical_rate, Percent, &Engine::SUPER_CRITICAL_RATE),
-        Line(super_critical_damage_rate, Percent, &Engine::paramteter_super_critical_damage_rate),
+        Line(super_critical_rate, Percent, &Engine::parameter_super_critical_rate),
+        Line(super_critical_damage_rate, Percent, &Engine::parameter_super_critical_damage_rate),
         Line(monster_hp, Percent, &Engine::monster_hp_parameter),
         Line(boss_hp, Percent, &Engine::boss_hp_parameter),
-        Line(skill_duration_time, InSeconds, &Engine::SKILL_DURATION_TIME),
-        Line(skill_cool_time, InSeconds, &Engine::SKILL_COOL_TIME),
+        Line(skill_duration_time, InSeconds, &Engine::SkillDurationTime),
+        Line(skill_cool_time, InSeconds, &Engine::SkillCoolTime),
 
         // Rewards and prices.
         Line(rir_levelup_price_rate, LoweredRate, &Engine::parameter_rir_levelup_price_decrease_rate),
@@ -167,12 +167,12 @@ std::vector<AbilityText> AbilityTextCatalogue() {
         Line(game_money_jackpot_rate, Percent, &Engine::game_money_jackpot_rate),
         Line(core_jackpot_rate, Percent, &Engine::core_jackpot_rate),
         Line(ufo_jackpot_rate, Percent, &Engine::ufo_jackpot_rate),
-        Line(defence_play_time, Clock, &Engine::DEFENCE_TIME),
+        Line(defence_play_time, Clock, &Engine::DefenceTime),
         Line(special_dungeon_01_rate, Multiplier, &Engine::special_dungeon_01_gain_rate),
         Line(special_dungeon_02_rate, Multiplier, &Engine::special_dungeon_02_gain_rate),
 
         // Special modes.
-        Line(brother_dungeon_play_time, Clock, &Engine::BROTHER_DUNGEON_TIME),
+        Line(brother_dungeon_play_time, Clock, &Engine::BrotherDungeonTime),
         Line(brother_dungeon_earning_weapon_upgrade, Percent, &Engine::parameter_earning_weapon_upgrade_rate),
         Line(brother_dungeon_monster_hp_rate, NegativePercent,
              &Engine::parameter_brother_dungeon_monster_hp_decrease_rate),
@@ -304,7 +304,7 @@ std::vector<AbilityText> AbilityTextCatalogue() {
 
         // Ultra-critical hits.
         Line(weapon_ultra_critical_damage, Big, &Engine::default_ultra_critical_damage),
-        Line(weapon_ultra_critical_rate, Percent, &Engine::ULTRA_CRITICAL_RATE),
+        Line(weapon_ultra_critical_rate, Percent, &Engine::parameter_ultra_critical_rate),
         Line(weapon_ultra_critical_damage_rate, Percent, &Engine::parameter_ultra_critical_damage_rate),
         Line(equip_weapon_ultra_critical_rate, Percent,
              Share(SumEquippedWeapons, ParameterID::ultra_critical_rate)),

@@ -18,39 +18,39 @@ bool AdsRemoved() {
 }  // namespace
 
 BuffSchedule::BuffSchedule(BuffID id, int elapsed_time) : id(id), elapsed_time(elapsed_time) {
-    uniqueID = NameOf(id);
+    unique_id = NameOf(id);
 }
 
 const BuffDesign& BuffSchedule::design() const {
     return RowOrBlank(ChartAssistant::main().buff, static_cast<int>(id));
 }
 
-Ticks BuffSchedule::cooldownTime() const {
+Ticks BuffSchedule::CooldownTime() const {
     return design().buff_time * kTicksPerSecond;
 }
 
-bool BuffSchedule::isPlaying() const {
-    return SessionAssistant::Exists() && Session::current().rule && (nextTime || AdsRemoved());
+bool BuffSchedule::IsPlaying() const {
+    return SessionAssistant::Exists() && Session::current().rule && (next_time || AdsRemoved());
 }
 
 double BuffSchedule::factor() const {
-    if (!isPlaying()) return 1;
+    if (!IsPlaying()) return 1;
     const BuffDesign* row = ExpectRow(ChartAssistant::main().buff, static_cast<int>(id));
     return row ? row->multiple : 1;
 }
 
 std::optional<ScheduledTask::NextCall> BuffSchedule::OnStart(Ticks time) {
     // Scheduling a buff that is already running must not hand back the time it has used.
-    if (nextTime) elapsed_time = GetElapsedSecond();
+    if (next_time) elapsed_time = GetElapsedSecond();
     unreadable = false;
-    startTime = time;
-    nextTime = time + cooldownTime() - elapsed_time * kTicksPerSecond;
-    return NextCall::At([this] { Expire(); }, *nextTime);
+    start_time = time;
+    next_time = time + CooldownTime() - elapsed_time * kTicksPerSecond;
+    return NextCall::At([this] { Expire(); }, *next_time);
 }
 
 void BuffSchedule::Stop() {
     elapsed_time = SavedSeconds();
-    nextTime.reset();
+    next_time.reset();
     TrueTime::Unschedule(*this);
 }
 
@@ -61,25 +61,25 @@ void BuffSchedule::Expire() {
 }
 
 int BuffSchedule::GetElapsedSecond() const {
-    if (!TrueTime::IsKnown() || AdsRemoved() || !nextTime) return kNotRunning;
-    return elapsed_time + static_cast<int>((TrueTime::Now() - *startTime) / kTicksPerSecond);
+    if (!TrueTime::IsKnown() || AdsRemoved() || !next_time) return kNotRunning;
+    return elapsed_time + static_cast<int>((TrueTime::Now() - *start_time) / kTicksPerSecond);
 }
 
 int BuffSchedule::SavedSeconds() const {
     if (AdsRemoved()) return kNotRunning;
-    return nextTime && TrueTime::IsKnown() ? GetElapsedSecond() : elapsed_time;
+    return next_time && TrueTime::IsKnown() ? GetElapsedSecond() : elapsed_time;
 }
 
 float BuffSchedule::GetProgression() const {
     if (!TrueTime::IsKnown() || AdsRemoved()) return 0;
-    if (!nextTime || *nextTime <= TrueTime::Now()) return 1;
-    return static_cast<float>(1 - TicksToSeconds(*nextTime - TrueTime::Now()) / design().buff_time);
+    if (!next_time || *next_time <= TrueTime::Now()) return 1;
+    return static_cast<float>(1 - TicksToSeconds(*next_time - TrueTime::Now()) / design().buff_time);
 }
 
 std::string BuffSchedule::GetTimer() const {
     if (AdsRemoved()) return "";
-    if (!TrueTime::IsKnown() || !nextTime) return "...";
-    return TimerText(*nextTime - TrueTime::Now());
+    if (!TrueTime::IsKnown() || !next_time) return "...";
+    return TimerText(*next_time - TrueTime::Now());
 }
 
 }  // namespace ember

@@ -14,7 +14,7 @@ namespace ember {
 // TrueTime::Schedule starts or resumes it from `elapsed_time`, and Stop pauses it.
 class BuffSchedule final : public ScheduledTask {
 public:
-    static constexpr int MAX_FREE_COUNT = 2;
+    static constexpr int kMostFreeCount = 2;
     static constexpr int kNotRunning = -1;
 
     explicit BuffSchedule(BuffID id, int elapsed_time = kNotRunning);
@@ -23,15 +23,15 @@ public:
     // Seconds that had run when the buff was last started or paused.
     int elapsed_time;
     int free_count = 0;
-    std::optional<Ticks> startTime;
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> start_time;
+    std::optional<Ticks> next_time;
     // The stored column could not be read, so it is not overwritten until the buff is next started.
     bool unreadable = false;
 
     const BuffDesign& design() const;
-    Ticks cooldownTime() const;
+    Ticks CooldownTime() const;
     // With advertisements removed, every buff plays in every battle.
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // The buff's factor while it plays, otherwise 1.
     double factor() const;
 

@@ -32,14 +32,10 @@ double CostumeItem::GetAbility(int level) const {
     return level < 0 ? 0 : GrowthItem::GetAbility(level);
 }
 
-std::string CostumeItem::GetTimer(int second) {
-    return TimerText(second * kTicksPerSecond);
-}
-
 std::string CostumeItem::ValueText(double value) const {
     const AbilityValueType kind = KindOf(parameter_design());
-    if (kind == AbilityValueType::plus_second) return "+" + GetTimer(Saturate(value));
-    if (kind == AbilityValueType::minus_second) return "-" + GetTimer(Saturate(value));
+    if (kind == AbilityValueType::plus_second) return "+" + SecondsTimerText(Saturate<std::int64_t>(value));
+    if (kind == AbilityValueType::minus_second) return "-" + SecondsTimerText(Saturate<std::int64_t>(value));
     return GrowthItem::ValueText(value);
 }
 

@@ -19,7 +19,6 @@ public:
 
     // Unlike the other items, a costume gives 0 for a negative level.
     double GetAbility(int level = 0) const override;
-    static std::string GetTimer(int second);
 
 private:
     std::string ValueText(double value) const override;

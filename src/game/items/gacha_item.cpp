@@ -18,13 +18,13 @@ const Charts& Tables() {
 
 }  // namespace
 
-bool GachaAdsSchedule::isPlaying() const {
-    return nextTime && (!TrueTime::IsKnown() || *nextTime > TrueTime::Now());
+bool GachaAdsSchedule::IsPlaying() const {
+    return next_time && (!TrueTime::IsKnown() || *next_time > TrueTime::Now());
 }
 
 std::string GachaAdsSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !isPlaying()) return "...";
-    return TimerText(*nextTime - TrueTime::Now());
+    if (!TrueTime::IsKnown() || !IsPlaying()) return "...";
+    return TimerText(*next_time - TrueTime::Now());
 }
 
 GachaItem::GachaItem(std::string_view column_prefix, const ChartTable<GachaSettingDesign>& settings,
@@ -75,9 +75,9 @@ const GachaSettingDesign& GachaItem::setting_design() const {
 }
 
 void GachaItem::StartSchedule() {
-    if (!schedule.isPlaying())
-        schedule.nextTime = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
-    param.Set(Column("ads"), *schedule.nextTime);
+    if (!schedule.IsPlaying())
+        schedule.next_time = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
+    param.Set(Column("ads"), *schedule.next_time);
 }
 
 void GachaItem::Deserialize(const Row& row) {
@@ -86,7 +86,7 @@ void GachaItem::Deserialize(const Row& row) {
         const std::string column = Column(name);
         if (row.Has(column) && !row.Read(column, reader)) param.Remove(column);
     };
-    read("ads", [&](const TypedColumn& value) { schedule.nextTime = value.Long(); });
+    read("ads", [&](const TypedColumn& value) { schedule.next_time = value.Long(); });
     read("exp", [&](const TypedColumn& value) {
         if (value.Long() < 0) throw BadColumn("a negative number of draws");
         set_exp(value.Long());

@@ -18,9 +18,9 @@ class Row;
 // The cooldown of a track's free advertisement draw, on the server clock.
 struct GachaAdsSchedule {
     // The end of the last cooldown, which may have passed.
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> next_time;
 
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // The time left, or "..." when the draw is available.
     std::string GetTimer() const;
 };

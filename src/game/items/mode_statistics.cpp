@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 
@@ -100,7 +101,7 @@ const HugeBossDesign& HugeBossStatistic::design() const {
     return ChartAssistant::main().huge_boss.At(id);
 }
 
-double HugeBossStatistic::PLAY_TIME() const {
+double HugeBossStatistic::PlaySeconds() const {
     return design().battle_time + AbilityAssistant::main().parameter_hugeboss_add_time;
 }
 
@@ -120,8 +121,8 @@ float HugeBossStatistic::best_rate() {
     if (win) return 1;
     const float rate = complete() ? 1 : static_cast<float>(best_damage / boss_hp());
     if (rate >= 1) {
-        win = true;
-        Save(PlayerTable::user_hugeboss, {{Format("win_{0}", id), 1}});
+        Commit({.apply = [this] { win = true; },
+                .records = {{PlayerTable::user_hugeboss, {{Format("win_{0}", id), 1}}}}});
     }
     return rate;
 }

@@ -112,7 +112,7 @@ public:
 
     const HugeBossDesign& design() const;
     // The length of a run in seconds, and the boss's HP, with the player's abilities applied.
-    double PLAY_TIME() const;
+    double PlaySeconds() const;
     double boss_hp() const;
 
     bool complete() const;

@@ -28,18 +28,18 @@ const ShopDesign& ShopItem::design() const {
 }
 
 const ShopPackageDateDesign* ShopItem::date_package_design() const {
-    if (!isDated()) return nullptr;
+    if (!IsDated()) return nullptr;
     return ChartAssistant::main().shop_package_date.FindIf(
         [this](const ShopPackageDateDesign& offer) { return offer.index == date_package_index; });
 }
 
-bool ShopItem::isLimit() const {
+bool ShopItem::IsLimit() const {
     const auto type = static_cast<ShopProductType>(design().product_type);
     return type == ShopProductType::day_limit || type == ShopProductType::limit ||
            type == ShopProductType::ads;
 }
 
-bool ShopItem::isDated() const {
+bool ShopItem::IsDated() const {
     return design().category == kLimitedTimeCategory || design().category == kEventCategory;
 }
 
@@ -62,13 +62,13 @@ std::string ShopItem::iap_price_code() const {
 }
 
 std::string ShopItem::GetTimer() {
-    if (!TrueTime::IsKnown() || !nextTime) return "";
-    if (*nextTime > TrueTime::Now()) span_ = *nextTime - TrueTime::Now();
+    if (!TrueTime::IsKnown() || !next_time) return "";
+    if (*next_time > TrueTime::Now()) span_ = *next_time - TrueTime::Now();
     return TimerText(span_);
 }
 
 std::string ShopItem::Serialize() const {
-    return Format("{0},{1},{2},{3}", purchased_count, nextTime.value_or(0), date_package_index,
+    return Format("{0},{1},{2},{3}", purchased_count, next_time.value_or(0), date_package_index,
                   first_purchase);
 }
 
@@ -76,7 +76,7 @@ void ShopItem::Deserialize(const TypedColumn& column) {
     const std::vector<TypedColumn> fields = column.Split(2);
     ShopItem stored(id);
     stored.purchased_count = fields[0].Int();
-    if (fields[1].Long() > 0) stored.nextTime = fields[1].Long();
+    if (fields[1].Long() > 0) stored.next_time = fields[1].Long();
     if (fields.size() > 2) stored.date_package_index = fields[2].Int();
     if (fields.size() > 3) stored.first_purchase = fields[3].Flag();
     *this = stored;

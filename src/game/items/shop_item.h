@@ -19,7 +19,7 @@ public:
     // Purchases that count against the product's limit.
     int purchased_count = 0;
     // When an advertisement product can be taken again, on the server clock.
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> next_time;
     // The dated offer that the counts belong to; 0 for none.
     int date_package_index = 0;
     // Whether the first-purchase bonus has been used.
@@ -28,9 +28,9 @@ public:
     const ShopDesign& design() const;
     // Null unless this is a limited-time or event product with an offer.
     const ShopPackageDateDesign* date_package_design() const;
-    bool isLimit() const;
+    bool IsLimit() const;
     // Whether it is a limited-time or event product.
-    bool isDated() const;
+    bool IsDated() const;
     // Whether this is a cash product whose first-purchase bonus is still to be had.
     bool first_purchase_cash() const;
 
@@ -40,7 +40,7 @@ public:
     platform::Price iap_price() const;
     std::string iap_price_code() const;
 
-    // The time left until `nextTime`, which stops at the last value shown; empty when there is none.
+    // The time left until `next_time`, which stops at the last value shown; empty when there is none.
     std::string GetTimer();
 
     // The text of the column "s_{id}".

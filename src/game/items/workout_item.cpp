@@ -14,18 +14,18 @@
 namespace ember {
 
 WorkoutSchedule::WorkoutSchedule(WorkoutItem& item) : item_(item) {
-    uniqueID = item.key();
+    unique_id = item.key();
 }
 
-Ticks WorkoutSchedule::cooldownTime() const {
+Ticks WorkoutSchedule::CooldownTime() const {
     return item_.workout_time() * kTicksPerSecond;
 }
 
 std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
     last_workout_time_ = item_.workout_time();
-    nextTime = time + cooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
+    next_time = time + CooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
     next_check_ = time + kTicksPerSecond;
-    return NextCall::At([this] { EndCycle(); }, *nextTime);
+    return NextCall::At([this] { EndCycle(); }, *next_time);
 }
 
 void WorkoutSchedule::Update(Ticks now) {
@@ -44,17 +44,17 @@ void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
 void WorkoutSchedule::EndCycle() {
     if (!item_.retention()) return TrueTime::Unschedule(*this);
     elapsed_time = 0;
-    nextCall = OnStart(TrueTime::Now());
+    next_call = OnStart(TrueTime::Now());
     CurrentUser::main().Add(ItemID::game_money, item_.GetProfit());
     ItemCounter::refresh.Raise();
 }
 
 Ticks WorkoutSchedule::Remaining() const {
-    return nextTime ? std::max<Ticks>(0, *nextTime - TrueTime::Now()) : 0;
+    return next_time ? std::max<Ticks>(0, *next_time - TrueTime::Now()) : 0;
 }
 
 std::string WorkoutSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !nextTime) return "...";
+    if (!TrueTime::IsKnown() || !next_time) return "...";
     return TimerText(std::max(Remaining(), kTicksPerSecond));
 }
 
@@ -85,7 +85,7 @@ TableParam WorkoutItem::param() const {
 }
 
 int WorkoutItem::workout_time() const {
-    return std::max(1, design().reward_time - AbilityAssistant::main().DECREASE_WORKOUT_TIME());
+    return std::max(1, design().reward_time - AbilityAssistant::main().DecreaseWorkoutTime());
 }
 
 void WorkoutItem::PlaySchedule() {
@@ -95,14 +95,14 @@ void WorkoutItem::PlaySchedule() {
 double WorkoutItem::GetPrice(int start_level, int last_level) const {
     const double price = CurvePrice(ChartAssistant::main().workout_ct, design().link_coin_ct,
                                     design().lvup_coin_max, start_level, last_level);
-    return price == kUnaffordable ? price : price * AbilityAssistant::main().WORKOUT_UPGRADE_PRICE_RATE();
+    return price == kUnaffordable ? price : price * AbilityAssistant::main().WorkoutUpgradePriceRate();
 }
 
 double WorkoutItem::GetProfit(int level) const {
     if (level <= 0) level = level_;
     if (level <= 0) return 0;
     const auto factor = CurveFactor(ChartAssistant::main().workout_ct, level, design().link_get_coin_ct);
-    return factor.value_or(0) * design().get_coin_max * AbilityAssistant::main().WORKOUT_REWARD_RATE();
+    return factor.value_or(0) * design().get_coin_max * AbilityAssistant::main().WorkoutRewardRate();
 }
 
 }  // namespace ember

@@ -20,9 +20,9 @@ public:
     explicit WorkoutSchedule(WorkoutItem& item);
 
     int elapsed_time = 0;
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> next_time;
 
-    Ticks cooldownTime() const;
+    Ticks CooldownTime() const;
     std::string GetTimer() const;
     float GetProgression() const;
 

@@ -15,27 +15,27 @@ constexpr int kEveryPart = 5;
 
 }  // namespace
 
-std::string ZodOSkillItem::key() const {
-    return NameOf(ZodOSkillID{id});
+std::string ZodoSkillItem::key() const {
+    return NameOf(ZodoSkillID{id});
 }
 
-TableParam ZodOSkillItem::param() const {
+TableParam ZodoSkillItem::param() const {
     return TableParam().Set(key(), level());
 }
 
-void ZodOSkillItem::Queue() const {
+void ZodoSkillItem::Queue() const {
     if (retention()) CurrentUser::main().zodo_param.Merge(param());
 }
 
-const ZodOStatDesign& ZodOSkillItem::stat_design() const {
+const ZodoStatDesign& ZodoSkillItem::stat_design() const {
     return RowOrBlank(ChartAssistant::main().zodo_stat, id);
 }
 
-std::string ZodOSkillItem::name() const {
+std::string ZodoSkillItem::name() const {
     return Phrase(Format("ui/zodo/{0}/stat_name", id));
 }
 
-bool ZodOSkillItem::unlock() const {
+bool ZodoSkillItem::unlock() const {
     CurrentUser& user = CurrentUser::main();
     const int part = stat_design().parts_id;
     if (part >= kEveryPart) return user.OwnsEveryPart();
@@ -43,38 +43,38 @@ bool ZodOSkillItem::unlock() const {
     return part > 0 && user[PartsID{part}];
 }
 
-double ZodOSkillItem::GetAbility(int level) const {
+double ZodoSkillItem::GetAbility(int level) const {
     return unlock() ? GrowthItem::GetAbility(level) : 0;
 }
 
-double ZodOSkillItem::GetPrice(int start_level, int last_level) const {
-    const ZodOStatDesign& design = stat_design();
+double ZodoSkillItem::GetPrice(int start_level, int last_level) const {
+    const ZodoStatDesign& design = stat_design();
     return CurvePrice(ChartAssistant::main().zodo_ct, design.cost_value_ct, design.cost_max, start_level,
                       last_level);
 }
 
-std::string ZodOCostumeItem::key() const {
-    return NameOf(ZodOCostumeID{id});
+std::string ZodoCostumeItem::key() const {
+    return NameOf(ZodoCostumeID{id});
 }
 
-void ZodOCostumeItem::Queue() const {
+void ZodoCostumeItem::Queue() const {
     if (retention()) CurrentUser::main().zodo_param.Set(key(), level());
 }
 
-const ZodOCostumeDesign& ZodOCostumeItem::costume_design() const {
+const ZodoCostumeDesign& ZodoCostumeItem::costume_design() const {
     return RowOrBlank(ChartAssistant::main().zodo_costume, id);
 }
 
-std::string ZodOCostumeItem::name() const {
+std::string ZodoCostumeItem::name() const {
     return Phrase(Format("ui/zodo/{0}/costume_name", id));
 }
 
-double ZodOCostumeItem::GetAbility(int level) const {
+double ZodoCostumeItem::GetAbility(int level) const {
     return CurrentUser::main().OwnsEveryPart() ? GrowthItem::GetAbility(level) : 0;
 }
 
-double ZodOCostumeItem::GetPrice(int start_level, int last_level) const {
-    const ZodOCostumeDesign& design = costume_design();
+double ZodoCostumeItem::GetPrice(int start_level, int last_level) const {
+    const ZodoCostumeDesign& design = costume_design();
     return CurvePrice(ChartAssistant::main().zodo_ct, design.link_upgrade_ct, design.upgrade_max_cost,
                       start_level, last_level);
 }
@@ -84,21 +84,21 @@ std::string PartPicture(PartsID id) {
     return SpriteLibrary::main().Find(worn) ? worn : Format("{0}_01", NameOf(id));
 }
 
-void ZodOMaxupItem::set_level(int level) {
+void ZodoMaxupItem::set_level(int level) {
     level_ = level;
     CurrentUser::main().zodo_param.Set("maxup_level", level);
 }
 
-const ZodOMaxUpDesign& ZodOMaxupItem::design() const {
+const ZodoMaxUpDesign& ZodoMaxupItem::design() const {
     return RowOrBlank(ChartAssistant::main().zodo_maxup, level_);
 }
 
-int ZodOMaxupItem::max_level() {
+int ZodoMaxupItem::max_level() {
     return static_cast<int>(ChartAssistant::main().zodo_maxup.size());
 }
 
-double ZodOMaxupItem::price() const {
-    const ZodOMaxUpDesign* row = ExpectRow(ChartAssistant::main().zodo_maxup, level_);
+double ZodoMaxupItem::price() const {
+    const ZodoMaxUpDesign* row = ExpectRow(ChartAssistant::main().zodo_maxup, level_);
     return row ? row->unlock_cash_count : kUnaffordable;
 }
 

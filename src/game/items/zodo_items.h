@@ -12,13 +12,13 @@
 namespace ember {
 
 // A stat of the mech. It counts only while the part that carries it is owned.
-class ZodOSkillItem final : public GrowthItem {
+class ZodoSkillItem final : public GrowthItem {
 public:
-    explicit ZodOSkillItem(ZodOSkillID id) : GrowthItem(static_cast<int>(id)) {}
+    explicit ZodoSkillItem(ZodoSkillID id) : GrowthItem(static_cast<int>(id)) {}
 
     std::string key() const;
     TableParam param() const;
-    const ZodOStatDesign& stat_design() const;
+    const ZodoStatDesign& stat_design() const;
     std::string name() const;
     bool unlock() const;
     double GetAbility(int level = 0) const override;
@@ -30,12 +30,12 @@ private:
 };
 
 // A costume of the mech. It counts only once every part is owned.
-class ZodOCostumeItem final : public GrowthItem {
+class ZodoCostumeItem final : public GrowthItem {
 public:
-    explicit ZodOCostumeItem(ZodOCostumeID id) : GrowthItem(static_cast<int>(id)) {}
+    explicit ZodoCostumeItem(ZodoCostumeID id) : GrowthItem(static_cast<int>(id)) {}
 
     std::string key() const;
-    const ZodOCostumeDesign& costume_design() const;
+    const ZodoCostumeDesign& costume_design() const;
     std::string name() const;
     bool is_max_level() const { return level() >= costume_design().max_level; }
     double GetAbility(int level = 0) const override;
@@ -51,13 +51,13 @@ private:
 std::string PartPicture(PartsID id);
 
 // The mech's limit-break level, which caps its stats.
-class ZodOMaxupItem {
+class ZodoMaxupItem {
 public:
-    explicit ZodOMaxupItem(int level = 1) : level_(level) {}
+    explicit ZodoMaxupItem(int level = 1) : level_(level) {}
 
     int level() const { return level_; }
     void set_level(int level);
-    const ZodOMaxUpDesign& design() const;
+    const ZodoMaxUpDesign& design() const;
     static int max_level();
     int limit_level() const { return design().unlock_stat_count; }
     bool is_complete() const { return level_ >= max_level(); }

@@ -44,8 +44,8 @@ Routine BackEndAssistant::Initialize() {
     if (initialized) co_return;
 
     const Future<ServerResponse> started;
-    Client().Initialize({.client_app_id = Config::clientAppID(),
-                         .signature_key = Config::signatureKey(),
+    Client().Initialize({.client_app_id = Config::ClientAppId(),
+                         .signature_key = Config::SignatureKey(),
                          .app_version = Project::version},
                         [started](const ServerResponse& response) { started.Set(response); });
     const ServerResponse response = co_await started;
@@ -88,7 +88,7 @@ void BackEndAssistant::TimeOutRequests() {
         if (Client().Now() < request.deadline) {
             outstanding_.push_back(request);
         } else {
-            request.answer.Set(ServerResponse("408", "TimeoutException", "The service did not answer"));
+            request.answer.Set(ServerResponse(protocol::Reply{protocol::kTimedOut, ""}));
         }
     }
 }
@@ -124,10 +124,7 @@ Routine BackEndAssistant::BeforeRetry(Attempts& attempts, ServerResponse failure
         co_await OfferRetryOrQuit(Phrase("ui/connect/network_error_msg"));
     } else {
         const std::string text = Phrase("error/01_msg") + "\n" + Phrase("error/02_msg");
-        Message quit = QuitMessage(Phrase("ui/connect/exit_btn"), text);
-        // With the buttons of the dialog before it.
-        quit.type.reset();
-        co_await ShowMessage(std::move(quit));
+        co_await ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), text));
     }
 }
 
@@ -155,7 +152,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
             if (StopPlay()) ShowMessage(QuitMessage(response.error_code(), response.message()));
             break;
         case Failure::other:
-            LogWarning("The service refused a call: {} {}", response.status_code(), response.message());
+            LogWarning("The service refused a call: {} {}", response.status(), response.message());
             break;
     }
 }
@@ -163,7 +160,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
 bool BackEndAssistant::StopPlay() {
     if (!error_handler_.active()) return false;
     error_handler_.Reset();
-    if (SessionAssistant::Exists()) Session::current().isPlaying = false;
+    if (SessionAssistant::Exists()) Session::current().is_playing = false;
     return true;
 }
 

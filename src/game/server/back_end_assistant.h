@@ -77,7 +77,7 @@ public:
     Task<std::optional<std::vector<Row>>> GetRanking(std::string uuid);
 
     // Registers or deletes the push token, as the player's option says.
-    Routine RegistNotification();
+    Routine RegisterNotification();
     // Starts polling for mail from the operators.
     void ReceiveAdminMail();
 

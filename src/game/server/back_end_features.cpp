@@ -47,7 +47,7 @@ Task<bool> BackEndAssistant::UpdateMyRanking(std::string uuid, std::string colum
     const ServerResponse response = co_await RequestQuietly(
         calls::UpdateScore(uuid, NameOf(PlayerTable::user_ranking), keys->second.inDate, param));
     if (response.IsSuccess()) reset_ranking_time = false;
-    if (response.status_code() == "428") reset_ranking_time = true;
+    if (response.kind() == protocol::ErrorKind::ranking_reset) reset_ranking_time = true;
     co_return response.IsSuccess();
 }
 
@@ -65,7 +65,7 @@ Task<std::optional<std::vector<Row>>> BackEndAssistant::GetRanking(std::string u
     co_return RowsOf(co_await RequestQuietly(calls::GetRankList(uuid, kRankingLength)), "rows");
 }
 
-Routine BackEndAssistant::RegistNotification() {
+Routine BackEndAssistant::RegisterNotification() {
     const bool wanted = CurrentUser::main().enable_push;
     Request(wanted ? calls::PutPushToken(platform::Current().PushToken()) : calls::DeletePushToken());
     co_await NextFrame();

@@ -103,7 +103,7 @@ void BackEndAssistant::OnWriteAnswered(std::int64_t number, const ServerResponse
 
     // Every later write would carry what is being refused, so nothing would ever be saved again.
     if (failure != Failure::other || ++writes_refused_in_a_row_ < kMaxRefusedWrites || !StopPlay()) return;
-    if (response.status_code() == "403") {
+    if (response.kind() == protocol::ErrorKind::forbidden) {
         ShowMessage(BanUserQuitMessage());
     } else {
         ShowMessage(QuitMessage(response.error_code(), response.message()));

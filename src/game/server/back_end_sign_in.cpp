@@ -72,16 +72,19 @@ Task<bool> BackEndAssistant::CheckOrRenewToken(bool check_first) {
     Ticks& refresh_token_time = ProfileAssistant::main().refresh_token_time;
     if (token_alive_) {
         refresh_token_time = TrueTime::NowLocal();
-        LogDebug("RefreshToken {} : {}", was_alive, FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
+        LogDebug("The access token {} at {}", was_alive ? "is still good" : "was renewed",
+                 FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
         co_return true;
     }
-    LogWarning("RefreshToken Token Failed!!! : {}", FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
+    LogWarning("The access token could not be renewed; it was last renewed at {}",
+               FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
     const Failure failure = FailureOf(response);
     if (failure != Failure::expired_token && failure != Failure::other) {
         error.Raise(response);
     } else if (StopPlay()) {
         // The session is over for good, and play that cannot be saved must not go on.
-        ShowMessage(response.status_code() == "410" ? SignedInElsewhereMessage() : LoginFailedQuitMessage());
+        ShowMessage(response.kind() == protocol::ErrorKind::session_gone ? SignedInElsewhereMessage()
+                                                                         : LoginFailedQuitMessage());
     }
     co_return false;
 }
@@ -93,7 +96,7 @@ Routine BackEndAssistant::RecoverToken() {
 
 void BackEndAssistant::CheckUserAuthenticate(const std::string& token, platform::FederationType type) {
     Request(platform::calls::CheckFederatedUser(token, type)).Then([](const ServerResponse& response) {
-        LogDebug("CheckUserAuthenticate : {}", response.status_code());
+        LogDebug("The federated account was checked: {}", response.status());
     });
 }
 

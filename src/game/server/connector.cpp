@@ -1,7 +1,6 @@
 #include "game/server/connector.h"
 
 #include "base/log.h"
-#include "game/core/config.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -41,8 +40,8 @@ std::optional<std::string> GuestSecret() {
 }  // namespace
 
 bool Connector::IsFinalRefusal(const ServerResponse& response) {
-    if (response.status_code() == "401") quit_reason = QuitReason::server_off;
-    if (response.status_code() == "403") quit_reason = QuitReason::ban;
+    if (response.kind() == protocol::ErrorKind::maintenance) quit_reason = QuitReason::server_off;
+    if (response.kind() == protocol::ErrorKind::forbidden) quit_reason = QuitReason::ban;
     return quit_reason != QuitReason::none;
 }
 
@@ -51,10 +50,7 @@ void Connector::Fail(const ServerResponse& response) {
     if (quit_reason != QuitReason::server_off) Online::FALog("login_fail");
 }
 
-Routine Connector::Finish(ServerResponse accepted, LoginType type) {
-    const int server_status = platform::IntOf(accepted.body(), "serverStatus");
-    Config::white_user = server_status == 1 || server_status == 2;
-
+Routine Connector::Finish(LoginType type) {
     const ServerResponse status = co_await Request(calls::ServerStatus());
     if (!status.IsSuccess()) co_return Fail(status);
     connected = co_await BackEndAssistant::main().RefreshToken();
@@ -70,10 +66,10 @@ Routine GuestConnector::Login() {
 
     for (int attempt = 1;; ++attempt) {
         const ServerResponse sign_up = co_await Request(calls::GuestSignUp(*secret, *secret, "SignUp"));
-        if (!sign_up.IsSuccess() && sign_up.status_code() != "409") co_return Fail(sign_up);
+        if (!sign_up.IsSuccess() && sign_up.kind() != protocol::ErrorKind::conflict) co_return Fail(sign_up);
 
         const ServerResponse login = co_await Request(calls::GuestLogin(*secret, *secret, "Login"));
-        if (login.IsSuccess()) co_return co_await Finish(login, LoginType::Guest);
+        if (login.IsSuccess()) co_return co_await Finish(LoginType::Guest);
         if (IsFinalRefusal(login) || attempt == kGuestLoginAttempts) co_return Fail(login);
         co_await Seconds(kGuestRetrySeconds);
     }
@@ -121,21 +117,21 @@ Routine FederatedConnector::AuthorizeFederation(std::string token) {
     const char* provider_name = type_ == LoginType::Apple ? "apple" : "GOOGLE";
     const ServerResponse response =
         co_await Request(calls::AuthorizeFederation(token, provider(), provider_name));
-    if (response.IsSuccess()) co_return co_await Finish(response, type_);
+    if (response.IsSuccess()) co_return co_await Finish(type_);
 
-    if (type_ == LoginType::Apple) LogWarning("StatusCode : {}", response.status_code());
+    if (type_ == LoginType::Apple) LogWarning("Apple sign-in was refused: {}", response.status());
     // A token that the service no longer takes would otherwise be offered at every attempt.
-    if (response.status_code() == "400") SignOut();
+    if (response.kind() == protocol::ErrorKind::wrong_credentials) SignOut();
     Fail(response);
 }
 
 Routine FederatedConnector::ChangeCustomToFederation(std::string token) {
     const ServerResponse response = co_await Request(calls::ChangeCustomToFederation(token, provider()));
-    if (response.status_code() == "409") {
+    if (response.kind() == protocol::ErrorKind::conflict) {
         quit_reason = QuitReason::custom_to_federation;
     } else if (!response.IsSuccess()) {
         SignOut();
-        if (response.status_code() == "403") quit_reason = QuitReason::ban;
+        if (response.kind() == protocol::ErrorKind::forbidden) quit_reason = QuitReason::ban;
         co_return BackEndAssistant::main().error.Raise(response);
     }
     // The link stands whatever becomes of the token check.

@@ -35,7 +35,7 @@ protected:
     bool IsFinalRefusal(const platform::ServerResponse& response);
     void Fail(const platform::ServerResponse& response);
     // The steps after the service has accepted a sign-in.
-    Routine Finish(platform::ServerResponse accepted, LoginType type);
+    Routine Finish(LoginType type);
 };
 
 // Signs in to the account that this device's secret opens, creating it the first time.

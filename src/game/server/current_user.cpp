@@ -66,7 +66,7 @@ int SumOfLevels(const RecordMap<int, AccessoryItem>& accessories, AccessoryType 
 
 CurrentUser::CurrentUser()
     : tier(std::make_unique<TierupItem>()),
-      zodo_maxup_item(std::make_unique<ZodOMaxupItem>()),
+      zodo_maxup_item(std::make_unique<ZodoMaxupItem>()),
       brother_dungeon_statistic(std::make_unique<BrotherDungeonStatistic>()),
       newbie_item(std::make_unique<NewbieItem>(1)),
       attendance_pass(std::make_unique<AttendanceChallengePassItem>()),
@@ -213,11 +213,11 @@ BuffSchedule& CurrentUser::operator[](BuffID id) {
     return buff_inventory.GetOrCreate(id, id);
 }
 
-ZodOSkillItem& CurrentUser::operator[](ZodOSkillID id) {
+ZodoSkillItem& CurrentUser::operator[](ZodoSkillID id) {
     return zodo_skill_inventory.GetOrCreate(id, id);
 }
 
-ZodOCostumeItem& CurrentUser::operator[](ZodOCostumeID id) {
+ZodoCostumeItem& CurrentUser::operator[](ZodoCostumeID id) {
     return zodo_costume_inventory.GetOrCreate(id, id);
 }
 

@@ -192,11 +192,11 @@ public:
     bool operator[](PartsID id) { return parts_inventory[id]; }
     void Set(PartsID id, bool owned);
     bool OwnsEveryPart() const;  // of those in `parts_inventory`, which loading fills
-    RecordMap<ZodOSkillID, ZodOSkillItem> zodo_skill_inventory;
-    RecordMap<ZodOCostumeID, ZodOCostumeItem> zodo_costume_inventory;
-    ZodOSkillItem& operator[](ZodOSkillID id);
-    ZodOCostumeItem& operator[](ZodOCostumeID id);
-    std::unique_ptr<ZodOMaxupItem> zodo_maxup_item;
+    RecordMap<ZodoSkillID, ZodoSkillItem> zodo_skill_inventory;
+    RecordMap<ZodoCostumeID, ZodoCostumeItem> zodo_costume_inventory;
+    ZodoSkillItem& operator[](ZodoSkillID id);
+    ZodoCostumeItem& operator[](ZodoCostumeID id);
+    std::unique_ptr<ZodoMaxupItem> zodo_maxup_item;
     int zodo_costume_id() const { return zodo_costume_id_; }
     void set_zodo_costume_id(int id);
 
@@ -265,7 +265,7 @@ public:
     static TableParam GetFirstWeaponParam();
     static TableParam GetFirstAccessoryParam();
     static TableParam GetFirstCostume();
-    static TableParam GetFirstZodO();
+    static TableParam GetFirstZodo();
 
 private:
     static constexpr int kFirstLeftWeapon = 1101;

@@ -224,8 +224,8 @@ TableParam CurrentUser::GetFirstCostume() {
     return TableParam().Set(NameOf(CostumeID::cs_01), 1);
 }
 
-TableParam CurrentUser::GetFirstZodO() {
-    return {{"costume", 1}, {"maxup_level", 1}, {NameOf(ZodOCostumeID::cs_01), 1}};
+TableParam CurrentUser::GetFirstZodo() {
+    return {{"costume", 1}, {"maxup_level", 1}, {NameOf(ZodoCostumeID::cs_01), 1}};
 }
 
 }  // namespace ember

@@ -38,9 +38,9 @@ void DailyShopReset(CurrentUser& user) {
     for (ShopItem& product : user.shop_inventory) {
         const auto type = static_cast<ShopProductType>(product.design().product_type);
         if (type != ShopProductType::day_limit && type != ShopProductType::ads) continue;
-        if (product.purchased_count <= 0 && !product.nextTime) continue;
+        if (product.purchased_count <= 0 && !product.next_time) continue;
         product.purchased_count = 0;
-        product.nextTime.reset();
+        product.next_time.reset();
         changes.Merge(product.param());
     }
     Save(PlayerTable::user_shop, std::move(changes));
@@ -61,14 +61,14 @@ void DatedOfferRollover(CurrentUser& user) {
     const Ticks now = TrueTime::NowLocal();
     TableParam changes;
     for (ShopItem& product : user.shop_inventory) {
-        if (!product.isDated()) continue;
+        if (!product.IsDated()) continue;
         const auto* offer =
             ChartAssistant::main().shop_package_date.FindIf([&](const ShopPackageDateDesign& row) {
                 return row.link_package_id == product.id && row.start_date <= now && now <= row.end_date;
             });
         if (!offer || offer->index == product.date_package_index) continue;
         product.purchased_count = 0;
-        product.nextTime.reset();
+        product.next_time.reset();
         product.date_package_index = offer->index;
         changes.Merge(product.param());
     }

@@ -9,7 +9,7 @@ enum class Failure {
     maintenance,
     expired_token,
     network,
-    fatal,  // A fault of the server, or a device clock that it rejects.
+    fatal,  // A fault of the server.
     other,
 };
 

@@ -105,7 +105,7 @@ void ReadCostumes(CurrentUser& user, const Row& row) {
     user.costume_param.Clear();
 }
 
-void ReadZodO(CurrentUser& user, const Row& row) {
+void ReadZodo(CurrentUser& user, const Row& row) {
     const Charts& charts = ChartAssistant::main();
     user.parts_inventory.clear();
     user.zodo_skill_inventory.Clear();
@@ -114,8 +114,8 @@ void ReadZodO(CurrentUser& user, const Row& row) {
     row.Read("costume",
              [&](auto& column) { user.set_zodo_costume_id(Known(column.Int(), charts.zodo_costume)); });
     row.Read("maxup_level", [&](auto& column) { user.zodo_maxup_item->set_level(column.Int()); });
-    ReadLevels<ZodOSkillID>(user, row, "skill_", charts.zodo_stat);
-    ReadLevels<ZodOCostumeID>(user, row, "cs_", charts.zodo_costume);
+    ReadLevels<ZodoSkillID>(user, row, "skill_", charts.zodo_stat);
+    ReadLevels<ZodoCostumeID>(user, row, "cs_", charts.zodo_costume);
     for (const auto& part : EnumNames(PartsID{})) user.Set(part.value, false);
     row.ForEach("parts_",
                 [&](auto& name, auto& column) { user.Set(Named<PartsID>(name), column.Int() != 0); });

@@ -12,7 +12,7 @@ void ReadAccessories(CurrentUser& user, const Row& row);
 void ReadArts(CurrentUser& user, const Row& row);
 void ReadSkills(CurrentUser& user, const Row& row);
 void ReadCostumes(CurrentUser& user, const Row& row);
-void ReadZodO(CurrentUser& user, const Row& row);
+void ReadZodo(CurrentUser& user, const Row& row);
 // Also starts the income of every owned workout.
 void ReadWorkouts(CurrentUser& user, const Row& row);
 void ReadBuffs(CurrentUser& user, const Row& row);

@@ -59,8 +59,8 @@ public:
 
     static void AFLog(const std::string& eventName, const std::string& parameter = {},
                       std::int64_t value = 0);
-    static void AFLog_IAP(const std::string& eventName, const std::string& price, const std::string& currency,
-                          int shop_id, const std::string& receipt);
+    static void AFLogIAP(const std::string& eventName, const std::string& price, const std::string& currency,
+                         int shop_id, const std::string& receipt);
     static void FALog(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters = {});
     // A step of the start-up, reported to both services.
     static void LogMilestone(const std::string& eventName);

@@ -11,8 +11,8 @@ void Online::AFLog(const std::string& eventName, const std::string& parameter, s
     platform::Current().analytics->LogAttribution(eventName, values);
 }
 
-void Online::AFLog_IAP(const std::string& eventName, const std::string& price, const std::string& currency,
-                       int shop_id, const std::string& receipt) {
+void Online::AFLogIAP(const std::string& eventName, const std::string& price, const std::string& currency,
+                      int shop_id, const std::string& receipt) {
     const bool android = platform::Current().device.kind == platform::PlatformKind::android;
     const platform::AttributionValues values = {
         {"af_revenue", price},

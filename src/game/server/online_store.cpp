@@ -91,7 +91,7 @@ Task<bool> Online::InitializeStore() {
     TheStore().Initialize(ProductIDsOfTables(), [answer](auto priced) { answer.Set(std::move(priced)); });
     const auto priced = co_await answer;
     if (!priced) {
-        LogWarning("OnInitializeFailed InitializationFailureReason : PurchasingUnavailable");
+        LogWarning("The store cannot be set up: purchasing is unavailable");
         co_return false;
     }
     products = *priced;

@@ -44,7 +44,7 @@ constexpr LoadingStep kLoadingSteps[] = {
     {user_art, ReadArts},
     {user_skill, ReadSkills},
     {user_costume, ReadCostumes, CurrentUser::GetFirstCostume},
-    {user_zodo, ReadZodO, CurrentUser::GetFirstZodO},
+    {user_zodo, ReadZodo, CurrentUser::GetFirstZodo},
     {user_workout, ReadWorkouts},
     {user_buff, ReadBuffs},
     {user_quest, ReadQuests},
@@ -115,7 +115,7 @@ Routine ProfileAssistant::LoadMyData() {
 Routine ProfileAssistant::SetupPowerRanking() {
     BackEndAssistant& gateway = BackEndAssistant::main();
     const std::string ranking = Config::power_ranking_uuid();
-    if (!co_await gateway.UpdateMyRanking(ranking, "power", AbilityAssistant::main().RANKING_POWER()))
+    if (!co_await gateway.UpdateMyRanking(ranking, "power", AbilityAssistant::main().RankingPower()))
         co_return;
 
     const std::optional<Row> entry = co_await gateway.GetMyRanking(ranking);
@@ -152,7 +152,7 @@ Routine ProfileAssistant::PeriodicallyUpdate() {
         if (TrueTime::IsKnown() && TrueTime::NowLocal() - refresh_token_time >= kTokenRenewalAge) {
             refresh_token_time = TrueTime::NowLocal();
             const bool renewed = co_await BackEndAssistant::main().RenewToken();
-            LogInfo("PeriodicallyUpdate {} : {}", renewed ? "Success" : "Failed",
+            LogInfo("The periodic token renewal {} at {}", renewed ? "succeeded" : "failed",
                     FormatTime(refresh_token_time, "yyyy-MM-dd HH:mm:ss"));
         }
     }

@@ -14,8 +14,8 @@ enum class PassType : std::int32_t;
 enum class QuestID : std::int32_t;
 enum class SkillID : std::int32_t;
 enum class WorkoutID : std::int32_t;
-enum class ZodOCostumeID : std::int32_t;
-enum class ZodOSkillID : std::int32_t;
+enum class ZodoCostumeID : std::int32_t;
+enum class ZodoSkillID : std::int32_t;
 
 class AccessoryItem;
 class AccountLevelChallengePassItem;
@@ -44,9 +44,9 @@ class TierupItem;
 class WeaponItem;
 class WorkoutItem;
 class YoutubeItem;
-class ZodOCostumeItem;
-class ZodOMaxupItem;
-class ZodOSkillItem;
+class ZodoCostumeItem;
+class ZodoMaxupItem;
+class ZodoSkillItem;
 struct AdminMailItem;
 
 }  // namespace ember

@@ -27,18 +27,18 @@ double Tallness() {
 
 void Page::OnLoad(const TemplateNode& node) {
     cancelable = node.Flag("cancelable", true);
-    closeLock = node.Flag("close-lock");
-    firstSibling = node.Flag("first-sibling");
+    close_lock = node.Flag("close-lock");
+    first_sibling = node.Flag("first-sibling");
     animator = object().Get<ContentAnimator>();
-    canvasGroup = object().GetOrAdd<CanvasGroup>();
+    canvas_group = object().GetOrAdd<CanvasGroup>();
     btn_close = FindButton(object(), "btn_close");
-    btn_bgClose = FindButton(object(), "btn_bgClose");
+    btn_bg_close = FindButton(object(), "btn_bgClose");
 
     // Not while it opens, or the second tap of a double tap would close it again.
     const auto close_if_open = [this] {
         if (state_ == State::Opened) Close();
     };
-    for (const Ref<Button>& button : {btn_close, btn_bgClose}) {
+    for (const Ref<Button>& button : {btn_close, btn_bg_close}) {
         if (button) close_buttons_ += button->clicked.Subscribe(close_if_open);
     }
 
@@ -54,8 +54,8 @@ void Page::Open() {
     if (IsOpen()) return;
     state_ = State::OpenStarted;
     if (cancelable) UIAssistant::main().history_.push_back(this);
-    canvasGroup->blocks_touches = true;
-    canvasGroup->interactable = true;
+    canvas_group->blocks_touches = true;
+    canvas_group->interactable = true;
     SetVisible(true);
     // A hook may have closed it again.
     if (state_ == State::OpenStarted) Start(RoutineOpenAnimation());
@@ -65,7 +65,7 @@ void Page::Close() {
     if (!IsOpen()) return;
     state_ = State::CloseStarted;
     std::erase(UIAssistant::main().history_, Ref<Page>(this));
-    canvasGroup->blocks_touches = false;
+    canvas_group->blocks_touches = false;
     // On the service, so that nothing that stops the page's own routines leaves it half closed.
     UIAssistant::main().Restart(closing_, RoutineCloseAnimation());
 }

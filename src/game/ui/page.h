@@ -34,15 +34,15 @@ public:
     // An open cancelable page stands in the history, which keeps the back key quiet.
     bool cancelable = true;
     // UIAssistant::Close refuses the page.
-    bool closeLock = false;
-    bool firstSibling = false;
+    bool close_lock = false;
+    bool first_sibling = false;
 
     Field<Object> layout{this, "Layout"};
     // Each of these may be empty.
     Ref<Button> btn_close;
-    Ref<Button> btn_bgClose;
+    Ref<Button> btn_bg_close;
     Ref<ClipPlayer> animator;
-    Ref<CanvasGroup> canvasGroup;
+    Ref<CanvasGroup> canvas_group;
 
 protected:
     // The opening clip has ended.

@@ -27,7 +27,7 @@ Routine UIAssistant::SetupAsync() {
 
 Page* UIAssistant::Find(const std::string& class_name) {
     if (const auto known = pages_.find(class_name); known != pages_.end()) return known->second.get();
-    Page* page = PoolAssistant::main().Emit<Page>(class_name, *mainCanvas);
+    Page* page = PoolAssistant::main().Emit<Page>(class_name, *main_canvas);
     if (page) pages_.emplace(class_name, page);
     return page;
 }
@@ -40,7 +40,7 @@ Page* UIAssistant::FindOpen(const std::string& class_name) const {
 Page* UIAssistant::Open(const std::string& class_name, OpenOptions options) {
     Page* page = Find(class_name);
     if (!page) {
-        LogError("{} Not Found!!", class_name);
+        LogError("There is no page {}", class_name);
         return nullptr;
     }
     page->FinishClosing();
@@ -48,7 +48,7 @@ Page* UIAssistant::Open(const std::string& class_name, OpenOptions options) {
 
     Object& object = page->object();
     object.SetParent(LayerOf(options.layer));
-    if (page->firstSibling) object.SetSiblingIndex(0);
+    if (page->first_sibling) object.SetSiblingIndex(0);
     object.ResetTransform();
     RectOf(object).StretchToParent();
 
@@ -68,7 +68,7 @@ Page* UIAssistant::Open(const std::string& class_name, OpenOptions options) {
 }
 
 void UIAssistant::Close(Page& page) {
-    if (!page.closeLock) page.Close();
+    if (!page.close_lock) page.Close();
 }
 
 void UIAssistant::CloseAll() {
@@ -82,25 +82,25 @@ void UIAssistant::CloseAll() {
 Object& UIAssistant::LayerOf(SafeAreaType layer) const {
     switch (layer) {
         case SafeAreaType::none_safe_area:
-            return *none_safeArea;
+            return *none_safe_area;
         case SafeAreaType::hud_safe_area:
-            return *hud_safeArea;
+            return *hud_safe_area;
         case SafeAreaType::back_safe_area:
-            return *back_safeArea;
+            return *back_safe_area;
         case SafeAreaType::middle_safe_area:
-            return *middle_safeArea;
+            return *middle_safe_area;
         case SafeAreaType::front_safe_area:
-            return *front_safeArea;
+            return *front_safe_area;
         default:
-            return *mainCanvas;
+            return *main_canvas;
     }
 }
 
 Routine UIAssistant::ShowTutorial() {
     while (run_tutorial) {
-        if (!UnlockContents.empty()) {
-            const int content = UnlockContents.front();
-            UnlockContents.pop_front();
+        if (!unlock_contents.empty()) {
+            const int content = unlock_contents.front();
+            unlock_contents.pop_front();
             co_await Seconds(kTutorialLeadSeconds);
             if (tutorials.contains(content)) {
                 // On the main screen. A change of scene closes every page, and a tour that it takes away
@@ -109,7 +109,7 @@ Routine UIAssistant::ShowTutorial() {
                 const Ref<Page> tour = tutorials.at(content)();
                 co_await UntilClosed(tour);
                 if (const auto* page = dynamic_cast<TutorialPage*>(tour.get()); page && page->interrupted())
-                    UnlockContents.push_front(content);
+                    unlock_contents.push_front(content);
             }
         }
         co_await Seconds(kTutorialGapSeconds);

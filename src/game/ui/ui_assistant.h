@@ -71,16 +71,16 @@ public:
     Object& LayerOf(SafeAreaType layer) const;
 
     // The contents that opened during play and wait for their tutorial, each at most once.
-    std::deque<int> UnlockContents;
+    std::deque<int> unlock_contents;
     bool run_tutorial = true;
     // Opens a content's tutorial, by the content's id. A content without one is passed over.
     std::map<int, std::function<Ref<Page>()>> tutorials;
     // When a tutorial may come up; none, at once.
     std::function<bool()> tutorial_ready;
 
-    Field<Object> mainCanvas{this, "mainCanvas"};
+    Field<Object> main_canvas{this, "mainCanvas"};
     // The device's safe area; not a layer.
-    Field<Object> safeArea{this, "safeArea"};
+    Field<Object> safe_area{this, "safeArea"};
 
 private:
     friend class Page;
@@ -89,11 +89,11 @@ private:
     Page* Find(const std::string& class_name);
     Page* FindOpen(const std::string& class_name) const;
 
-    Field<Object> none_safeArea{this, "none_safeArea"};
-    Field<Object> hud_safeArea{this, "hud_safeArea"};
-    Field<Object> back_safeArea{this, "back_safeArea"};
-    Field<Object> middle_safeArea{this, "middle_safeArea"};
-    Field<Object> front_safeArea{this, "front_safeArea"};
+    Field<Object> none_safe_area{this, "none_safeArea"};
+    Field<Object> hud_safe_area{this, "hud_safeArea"};
+    Field<Object> back_safe_area{this, "back_safeArea"};
+    Field<Object> middle_safe_area{this, "middle_safeArea"};
+    Field<Object> front_safe_area{this, "front_safeArea"};
     OrderedMap<std::string, Ref<Page>> pages_;
     std::vector<Ref<Page>> history_;
 };

@@ -8,7 +8,7 @@ namespace ember {
 void UnlockGate::Watch(Options options) {
     options_ = std::move(options);
     open_ = false;
-    listening_ = Project::main().onContentUnlock.Subscribe([this](int announced) { UnLock(announced); });
+    listening_ = Project::main().on_content_unlock.Subscribe([this](int announced) { UnLock(announced); });
     UnLock();
 }
 
@@ -23,8 +23,8 @@ void UnlockGate::UnLock(int announced) {
         seen_locked_ = true;
         return;
     }
-    if (options_.announces) Project::main().onContentUnlock.Raise(id);
-    auto& queue = UIAssistant::main().UnlockContents;
+    if (options_.announces) Project::main().on_content_unlock.Raise(id);
+    auto& queue = UIAssistant::main().unlock_contents;
     if (std::exchange(seen_locked_, false) && options_.queues_tutorial &&
         std::ranges::count(queue, id) == 0) {
         queue.push_back(id);

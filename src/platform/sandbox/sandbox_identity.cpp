@@ -11,9 +11,9 @@ using Problem = IdentityQuestion::Problem;
 
 // The refusals that the player can mend by filling in the form again.
 Problem ProblemOf(const ServerResponse& response) {
-    if (response.status_code() == "400") return Problem::wrong_passphrase;
-    if (response.status_code() == "422") return Problem::malformed;
-    if (response.status_code() == "429") return Problem::too_many_attempts;
+    if (response.kind() == protocol::ErrorKind::wrong_credentials) return Problem::wrong_passphrase;
+    if (response.kind() == protocol::ErrorKind::rejected) return Problem::malformed;
+    if (response.kind() == protocol::ErrorKind::too_many_requests) return Problem::too_many_attempts;
     return Problem::none;
 }
 

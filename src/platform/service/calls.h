@@ -52,31 +52,31 @@ struct Redemptions {
 namespace calls {
 
 // Status. None needs a signed-in player.
-Call ServerStatus();   // "serverStatus"; "401" during maintenance.
+Call ServerStatus();   // "serverStatus"; 401 during maintenance.
 Call ServerTime();     // "utcTime", as 2030-01-01T09:00:00.000Z.
 Call LatestVersion();  // "version"; the client's own until an operator sets one.
 
-// Signing in. Each answers "401" during maintenance, "403" when banned, "400" to wrong
-// credentials and "429" after too many of those; a success has "serverStatus".
-Call GuestSignUp(std::string_view id, std::string_view password, std::string_view note);  // "409"
+// Signing in. Each answers 401 during maintenance, 403 when banned, 400 to wrong
+// credentials and 429 after too many of those; a success has "serverStatus".
+Call GuestSignUp(std::string_view id, std::string_view password, std::string_view note);  // 409
 Call GuestLogin(std::string_view id, std::string_view password, std::string_view note);
 Call AuthorizeFederation(std::string_view token, FederationType type, std::string_view provider);
 
 // The sandbox identity provider. The first use of an address sets its passphrase (8 bytes or
-// more, else "422"). Answers "token", good for a year, and "address"; "400" and "429" as above.
+// more, else 422). Answers "token", good for a year, and "address"; 400 and 429 as above.
 Call SandboxIdentity(FederationType type, std::string_view address, std::string_view passphrase);
 
 // The account.
-Call ChangeCustomToFederation(std::string_view token, FederationType type);  // "409"
-Call CheckFederatedUser(std::string_view token, FederationType type);        // "200" known, "204" not.
+Call ChangeCustomToFederation(std::string_view token, FederationType type);  // 409
+Call CheckFederatedUser(std::string_view token, FederationType type);        // 200 known, 204 not.
 Call CheckAccessToken();
 Call RefreshToken();
 Call Logout();
 Call Withdraw(std::string_view reason);
 // "row": "nickname", "inDate", "gamerId", "countryCode" and "federationId", absent when unset.
 Call GetUserInfo();
-Call CheckNickname(std::string_view nickname);  // "409" when another player has it.
-Call SetNickname(std::string_view nickname);    // Creates or changes it; "409".
+Call CheckNickname(std::string_view nickname);  // 409 when another player has it.
+Call SetNickname(std::string_view nickname);    // Creates or changes it; 409.
 Call UpdateCountry(int country_number);         // See country.h.
 Call PutPushToken(std::string_view token);
 Call DeletePushToken();
@@ -95,7 +95,7 @@ Call Draw(std::string_view file_id, int count);  // "elements": "link_kind_value
 
 // Rankings, by the ids in base/service_protocol.h. `param` holds the score column and "extra".
 Call UpdateScore(std::string_view ranking, std::string_view table, std::string_view inDate,
-                 const TableParam& param);              // "428" during a reset.
+                 const TableParam& param);              // 428 during a reset.
 Call GetMyRank(std::string_view ranking);               // "rows": none or one.
 Call GetRankList(std::string_view ranking, int limit);  // "rows": rank, score, nickname, extra.
 

@@ -13,8 +13,8 @@ ChatError ErrorOf(const ServerResponse& response) {
     ChatCode code = ChatCode::Refused;
     if (response.IsSuccess()) return {};
     if (response.IsUnanswered()) code = ChatCode::NetworkFailure;
-    if (response.status_code() == "429") code = ChatCode::TooFast;
-    if (response.error_code() == "BannedChatException") code = ChatCode::BannedChat;
+    if (response.kind() == protocol::ErrorKind::too_many_requests) code = ChatCode::TooFast;
+    if (response.kind() == protocol::ErrorKind::banned_from_chat) code = ChatCode::BannedChat;
     return {code, code, response.message()};
 }
 

@@ -6,10 +6,9 @@ namespace ember::platform {
 
 ReceiptVerdict ReadReceiptVerdict(const ServerResponse& response) {
     if (response.IsSuccess()) return ReceiptVerdict::valid;
-    const std::string& status = response.status_code();
-    if (status == "409") return ReceiptVerdict::already_redeemed;
+    if (response.kind() == protocol::ErrorKind::conflict) return ReceiptVerdict::already_redeemed;
     // A rejection costs the player what they paid, so a refusal of the request itself is none.
-    if (status == "422") return ReceiptVerdict::rejected;
+    if (response.kind() == protocol::ErrorKind::rejected) return ReceiptVerdict::rejected;
     return ReceiptVerdict::unanswered;
 }
 

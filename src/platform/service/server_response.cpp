@@ -1,49 +1,46 @@
 #include "platform/service/server_response.h"
 
-#include "base/numbers.h"
 #include "platform/service/wire.h"
 
 namespace ember::platform {
 namespace {
 
-constexpr const char* kNetworkError = "HttpRequestException";
-constexpr const char* kTimeOutError = "TimeoutException";
-
 const Row kNoColumns;
 
 }  // namespace
 
-ServerResponse::ServerResponse(const protocol::Reply& reply) : status_code_(std::to_string(reply.status)) {
+ServerResponse::ServerResponse(const protocol::Reply& reply) : status_(reply.status) {
     if (reply.status == protocol::kTimedOut) {
-        *this = {"408", kTimeOutError, "the server did not answer"};
+        *this = {408, protocol::ErrorKind::timed_out, "the server did not answer"};
         return;
     }
     auto body = reply.status == 204 ? Row{} : wire::ParseBody(reply.body);
     if (!body || (!IsSuccess() && !body->contains("errorCode"))) {
         // Silence, or the words of a proxy or a captive portal: the service itself has said nothing.
-        *this = {"0", kNetworkError, "the server cannot be reached"};
+        *this = {protocol::kUnreachable, protocol::ErrorKind::unreachable, "the server cannot be reached"};
         return;
     }
-    error_code_ = IsSuccess() ? "" : TextOf(*body, "errorCode");
+    if (!IsSuccess()) {
+        error_code_ = TextOf(*body, "errorCode");
+        kind_ = protocol::ErrorKindOf(error_code_);
+    }
     message_ = IsSuccess() ? "Success" : TextOf(*body, "message");
     body_ = std::make_shared<const Row>(std::move(*body));
 }
 
-ServerResponse::ServerResponse(std::string status_code, std::string error_code, std::string message)
-    : status_code_(std::move(status_code)),
-      error_code_(std::move(error_code)),
-      message_(std::move(message)) {}
+ServerResponse::ServerResponse(int status, protocol::ErrorKind kind, std::string message)
+    : status_(status), kind_(kind), error_code_(protocol::ErrorCodeOf(kind)), message_(std::move(message)) {}
 
 bool ServerResponse::IsSuccess() const {
-    return status_code_ == "200" || status_code_ == "201" || status_code_ == "204" || status_code_ == "208";
+    return status_ == 200 || status_ == 201 || status_ == 204 || status_ == 208;
 }
 
 bool ServerResponse::IsServerError() const {
-    return TryParse<int>(status_code_) >= 500;
+    return status_ >= 500;
 }
 
 bool ServerResponse::IsUnanswered() const {
-    return error_code_ == kNetworkError || error_code_ == kTimeOutError;
+    return kind_ == protocol::ErrorKind::unreachable || kind_ == protocol::ErrorKind::timed_out;
 }
 
 const Row& ServerResponse::body() const {

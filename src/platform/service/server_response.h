@@ -18,17 +18,21 @@ class ServerResponse {
 public:
     ServerResponse() = default;
     explicit ServerResponse(const protocol::Reply& reply);
-    // An answer without a body.
-    ServerResponse(std::string status_code, std::string error_code, std::string message);
+    // A refusal without a body.
+    ServerResponse(int status, protocol::ErrorKind kind, std::string message);
 
-    // "200", "201", "204" or "208".
+    // 200, 201, 204 or 208.
     bool IsSuccess() const;
     // A status of 500 or more.
     bool IsServerError() const;
     // The service was not reached or did not answer, so the call may or may not have applied.
     bool IsUnanswered() const;
 
-    const std::string& status_code() const { return status_code_; }
+    // The HTTP status, 0 when the service was not reached and 408 when it did not answer in time.
+    int status() const { return status_; }
+    // Why a call failed; `none` for a success.
+    protocol::ErrorKind kind() const { return kind_; }
+    // The code as it came, for the player to quote.
     const std::string& error_code() const { return error_code_; }
     // "Success" for every successful answer.
     const std::string& message() const { return message_; }
@@ -42,7 +46,8 @@ public:
     std::vector<Row> Rows(std::string_view member = "rows") const;
 
 private:
-    std::string status_code_;
+    int status_ = 0;
+    protocol::ErrorKind kind_ = protocol::ErrorKind::none;
     std::string error_code_;
     std::string message_;
     std::shared_ptr<const Row> body_;

@@ -27,7 +27,7 @@ protected:
 
     static void Combine(bool combined) {
         ability().is_zodo_combine = combined;
-        Project::onSwapZodo.Raise(false);
+        Project::on_swap_zodo.Raise(false);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(ActorTest, TheHeroWalksIntoReachAndAlternatesHands) {
     Fight(1, 1, false);
     const Lease<Monster> first = rule().FirstTarget();
     const double x = first->object().WorldPosition().x;
-    SetAttack(first->ability.HP / 2.5);
+    SetAttack(first->ability.hp / 2.5);
     EXPECT_EQ(WatchClips([&] { return !IsAlive(first.get()); }),
               (std::vector<std::string>{"left_attack", "right_attack", "left_attack"}));
     EXPECT_DOUBLE_EQ(rule().rir->object().WorldPosition().x, x - 1.5);
@@ -43,7 +43,7 @@ TEST_F(ActorTest, TheHeroWalksIntoReachAndAlternatesHands) {
 
 TEST_F(ActorTest, TheDrillRunsThroughGroupsWhileOneSureHitKills) {
     Fight(1, 1, false);
-    SetAttack(rule().FirstTarget()->ability.HP);
+    SetAttack(rule().FirstTarget()->ability.hp);
     EXPECT_EQ(WatchClips([] { return user().kill_monster_count() == 7; }),
               std::vector<std::string>{"drill_attack"});
 
@@ -111,7 +111,7 @@ TEST_F(ActorTest, PartsAndMechNeverStayTogetherHoweverFastTheySwap) {
     Fight(1, 1, false);
     EXPECT_EQ(OnField<Parts>().size(), 1u);
     OwnEveryPart();
-    for (const auto& [id, name] : EnumNames(PartsID{})) Project::onPurchasedParts.Raise(id);
+    for (const auto& [id, name] : EnumNames(PartsID{})) Project::on_purchased_parts.Raise(id);
     EXPECT_EQ(OnField<Parts>().size(), 4u);
 
     for (const double pause : {0.1, 0.55, 2.0}) {
@@ -121,7 +121,7 @@ TEST_F(ActorTest, PartsAndMechNeverStayTogetherHoweverFastTheySwap) {
             Combine(combined);
             Wait(2);
             EXPECT_EQ(OnField<Parts>().size(), combined ? 0u : 4u) << pause;
-            EXPECT_EQ(OnField<ZodO>().size(), combined ? 1u : 0u) << pause;
+            EXPECT_EQ(OnField<Zodo>().size(), combined ? 1u : 0u) << pause;
             EXPECT_FALSE(rule().swapping_zodo);
         }
     }
@@ -141,11 +141,11 @@ TEST_F(ActorTest, TheMechKillsAWholeGroupAtOnceAndSpeedsTheHeroUp) {
 }
 
 TEST_F(ActorTest, ADollFollowsTheWornWeaponsAndIgnoresHits) {
-    Rir* doll = PoolAssistant::main().Emit<Rir>("CS_01", *UIAssistant::main().mainCanvas);
+    Rir* doll = PoolAssistant::main().Emit<Rir>("CS_01", *UIAssistant::main().main_canvas);
     doll->SetController(&Resolve<RirDollController>());
     doll->Playing();
     user().set_left_weapon_id(1102);
-    Project::onChangeWeapon.Raise();
+    Project::on_change_weapon.Raise();
     doll->OnHit(1);
     EXPECT_EQ(doll->object().Find("WP_L_01")->Get<SpriteRenderer>()->sprite,
               AtlasAssistant::GetIcon("wp_1102"));

@@ -47,12 +47,12 @@ protected:
 
     // Every hit takes that much, and none is critical.
     static void SetAttack(double attack) {
-        ability()._attack = attack;
-        ability().parameter_critical_rate = -ability().CRITICAL_RATE() + ability().parameter_critical_rate;
+        ability().base_attack = attack;
+        ability().parameter_critical_rate = -ability().CriticalRate() + ability().parameter_critical_rate;
     }
 
     static void Kill(Monster& monster) {
-        monster.ability.HP = 0;
+        monster.ability.hp = 0;
         monster.OnHit(AttackType::attack, AttackSubjectType::rir);
     }
 
@@ -66,7 +66,7 @@ protected:
         bool striking = false;
         for (double waited = 0; waited < seconds; waited += kFrame) {
             Step();
-            ZodO* mech = rule().zodo.get();
+            Zodo* mech = rule().zodo.get();
             const bool now =
                 mech && (mech->animator->IsPlaying("attack_01") || mech->animator->IsPlaying("attack_02") ||
                          mech->animator->IsPlaying("attack_03"));
@@ -86,7 +86,7 @@ protected:
 
     template <class T>
     static std::vector<T*> OnField() {
-        return SessionAssistant::main().contentsFolder->GetAllInChildren<T>();
+        return SessionAssistant::main().contents_folder->GetAllInChildren<T>();
     }
 };
 

@@ -65,11 +65,11 @@ TEST_F(RuleTest, TheBossRoundLeadsToTheNextStageAndEveryFifthChangesTheLight) {
     Wait(0.1);
     ASSERT_TRUE(rule().boss);
     EXPECT_EQ(rule().boss, rule().targets.back());
-    EXPECT_EQ(rule().boss->ability.HP, ability().boss_hp());
-    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::day);
+    EXPECT_EQ(rule().boss->ability.hp, ability().boss_hp());
+    EXPECT_EQ(rule().field->type(), BattleField::BgType::day);
 
     int appearances = 0;
-    const Subscription counting = Project::onAppearBoss.Subscribe([&] { ++appearances; });
+    const Subscription counting = Project::on_appear_boss.Subscribe([&] { ++appearances; });
     rule().RequestLose();
     KillGroup();
     Wait(3);
@@ -77,7 +77,7 @@ TEST_F(RuleTest, TheBossRoundLeadsToTheNextStageAndEveryFifthChangesTheLight) {
     EXPECT_EQ(rule().mode(), RuleMode::wait) << "the kill came in time";
     EXPECT_EQ(user().round(), 1);
     EXPECT_EQ(Stored(PlayerTable::user_profile, "stage"), "5");
-    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::night);
+    EXPECT_EQ(rule().field->type(), BattleField::BgType::night);
 }
 
 TEST_F(RuleTest, AChaptersLastBossPaysOnceThoughItsDeathOutlastsTheLevel) {
@@ -223,9 +223,9 @@ TEST_F(RuleTest, ALandscapeWithoutNightPicturesKeepsItsDayPicturesAtNight) {
     };
     const BattleField::Pictures day_only{row.day_sky_name, row.day_floor_name, "", ""};
     const auto by_day = shot(1, day_only);
-    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::day);
+    EXPECT_EQ(rule().field->type(), BattleField::BgType::day);
     EXPECT_TRUE(shot(11, day_only) == by_day);
-    EXPECT_EQ(rule().field->type(), BattleField::BG_TYPE::night);
+    EXPECT_EQ(rule().field->type(), BattleField::BgType::night);
     EXPECT_FALSE(shot(11, {}) == by_day) << "the landscape is seen at all";
     EXPECT_FALSE(shot(11, {row.day_sky_name, row.day_floor_name, row.night_sky_name, row.night_floor_name}) ==
                  by_day)
@@ -233,10 +233,8 @@ TEST_F(RuleTest, ALandscapeWithoutNightPicturesKeepsItsDayPicturesAtNight) {
 }
 
 TEST(BattleField, DayAndNightAlternateInBlocksOfTenStages) {
-    for (const int stage : {0, 1, 10, 21})
-        EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BG_TYPE::day);
-    for (const int stage : {11, 20, 31})
-        EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BG_TYPE::night);
+    for (const int stage : {0, 1, 10, 21}) EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BgType::day);
+    for (const int stage : {11, 20, 31}) EXPECT_EQ(BattleField::GetBGType(stage), BattleField::BgType::night);
 }
 
 using RuleTimerTest = AppTest;
@@ -257,7 +255,7 @@ TEST_F(RuleTimerTest, CountsRealTimeAndKeepsWhatIsLeftWhenStopped) {
 
     Project::main().Start(timer.Play());
     Wait(2.5);
-    EXPECT_FALSE(timer.isPlaying);
+    EXPECT_FALSE(timer.is_playing);
     EXPECT_EQ(timer.GetTimer(), "00:00");
 }
 

@@ -14,8 +14,8 @@ protected:
 
     SaucerTest() {
         SpecialRewardDesign& setting = Bend(ChartAssistant::main().special_reward.At(1));
-        setting.proability_create_time = 2;
-        setting.proability_create = kCertain;
+        setting.probability_create_time = 2;
+        setting.probability_create = kCertain;
         setting.duration_time = kStay;
     }
 

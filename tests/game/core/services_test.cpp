@@ -23,7 +23,7 @@ struct Ticker : ScheduledTask {
 
     std::optional<NextCall> OnStart(Ticks) override { return Next(); }
     NextCall Next() {
-        return NextCall::InSeconds([this] { nextCall = Next(), action(); }, 1);
+        return NextCall::InSeconds([this] { next_call = Next(), action(); }, 1);
     }
 
     std::function<void()> action;
@@ -47,7 +47,7 @@ TEST_F(Services, TasksMayReplaceAndDestroyOneAnotherDuringTheTick) {
         doomed.reset();
         TrueTime::Schedule(successor);
     });
-    first.uniqueID = successor.uniqueID = "timer";
+    first.unique_id = successor.unique_id = "timer";
     TrueTime::Schedule(first);
     TrueTime::Schedule(*doomed);
     Wait(3.5);
@@ -57,7 +57,7 @@ TEST_F(Services, TasksMayReplaceAndDestroyOneAnotherDuringTheTick) {
 TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
     PoolAssistant& pool = PoolAssistant::main();
     const auto emit = [&] {
-        return pool.Emit<IContent>("TouchEffect", *SessionAssistant::main().contentsFolder);
+        return pool.Emit<IContent>("TouchEffect", *SessionAssistant::main().contents_folder);
     };
     std::vector<IContent*> ripples;
     while (IContent* ripple = emit()) ripples.emplace_back(ripple)->SetVisible(true);
@@ -75,7 +75,7 @@ TEST_F(Services, ThePoolKeepsToItsLimitsAndSweepsWhatLiesIdle) {
     EXPECT_FALSE(idle);
     EXPECT_TRUE(busy);
 
-    const ExpectErrors errors("Nothing Is Null!!");
+    const ExpectErrors errors("There is no template Nothing to pool");
     EXPECT_FALSE(pool.Emit<IContent>("Nothing"));
 }
 

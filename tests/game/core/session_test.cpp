@@ -26,9 +26,9 @@ protected:
 TEST_F(Sessions, ATearDownLeavesOnlyTheOverlayAndAFatalMessageAboveIt) {
     Fight(1, 1);
     Wait(3);
-    const Subscription listener = Project::onAppearBoss.Subscribe([] {});
+    const Subscription listener = Project::on_appear_boss.Subscribe([] {});
     const Ref<Page> prompt = OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area);
-    prompt->closeLock = true;
+    prompt->close_lock = true;
     ShowMessage(BanUserQuitMessage());
 
     SessionAssistant& session = SessionAssistant::main();
@@ -36,18 +36,18 @@ TEST_F(Sessions, ATearDownLeavesOnlyTheOverlayAndAFatalMessageAboveIt) {
     ASSERT_TRUE(WaitUntil([&] { return !quit.running(); }));
 
     EXPECT_FALSE(Session::current().rule);
-    EXPECT_FALSE(Session::current().isPlaying);
+    EXPECT_FALSE(Session::current().is_playing);
     EXPECT_FALSE(session.quitting);
     EXPECT_FALSE(listener.active());
     EXPECT_TRUE(OnField<IContent>().empty());
     const std::vector<Page*> on_screen = {Opened<LoadingPage>(), Opened<MessagePage>()};
-    EXPECT_EQ(UIAssistant::main().mainCanvas->GetAllInChildren<Page>(), on_screen);
+    EXPECT_EQ(UIAssistant::main().main_canvas->GetAllInChildren<Page>(), on_screen);
     EXPECT_TRUE(UIAssistant::main().History().empty());
 }
 
 TEST_F(Sessions, TransitionsAskedForTogetherLeaveOneRuleRunning) {
     Fight(1, 1);
-    auto& states = Project::main().stateMachine;
+    auto& states = Project::main().state_machine;
     states.Run(Project::SceneState::Boss);
     Wait(0.2);
     states.Run(Project::SceneState::Infinity);
@@ -72,7 +72,7 @@ struct UnknownRuleState final : MainStageState {
 
 TEST_F(Sessions, ALevelWhoseRuleIsMissingEndsInAQuitMessage) {
     Fight(1, 1, false);
-    Project::main().stateMachine.Register(Project::SceneState::Boss, std::make_unique<UnknownRuleState>());
+    Project::main().state_machine.Register(Project::SceneState::Boss, std::make_unique<UnknownRuleState>());
     user().isBoss = true;
     ExpectTheQuitMessage();
 }

@@ -5,7 +5,7 @@
 #include "game/core/game_container.h"
 #include "game/core/util/calculators.h"
 #include "game/core/util/coin_converter.h"
-#include "game/core/util/u_random.h"
+#include "game/core/util/ranges.h"
 #include "game/items/chance.h"
 
 namespace ember {
@@ -23,22 +23,6 @@ TEST(CoinConverter, PicksTheUnitBeforeRounding) {
                                                     {1e66, "1,000.00u"},
                                                     {-1234567.5, "-1234567.5"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(CoinConverter::Convert(value), text);
-}
-
-TEST(URandom, FollowsItsFixedArithmetic) {
-    URandom random(12);
-    EXPECT_EQ(URandom::GetCode("abc"), 557691012);
-    EXPECT_EQ(random.Seed("abc"), 1286448079);
-    EXPECT_EQ(random.ValueByProbability<int>({{7, 0.5f}}), 7);
-    EXPECT_EQ(random.last, 12);
-    for (const int expected : {1, 2, 1, 1, 2}) EXPECT_EQ(random.Range(3, 1), expected);
-}
-
-TEST(URandom, StaysInRangeWhenTheValueIsExactlyOne) {
-    // The state whose next raw value is 2^32 - 1.
-    constexpr int64_t kState = 653637408;
-    ASSERT_EQ(URandom(kState).Value(), 1);
-    EXPECT_EQ(URandom(kState).Range(1, 3), 3);
 }
 
 TEST(Calculators, ReturnTheWeightWithTheirOwnBias) {

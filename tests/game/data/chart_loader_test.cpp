@@ -53,8 +53,8 @@ protected:
         const int id = std::stoi(text);
         if (id != 1 && !files[1].ends_with("\n" + text)) downloads.push_back(id);
         const bool lost = !files.contains(id) || failures_left[id]-- > 0;
-        return Future<ServerResponse>::Ready(lost ? ServerResponse("503", "Gateway", "lost")
-                                                  : Answer(files[id]));
+        return Future<ServerResponse>::Ready(
+            lost ? ServerResponse(protocol::Reply{protocol::kUnreachable, ""}) : Answer(files[id]));
     }
 
     static Routine Run(ChartLoader& loader, Charts& charts, std::optional<ChartFailure>& failure) {

@@ -424,6 +424,27 @@ TEST_F(ContentRules, TheShopSellsWhatItCanDeliver) {
     EXPECT_EACH(charts.stage_pass, row.mission_value < charts.stage_setting.back().id);
 }
 
+// A step that asks for a weapon to be worn names the best of its hand that the player can hold by then, so
+// that neither its hint nor Equip Best leaves the hero weaker: the chain has handed it over, and no summon
+// (left weapons) or box (both hands) since could have brought a better one.
+void ExpectEquipStepsNameTheBestWeaponHeld() {
+    const Charts& charts = ChartAssistant::main();
+    // A new player holds the first weapon of each hand.
+    std::map<int, int> best{{1, 1101}, {2, 2101}};
+    std::set<int> chancy;
+    for (const NewbieDesign& step : charts.newbie) {
+        const int hand = step.link_id / 1000;
+        if (step.newbie_type == 14) {
+            EXPECT_EQ(step.link_id, best[hand]) << "step " << step.id;
+            EXPECT_FALSE(chancy.contains(hand)) << "step " << step.id;
+        }
+        if (step.newbie_type == 9) chancy.insert(1);
+        if (step.newbie_type == 8) chancy.insert({1, 2});
+        if (step.reward_type == 3)
+            best[step.reward_id / 1000] = std::max(best[step.reward_id / 1000], step.reward_id);
+    }
+}
+
 TEST_F(ContentRules, QuestsAndCalendarsHaveEveryStep) {
     std::map<int, int> levels;
     EXPECT_EACH(charts.mission, row.level == ++levels[static_cast<int>(row.type)] && row.max > row.min);
@@ -435,6 +456,7 @@ TEST_F(ContentRules, QuestsAndCalendarsHaveEveryStep) {
     EXPECT_EACH(charts.mission,
                 static_cast<QuestID>(row.type) != QuestID::complete_daily_quest || row.max < dailies.size());
     EXPECT_EACH(charts.newbie, Within(row.newbie_type, 1, 24) && row.need_count >= 1);
+    ExpectEquipStepsNameTheBestWeaponHeld();
 
     std::map<int, int> days;
     EXPECT_EACH(charts.attendance, row.day_count == ++days[row.at_type]);

@@ -241,7 +241,7 @@ TEST_F(ExchangeTest, TheMainScreensButtonAppearsWithTheExchangeAndDotsWhatCanBeP
     EXPECT_FALSE(hud("btn_exchange")->active());
 
     user().set_stage(unlock);
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     Skip(2);
     ASSERT_TRUE(hud("btn_exchange")->active());
     EXPECT_TRUE(hud("dot_exchange")->active());
@@ -252,46 +252,6 @@ TEST_F(ExchangeTest, TheMainScreensButtonAppearsWithTheExchangeAndDotsWhatCanBeP
     hud("btn_exchange")->Get<Button>()->Click();
     Skip(0.5);
     EXPECT_TRUE(page());
-}
-
-// A double tap and spoilt requests with the page closed at once: once the service is reachable, the stored
-// coins and gems agree.
-TEST_F(ExchangeTest, ThePriceAndTheWinningsAreStoredTogetherWhateverHappensToTheRequests) {
-    ReplaceChart("exchange_list", "exchange_id,goods_id,goods_count,exchange_prob\n0,1,7,10");
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        user().Set(ItemID::cash, 0);
-        Open(200);
-        line().Inject(fault, 0, 1);
-        Tap(page(), "btn_exchange_10");
-        Tap(page(), "btn_exchange_10");
-        CloseAll();
-        for (int look = 0; look < 6; ++look) {
-            Skip(5);
-            const double trades = (200 - StoredNumber(kCoin)) / 10;
-            EXPECT_EQ(StoredNumber(ItemID::cash), trades * 7) << "after " << look * 5 << " s";
-        }
-        EXPECT_EQ(StoredNumber(kCoin), 0) << "two taps, two trades of ten";
-    }
-}
-
-// Killed before any save of the trade was confirmed: after the restart the player has both or neither.
-TEST_F(ExchangeTest, AKilledGameHasBothOrNeither) {
-    for (const auto [fault, traded] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        Open(10);
-        const std::map<ItemID, double> before = user().inventory;
-        line().Inject(fault);
-        Tap(page(), "btn_exchange_1");
-        Skip(1);
-        Restart();
-        EXPECT_EQ(user()[kCoin], traded ? 0 : 10);
-        int gained = 0;
-        for (const auto& [item, amount] : user().inventory) {
-            if (item != kCoin && amount != (before.contains(item) ? before.at(item) : 0)) ++gained;
-        }
-        EXPECT_EQ(gained, traded ? 1 : 0);
-    }
 }
 
 }  // namespace

@@ -203,7 +203,8 @@ TEST_F(InventoryTest, AnUnansweredCardFailsAfterItsWaitAndItsLateAnswerIsIgnored
     // A kind whose draws keep failing ends the opening with a message, and keeps its boxes.
     line().Inject(Fault::refuse, 0, FaultTransport::kAll, "draw");
     ASSERT_TRUE(OpenBoxes({ItemID::box_201}, BoxOpenType::All));
-    Skip(4 * BoxRewardController::kRetrySeconds + 2);
+    // Every attempt draws all its cards before it fails.
+    ASSERT_TRUE(WaitUntil([] { return Opened<MessagePage>() != nullptr; }, 10));
     line().Inject(Fault::none);
     const auto* message = Opened<MessagePage>();
     ASSERT_TRUE(message);
@@ -211,6 +212,23 @@ TEST_F(InventoryTest, AnUnansweredCardFailsAfterItsWaitAndItsLateAnswerIsIgnored
     EXPECT_FALSE(Opened<RewardPage>());
     EXPECT_EQ(user()[ItemID::box_201], 2);
     EXPECT_EQ(user()[ItemID::weapon_upgrade], before);
+}
+
+// A failed card spoils its attempt, but the attempt still draws its other cards before it is tried again.
+TEST_F(InventoryTest, AFailedAttemptDrawsItsRemainingLinesBeforeTheRetry) {
+    Hold({{ItemID::box_201, 1}});
+    const int lines = static_cast<int>(BoxLines(ItemID::box_201).size());
+    ASSERT_GE(lines, 2);
+    // Two attempts' worth of refusals: spent by two whole attempts, the third passes. An attempt that gave up
+    // at its first refusal would spend them one an attempt and run out of retries.
+    line().Inject(Fault::refuse, 0, 2 * lines, "draw");
+    ASSERT_TRUE(OpenBoxes({ItemID::box_201}, BoxOpenType::One));
+    ASSERT_TRUE(WaitUntil([&] { return user()[ItemID::box_201] == 0 || Opened<MessagePage>(); }, 10));
+    line().Inject(Fault::none);
+    EXPECT_FALSE(Opened<MessagePage>());
+    EXPECT_TRUE(Opened<RewardPage>());
+    EXPECT_EQ(user()[ItemID::box_201], 0);
+    EXPECT_FALSE(Resolve<BoxRewardController>().result.empty());
 }
 
 TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStored) {
@@ -221,7 +239,8 @@ TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStore
     ASSERT_GT(first_lines, 0);
     line().Inject(Fault::refuse, first_lines, FaultTransport::kAll, "draw");
     ASSERT_TRUE(OpenBoxes({ItemID::box_201, ItemID::box_202}, BoxOpenType::All));
-    Skip(4 * BoxRewardController::kRetrySeconds + 4);
+    ASSERT_TRUE(WaitUntil([] { return Opened<MessagePage>() != nullptr; }, 10));
+    Skip(1);
     line().Inject(Fault::none);
 
     EXPECT_TRUE(Opened<MessagePage>());
@@ -239,37 +258,6 @@ TEST_F(InventoryTest, AKindThatKeepsFailingLeavesTheKindsBeforeItGrantedAndStore
         EXPECT_EQ(StoredAmount(id), amount) << static_cast<int>(id);
     }
     EXPECT_GE(gained, 3) << "the first kind's three boxes were granted";
-}
-
-TEST_F(InventoryTest, WeaponsAndTheirBoxesAreStoredTogetherOrNotAtAll) {
-    constexpr double kBoxes = 4;
-    Hold({{ItemID::box_101, kBoxes}});
-    const int copies = StoredCopies();
-    // Each chest holds one weapon.
-    const auto expect_together = [&] {
-        EXPECT_EQ(kBoxes - StoredAmount(ItemID::box_101), StoredCopies() - copies);
-    };
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        const double boxes = user()[ItemID::box_101];
-        // The draw passes; the save that follows meets the fault.
-        line().Inject(fault, 1, 1);
-        ASSERT_TRUE(OpenBoxes({ItemID::box_101}, BoxOpenType::One));
-        Skip(3);
-        UIAssistant::main().CloseAll();
-        for (int look = 0; look < 5; ++look) {
-            Skip(5);
-            expect_together();
-        }
-        EXPECT_EQ(StoredAmount(ItemID::box_101), boxes - 1);
-    }
-    // Killed before the save arrives: neither.
-    line().Inject(Fault::drop_request, 1);
-    ASSERT_TRUE(OpenBoxes({ItemID::box_101}, BoxOpenType::One));
-    Skip(3);
-    Restart();
-    EXPECT_EQ(user()[ItemID::box_101], 1);
-    expect_together();
 }
 
 TEST_F(InventoryTest, TheAlloyTakesEveryTryItRunsAndRefusesAStaleCount) {

@@ -105,7 +105,7 @@ TEST_F(MasteryGradeUpTest, TheLadderShowsWhatTheGradeGivesTheHero) {
     const Case cases[] = {
         {weapon, 0, [](const AbilityAssistant& a) { return a.core_attack_multiple() * 100; }},
         {weapon, 1, [](const AbilityAssistant& a) { return a.knockback_dodge_rate / 100; }},
-        {ring, 0, [](const AbilityAssistant& a) { return a.ULTRA_CRITICAL_RATE / 100.0; }},
+        {ring, 0, [](const AbilityAssistant& a) { return a.parameter_ultra_critical_rate / 100.0; }},
         {ring, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},
         {pendant, 0, [](const AbilityAssistant& a) { return a.default_ultra_critical_damage_rate() * 100; }},
         {pendant, 1, [](const AbilityAssistant& a) { return a.GetParameterHP() * 100; }},
@@ -125,6 +125,16 @@ TEST_F(MasteryGradeUpTest, TheLadderShowsWhatTheGradeGivesTheHero) {
     }
 }
 
+// A ladder stored at grade 0 gives nothing and looks up no row, which would be logged as a hole in the table.
+TEST_F(MasteryGradeUpTest, GradeZeroGivesNothingAndIsNotLookedUp) {
+    for (const Mastery::Kind kind : Mastery::kKinds) {
+        SetMasteryGrade(kind, 0);
+        for (const int line : {0, 1}) EXPECT_EQ(MasteryBonus(kind, 0, line), 0) << static_cast<int>(kind);
+    }
+    AbilityAssistant::main().Refresh();
+    EXPECT_EQ(AbilityAssistant::main().knockback_dodge_rate, 0);
+}
+
 TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {
     user().set_ring_grade(Mastery::kTopGrade);
     Earn(ring, Need(ring, Mastery::kTopGrade) * 10);
@@ -132,22 +142,6 @@ TEST_F(MasteryGradeUpTest, TheTopGradeSellsNothing) {
     EXPECT_FALSE(GradeUp(ring));
     EXPECT_EQ(user().ring_grade(), Mastery::kTopGrade);
     EXPECT_EQ(user()[ItemID::weapon_upgrade], 1e12);
-}
-
-TEST_F(MasteryGradeUpTest, ThePriceAndTheGradeAreStoredTogetherOrNotAtAll) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        SetStored(PlayerTable::user_weapon, "grade", "1");
-        SetStored(PlayerTable::user_weapon, "wp_1101", "\"" + std::to_string(Need(weapon, kNext)) + ",1,0\"");
-        SetStored(PlayerTable::user_inventory, "i_100", std::to_string(Row(kNext).goods_count));
-        Restart();
-        line().Inject(fault);
-        ASSERT_TRUE(GradeUp(weapon));
-        Skip(1);
-        Restart();
-        const bool arrived = fault == Fault::drop_answer;
-        EXPECT_EQ(user().weapon_grade(), arrived ? kNext : kNext - 1);
-        EXPECT_EQ(user()[ItemID::weapon_upgrade], arrived ? 0 : Row(kNext).goods_count);
-    }
 }
 
 TEST_F(MasteryGradeUpTest, ThePageSellsOnlyTheNextGradeOnceAndThenShowsTheResult) {

@@ -9,6 +9,7 @@
 #include "game/items/accessory_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "game/server/save.h"
 #include "tests/game/support/test_charts.h"
 #include "tests/game/support/test_player.h"
 
@@ -153,7 +154,7 @@ TEST_F(MergeAllTest, ALostSaveLeavesTheCopiesWhereTheyWereAndAnAnsweredOneMovesT
     for (const auto fault : {Fault::drop_request, Fault::drop_answer}) {
         Hold(ring_1, 1 + ring_1.mix_count());
         Hold(ring_2, 1);
-        SaveMerges(/*weapons=*/false);
+        Save(PlayerTable::user_accessory);
         Skip(1);
         Restart();
         line().Inject(fault);

@@ -31,7 +31,7 @@ TEST_F(MergingTest, SpareCopiesBecomeTheNextPieceAndTheHeldCopyStays) {
     EXPECT_EQ(user()[1101].real_count(), 2);
     EXPECT_FALSE(MergeCopies(sword, 1)) << "one spare copy is not a batch";
 
-    SaveMerges(/*weapons=*/true);
+    // The merge saved itself.
     Skip(1);
     Restart();
     EXPECT_EQ(user()[1101].real_count(), 2);

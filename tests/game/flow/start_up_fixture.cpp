@@ -11,7 +11,7 @@ constexpr double kLongFrame = 0.25;
 constexpr double kPatienceSeconds = 3600;
 
 bool IsInGame() {
-    return Project::main().stateMachine.CurrentKey() >= Project::SceneState::Infinity;
+    return Project::main().state_machine.CurrentKey() >= Project::SceneState::Infinity;
 }
 
 Page* Opened(const std::string& page) {
@@ -57,7 +57,7 @@ testing::AssertionResult StartUpTest::PlayUntilInGame(platform::Transport& trans
         if (!Engine::main().running()) LaunchOver(transport);
     }
     return testing::AssertionFailure()
-           << "stuck in state " << static_cast<int>(Project::main().stateMachine.CurrentKey());
+           << "stuck in state " << static_cast<int>(Project::main().state_machine.CurrentKey());
 }
 
 void StartUpTest::StorePlayer(platform::Transport& transport) {

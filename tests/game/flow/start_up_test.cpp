@@ -23,7 +23,8 @@ public:
     std::function<Fault(const protocol::Request&)> choose;
 };
 
-constexpr Fault kFaults[] = {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse};
+// A start is costly: it is swept with the faults that can befall any request, not the slow or offline ones.
+constexpr Fault kStartFaults[] = {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse};
 
 class StartUpSweep : public StartUpTest, public testing::WithParamInterface<Fault> {
 protected:
@@ -55,8 +56,8 @@ TEST_P(StartUpSweep, ANewAndThenAStoredPlayerGetInAlthoughEveryRequestFailsOnce)
 TEST_P(StartUpSweep, TheStoredPlayerGetsInWhicheverSingleRequestFails) {
     StorePlayer(service());
     int sent = FaultTransport::kAll;
-    for (int spoilt = std::ranges::find(kFaults, GetParam()) - kFaults; spoilt < sent;
-         spoilt += std::size(kFaults)) {
+    for (int spoilt = std::ranges::find(kStartFaults, GetParam()) - kStartFaults; spoilt < sent;
+         spoilt += std::size(kStartFaults)) {
         SCOPED_TRACE(spoilt);
         sent = 0;
         transport_.choose = [&](const protocol::Request&) {
@@ -69,7 +70,7 @@ TEST_P(StartUpSweep, TheStoredPlayerGetsInWhicheverSingleRequestFails) {
     EXPECT_GT(sent, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, StartUpSweep, testing::ValuesIn(kFaults));
+INSTANTIATE_TEST_SUITE_P(Faults, StartUpSweep, testing::ValuesIn(kStartFaults));
 
 using StubbornFaults = StartUpSweep;
 

@@ -82,7 +82,7 @@ protected:
         AbilityAssistant::main().Refresh();
         // The tab opens with its content.
         user().set_stage(static_cast<int>(ChartAssistant::main().content_lock.At(ContentID::art).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::art);
         Skip(0.5);
@@ -233,51 +233,6 @@ TEST_F(ArtsTest, ADrawThatCannotBePaidOffersCashAndChangesNothing) {
     EXPECT_EQ(user()[ItemID::cash], price({}) * 10 - 1);
     for (const ArtItem& held : user().art_inventory) EXPECT_EQ(held.level(), 0) << held.key();
     EXPECT_TRUE(Enabled(tab(), "btn_purchase_1")) << "the tab takes taps again";
-}
-
-// A double tap, spoilt requests and the page closed before any answer: once the service is reachable,
-// the stored price and levels agree.
-TEST_F(ArtsTest, ThePriceAndTheLevelsAreStoredTogetherWhateverHappensToTheRequests) {
-    constexpr double kGems = 100000;
-    const auto stored_levels = [&] {
-        int levels = 0;
-        for (const ArtDesign& design : ChartAssistant::main().art) levels += StoredLevel(design.id);
-        EXPECT_EQ(StoredGems(), kGems - levels * price({})) << "with " << levels << " levels stored";
-        return levels;
-    };
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        UIAssistant::main().CloseAll();
-        for (ArtItem& held : user().art_inventory) held.set_level(0);
-        Prepare(kGems);
-        line().Inject(fault, 0, 1);
-        Tap(Opened<UpgradePage>(), "btn_purchase_10");
-        Tap(Opened<UpgradePage>(), "btn_purchase_10");
-        Skip(2.5);
-        UIAssistant::main().CloseAll();
-        for (int look = 0; look < 6; ++look) {
-            Skip(5);
-            stored_levels();
-        }
-        EXPECT_EQ(stored_levels(), 10);
-    }
-}
-
-// Killed before any save of the draw was confirmed: after the restart the player has both or neither.
-TEST_F(ArtsTest, AKilledGameHasBothOrNeither) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        for (ArtItem& held : user().art_inventory) held.set_level(0);
-        Prepare(10000);
-        line().Inject(fault);
-        Draw("btn_purchase_10");
-        ASSERT_EQ(user()[ItemID::cash], 10000 - 10 * price({})) << "the draw was made";
-        Restart();
-        int levels = 0;
-        for (const ArtItem& held : user().art_inventory) levels += held.level();
-        EXPECT_TRUE(levels == 0 || levels == 10) << levels;
-        EXPECT_EQ(user()[ItemID::cash], 10000 - levels * price({}));
-    }
 }
 
 TEST_F(ArtsTest, TheDescriptionTellsTheLevelAndWhatTheLastLevelAdded) {

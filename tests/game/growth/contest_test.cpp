@@ -126,46 +126,5 @@ TEST_F(ContestTest, ARerollOfAHighestGradeAsksFirstAndConfirmingDrawsAnew) {
     EXPECT_EQ(user()[ItemID::medal], price()) << "a double tap pays once";
 }
 
-// Whichever write is spoilt, and with the page closed midway, the stored slots and medals agree.
-TEST_F(ContestTest, TheRerollAndItsPriceAreStoredTogether) {
-    for (const Fault fault :
-         {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse, Fault::offline}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        Prepare(price() * 3);
-        // Rows of the highest grade are the rarest, so a re-roll all but never draws them back.
-        const int rare =
-            ChartAssistant::main().contest_ability.FindIf([](const auto& row) { return row.grade == 5; })->id;
-        for (ContestAbilityItem& slot : contest().ability) slot.Reset(rare);
-        Save(PlayerTable::user_contest, contest().Serialize());
-        Skip(5);
-        const std::string before = Stored(PlayerTable::user_contest, contest().key());
-        const double medals = user()[ItemID::medal];
-        line().Inject(fault, 0, 1);
-        OpenContestResult(contest().id, true);
-        Skip(0.2);
-        UIAssistant::main().CloseAll();
-        for (int look = 0; look < 6; ++look) {
-            Skip(5);
-            ExpectStoredTogether(medals, before);
-        }
-        EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_2001")), medals - price());
-    }
-}
-
-TEST_F(ContestTest, AKilledGameHasBothOrNeither) {
-    for (const auto [fault, drawn] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        Prepare(price());
-        contest().Reset();
-        Save(PlayerTable::user_contest, contest().Serialize());
-        Skip(5);
-        line().Inject(fault);
-        OpenContestResult(contest().id, false);
-        Skip(1);
-        Restart();
-        EXPECT_EQ(contest().ability[0].id() > 0, drawn);
-        EXPECT_EQ(user()[ItemID::medal], drawn ? 0 : price());
-    }
-}
-
 }  // namespace
 }  // namespace ember

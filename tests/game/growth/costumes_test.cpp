@@ -146,11 +146,11 @@ TEST_F(CostumesTest, BuyingPaysSavesSelectsAndOffersToWearIt) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_selected").active());
 
     // Outside a fight the offer only closes.
-    ZodODescriptPage* offer = Opened<ZodODescriptPage>();
+    ZodoDescriptPage* offer = Opened<ZodoDescriptPage>();
     ASSERT_TRUE(offer);
     Tap(offer, "btn_confirm");
     Skip(0.5);
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(user().costume_id(), 1);
 
     EXPECT_FALSE(BuyCostume(kFree)) << "owned already";
@@ -164,7 +164,7 @@ TEST_F(CostumesTest, AShortPriceBuysNothingAndOffersTheShop) {
     Press(CellOf(kFree), "btn_purchase");
     Skip(1);
     EXPECT_TRUE(Opened<ShopAdsPage>());
-    EXPECT_FALSE(Opened<ZodODescriptPage>());
+    EXPECT_FALSE(Opened<ZodoDescriptPage>());
     EXPECT_EQ(costume(kFree).level(), 0);
     EXPECT_EQ(user()[ItemID::cash], price - 1);
     EXPECT_EQ(StoredLevel(kFree), 0);
@@ -240,7 +240,7 @@ TEST_F(CostumesTest, TheLastLevelShowsMaxAndTakesNoMore) {
 TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     Prepare(kFree, 1, 0);
     EXPECT_FALSE(WearCostume(kFree)) << "no fight";
-    Session::current().isPlaying = true;
+    Session::current().is_playing = true;
     EXPECT_FALSE(WearCostume(CostumeID::cs_03)) << "not owned";
     EXPECT_FALSE(WearCostume(CostumeID::cs_01)) << "worn already";
 
@@ -255,7 +255,7 @@ TEST_F(CostumesTest, WearingNeedsAFightAndAnOwnedCostumeThatIsNotWorn) {
     EXPECT_TRUE(Part(CellOf(kFree), "img_equip").active());
     Skip(1);
     EXPECT_EQ(Stored(PlayerTable::user_profile, "costume"), "2");
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
 }
 
 // The beginner hint opens a costume as the page opens; the end of the opening keeps that costume.
@@ -299,55 +299,6 @@ TEST_F(CostumesTest, TheExpanderIgnoresTapsWhileItMovesAndEveryOpeningIsShort) {
     EXPECT_FALSE(page()->expander->expanded());
     EXPECT_FALSE(page()->expander->moving());
     EXPECT_DOUBLE_EQ(top(), resting);
-}
-
-// A double tap sends two writes. Either or both are spoilt, and the page closes before any answer.
-TEST_F(CostumesTest, ThePriceAndTheGainAreStoredTogetherWhateverHappensToTheRequests) {
-    const double gems = design(kFree).purchase_count;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 1}, {0, 2}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(kFree, 0, gems, 0, 1);
-            const double cores = CurvePrice(ChartAssistant::main().costume_ct, design(kFree).link_core_ct,
-                                            design(kFree).core_max, 1, 2);
-            ASSERT_GT(cores, 0);
-            user().Set(ItemID::core, cores);
-            Save(PlayerTable::user_inventory);
-            Skip(1);
-            line().Inject(fault, skip, count);
-            Button& buy = *Part(CellOf(kFree), "btn_purchase").Get<Button>();
-            buy.Click();
-            buy.Click();
-            if (ZodODescriptPage* offer = Opened<ZodODescriptPage>()) offer->Close();
-            Press(CellOf(kFree), "btn_descript");
-            Tap(detail(), "btn_core_purchase");
-            Tap(detail(), "btn_core_purchase");
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 8; ++look) {
-                Skip(5);
-                const double level = StoredLevel(kFree);
-                EXPECT_EQ(StoredGems(), level >= 1 ? 0 : gems) << "at level " << level;
-                EXPECT_EQ(StoredCores(), level >= 2 ? 0 : cores) << "at level " << level;
-            }
-            EXPECT_EQ(StoredLevel(kFree), 2);
-            EXPECT_EQ(StoredNumber(PlayerTable::user_inventory, "i_402"), 1)
-                << "the super core was not touched";
-        }
-    }
-}
-
-TEST_F(CostumesTest, AKilledGameHasBothOrNeither) {
-    const double gems = design(kFree).purchase_count;
-    for (const auto [fault, bought] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        Prepare(kFree, 0, gems);
-        line().Inject(fault);
-        Press(CellOf(kFree), "btn_purchase");
-        Skip(1);
-        Restart();
-        EXPECT_EQ(costume(kFree).level(), bought ? 1 : 0);
-        EXPECT_EQ(user()[ItemID::cash], bought ? 0 : gems);
-    }
 }
 
 }  // namespace

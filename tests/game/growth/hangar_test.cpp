@@ -26,8 +26,8 @@ constexpr PartsID kParts[] = {PartsID::parts_head, PartsID::parts_cockpit, Parts
 class HangarTest : public PlayerTest {
 protected:
     static CurrentUser& user() { return CurrentUser::main(); }
-    static ZodOSkillItem& stat(ZodOSkillID id) { return user()[id]; }
-    static ZodOMaxupItem& maxup() { return *user().zodo_maxup_item; }
+    static ZodoSkillItem& stat(ZodoSkillID id) { return user()[id]; }
+    static ZodoMaxupItem& maxup() { return *user().zodo_maxup_item; }
     static double cogs() { return user()[ItemID::special_dungeon_02]; }
     static double PriceOf(PartsID id) { return PartPrice(id)->amount; }
 
@@ -48,7 +48,7 @@ protected:
     void OpenHangar() {
         const auto& locks = ChartAssistant::main().content_lock;
         user().set_stage(static_cast<int>(locks.At(ContentID::zodo).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenHangarPage();
         Skip(0.5);
     }
@@ -59,14 +59,14 @@ protected:
         return *found;
     }
     // The list is short: the stat's row is brought into view first.
-    static ZodOSkillCell& CellOf(ZodOSkillID id) {
+    static ZodoSkillCell& CellOf(ZodoSkillID id) {
         Find("reinforce/scroll").Get<ListView>()->JumpTo(static_cast<int>(id) - 1);
-        for (ZodOSkillCell* cell : page()->object().GetAllInChildren<ZodOSkillCell>()) {
+        for (ZodoSkillCell* cell : page()->object().GetAllInChildren<ZodoSkillCell>()) {
             if (cell->item() == id) return *cell;
         }
         throw std::logic_error("the stat is not in view");
     }
-    static Object& PartOf(ZodOSkillID id, std::string_view name) { return *CellOf(id).object().Find(name); }
+    static Object& PartOf(ZodoSkillID id, std::string_view name) { return *CellOf(id).object().Find(name); }
 
     std::string StoredZodo(const std::string& column) const { return Stored(PlayerTable::user_zodo, column); }
     double StoredCogs() const { return std::stod(Stored(PlayerTable::user_inventory, "i_202")); }
@@ -79,7 +79,7 @@ TEST_F(HangarTest, PartsAreBoughtInAnyOrderAndOnlyTheFourthCompletesTheMech) {
     std::vector<PartsID> joined;
     int completions = 0;
     Subscriptions watch;
-    watch += Project::onPurchasedParts.Subscribe([&](PartsID id) { joined.push_back(id); });
+    watch += Project::on_purchased_parts.Subscribe([&](PartsID id) { joined.push_back(id); });
     watch += ItemCounter::refresh_zodo_indicator.Subscribe([&] { ++completions; });
 
     const PartsID order[] = {PartsID::parts_leg, PartsID::parts_head, PartsID::parts_body,
@@ -113,7 +113,7 @@ TEST_F(HangarTest, APartShortOfCogsChangesNothingAndLeadsToTheDefence) {
 }
 
 TEST_F(HangarTest, AStatRisesOnlyOnTheWholeMechUpToTheCapAndCostsTheCurveDifference) {
-    constexpr ZodOSkillID kId = ZodOSkillID::skill_01;
+    constexpr ZodoSkillID kId = ZodoSkillID::skill_01;
     const int part = stat(kId).stat_design().parts_id;
     ASSERT_TRUE(part >= 1 && part <= 4);
     OwnParts({PartsID{part}});
@@ -151,9 +151,9 @@ TEST_F(HangarTest, AStatRisesOnlyOnTheWholeMechUpToTheCapAndCostsTheCurveDiffere
 
 TEST_F(HangarTest, OnlyTheNamedStatOpensTheLimitBreakWhichCostsCash) {
     OwnParts({kParts[0], kParts[1], kParts[2], kParts[3]});
-    const ZodOMaxUpDesign& row = maxup().design();
+    const ZodoMaxUpDesign& row = maxup().design();
     ASSERT_EQ(maxup().level(), 1);
-    for (const auto& [id, name] : EnumNames(ZodOSkillID{})) {
+    for (const auto& [id, name] : EnumNames(ZodoSkillID{})) {
         if (id != row.unlock_stat_id) stat(id).set_level(row.unlock_stat_count);
     }
     Hold(0, row.unlock_cash_count);
@@ -181,9 +181,9 @@ TEST_F(HangarTest, OnlyTheNamedStatOpensTheLimitBreakWhichCostsCash) {
 
 TEST_F(HangarTest, AfterTheLastLimitBreakNothingMoreIsSold) {
     OwnParts({kParts[0], kParts[1], kParts[2], kParts[3]});
-    const int last = ZodOMaxupItem::max_level();
+    const int last = ZodoMaxupItem::max_level();
     maxup().set_level(last - 1);
-    const ZodOMaxUpDesign& row = maxup().design();
+    const ZodoMaxUpDesign& row = maxup().design();
     stat(row.unlock_stat_id).set_level(row.unlock_stat_count);
     Hold(0, 1e9);
     ASSERT_TRUE(LimitBreak());
@@ -205,8 +205,8 @@ TEST_F(HangarTest, TheStatRowsCoverWhatCannotBeRaisedAndSayWhy) {
     OpenHangar();
     Find("tabs/tab_reinforce").Get<Toggle>()->SetOn(true, true);
     Skip(0.5);
-    for (ZodOSkillCell* cell : page()->object().GetAllInChildren<ZodOSkillCell>()) {
-        const ZodOSkillID id = cell->item();
+    for (ZodoSkillCell* cell : page()->object().GetAllInChildren<ZodoSkillCell>()) {
+        const ZodoSkillID id = cell->item();
         SCOPED_TRACE(NameOf(id));
         const int part = stat(id).stat_design().parts_id;
         const bool owned = part == 1;
@@ -219,13 +219,13 @@ TEST_F(HangarTest, TheStatRowsCoverWhatCannotBeRaisedAndSayWhy) {
     }
 
     OwnParts({kParts[0], kParts[1], kParts[2], kParts[3]});
-    constexpr ZodOSkillID kCapped = ZodOSkillID::skill_02;
-    constexpr ZodOSkillID kLast = ZodOSkillID::skill_03;
+    constexpr ZodoSkillID kCapped = ZodoSkillID::skill_02;
+    constexpr ZodoSkillID kLast = ZodoSkillID::skill_03;
     stat(kCapped).set_level(maxup().limit_level());
     stat(kLast).set_level(stat(kLast).stat_design().max_level);
     ItemCounter::refresh.Raise();
-    EXPECT_FALSE(PartOf(ZodOSkillID::skill_01, "btn_cover").active());
-    EXPECT_TRUE(PartOf(ZodOSkillID::skill_01, "btn_purchase").Get<Button>()->interactable());
+    EXPECT_FALSE(PartOf(ZodoSkillID::skill_01, "btn_cover").active());
+    EXPECT_TRUE(PartOf(ZodoSkillID::skill_01, "btn_purchase").Get<Button>()->interactable());
     EXPECT_TRUE(PartOf(kCapped, "btn_cover").active());
     EXPECT_EQ(PartOf(kCapped, "btn_cover/txt_condition").Get<Text>()->text(),
               Phrase("ui/zodo/upgrade/lv_lock", 2));
@@ -233,9 +233,9 @@ TEST_F(HangarTest, TheStatRowsCoverWhatCannotBeRaisedAndSayWhy) {
     EXPECT_EQ(PartOf(kLast, "btn_cover/txt_condition").Get<Text>()->text(),
               Phrase("UI/weapon/popup/stat/btn_lvup_complete"));
 
-    PartOf(ZodOSkillID::skill_01, "btn_purchase").Get<Button>()->Click();
-    EXPECT_EQ(stat(ZodOSkillID::skill_01).level(), 1);
-    EXPECT_EQ(PartOf(ZodOSkillID::skill_01, "txt_level").Get<Text>()->text(), "Lv1");
+    PartOf(ZodoSkillID::skill_01, "btn_purchase").Get<Button>()->Click();
+    EXPECT_EQ(stat(ZodoSkillID::skill_01).level(), 1);
+    EXPECT_EQ(PartOf(ZodoSkillID::skill_01, "txt_level").Get<Text>()->text(), "Lv1");
 }
 
 TEST_F(HangarTest, ThePartsTabFitsABoughtPartAndReopensOnTheTabChosenLast) {
@@ -269,7 +269,7 @@ TEST_F(HangarTest, EachStepIsStoredWithItsPriceWhateverHappensToTheRequests) {
     for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
         SCOPED_TRACE(static_cast<int>(fault));
         // A stat of its own for each round, since levels only rise.
-        const ZodOSkillID raised{++round + 1};
+        const ZodoSkillID raised{++round + 1};
         const std::string column = NameOf(raised);
         for (const PartsID id : kParts) user().Set(id, false);
         maxup().set_level(1);
@@ -297,7 +297,7 @@ TEST_F(HangarTest, EachStepIsStoredWithItsPriceWhateverHappensToTheRequests) {
         }
         EXPECT_EQ(StoredZodo(column), "2");
 
-        const ZodOMaxUpDesign& row = maxup().design();
+        const ZodoMaxUpDesign& row = maxup().design();
         stat(row.unlock_stat_id).set_level(row.unlock_stat_count);
         Save({PlayerTable::user_zodo});
         Skip(1);

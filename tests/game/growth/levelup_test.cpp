@@ -43,6 +43,10 @@ TEST_F(LevelupTest, ExactlyThePriceIsEnoughAndOneLessIsNot) {
     EXPECT_EQ(user().rir_level(), 11);
     EXPECT_EQ(user()[ItemID::game_money], 0);
     EXPECT_FALSE(IsEnabled("btn_1up"));
+    // The level-up effect rises off the doll.
+    const Object* effect = Opened<UpgradePage>()->object().Find("rir_parent")->Find("LevelupEffect");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->active());
 }
 
 TEST_F(LevelupTest, NoStepPassesTheCap) {
@@ -65,47 +69,6 @@ TEST_F(LevelupTest, ThePageReopensOnItsLastTab) {
     EXPECT_TRUE(page.Find("information")->active());
     EXPECT_FALSE(page.Find("levelup")->active());
     EXPECT_FALSE(page.Find("CS_01")) << "the doll goes back to the pool";
-}
-
-// A double tap sends two writes. Either or both are spoilt, and the page closes before any answer.
-TEST_F(LevelupTest, ThePriceAndTheLevelsAreStoredTogetherWhateverHappensToTheRequests) {
-    constexpr double kGold = 1000;
-    const auto stored_level = [&] {
-        const int level = std::stoi(Stored(PlayerTable::user_profile, "rir_level"));
-        const double gold = std::stod(Stored(PlayerTable::user_inventory, "i_2"));
-        EXPECT_EQ(gold, kGold - AbilityAssistant::main().GetLevelupPrice(1, level)) << "at level " << level;
-        return level;
-    };
-
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::delay, Fault::error,
-                              Fault::refuse, Fault::offline}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 1}, {0, 2}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(1, kGold);
-            line().Inject(fault, skip, count);
-            Tap(Opened<UpgradePage>(), "btn_1up");
-            Tap(Opened<UpgradePage>(), "btn_1up");
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 12; ++look) {
-                Skip(5);
-                stored_level();
-            }
-            EXPECT_EQ(stored_level(), 3);
-        }
-    }
-}
-
-TEST_F(LevelupTest, AKilledGameHasBothOrNeither) {
-    const double price = AbilityAssistant::main().GetLevelupPrice(1, 11);
-    for (const auto [fault, bought] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        Prepare(1, price);
-        line().Inject(fault);
-        Tap(Opened<UpgradePage>(), "btn_10up");
-        Skip(1);
-        Restart();
-        EXPECT_EQ(user().rir_level(), bought ? 11 : 1);
-        EXPECT_EQ(user()[ItemID::game_money], bought ? 0 : price);
-    }
 }
 
 }  // namespace

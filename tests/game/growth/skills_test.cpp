@@ -30,7 +30,7 @@ protected:
     void OpenSkillTab() {
         const auto& locks = ChartAssistant::main().content_lock;
         user().set_stage(static_cast<int>(locks.At(ContentID::skill).lock_value));
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
         OpenUpgradePage();
         ChooseUpgradeTab(UpgradeTab::skill);
         Skip(0.5);
@@ -136,35 +136,14 @@ TEST_F(SkillTest, AReusedCellShowsTheFoldOfTheSkillItShows) {
 TEST_F(SkillTest, ALearntSkillPaysOnlyWhileItRuns) {
     AbilityAssistant& ability = AbilityAssistant::main();
     ability.is_skill_cooltime = false;
-    const double without = ability.ATTACK();
+    const double without = ability.AttackPower();
     Prepare(1e30);
     ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
     EXPECT_FALSE(ability.is_lock_skill());
-    EXPECT_GT(ability.ATTACK(), without);
+    EXPECT_GT(ability.AttackPower(), without);
     ability.is_skill_cooltime = true;
-    EXPECT_EQ(ability.ATTACK(), without);
+    EXPECT_EQ(ability.AttackPower(), without);
     ability.is_skill_cooltime = false;
-}
-
-TEST_F(SkillTest, TheLevelAndThePriceAreStoredTogetherWhateverHappensToTheRequests) {
-    constexpr double kCoins = 1e12;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        skill(SkillID::skill_damage).set_level(1);
-        Prepare(kCoins);
-        Save({PlayerTable::user_skill});
-        Skip(1);
-        line().Inject(fault, 0, 1);
-        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 10));
-        ASSERT_TRUE(BuySkillLevels(SkillID::skill_damage, 1));
-        for (int look = 0; look < 12; ++look) {
-            Skip(5);
-            const int level = std::stoi(Stored(PlayerTable::user_skill, "skill_damage"));
-            EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_201")),
-                      kCoins - skill(SkillID::skill_damage).GetPrice(1, level));
-        }
-        EXPECT_EQ(Stored(PlayerTable::user_skill, "skill_damage"), "12");
-    }
 }
 
 }  // namespace

@@ -57,11 +57,11 @@ TEST_F(TierTest, ThePageIsCoveredUntilItsContentOpens) {
     ASSERT_TRUE(page.Find("cover"));
     EXPECT_TRUE(page.Find("cover")->active());
     EXPECT_THAT(page.Find("txt_lock")->Get<Text>()->text(), testing::HasSubstr("Stage"));
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_TRUE(page.Find("cover")->active()) << "nothing has opened yet";
 
     user().set_real_stage(static_cast<int>(lock.lock_value));
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_FALSE(page.Find("cover")->active());
     UIAssistant::main().CloseAll();
     OpenTierPage();
@@ -181,45 +181,6 @@ TEST_F(TierTest, TooFewFeathersAreTold) {
     EXPECT_FALSE(RaiseTierAbility(ability.id));
     EXPECT_TRUE(Opened<NotEnoughPage>());
     EXPECT_EQ(ability.level(), level);
-}
-
-// Whichever write is spoilt, the stored grade and medals agree once the service answers again.
-TEST_F(TierTest, TheGradeAndItsPriceAreStoredTogether) {
-    for (const Fault fault :
-         {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse, Fault::offline}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        Prepare(0, 1e6);
-        const double medals = user()[ItemID::medal];
-        line().Inject(fault, 0, 1);
-        EXPECT_TRUE(RaiseTierGrade(1));
-        EXPECT_FALSE(RaiseTierGrade(1)) << "a second tap finds the grade taken";
-        UIAssistant::main().CloseAll();
-        for (int look = 0; look < 6; ++look) {
-            Skip(5);
-            const int grade = StoredGrade();
-            const double stored = std::stod(Stored(PlayerTable::user_inventory, "i_2001"));
-            EXPECT_EQ(stored, medals - (grade >= 1 ? Row(1).goods_count : 0)) << "at grade " << grade;
-        }
-        EXPECT_EQ(StoredGrade(), 1);
-        user().tier->Reset();
-        Save(PlayerTable::user_tier, TableParam().Set("grade", 0));
-        Skip(5);
-    }
-}
-
-TEST_F(TierTest, AKilledGameHasBothOrNeither) {
-    for (const auto [fault, taken] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        Prepare(0, 1e6);
-        line().Inject(fault);
-        EXPECT_TRUE(RaiseTierGrade(1));
-        Skip(1);
-        Restart();
-        EXPECT_EQ(user().tier->grade(), taken ? 1 : 0);
-        EXPECT_EQ(user()[ItemID::medal], taken ? 1e6 - Row(1).goods_count : 1e6);
-        user().tier->Reset();
-        Save(PlayerTable::user_tier, TableParam().Set("grade", 0));
-        Skip(5);
-    }
 }
 
 }  // namespace

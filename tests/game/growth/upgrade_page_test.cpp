@@ -71,7 +71,7 @@ TEST_F(UpgradePageTest, TheTwoListsShareTheTallerPageAndTheOtherTabsDropItAtOnce
     CurrentUser::main().set_stage(
         static_cast<int>(std::max({locks.At(ContentID::art).lock_value, locks.At(ContentID::skill).lock_value,
                                    locks.At(ContentID::core).lock_value})));
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     page_->Choose(UpgradeTab::skill);
     Tap(page_, "btn_extension");
     Skip(0.5);

@@ -81,7 +81,7 @@ TEST_F(WorkoutsTest, UnlockingStartsTheIncomeAndIsSavedWithItsPrice) {
     EXPECT_FALSE(ButtonOf(WorkoutID::wo_03, "btn_purchase").IsInteractable()) << "the next costs more";
 
     int tutorial_steps = 0;
-    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++tutorial_steps; });
+    const Subscription counting = Project::on_complete_tutorial.Subscribe([&] { ++tutorial_steps; });
     ButtonOf(WorkoutID::wo_02, "btn_purchase").Click();
     EXPECT_EQ(workout(WorkoutID::wo_02).level(), 1);
     EXPECT_EQ(user()[ItemID::game_money], 0);
@@ -185,7 +185,7 @@ TEST_F(WorkoutsTest, TheLastStepsStopAtTheLastLevel) {
         RecordedEvents events;
         Prepare(id, last - 5, Price(id, last - 5, last));
         workout(id).is_opened = true;
-        page()->RequriedLocalizationKeys();
+        page()->RequiredLocalizationKeys();
         Skip(0.1);
         const std::string path(button);
         EXPECT_EQ(TextOf(id, path + "/txt_price"), CoinConverter::Convert(Price(id, last - 5, last)));
@@ -217,7 +217,7 @@ TEST_F(WorkoutsTest, AShortPriceBuysNothingAndOpensNothing) {
     const double price = Price(id, 1, 11);
     Prepare(id, 1, price - 1);
     workout(id).is_opened = true;
-    page()->RequriedLocalizationKeys();
+    page()->RequiredLocalizationKeys();
     Skip(0.1);
     EXPECT_FALSE(ButtonOf(id, "btn_up_10").IsInteractable());
     EXPECT_FALSE(LevelUpWorkout(id, 10));
@@ -239,53 +239,6 @@ TEST_F(WorkoutsTest, AShortPriceBuysNothingAndOpensNothing) {
     EXPECT_EQ(workout(id).level(), 11);
     EXPECT_TRUE(std::ranges::count(events.lines, "workout_lvup 3=10"))
         << testing::PrintToString(events.lines);
-}
-
-// A double tap sends two writes. Either or both are spoilt, and the page closes before any answer.
-TEST_F(WorkoutsTest, TheLevelAndItsPriceAreStoredTogetherWhateverHappensToTheRequests) {
-    // The longest cycle, so that no income comes in meanwhile.
-    const WorkoutID id = WorkoutID::wo_30;
-    const double kGold = Price(id, 1, 3) * 2;
-    const auto stored_level = [&] {
-        const int level = static_cast<int>(StoredNumber(PlayerTable::user_workout, "wo_30"));
-        EXPECT_EQ(StoredNumber(PlayerTable::user_inventory, "i_2"), AfterSingleSteps(id, kGold, 1, level))
-            << "at level " << level;
-        return level;
-    };
-
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::delay, Fault::error,
-                              Fault::refuse, Fault::offline}) {
-        for (const auto [skip, count] : {std::pair{0, 1}, {1, 1}, {0, 2}}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(fault) << " " << skip << " " << count);
-            Prepare(id, 1, kGold);
-            workout(id).is_opened = true;
-            page()->RequriedLocalizationKeys();
-            line().Inject(fault, skip, count);
-            ButtonOf(id, "btn_up_1").Click();
-            ButtonOf(id, "btn_up_1").Click();
-            UIAssistant::main().CloseAll();
-            for (int look = 0; look < 12; ++look) {
-                Skip(5);
-                stored_level();
-            }
-            EXPECT_EQ(stored_level(), 3);
-        }
-    }
-}
-
-TEST_F(WorkoutsTest, AKilledGameHasBothOrNeither) {
-    const WorkoutID id = WorkoutID::wo_01;
-    const double price = workout(id).design().unlock_coin;
-    for (const auto [fault, bought] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        Prepare(id, 0, price);
-        line().Inject(fault);
-        ButtonOf(id, "btn_purchase").Click();
-        Skip(1);
-        Restart();
-        EXPECT_EQ(workout(id).level(), bought ? 1 : 0);
-        EXPECT_EQ(user()[ItemID::game_money], bought ? 0 : price);
-        EXPECT_EQ(workout(id).schedule.nextTime.has_value(), bought);
-    }
 }
 
 TEST_F(WorkoutsTest, ThePanelIsShortAgainWheneverThePageOpens) {

@@ -12,20 +12,20 @@
 namespace ember {
 namespace {
 
-class ZodOCostumeFightTest : public BattleTest {
+class ZodoCostumeFightTest : public BattleTest {
 protected:
-    ZodOCostumeFightTest() {
+    ZodoCostumeFightTest() {
         for (const auto& [id, name] : EnumNames(PartsID{})) user().Set(id, true);
-        for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) user()[id].set_level(1);
+        for (const auto& [id, name] : EnumNames(ZodoCostumeID{})) user()[id].set_level(1);
     }
 
     static void Combine(bool combined) {
         ability().is_zodo_combine = combined;
-        Project::onSwapZodo.Raise(false);
+        Project::on_swap_zodo.Raise(false);
     }
 
     static std::string MechOnField() {
-        const std::vector<ZodO*> mechs = OnField<ZodO>();
+        const std::vector<Zodo*> mechs = OnField<Zodo>();
         if (mechs.size() != 1) return std::to_string(mechs.size()) + " mechs";
         return mechs.front()->object().name;
     }
@@ -43,21 +43,21 @@ protected:
 
 // A combined mech is rebuilt in the new costume at once, and a second choice while it is being rebuilt is
 // refused; parts that stand apart take the new colours, and combine in the costume chosen last.
-TEST_F(ZodOCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNextCombination) {
-    using enum ZodOCostumeID;
+TEST_F(ZodoCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNextCombination) {
+    using enum ZodoCostumeID;
     ability().is_zodo_combine = true;
     Fight(1, 1, false);
-    ASSERT_TRUE(WaitUntil([] { return MechOnField() == "ZodO_01"; })) << MechOnField();
+    ASSERT_TRUE(WaitUntil([] { return MechOnField() == "Zodo_01"; })) << MechOnField();
 
-    EXPECT_TRUE(WearZodOCostume(cs_02));
+    EXPECT_TRUE(WearZodoCostume(cs_02));
     Wait(1);
-    EXPECT_EQ(MechOnField(), "ZodO_02");
+    EXPECT_EQ(MechOnField(), "Zodo_02");
     EXPECT_FALSE(rule().swapping_zodo);
 
-    EXPECT_TRUE(WearZodOCostume(cs_04));
-    EXPECT_FALSE(WearZodOCostume(cs_05)) << "the mech is being rebuilt";
+    EXPECT_TRUE(WearZodoCostume(cs_04));
+    EXPECT_FALSE(WearZodoCostume(cs_05)) << "the mech is being rebuilt";
     Wait(1);
-    EXPECT_EQ(MechOnField(), "ZodO_04");
+    EXPECT_EQ(MechOnField(), "Zodo_04");
     EXPECT_EQ(user().zodo_costume_id(), 4);
 
     Combine(false);
@@ -65,16 +65,16 @@ TEST_F(ZodOCostumeFightTest, AFightingMechTakesTheNewLookAtOnceAndPartsAtTheirNe
     const std::set<std::string> fourth = {"parts_body_04", "parts_cockpit_04", "parts_head_04",
                                           "parts_leg_04"};
     EXPECT_EQ(PartPictures(), fourth) << "the parts fall apart in the mech's colours";
-    EXPECT_TRUE(WearZodOCostume(cs_06));
+    EXPECT_TRUE(WearZodoCostume(cs_06));
     Wait(1);
-    EXPECT_TRUE(OnField<ZodO>().empty());
+    EXPECT_TRUE(OnField<Zodo>().empty());
     EXPECT_EQ(OnField<Parts>().size(), 4u);
     const std::set<std::string> sixth = {"parts_body_06", "parts_cockpit_06", "parts_head_06",
                                          "parts_leg_06"};
     EXPECT_EQ(PartPictures(), sixth) << "the parts that stand apart take the new colours at once";
     Combine(true);
     Wait(2);
-    EXPECT_EQ(MechOnField(), "ZodO_06");
+    EXPECT_EQ(MechOnField(), "Zodo_06");
     EXPECT_TRUE(OnField<Parts>().empty());
 }
 

@@ -37,7 +37,7 @@ protected:
 
     static void KillBoss() {
         Monster& boss = *IRule::Current()->boss;
-        boss.ability.HP = 0.001;
+        boss.ability.hp = 0.001;
         boss.OnHit(AttackType::attack, AttackSubjectType::rir);
     }
 
@@ -49,7 +49,7 @@ protected:
 TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsItsFillShort) {
     OpenHud();
     int announcements = 0;
-    const auto listening = Project::onRefreshAccountLevel.Subscribe([&] { ++announcements; });
+    const auto listening = Project::on_refresh_account_level.Subscribe([&] { ++announcements; });
     const AccountLevelDesign& third = ChartAssistant::main().account_level.At(3);
 
     ItemCounter::refresh_exp.Raise(third.min);
@@ -100,7 +100,7 @@ TEST_F(HudTest, TheGuideShortcutOpensTheGuideEndsTheTutorialStepAndFoldsTheBubbl
     OpenHud();
     Wait(0.5);
     int steps = 0;
-    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++steps; });
+    const Subscription counting = Project::on_complete_tutorial.Subscribe([&] { ++steps; });
     Tap(Opened<Hud>(), "btn_menu");
     Wait(0.3);
     ASSERT_TRUE(Find("bubble")->active());
@@ -117,7 +117,7 @@ TEST_F(HudTest, TheGuideShortcutOpensTheGuideEndsTheTutorialStepAndFoldsTheBubbl
 TEST_F(HudTest, ABossThatDiesUnderItsBannerGetsNoGauge) {
     FightBoss();
     KillBoss();
-    Project::onAppearBoss.Raise();
+    Project::on_appear_boss.Raise();
     EXPECT_FALSE(GaugeShown());
     Wait(4);
     EXPECT_FALSE(GaugeShown());
@@ -129,12 +129,12 @@ TEST_F(HudTest, TheClockLosesAHundredthEachFrameAndStopsWithPlayAndAtTheBosssDea
     const double before = ValueOf("slr_time");
     for (int frame = 0; frame < 10; ++frame) Step(0.05);
     const double after = ValueOf("slr_time");
-    EXPECT_NEAR((before - after) * AbilityAssistant::main().BOSS_TIME(), 0.1, 1e-4);
+    EXPECT_NEAR((before - after) * AbilityAssistant::main().BossTime(), 0.1, 1e-4);
 
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
     Wait(0.2);
     EXPECT_EQ(ValueOf("slr_time"), after);
-    Session::current().isPlaying = true;
+    Session::current().is_playing = true;
 
     KillBoss();
     Wait(0.1);

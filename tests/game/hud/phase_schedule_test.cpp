@@ -24,7 +24,7 @@ TEST_F(PhaseScheduleTest, AStoppedPhaseKeepsItsSpentTimeAndTheNextStartsAfresh) 
     Step(65);
     Step();
     EXPECT_EQ(endings, 1);
-    EXPECT_FALSE(schedule.isPlaying());
+    EXPECT_FALSE(schedule.IsPlaying());
 
     schedule.Run(3725);
     EXPECT_EQ(schedule.GetTimer(), "01:02:05");

@@ -73,7 +73,9 @@ TEST_F(Quests, PlayTimeGoesOnAfterARestartAndStopsAtItsGoal) {
     EXPECT_FALSE(user()[play_time].complete());
     device.Wait(10);
     EXPECT_EQ(user()[play_time].count(), 20);
-    EXPECT_EQ(schedule.GetTimer(), "...");
+    // A finished day's play shows the time played, not the wait of a timer that has not begun.
+    EXPECT_EQ(schedule.GetTimer(), "00:20");
+    EXPECT_EQ(schedule.GetProgression(), 1);
 }
 
 TEST_F(Quests, AnAchievementPaysEachLevelOnce) {

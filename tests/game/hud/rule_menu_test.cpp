@@ -47,10 +47,10 @@ TEST_F(RuleMenuTest, ThePlayButtonOpensAtItsChapterAndQueuesItsTutorialOnce) {
     EXPECT_FALSE(ShownInHud("btn_play"));
 
     user().set_stage(kPlayStage);
-    Project::main().onContentUnlock.Raise(0);
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_TRUE(ShownInHud("btn_play"));
-    const auto& queue = UIAssistant::main().UnlockContents;
+    const auto& queue = UIAssistant::main().unlock_contents;
     EXPECT_EQ(std::ranges::count(queue, static_cast<int>(ContentID::play_menu)), 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(RuleMenuTest, ThePlayButtonFoldsTheBubbleAndEndsATutorialStep) {
     OpenHud(kPlayStage);
     Wait(0.5);
     int steps = 0;
-    const Subscription counting = Project::onCompleteTutorial.Subscribe([&] { ++steps; });
+    const Subscription counting = Project::on_complete_tutorial.Subscribe([&] { ++steps; });
     Tap(Opened<Hud>(), "btn_menu");
     ASSERT_TRUE(ShownInHud("bubble"));
     ASSERT_TRUE(OpenHub());
@@ -145,7 +145,7 @@ TEST_F(RuleMenuTest, TheRaidStaysLockedWithItsPlaceShownUntilItsContentOpens) {
                      Phrase("stage/num_stage", CurrentUser::GetStageNumber(open_at))));
 
     user().set_stage(open_at);
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     EXPECT_TRUE(button.Get<Button>()->IsInteractable());
     EXPECT_FALSE(button.Find("img_huge_lock")->active());
     Tap(Opened<RuleMenu>(), "btn_huge");
@@ -158,7 +158,7 @@ TEST_F(RuleMenuTest, TheTitlesAreInThePlayersLanguage) {
     OpenHud(kPlayStage);
     ASSERT_TRUE(OpenHub());
     LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
-    LocalizationAssistant::main().RequriedLocalizationKeys();
+    LocalizationAssistant::main().RequiredLocalizationKeys();
     for (const auto& [button, mode] : {std::pair{"btn_defence", "SP01"},
                                        {"btn_brother", "SP03"},
                                        {"btn_huge", "SP02"},

@@ -25,39 +25,39 @@ TEST_F(Abilities, AttackAndHP) {
     EXPECT_EQ(user.total_rir_level(), 11);
     // (mastery 0.5 + core 1.5 + 0.5 + tier 1.5) x (weapon 12% + 5%, art 40%, mech 13%, pendant 5%) x (10 + 2
     // x 10)
-    EXPECT_DOUBLE_EQ(ability._attack, 4 * 1.75 * 30);
+    EXPECT_DOUBLE_EQ(ability.base_attack, 4 * 1.75 * 30);
     // (tier 1 + core 2 + 1) x (weapon on the curve's last row 20%, ring 10%, ring mastery 5%) x (100 + 10 x
     // 10)
-    EXPECT_DOUBLE_EQ(ability.MAX_HP, 4 * 1.35 * 200);
+    EXPECT_DOUBLE_EQ(ability.max_hp, 4 * 1.35 * 200);
 }
 
 TEST_F(Abilities, CriticalGradesBuildOnEachOther) {
     ability.is_skill_cooltime = true;
-    EXPECT_DOUBLE_EQ(ability.ATTACK(), 210);
-    EXPECT_DOUBLE_EQ(ability.CRITICAL_DAMAGE(), 420);         // base 50% + art 50%
-    EXPECT_DOUBLE_EQ(ability.SUPER_CRITICAL_DAMAGE(), 840);   // contest 100%
-    EXPECT_DOUBLE_EQ(ability.ULTRA_CRITICAL_DAMAGE(), 2100);  // weapon 100% + pendant mastery 50%
-    EXPECT_DOUBLE_EQ(ability.RIR_Z_DAMAGE(), 1680);           // mech stat 100%
-    EXPECT_EQ(ability.CRITICAL_RATE(), 500 + 900);
-    EXPECT_EQ(ability.SUPER_CRITICAL_RATE, 400);
-    EXPECT_EQ(ability.ULTRA_CRITICAL_RATE, 100 + 44);
+    EXPECT_DOUBLE_EQ(ability.AttackPower(), 210);
+    EXPECT_DOUBLE_EQ(ability.CriticalDamage(), 420);        // base 50% + art 50%
+    EXPECT_DOUBLE_EQ(ability.SuperCriticalDamage(), 840);   // contest 100%
+    EXPECT_DOUBLE_EQ(ability.UltraCriticalDamage(), 2100);  // weapon 100% + pendant mastery 50%
+    EXPECT_DOUBLE_EQ(ability.RirZDamage(), 1680);           // mech stat 100%
+    EXPECT_EQ(ability.CriticalRate(), 500 + 900);
+    EXPECT_EQ(ability.parameter_super_critical_rate, 400);
+    EXPECT_EQ(ability.parameter_ultra_critical_rate, 100 + 44);
 }
 
 TEST_F(Abilities, RunningSkillRaisesEachGradeByItsOwnSum) {
     // Damage 100% (the second skill of that parameter does not count), critical 25%, strike 50%.
-    EXPECT_DOUBLE_EQ(ability.ATTACK(), 210 * 2);
-    EXPECT_DOUBLE_EQ(ability.CRITICAL_DAMAGE(), 420 * 2.25);
-    EXPECT_DOUBLE_EQ(ability.SUPER_CRITICAL_DAMAGE(), 840 * 2.75);
-    EXPECT_DOUBLE_EQ(ability.ULTRA_CRITICAL_DAMAGE(), 2100 * 2.25);
-    EXPECT_DOUBLE_EQ(ability.RIR_Z_DAMAGE(), 1680 * 2.75);
+    EXPECT_DOUBLE_EQ(ability.AttackPower(), 210 * 2);
+    EXPECT_DOUBLE_EQ(ability.CriticalDamage(), 420 * 2.25);
+    EXPECT_DOUBLE_EQ(ability.SuperCriticalDamage(), 840 * 2.75);
+    EXPECT_DOUBLE_EQ(ability.UltraCriticalDamage(), 2100 * 2.25);
+    EXPECT_DOUBLE_EQ(ability.RirZDamage(), 1680 * 2.75);
 }
 
 TEST_F(Abilities, SpeedsAndTimers) {
-    EXPECT_EQ(ability.ATTACK_SPEED(), 1.1f);
+    EXPECT_EQ(ability.AttackSpeed(), 1.1f);
     ability.StartMoveSpeedBuff();
-    EXPECT_EQ(ability.STRIKE_MOVE_SPEED(), 3 * 2 * 2);
+    EXPECT_EQ(ability.StrikeMoveSpeed(), 3 * 2 * 2);
     ability.ResetMoveSpeedBuff();
-    EXPECT_EQ(ability.MOVE_SPEED(), 2);
+    EXPECT_EQ(ability.MoveSpeed(), 2);
     EXPECT_EQ(ability.skill_durationtime_observer.value(), 10);
     EXPECT_EQ(ability.skill_cooltime_observer.value(), 60);
     EXPECT_EQ(ability.zodo_cooltime_observer.value(), 120);
@@ -66,11 +66,11 @@ TEST_F(Abilities, SpeedsAndTimers) {
 
 TEST_F(Abilities, CombatPower) {
     // 840 + 220 + sqrt(900) + 0 + sqrt(400) + sqrt(144)
-    EXPECT_EQ(ability.RANKING_POWER(), 1122);
-    ability._attack = 1e30;
-    EXPECT_EQ(ability.RANKING_POWER(), 2147483647);
+    EXPECT_EQ(ability.RankingPower(), 1122);
+    ability.base_attack = 1e30;
+    EXPECT_EQ(ability.RankingPower(), 2147483647);
     ability.parameter_critical_rate = -1;
-    EXPECT_EQ(ability.RANKING_POWER(), 1);
+    EXPECT_EQ(ability.RankingPower(), 1);
 }
 
 TEST_F(Abilities, WeaponListsCountUnderTheirOwnConditions) {
@@ -85,17 +85,17 @@ TEST_F(Abilities, WeaponListsCountUnderTheirOwnConditions) {
 
 TEST_F(Abilities, MechCostumesNeedEveryPartAndStatsTheirOwn) {
     user.Set(PartsID::parts_leg, false);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::extra_attack_rate), 0);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::rir_z_increase_damage_rate), 10000);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::extra_attack_rate), 0);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::rir_z_increase_damage_rate), 10000);
     user.Set(PartsID::parts_head, false);
-    EXPECT_EQ(ability.GetZodOAbility(ParameterID::rir_z_increase_damage_rate), 0);
+    EXPECT_EQ(ability.GetZodoAbility(ParameterID::rir_z_increase_damage_rate), 0);
 }
 
 TEST_F(Abilities, MonsterHP) {
     user.set_stage(3);
     user.set_round(2);
     // 100 + 1001 / 10 stages / 5 rounds x 3 x 2 = 220.12
-    EXPECT_EQ(ability.MAX_ROUND_IN_STAGE(), 5);
+    EXPECT_EQ(ability.MaxRoundInStage(), 5);
     EXPECT_EQ(ability.monster_hp(), 176);  // 20% off
     EXPECT_EQ(ability.boss_hp(), 2201);
     EXPECT_EQ(ability.mimic_hp(), 550);
@@ -129,10 +129,10 @@ TEST_F(Abilities, Rolls) {
     ability.parameter_brother_appear_probability = 1;
     int criticals = 0;
     for (int roll = 0; roll < 20000; ++roll) {
-        criticals += ability.IS_CRITICAL();
-        ASSERT_FALSE(ability.IS_KNOCKBACK());
-        ASSERT_FALSE(ability.IS_UFO_JACKPOT());
-        ASSERT_FALSE(ability.IS_BROTHER_APPEAR());
+        criticals += ability.RollCritical();
+        ASSERT_FALSE(ability.RollKnockback());
+        ASSERT_FALSE(ability.RollUfoJackpot());
+        ASSERT_FALSE(ability.RollBrotherAppears());
     }
     EXPECT_NEAR(criticals, 2800, 250);
 }
@@ -151,7 +151,7 @@ TEST_F(Abilities, HolesInTheTablesAreLoggedOnceAndGiveNothing) {
     ability.Refresh();
     ability.Refresh();
     EXPECT_EQ(log.errors().size(), 2u);
-    EXPECT_DOUBLE_EQ(ability._attack, 3.5 * 1.7 * 30);
+    EXPECT_DOUBLE_EQ(ability.base_attack, 3.5 * 1.7 * 30);
 }
 
 TEST_F(Abilities, CatalogueListsEveryLineOnce) {

@@ -36,21 +36,21 @@ protected:
 
 private:
     const std::vector<Figure> figures_ = {
-        {"attack", [] { return ability().ATTACK(); }, 1},
-        {"critical", [] { return ability().CRITICAL_DAMAGE(); }, 1},
-        {"super critical", [] { return ability().SUPER_CRITICAL_DAMAGE(); }, 1},
-        {"ultra critical", [] { return ability().ULTRA_CRITICAL_DAMAGE(); }, 1},
-        {"mech", [] { return ability().RIR_Z_DAMAGE(); }, 1},
-        {"move speed", [] { return ability().MOVE_SPEED(); }, 2},
+        {"attack", [] { return ability().AttackPower(); }, 1},
+        {"critical", [] { return ability().CriticalDamage(); }, 1},
+        {"super critical", [] { return ability().SuperCriticalDamage(); }, 1},
+        {"ultra critical", [] { return ability().UltraCriticalDamage(); }, 1},
+        {"mech", [] { return ability().RirZDamage(); }, 1},
+        {"move speed", [] { return ability().MoveSpeed(); }, 2},
         {"gold", [] { return ability().GetNormalRoundGameMoney(100); }, 3},
         {"boss gold", [] { return ability().GetBossRoundGameMoney(100); }, 3},
         {"mimic gold", [] { return ability().GetMimicRoundGameMoney(100); }, 3},
         {"cores", [] { return ability().GetNormalRoundCore(1, 10, 210); }, 4},
         {"boss cores", [] { return ability().GetBossRoundCore(); }, 4},
         {"mimic cores", [] { return ability().GetMimicRoundCore(); }, 4},
-        {"attack speed", [] { return ability().ATTACK_SPEED(); }, 0},
+        {"attack speed", [] { return ability().AttackSpeed(); }, 0},
         {"best gold gain", [] { return user().best_gain_gold(); }, 0},
-        {"combat power", [] { return ability().RANKING_POWER(); }, 0},
+        {"combat power", [] { return ability().RankingPower(); }, 0},
     };
     std::vector<double> plain_;
 };
@@ -76,14 +76,14 @@ TEST_F(BattleBoosts, WithoutAdvertisementsEveryBuffPlaysButNotBetweenLevels) {
 }
 
 TEST_F(BattleBoosts, TheMechsSpeedLastsThreeSecondsFromItsLastAttack) {
-    const float speed = ability().MOVE_SPEED();
+    const float speed = ability().MoveSpeed();
     ability().StartMoveSpeedBuff();
     Wait(2);
     ability().StartMoveSpeedBuff();
     Wait(2.8);
-    EXPECT_EQ(ability().MOVE_SPEED(), 2 * speed);
+    EXPECT_EQ(ability().MoveSpeed(), 2 * speed);
     Wait(0.4);
-    EXPECT_EQ(ability().MOVE_SPEED(), speed);
+    EXPECT_EQ(ability().MoveSpeed(), speed);
 }
 
 }  // namespace

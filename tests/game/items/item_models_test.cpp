@@ -40,8 +40,8 @@ TEST_F(ItemModels, GrowthItemsQueueOnlyWhatIsOwnedOrOpen) {
     user[CostumeID::cs_02].set_level(1);
     user[SkillID::skill_damage].set_level(0);
     user[SkillID::skill_muscle_01].set_level(0);
-    user[ZodOSkillID::skill_01].set_level(0);
-    user[ZodOCostumeID::cs_01].set_level(2);
+    user[ZodoSkillID::skill_01].set_level(0);
+    user[ZodoCostumeID::cs_01].set_level(2);
     user.zodo_maxup_item->set_level(3);
     EXPECT_EQ(user.costume_param, (TableParam{{"cs_02", 1}}));
     EXPECT_EQ(user.skill_param, (TableParam{{"skill_damage", 0}}));

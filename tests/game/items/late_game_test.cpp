@@ -35,7 +35,7 @@ protected:
             sums.insert(sums.end(), {ability.GetArtAbility(type), ability.GetCostumeAbility(type),
                                      ability.GetWeaponAbility(type), ability.GetTierAbility(type),
                                      ability.GetContestAbility(type), ability.GetRingAbility(type),
-                                     ability.GetPendantAbility(type), ability.GetZodOAbility(type),
+                                     ability.GetPendantAbility(type), ability.GetZodoAbility(type),
                                      ability.GetSkillAbility(type)});
         }
         return sums;
@@ -62,13 +62,13 @@ TEST_F(LateGame, ComesBackWithTheSameBonusesAndPower) {
     ProfileAssistant::main().BackEndTableUpdate();
     device.Wait(1);
     const std::vector<double> bonuses = Bonuses();
-    const int power = AbilityAssistant::main().RANKING_POWER();
-    const double hp = AbilityAssistant::main().MAX_HP;
+    const int power = AbilityAssistant::main().RankingPower();
+    const double hp = AbilityAssistant::main().max_hp;
 
     Play();
     EXPECT_EQ(Bonuses(), bonuses);
-    EXPECT_EQ(AbilityAssistant::main().RANKING_POWER(), power);
-    EXPECT_EQ(AbilityAssistant::main().MAX_HP, hp);
+    EXPECT_EQ(AbilityAssistant::main().RankingPower(), power);
+    EXPECT_EQ(AbilityAssistant::main().max_hp, hp);
     EXPECT_NEAR(CurrentUser::main()[WorkoutID::wo_30].elapsed_time(), 11, 2);
 }
 
@@ -77,7 +77,7 @@ TEST_F(LateGame, ABurstOfChangesRanksOnlyTheLastPower) {
     std::vector<int> ranked;
     const Subscription indicator =
         ability.power_ranked.Subscribe([&](int, int power) { ranked.push_back(power); });
-    const int highest = ability.RANKING_POWER();
+    const int highest = ability.RankingPower();
     for (const int level : {1, CurrentUser::main().rir_level()}) {
         device.Wait(0.2);
         CurrentUser::main().set_rir_level(level);

@@ -65,7 +65,7 @@ TEST_F(ProgressItems, TheFreeDrawCoolsDownOnTheServerClock) {
     EXPECT_EQ(track.param.Find("ads")->Long(), end);
 
     SetTime(end);
-    EXPECT_FALSE(track.schedule.isPlaying());
+    EXPECT_FALSE(track.schedule.IsPlaying());
     track.StartSchedule();
     EXPECT_EQ(track.schedule.GetTimer(), "01:05:03");
 }
@@ -179,7 +179,7 @@ TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
     EXPECT_FALSE(offer.first_purchase_cash());
 
     EXPECT_EQ(gems.GetTimer(), "");
-    gems.nextTime = TrueTime::Now() + 5 * kTicksPerSecond;
+    gems.next_time = TrueTime::Now() + 5 * kTicksPerSecond;
     EXPECT_EQ(gems.GetTimer(), "00:05");
     Pass(kTicksPerMinute);
     EXPECT_EQ(gems.GetTimer(), "00:05");

@@ -149,7 +149,7 @@ void SmallGame::LoadEquippedHero() {
     ReadSkills(
         user,
         RowOf({{"skill_damage", 1}, {"skill_muscle_01", 1}, {"skill_muscle_02", 1}, {"skill_time", 1}}));
-    ReadZodO(user, RowOf({{"cs_01", 1},
+    ReadZodo(user, RowOf({{"cs_01", 1},
                           {"skill_01", 1},
                           {"parts_head", 1},
                           {"parts_cockpit", 1},

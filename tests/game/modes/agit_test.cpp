@@ -5,6 +5,7 @@
 #include "game/modes/agit/agit_records.h"
 #include "game/modes/agit/agit_rule.h"
 #include "game/modes/entry.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/support/expect_errors.h"
@@ -65,7 +66,8 @@ protected:
 TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
     EnterFirstStage();
     EXPECT_EQ(rule().targets.size(), 3u);
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket is paid as the run starts";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
     for (int slot = 0; slot < 3; ++slot) KillBrother(slot);
 
     EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::all_killed);
@@ -76,12 +78,26 @@ TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
 }
 
+// A result that cannot be saved (here the gateway has not read the agit's table) must not stand in memory
+// alone: nothing is recorded or paid, and no result page opens as if it had been.
+TEST_F(AgitTest, ASettlementThatIsRefusedChangesNoRecord) {
+    EnterFirstStage();
+    KillBrother(0);
+    BackEndAssistant::main().indates.erase(PlayerTable::user_agit);
+    rule().rir->OnHit(rule().rir->hp + 1);
+    ASSERT_TRUE(
+        WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+    EXPECT_FALSE(Opened<BrotherAgitResultPage>());
+    EXPECT_FALSE(user().agit_sessions.Find(1)->kill[0]);
+    EXPECT_EQ(user()[kReward], 0);
+}
+
 TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
     OpenEntry();
     CurrentUser::main().agit_sessions.Find(1)->kill[1] = true;
     Opened<BrotherAgitPage>()->Close();
     EnterFirstStage();
-    rule().rir->HP = 1e300;
+    rule().rir->hp = 1e300;
     KillBrother(0);
     KillBrother(2);
     Skip(AgitStatistic::setting().time + 1);
@@ -94,7 +110,7 @@ TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
 TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoesNot) {
     EnterFirstStage();
     KillBrother(0);
-    rule().rir->OnHit(rule().rir->HP + 1);
+    rule().rir->OnHit(rule().rir->hp + 1);
     EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::hero_fell);
     EXPECT_EQ(user()[kReward], Stage(1).monster_01.reward_count);
 
@@ -108,7 +124,7 @@ TEST_F(AgitTest, AFallenHeroEndsTheRunWithWhatItTookAndTheFallOfAnEarlierLifeDoe
 TEST_F(AgitTest, ABlowOnTheHeroShowsOneNumberAndKnocksItBackUnlessDodged) {
     EnterFirstStage();
     Rir& hero = *rule().rir;
-    hero.HP = 1e300;
+    hero.hp = 1e300;
     for (const bool dodged : {true, false}) {
         ability().knockback_dodge_rate = dodged ? 10000 : 0;
         hero.knock_back = false;

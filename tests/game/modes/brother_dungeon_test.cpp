@@ -28,10 +28,10 @@ protected:
     }
     static std::size_t LastRow() { return ChartAssistant::main().brother_dungeon_monsters.size() - 1; }
     static double Whetstones(std::size_t position) {
-        return ability().EARNING_WEAPON_UPGRADE_RATE() * Row(position).reward_count_01;
+        return ability().EarningWeaponUpgradeRate() * Row(position).reward_count_01;
     }
     static double Crystals(std::size_t position) {
-        return ability().EARNING_WEAPON_MAXUP_RATE() * Row(position).reward_count_02;
+        return ability().EarningWeaponMaxUpRate() * Row(position).reward_count_02;
     }
     // Every enemy is a brother, or every one a boss.
     static void AllBrothers(bool brothers) { setting().brother_prob = brothers ? kCertain : 0; }
@@ -53,16 +53,17 @@ protected:
     // Starts a run with three keys and waits for its first enemy. The hero can neither kill nor fall unless
     // the test makes it.
     void Enter() {
-        SetAttack(kFeeble);
         user().Set(kTicket, 3);
         BrotherDungeonPage* page = OpenEntry();
         ASSERT_TRUE(page);
+        // Paying for the run refreshes the abilities, so the hero is weakened once it is paid.
         Tap(page, "btn_start");
+        SetAttack(kFeeble);
         ASSERT_TRUE(WaitUntil([] {
             return dynamic_cast<BrotherDungeonRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    rule().FirstTarget();
         }));
-        rule().rir->HP = 1e300;
+        rule().rir->hp = 1e300;
     }
 
     static Monster& Enemy() { return *rule().FirstTarget(); }
@@ -85,32 +86,32 @@ protected:
         return outcome;
     }
 
-    void RunOutTheTime() { Skip(ability().BROTHER_DUNGEON_TIME() + 1); }
+    void RunOutTheTime() { Skip(ability().BrotherDungeonTime() + 1); }
 };
 
 TEST_F(BrotherDungeonTest, EnemiesFollowTheRowsInOrderAndTheLastRowRepeatsAndPaysWithTheTicketAtTheEnd) {
     AllBrothers(false);
     Enter();
-    const double hp_rate = ability().BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(0).monster_hp * hp_rate);
+    const double hp_rate = ability().BrotherDungeonMonsterHpDecreaseRate();
+    EXPECT_EQ(Enemy().ability.max_hp, Row(0).monster_hp * hp_rate);
     EXPECT_EQ(Enemy().type, MonsterType::boss);
     KillEnemy();
     // The rule has counted the kill when the HUD shows it.
     EXPECT_EQ(TextOf(Opened<BrotherDungeonHud>(), "txt_kill_count"), "1");
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(1).monster_hp * hp_rate);
+    EXPECT_EQ(Enemy().ability.max_hp, Row(1).monster_hp * hp_rate);
 
     // On to the end of the table: the enemy of the second row pays as the one before last.
     record().current_boss_kill = static_cast<int>(LastRow()) - 1;
     KillEnemy();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(LastRow()).monster_hp * hp_rate);
+    EXPECT_EQ(Enemy().ability.max_hp, Row(LastRow()).monster_hp * hp_rate);
     KillEnemy();
-    EXPECT_EQ(Enemy().ability.MAX_HP, Row(LastRow()).monster_hp * hp_rate) << "the last row comes again";
+    EXPECT_EQ(Enemy().ability.max_hp, Row(LastRow()).monster_hp * hp_rate) << "the last row comes again";
     KillEnemy();
 
     const double earned = Whetstones(0) + Whetstones(LastRow() - 1) + 2 * Whetstones(LastRow());
     EXPECT_DOUBLE_EQ(record().upgrade_weapon_reward_count, earned);
     EXPECT_EQ(user()[kWhetstone], 0) << "the run pays at its end";
-    EXPECT_EQ(user()[kTicket], 3) << "the key is spent with the result";
+    EXPECT_EQ(user()[kTicket], 2) << "the key is spent as the run starts";
 
     RunOutTheTime();
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
@@ -130,12 +131,12 @@ TEST_F(BrotherDungeonTest, ABrotherPaysItsCrystalBesideTheWhetstonesAndABossOnly
         const double crystals = user()[crystal];
         Enter();
         const MonsterAbility& enemy = Enemy().ability;
-        const double hp = Row(0).monster_hp * ability().BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
+        const double hp = Row(0).monster_hp * ability().BrotherDungeonMonsterHpDecreaseRate();
         EXPECT_EQ(Enemy().type, brother ? MonsterType::brother : MonsterType::boss);
-        EXPECT_EQ(enemy.MAX_HP, brother ? hp * den.multiple_brother_hp : hp);
-        EXPECT_EQ(enemy.ATTACK,
+        EXPECT_EQ(enemy.max_hp, brother ? hp * den.multiple_brother_hp : hp);
+        EXPECT_EQ(enemy.attack,
                   brother ? Row(0).monster_attack * den.multiple_brother_attack : Row(0).monster_attack);
-        EXPECT_EQ(enemy.KNOCK_BACK_PROBABILITY, brother ? 101 : Row(0).knockback_prob);
+        EXPECT_EQ(enemy.knock_back_probability, brother ? 101 : Row(0).knockback_prob);
         KillEnemy();
 
         EXPECT_DOUBLE_EQ(record()[crystal], brother ? Crystals(0) : 0);
@@ -182,7 +183,7 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     AllBrothers(false);
     Enter();
     KillEnemy();
-    rule().rir->HP = 1;
+    rule().rir->hp = 1;
     rule().rir->OnHit(2);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::lose);
     EXPECT_DOUBLE_EQ(user()[kWhetstone], Whetstones(0));
@@ -192,7 +193,7 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     Enter();
     Wait(1);
     EXPECT_EQ(rule().mode(), RuleMode::wait);
-    EXPECT_TRUE(den().schedule.isPlaying());
+    EXPECT_TRUE(den().schedule.IsPlaying());
 }
 
 TEST_F(BrotherDungeonTest, AFoeThatFallsOnceTheTimeIsUpCountsForNothing) {
@@ -216,11 +217,13 @@ TEST_F(BrotherDungeonTest, AnUnansweredResultOpensThePageAndIsPaidOnceWhenTheSer
     line().Inject(Fault::drop_request);
     RunOutTheTime();
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }));
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1004"), "null");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_100"), "null");
     EXPECT_EQ(user()[kTicket], 2);
 
     line().Inject(Fault::none);
-    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_1004") == "2"; }));
+    ASSERT_TRUE(
+        WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_100") == ToText(Whetstones(0)); }));
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_1004"), "2");
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_100"), ToText(Whetstones(0)));
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "1");
     Restart();
@@ -339,7 +342,7 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     record().best_boss_kill = 4;
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
-    for (const StartButton* button :
+    for (const CostButton* button :
          {&*page->buttons->btn_start, &*page->buttons->btn_auto_1, &*page->buttons->btn_auto_10})
         EXPECT_FALSE(button->self->interactable());
     page->controller().OnClickStart(*page);
@@ -407,7 +410,7 @@ TEST_F(BrotherDungeonTest, ALargeBatchOfRollsCountsItsBrothersWithoutRollingEach
         setting().brother_prob = tried.chance;
         ability().parameter_brother_appear_probability = 0;
         const double kills = static_cast<double>(tried.kills);
-        const double share = ability().BROTHER_APPEAR_SHARE();
+        const double share = ability().BrotherAppearShare();
         const double spread = std::sqrt(kills * share * (1 - share));
         EXPECT_NEAR(static_cast<double>(CountBrothers(tried.kills)), kills * share, 6 * spread + 1)
             << tried.chance;

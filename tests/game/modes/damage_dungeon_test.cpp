@@ -90,7 +90,7 @@ TEST_F(DamageDungeonTest, EveryBlowCountsOnASandbagThatNeverFallsAndABetterSumBe
     EnterRun();
     ASSERT_EQ(rule().targets.size(), 1u);
     EXPECT_EQ(Strike({AttackType::attack, AttackType::critical, AttackType::zodo_attack}),
-              ability().ATTACK() + ability().CRITICAL_DAMAGE() + ability().RIR_Z_DAMAGE());
+              ability().AttackPower() + ability().CriticalDamage() + ability().RirZDamage());
     Wait(2);
     EXPECT_TRUE(IsAlive(rule().FirstTarget())) << "the sandbag never falls";
     EXPECT_GT(dungeon().accumulate_damage, 0) << "the hero strikes by itself";
@@ -112,7 +112,7 @@ TEST_F(DamageDungeonTest, TheMechStrikesAlongWithTheHerosSwings) {
     ability().parameter_rir_z_increase_attack_rate = kCertain;
     EXPECT_GE(MechBlowsWithin(10), 3);
     ability().parameter_rir_z_increase_attack_rate = 0;
-    ability().parameter_rir_z_increase_attack_rate = -ability().RIR_Z_ATTACK_PROBABILITY();
+    ability().parameter_rir_z_increase_attack_rate = -ability().RirZAttackProbability();
     Wait(2);
     EXPECT_EQ(MechBlowsWithin(5), 0) << "a failed roll lets the swing go by";
 }

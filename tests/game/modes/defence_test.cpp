@@ -62,7 +62,7 @@ protected:
             return dynamic_cast<DefenceRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    defence().all_target_count > 0;
         }));
-        rule().rir->HP = 1e300;
+        rule().rir->hp = 1e300;
     }
 
     // Waits for every monster of the wave and kills it.
@@ -103,17 +103,17 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     ClearWave();
     const int second_wave = defence().all_target_count;
     ClearWave();
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket is paid as the run starts";
     EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 2 * WaveReward(1));
 
-    Skip(ability().DEFENCE_TIME() + 1);
+    Skip(ability().DefenceTime() + 1);
     DefenceResultPage* result = AwaitResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(defence().log_result, DefenceRule::Outcome::time_up);
     const int kills = first_wave + second_wave;
     EXPECT_EQ(result->summary().kill_reward, kills * KillReward(1));
     EXPECT_EQ(offline_seconds, result->summary().seconds);
-    EXPECT_GE(offline_seconds, ability().DEFENCE_TIME());
+    EXPECT_GE(offline_seconds, ability().DefenceTime());
     CloseResultAndReturn();
 
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
@@ -136,12 +136,12 @@ TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
     Wait(2);
-    rule().rir->HP = 1;
+    rule().rir->hp = 1;
     rule().rir->OnHit(2);
     DefenceResultPage* result = AwaitResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(defence().log_result, DefenceRule::Outcome::hero_fell);
-    EXPECT_LT(result->summary().seconds, ability().DEFENCE_TIME()) << "the time actually played";
+    EXPECT_LT(result->summary().seconds, ability().DefenceTime()) << "the time actually played";
     EXPECT_EQ(result->summary().kill_reward, KillReward(1));
     CloseResultAndReturn();
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
@@ -154,7 +154,7 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
     line().Inject(FaultTransport::Fault::error);
-    Skip(ability().DEFENCE_TIME() + 1);
+    Skip(ability().DefenceTime() + 1);
     ASSERT_TRUE(AwaitResult()) << "the page does not wait for the service";
     Wait(10);
     line().Inject(FaultTransport::Fault::none);
@@ -165,7 +165,8 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
               ToText(3 - TicketCount()));
 }
 
-TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
+// Quitting a losing stand must not save its ticket for another try.
+TEST_F(DefenceTest, AGameKilledMidRunCostsItsTicketAndGrantsNothing) {
     SetStored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)), "3");
     Restart();
     OpenLevels();
@@ -174,13 +175,12 @@ TEST_F(DefenceTest, AGameKilledMidRunCostsNothingAndGrantsNothing) {
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
     Wait(3);
-    const std::string tickets =
-        Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket)));
     const std::string rewards =
         Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward)));
     Restart();
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))), tickets);
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is only paid with a result";
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))),
+              ToText(3 - TicketCount()));
+    EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket was paid as the run started";
     EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward))), rewards);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
     EXPECT_FALSE(CurrentMode());
@@ -242,7 +242,7 @@ TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
     ASSERT_TRUE(WaitUntil([] {
         return dynamic_cast<DefenceRule*>(IRule::Current()) && DefenceStatistic::selected->current_wave == 1;
     }));
-    rule().rir->HP = 1e300;
+    rule().rir->hp = 1e300;
     Wait(3);
     EXPECT_EQ(DefenceStatistic::selected->current_wave, 1) << "an empty wave is not held";
     EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0);
@@ -273,7 +273,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     EXPECT_EQ(Record(1).wave_reward_count, 30 * WaveReward(1));
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(Record(1).best_kill, 2'000'000'000);
-    EXPECT_EQ(offline_seconds, 10 * ability().DEFENCE_TIME());
+    EXPECT_EQ(offline_seconds, 10 * ability().DefenceTime());
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no ticket is left";
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
 }

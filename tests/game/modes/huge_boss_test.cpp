@@ -58,7 +58,7 @@ protected:
             return dynamic_cast<HugeBossRule*>(IRule::Current()) && rule().mode() == RuleMode::wait &&
                    rule().FirstTarget();
         }));
-        rule().rir->HP = 1e300;
+        rule().rir->hp = 1e300;
     }
 
     // A blow of exactly that damage; the hero's own blows stay feeble.
@@ -78,7 +78,7 @@ protected:
         return outcome;
     }
 
-    void RunOutTheTime() { Skip(HugeBossRule::record().PLAY_TIME() + 1); }
+    void RunOutTheTime() { Skip(HugeBossRule::record().PlaySeconds() + 1); }
 
     static double PerPercent(int position) {
         return ability().GetHugeBossDamageReward(Level(position).reward_count_01);
@@ -87,8 +87,8 @@ protected:
 
 TEST_F(HugeBossTest, TheKillWinsPaysBothRewardsWithTheTicketAndStoresTheBestAndTheWinOnce) {
     Enter();
-    EXPECT_EQ(user()[kTicket], 3) << "the ticket is paid with the result";
-    const double hp = Boss().ability.MAX_HP;
+    EXPECT_EQ(user()[kTicket], 3 - Level(0).ticket_count) << "the ticket is paid as the run starts";
+    const double hp = Boss().ability.max_hp;
     EXPECT_EQ(hp, Record(0).boss_hp());
     Strike(hp * 2);
     EXPECT_EQ(Record(0).accumulate_damage, hp) << "the share stops at the boss's HP";
@@ -145,13 +145,13 @@ TEST_F(HugeBossTest, TheBossShowsEachOfItsIdlesAndBlows) {
             if (IsAlive(rule().FirstTarget())) seen.insert(Boss().animator->current_clip());
             return std::ranges::includes(seen, wanted);
         },
-        HugeBossRule::record().PLAY_TIME()));
+        HugeBossRule::record().PlaySeconds()));
     for (const std::string& clip : wanted) EXPECT_TRUE(seen.contains(clip)) << clip;
 }
 
 TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecomesTheBest) {
     Enter();
-    const double hp = Boss().ability.MAX_HP;
+    const double hp = Boss().ability.max_hp;
     Strike(hp * 0.127);
     EXPECT_EQ(Record(0).reward_01_count, std::trunc(12 * PerPercent(0)));
     Strike(hp * 0.002);
@@ -168,15 +168,16 @@ TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecome
 
 TEST_F(HugeBossTest, AFallenHeroLosesAndAnUnansweredResultOpensThePageAndIsPaidOnceLater) {
     Enter();
-    Strike(Boss().ability.MAX_HP * 0.3);
+    Strike(Boss().ability.max_hp * 0.3);
     line().Inject(Fault::drop_request);
-    rule().rir->OnHit(rule().rir->HP + 1);
+    rule().rir->OnHit(rule().rir->hp + 1);
     ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
     EXPECT_EQ(rule().mode(), RuleMode::lose);
-    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), "null");
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_2003"), "2") << "paid as the run started";
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null");
 
     line().Inject(Fault::none);
-    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_inventory, "i_2003") == "2"; }));
+    ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_hugeboss, "st_1") != "null"; }));
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(Record(0).best_damage));
     Restart();
     EXPECT_EQ(user()[kTicket], 2);
@@ -190,10 +191,10 @@ TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnIntAndOnlyTheNoticeSaturates) {
     const Subscription notices =
         ItemCounter::get_item.Subscribe([&](const StageProbabilityDesign& item) { noticed = item.count; });
     Enter();
-    Strike(Boss().ability.MAX_HP * 0.4);
+    Strike(Boss().ability.max_hp * 0.4);
     EXPECT_EQ(Record(0).reward_01_count, 40 * PerPercent(0));
     EXPECT_EQ(noticed, INT_MAX);
-    Strike(Boss().ability.MAX_HP);
+    Strike(Boss().ability.max_hp);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
     EXPECT_EQ(user()[kFeather], 100 * PerPercent(0));
     EXPECT_EQ(user()[kMedal], 7e12);
@@ -235,7 +236,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_EQ(TextOf(result, "txt_damage"), "100%");
     EXPECT_EQ(TextOf(result, "txt_timer"), "01:15");
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away,
-              10 * static_cast<Ticks>(Record(0).PLAY_TIME()) * kTicksPerSecond);
+              10 * static_cast<Ticks>(Record(0).PlaySeconds()) * kTicksPerSecond);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null") << "automatic raids keep the best";
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no cube is left";
 }
@@ -283,7 +284,7 @@ TEST_F(HugeBossTest, TheRaidsLengthCountsItsWholeSecondsInTicksExactly) {
                                          {900719925474.0, Ticks{900719925474} * kTicksPerSecond}}) {
         clock.Set(seconds);
         clock.OnStart(0);
-        EXPECT_EQ(clock.nextTime, ticks) << seconds;
+        EXPECT_EQ(clock.next_time, ticks) << seconds;
     }
 }
 

@@ -86,7 +86,7 @@ struct Trips {
 class ModeRoundTripTest : public BattleTest {
 protected:
     static bool OnTheMainStage() {
-        return IRule::Current() && !CurrentMode() && Session::current().isPlaying &&
+        return IRule::Current() && !CurrentMode() && Session::current().is_playing &&
                rule().mode() == RuleMode::wait;
     }
 
@@ -176,11 +176,11 @@ TEST_F(ModeRoundTripTest, TwoHundredAgitRunsLeaveObjectsRoutinesAndTheHeapAsThey
                                              ends(Outcome::all_killed);
                                          },
                                          [&] {
-                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             rule().rir->OnHit(rule().rir->hp + 1);
                                              ends(Outcome::hero_fell);
                                          },
                                          [&] {
-                                             rule().rir->HP = 1e300;
+                                             rule().rir->hp = 1e300;
                                              Skip(AgitStatistic::setting().time + 1);
                                              ends(Outcome::time_up);
                                          }}});
@@ -199,16 +199,16 @@ TEST_F(ModeRoundTripTest, TwoHundredDenRunsLeaveObjectsRoutinesAndTheHeapAsTheyW
                              .ticket_count = static_cast<double>(den.ticket_count),
                              .endings = {[&] {
                                              // Two kills bring the next enemies, their loot and its bearers.
-                                             rule().rir->HP = 1e300;
+                                             rule().rir->hp = 1e300;
                                              for (int kill = 0; kill < 2; ++kill) {
                                                  ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
                                                  Kill(*rule().FirstTarget());
                                              }
-                                             Skip(ability().BROTHER_DUNGEON_TIME() + 1);
+                                             Skip(ability().BrotherDungeonTime() + 1);
                                              ends(RuleMode::win);
                                          },
                                          [&] {
-                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             rule().rir->OnHit(rule().rir->hp + 1);
                                              ends(RuleMode::lose);
                                          }}});
 }
@@ -236,15 +236,15 @@ TEST_F(ModeRoundTripTest, TwoHundredDefenceRunsLeaveObjectsRoutinesAndTheHeapAsT
                              .endings = {[&] {
                                              // A kill, its drop and its rescued figure, then the walkers
                                              // of the wave until the time is up.
-                                             rule().rir->HP = 1e300;
+                                             rule().rir->hp = 1e300;
                                              ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
                                              Kill(*rule().FirstTarget());
-                                             Skip(ability().DEFENCE_TIME() + 1);
+                                             Skip(ability().DefenceTime() + 1);
                                              ends(Outcome::time_up);
                                          },
                                          [&] {
                                              ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
-                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             rule().rir->OnHit(rule().rir->hp + 1);
                                              ends(Outcome::hero_fell);
                                          }}});
 }
@@ -261,7 +261,7 @@ TEST_F(ModeRoundTripTest, TwoHundredYardRunsLeaveObjectsRoutinesAndTheHeapAsThey
                                                  sandbag->OnHit(AttackType::critical, AttackSubjectType::rir);
                                              Skip(ChartAssistant::main().damage_dungeon.At(1).time + 1);
                                          },
-                                         [&] { rule().rir->OnHit(rule().rir->HP + 1); }}});
+                                         [&] { rule().rir->OnHit(rule().rir->hp + 1); }}});
 }
 
 TEST_F(ModeRoundTripTest, TwoHundredRaidsLeaveObjectsRoutinesAndTheHeapAsTheyWere) {
@@ -276,18 +276,18 @@ TEST_F(ModeRoundTripTest, TwoHundredRaidsLeaveObjectsRoutinesAndTheHeapAsTheyWer
                              .ticket = first.ticket_id,
                              .ticket_count = static_cast<double>(first.ticket_count),
                              .endings = {[&] {
-                                             rule().rir->HP = 1e300;
+                                             rule().rir->hp = 1e300;
                                              ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget(); }));
                                              Kill(*rule().FirstTarget());
                                              ends(RuleMode::win);
                                          },
                                          [&] {
-                                             rule().rir->OnHit(rule().rir->HP + 1);
+                                             rule().rir->OnHit(rule().rir->hp + 1);
                                              ends(RuleMode::lose);
                                          },
                                          [&] {
-                                             rule().rir->HP = 1e300;
-                                             Skip(HugeBossRule::record().PLAY_TIME() + 1);
+                                             rule().rir->hp = 1e300;
+                                             Skip(HugeBossRule::record().PlaySeconds() + 1);
                                              ends(RuleMode::lose);
                                          }}});
 }

@@ -13,11 +13,12 @@ TEST(BoundedWait, SaysHowTheWaitEnded) {
         return device.Await(BoundedWait(std::move(answer), 2)).outcome;
     };
     using Ready = Future<ServerResponse>;
-    EXPECT_EQ(outcome(Ready::Ready(ServerResponse("200", "", ""))), WaitOutcome::ok);
-    EXPECT_EQ(outcome(Ready::Ready(ServerResponse("404", "NotFoundException", "no such coupon"))),
+    EXPECT_EQ(outcome(Ready::Ready(ServerResponse(protocol::Reply{200, "{}"}))), WaitOutcome::ok);
+    EXPECT_EQ(outcome(Ready::Ready(ServerResponse(404, protocol::ErrorKind::not_found, "no such coupon"))),
               WaitOutcome::failed);
     // The gateway's own time-out, and an answer that never comes.
-    EXPECT_EQ(outcome(Ready::Ready(ServerResponse("408", "TimeoutException", ""))), WaitOutcome::timed_out);
+    EXPECT_EQ(outcome(Ready::Ready(ServerResponse(protocol::Reply{protocol::kTimedOut, ""}))),
+              WaitOutcome::timed_out);
     EXPECT_EQ(outcome(Future<ServerResponse>()), WaitOutcome::timed_out);
 
     // A real request is answered well within the bound.

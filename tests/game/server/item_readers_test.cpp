@@ -71,7 +71,7 @@ TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
     ReadSkills(user, RowOf({{"skill_caffeine", 1}, {"skill_damage", "many"}, {"skill_flying", 1}}));
     EXPECT_TRUE(user.skill_inventory.empty());
 
-    ReadZodO(user, RowOf({{"parts_head", 2}, {"parts_tail", 1}}));
+    ReadZodo(user, RowOf({{"parts_head", 2}, {"parts_tail", 1}}));
     EXPECT_EQ(user.zodo_costume_id(), 1);
     EXPECT_EQ(user.zodo_maxup_item->level(), 1);
     EXPECT_FALSE(ability.zodo_unlock());

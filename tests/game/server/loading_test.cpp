@@ -18,6 +18,7 @@ namespace {
 
 using enum PlayerTable;
 using Fault = TestDevice::Fault;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -79,7 +80,10 @@ TEST_F(Loading, ARowThatCannotBeReadOrCreatedEndsInTheExitDialog) {
         device.SignIn();
         device.Fail(Fault::error, operation);
         EXPECT_THROW(device.Load(), std::runtime_error);
-        EXPECT_THAT(device.Messages(), ElementsAre(Field(&Message::kind, Message::Kind::quit)));
+        // It brings its own OK, and never the buttons of a dialog before it, such as a lone Cancel.
+        EXPECT_THAT(device.Messages(),
+                    ElementsAre(AllOf(Field(&Message::kind, Message::Kind::quit),
+                                      Field(&Message::type, std::optional(MessageButtons::OK)))));
 
         const std::size_t sent = device.requests.size();
         ProfileAssistant::main().BackEndTableUpdate();

@@ -77,8 +77,8 @@ TEST_F(StoredProgress, ReadsEveryTable) {
     EXPECT_EQ(user().weapon_gacha_item->exp(), 7);
     EXPECT_EQ(user().maxup_gacha_item->exp(), 5'000'000'000);
     EXPECT_EQ(user().ring_gacha_item->reward_count(), 2);
-    EXPECT_TRUE(user().pendant_gacha_item->schedule.isPlaying());
-    EXPECT_FALSE(user().weapon_gacha_item->schedule.isPlaying());
+    EXPECT_TRUE(user().pendant_gacha_item->schedule.IsPlaying());
+    EXPECT_FALSE(user().weapon_gacha_item->schedule.IsPlaying());
 
     EXPECT_EQ(user().brother_dungeon_statistic->best_boss_kill, 12);
     EXPECT_EQ(user().brother_dungeon_statistic->best_brother_kill, 3);

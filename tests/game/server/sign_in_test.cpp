@@ -168,7 +168,7 @@ TEST_F(SignIn, ThePushTokenFollowsThePlayersOption) {
     device.Play();
     for (const bool wanted : {true, false}) {
         user().enable_push = wanted;
-        device.Await(gateway().RegistNotification());
+        device.Await(gateway().RegisterNotification());
         EXPECT_EQ(device.requests.back().operation, "account/push-token");
         EXPECT_EQ(Contains(device.requests.back().body, platform::Current().PushToken()), wanted);
     }

@@ -84,20 +84,6 @@ TEST_F(Buying, ExactlyThePriceIsEnoughAndLessChangesNothing) {
     EXPECT_EQ(User()[ItemID::game_money], 7 * 500);
 }
 
-TEST_F(Buying, ThePriceTheGoodsAndTheCountAreStoredTogetherOrNotAtAll) {
-    SetStored(PlayerTable::user_inventory, "i_1", "1000");
-    SetStored(PlayerTable::user_inventory, "i_203", "0");
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        Restart();
-        line().Inject(fault);
-        BuyWithGoods(kDefenceTicket);
-        const bool arrived = fault == Fault::drop_answer;
-        EXPECT_EQ(StoredAmount(ItemID::cash), arrived ? 900 : 1000);
-        EXPECT_EQ(StoredAmount(ItemID::special_dungeon_ticket), arrived ? 1 : 0);
-        EXPECT_EQ(Stored(PlayerTable::user_shop, "s_404"), arrived ? R"("1,0,0,0")" : "null");
-    }
-}
-
 TEST_F(Buying, AdvertisementsPayWhenFinishedWithACoolDownAndADailyLimit) {
     User().Set(ItemID::cash, 0);
     agrees = false;

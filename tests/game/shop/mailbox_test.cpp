@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(MailboxSweep, GivesTheGoodsOnceWhicheverRequestFails) {
-    for (const Fault fault : kFaults) {
+    for (const Fault fault : kEveryFault) {
         for (const int spared : {0, 1}) {
             SCOPED_TRACE(Format("fault {0} after {1}", static_cast<int>(fault), spared));
             StartReceiving([&] { line().Inject(fault, spared); });
@@ -129,7 +129,7 @@ TEST_P(MailboxSweep, SurvivesADoubleTapAClosedPageAndASceneChange) {
         interrupt();
         Skip(6);
         ExpectCollected();
-        EXPECT_FALSE(IsShowing(MailRecieveFailedMessage()));
+        EXPECT_FALSE(IsShowing(MailReceiveFailedMessage()));
     }
 }
 
@@ -137,7 +137,7 @@ TEST_P(MailboxSweep, GivesUpOnAnAnswerThatDoesNotCome) {
     StartReceiving([this] { line().Inject(Fault::drop_request); });
     Skip(MailAssistant::kPatienceSeconds + 1);
     EXPECT_FALSE(MailAssistant::main().progress());
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MailboxSweep,
@@ -179,12 +179,28 @@ TEST_F(Mailbox, AnExpiredGiftAndOneOfNothingKnownLeaveWithoutGoods) {
     EXPECT_EQ(User()[ItemID::weapon_upgrade], 0);
 }
 
+// A gift in its last minute can still be taken, and says so.
+TEST_F(Mailbox, AGiftInItsLastMinuteReadsAMinuteLeftAndCanBeTaken) {
+    SendGift(static_cast<int>(ItemID::cash), kGems, 90 * kTicksPerSecond);
+    Poll();
+    Skip(45);
+    const double gems = User()[ItemID::cash];
+    OpenMailBox(MailCategory::admin);
+    Skip(0.5);
+    const Object* time = Opened<MailBoxPage>()->object().Find("txt_time");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->Get<Text>()->text(), "1m left");
+    Tap(Opened<MailBoxPage>(), "btn_reward");
+    Skip(1);
+    EXPECT_EQ(User()[ItemID::cash], gems + kGems);
+}
+
 TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
     StorePurchases({102});
     User().shop_mails = {kGemPack, 102};
     const double gems = User()[ItemID::cash];
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     EXPECT_THAT(User().shop_mails, ElementsAre(102));
     EXPECT_EQ(User()[ItemID::cash], gems);
 }
@@ -192,9 +208,9 @@ TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
 TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
     StorePurchases({9999, 302});
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     CollectAndWait(MailCategory::purchased, "btn_all_receive");
-    EXPECT_TRUE(IsShowing(MailRecieveFailedMessage()));
+    EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
     EXPECT_EQ(StoredPurchases(), "[9999]");
     EXPECT_EQ(StoredAmount(ItemID::weapon_gacha), 50);
 }
@@ -202,10 +218,10 @@ TEST_F(Mailbox, APurchaseWithoutAShopRowIsKeptAndTheOthersAreReceived) {
 TEST_F(Mailbox, TheAdFreePackBringsItsBuffsAtOnce) {
     Project::RunMainStage();
     Skip(3);
-    const double attack = AbilityAssistant::main().ATTACK();
+    const double attack = AbilityAssistant::main().AttackPower();
     StorePurchases({300});
     CollectAndWait(MailCategory::purchased, "btn_reward");
-    EXPECT_GT(AbilityAssistant::main().ATTACK(), attack);
+    EXPECT_GT(AbilityAssistant::main().AttackPower(), attack);
 }
 
 TEST_F(Mailbox, BenefitsAreSetAndACostumeKeepsItsLevel) {

@@ -7,6 +7,7 @@
 #include "game/shop/purchase/purchase_page.h"
 #include "game/ui/message/message_queue.h"
 #include "platform/platform.h"
+#include "tests/game/support/fault_sweep.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -14,9 +15,6 @@ namespace ember {
 // A player whose store confirms, and whose advertisements finish, at once.
 class ShopFixture : public PlayerTest {
 protected:
-    static constexpr Fault kFaults[] = {Fault::drop_request, Fault::drop_answer, Fault::delay,
-                                        Fault::error,        Fault::refuse,      Fault::offline};
-
     ShopFixture() { AnswerPrompts(); }
 
     void Restart() {

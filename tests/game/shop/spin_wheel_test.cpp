@@ -220,6 +220,25 @@ TEST_F(SpinWheel, ThePageHasASliceForEveryRowAndShowsThePrizeWhereTheWheelStops)
     EXPECT_EQ(User()[ItemID::spin], 0);
 }
 
+// Each opening starts the wheel at an angle of its own and rests it at a place of its own within the slice.
+TEST_F(SpinWheel, EachPageTurnsAndRestsTheWheelAfreshFromTheGamesChance) {
+    ReplaceChart("roulette", "roulette_id,link_kind_value,count,percent\n1,1,70,1\n2,1,80,0");
+    User().Set(ItemID::spin, 2);
+    std::vector<double> opened, rested;
+    for (int round = 0; round < 2; ++round) {
+        const Ref<SpinWheelPage> page = SpinWheelPage::Show();
+        Wait(1);
+        opened.push_back(page->object().Find("wheel")->rotation);
+        Tap(&*page, "btn_spin");
+        ASSERT_TRUE(WaitUntil([&] { return !page->spinning(); }));
+        rested.push_back(std::remainder(page->object().Find("wheel")->rotation, 360.0));
+        CloseEverything();
+        Wait(1);
+    }
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_NE(rested[0], rested[1]);
+}
+
 TEST_F(SpinWheel, ClosingThePageMidSpinShowsThePrizeThatIsPaidAlready) {
     ReplaceChart("roulette", "roulette_id,link_kind_value,count,percent\n1,1,70,1\n2,1,80,0");
     User().Set(ItemID::spin, 3);

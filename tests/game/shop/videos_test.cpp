@@ -173,8 +173,8 @@ TEST_F(Thumbnails, TheListTakesTouchesAtOnceAndALatePictureStaysOffACellThatMove
     Start(YoutubePage::Show());
     ASSERT_TRUE(WaitUntil([] { return Opened<YoutubePage>() != nullptr; }));
     Wait(0.5);
-    EXPECT_TRUE(Opened<YoutubePage>()->canvasGroup == nullptr ||
-                Opened<YoutubePage>()->canvasGroup->interactable);
+    EXPECT_TRUE(Opened<YoutubePage>()->canvas_group == nullptr ||
+                Opened<YoutubePage>()->canvas_group->interactable);
     EXPECT_EQ(ShownPicture(0), "");
 
     // The cells of the first tab now show the second tab's videos, whose pictures come first.

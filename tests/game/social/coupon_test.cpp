@@ -80,7 +80,7 @@ TEST_F(CouponTest, ClosingTheListMidwayStillPaysAndUnlocksIt) {
     OpenCouponList();
     ASSERT_TRUE(WaitUntil([] { return PageNamed("CouponListPage")->state() == Page::State::Opened; }));
     Wait(0.5);
-    EXPECT_TRUE(PageNamed("CouponListPage")->canvasGroup->interactable);
+    EXPECT_TRUE(PageNamed("CouponListPage")->canvas_group->interactable);
 }
 
 }  // namespace

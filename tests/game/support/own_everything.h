@@ -45,8 +45,8 @@ inline void GiveAllGrowth(CurrentUser& user, const Charts& charts) {
     for (const auto& row : charts.skill) user[SkillID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.workout) user[WorkoutID{row.id}].set_level(row.max_lv);
     for (const auto& row : charts.zodo_parts) user.Set(PartsID{row.id}, true);
-    for (const auto& row : charts.zodo_stat) user[ZodOSkillID{row.id}].set_level(row.max_level);
-    for (const auto& row : charts.zodo_costume) user[ZodOCostumeID{row.id}].set_level(row.max_level);
+    for (const auto& row : charts.zodo_stat) user[ZodoSkillID{row.id}].set_level(row.max_level);
+    for (const auto& row : charts.zodo_costume) user[ZodoCostumeID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.tierup_ability)
         user.tier_ability.Emplace(row.id, row.id).set_level(row.max_level);
     for (const auto& row : charts.contest) {

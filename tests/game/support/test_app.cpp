@@ -15,8 +15,8 @@ void AppTest::Launch() {
     Kill();
     line_ = std::make_unique<FaultTransport>(service(), Milliseconds());
     LaunchOver(*line_);
-    EXPECT_TRUE(WaitUntil([] { return Project::main().IsLoaded; }));
-    Project::main().stateMachine.Register(Project::SceneState::Login, std::make_unique<State>());
+    EXPECT_TRUE(WaitUntil([] { return Project::main().is_loaded; }));
+    Project::main().state_machine.Register(Project::SceneState::Login, std::make_unique<State>());
     UIAssistant::main().CloseAll();
 }
 

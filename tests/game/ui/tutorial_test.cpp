@@ -53,7 +53,7 @@ protected:
     }
     // The player's action, and the next step.
     void Next() {
-        Project::onCompleteTutorial.Raise();
+        Project::on_complete_tutorial.Raise();
         EXPECT_TRUE(WaitUntil([] { return !Opened<TutorialPage>() || Pointing(); }));
     }
     static void Choose(Page* page, const std::string& toggle) {

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 class Unlocking : public PlayerTest {
 protected:
     static int Id(ContentID content) { return static_cast<int>(content); }
-    static std::deque<int>& Queue() { return UIAssistant::main().UnlockContents; }
+    static std::deque<int>& Queue() { return UIAssistant::main().unlock_contents; }
 
     static void SetLock(ContentID content, ContentLockType type, int value) {
         auto& row = const_cast<ContentLockDesign&>(ChartAssistant::main().content_lock.At(content));
@@ -28,7 +28,7 @@ protected:
 
     static void Reach(int stage) {
         CurrentUser::main().set_stage(stage);
-        Project::main().onContentUnlock.Raise(0);
+        Project::main().on_content_unlock.Raise(0);
     }
 
     static void Watch(UnlockGate& gate, ContentID content, bool chained = false) {

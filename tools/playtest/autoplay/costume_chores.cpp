@@ -81,7 +81,7 @@ void CostumeChores::Buy() {
     const Object* cell = FindCell(id);
     const Object* button = cell ? cell->Find("btn_purchase") : nullptr;
     if (!button || !hands_.Tap(*button)) return;
-    if (hands_.Await("ZodODescriptPage/btn_confirm")) hands_.Tap("ZodODescriptPage/btn_confirm");
+    if (hands_.Await("ZodoDescriptPage/btn_confirm")) hands_.Tap("ZodoDescriptPage/btn_confirm");
 }
 
 void CostumeChores::LevelUp() {

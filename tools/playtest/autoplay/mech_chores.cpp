@@ -34,10 +34,10 @@ std::optional<PartsID> CheapestPart() {
     return best;
 }
 
-std::optional<ZodOSkillID> CheapestStat(const std::set<ZodOSkillID>& passed) {
-    std::optional<ZodOSkillID> best;
+std::optional<ZodoSkillID> CheapestStat(const std::set<ZodoSkillID>& passed) {
+    std::optional<ZodoSkillID> best;
     double lowest = 0;
-    for (const auto& [id, name] : EnumNames(ZodOSkillID{})) {
+    for (const auto& [id, name] : EnumNames(ZodoSkillID{})) {
         if (passed.contains(id) || !CanRaiseStat(id)) continue;
         const Price price = StatPrice(id);
         if (!price.CanBePaid()) continue;
@@ -75,9 +75,9 @@ bool MechChores::BuyParts() {
 }
 
 void MechChores::RaiseStats() {
-    std::set<ZodOSkillID> passed;
+    std::set<ZodoSkillID> passed;
     for (int step = 0; step < kMostSteps; ++step) {
-        const std::optional<ZodOSkillID> stat = CheapestStat(passed);
+        const std::optional<ZodoSkillID> stat = CheapestStat(passed);
         if (!stat || !OpenTab("reinforce")) return;
         const int level = CurrentUser::main()[*stat].level();
         if (!TapStat(*stat) || CurrentUser::main()[*stat].level() == level) passed.insert(*stat);
@@ -85,12 +85,12 @@ void MechChores::RaiseStats() {
 }
 
 // The list may have been left anywhere, and a row half out of view cannot be tapped: it looks down, then up.
-bool MechChores::TapStat(ZodOSkillID id) {
+bool MechChores::TapStat(ZodoSkillID id) {
     for (const bool up : {false, true}) {
         for (int notch = 0; notch < kMostRowNotches; ++notch) {
-            for (const Object* cell : FindShown("HangarPage/ZodOSkillCell")) {
+            for (const Object* cell : FindShown("HangarPage/ZodoSkillCell")) {
                 const Object* button = cell->Find("btn_purchase");
-                if (cell->Get<ZodOSkillCell>()->item() == id && button && hands_.Tap(*button)) return true;
+                if (cell->Get<ZodoSkillCell>()->item() == id && button && hands_.Tap(*button)) return true;
             }
             if (!hands_.Scroll("HangarPage/scroll", up)) break;
         }

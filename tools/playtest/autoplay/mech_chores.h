@@ -18,7 +18,7 @@ private:
     bool OpenTab(const char* tab);
     bool BuyParts();
     void RaiseStats();
-    bool TapStat(ZodOSkillID id);
+    bool TapStat(ZodoSkillID id);
     void BreakLimit();
 
     Hands& hands_;

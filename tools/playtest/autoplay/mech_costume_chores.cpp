@@ -20,21 +20,21 @@ constexpr int kMostSteps = 10;
 // Six rows: a few notches each way reach any of them.
 constexpr int kMostRowNotches = 4;
 
-ZodOCostumeItem& Costume(ZodOCostumeID id) {
+ZodoCostumeItem& Costume(ZodoCostumeID id) {
     return CurrentUser::main()[id];
 }
 
-int Grade(ZodOCostumeID id) {
+int Grade(ZodoCostumeID id) {
     return Costume(id).costume_design().grade;
 }
 
 // The cheapest costume not held whose price the gems cover twice over.
-std::optional<ZodOCostumeID> ToBuy() {
-    std::optional<ZodOCostumeID> best;
+std::optional<ZodoCostumeID> ToBuy() {
+    std::optional<ZodoCostumeID> best;
     double best_price = 0;
-    for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) {
-        if (!CanBuyZodOCostume(id)) continue;
-        const Price price = ZodOCostumePurchasePrice(id);
+    for (const auto& [id, name] : EnumNames(ZodoCostumeID{})) {
+        if (!CanBuyZodoCostume(id)) continue;
+        const Price price = ZodoCostumePurchasePrice(id);
         if (CurrentUser::main()[price.item] < kGemsPerPrice * price.amount) continue;
         if (!best || price.amount < best_price) {
             best = id;
@@ -45,22 +45,22 @@ std::optional<ZodOCostumeID> ToBuy() {
 }
 
 // The held costume of the highest grade, when another is worn.
-std::optional<ZodOCostumeID> ToWear() {
-    std::optional<ZodOCostumeID> best;
-    for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) {
+std::optional<ZodoCostumeID> ToWear() {
+    std::optional<ZodoCostumeID> best;
+    for (const auto& [id, name] : EnumNames(ZodoCostumeID{})) {
         if (Costume(id).retention() && (!best || Grade(id) > Grade(*best))) best = id;
     }
-    if (best && !CanWearZodOCostume(*best)) return std::nullopt;
+    if (best && !CanWearZodoCostume(*best)) return std::nullopt;
     return best;
 }
 
 // The held costume whose next level asks least, within the budget.
-std::optional<ZodOCostumeID> ToLevel(double budget) {
-    std::optional<ZodOCostumeID> best;
+std::optional<ZodoCostumeID> ToLevel(double budget) {
+    std::optional<ZodoCostumeID> best;
     double best_price = 0;
-    for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) {
-        if (!CanLevelUpZodOCostume(id)) continue;
-        const Price price = ZodOCostumeLevelPrice(id);
+    for (const auto& [id, name] : EnumNames(ZodoCostumeID{})) {
+        if (!CanLevelUpZodoCostume(id)) continue;
+        const Price price = ZodoCostumeLevelPrice(id);
         if (!price.CanBePaid() || price.amount > budget) continue;
         if (!best || price.amount < best_price) {
             best = id;
@@ -73,15 +73,15 @@ std::optional<ZodOCostumeID> ToLevel(double budget) {
 }  // namespace
 
 void MechCostumeChores::Dress(bool gems_spare) {
-    if (!ZodOCostumesUsable() || Hands::Sees("MainMenu/lock_zodo")) return;
+    if (!ZodoCostumesUsable() || Hands::Sees("MainMenu/lock_zodo")) return;
     double budget = kCogShare * CurrentUser::main()[ItemID::special_dungeon_02];
-    const std::optional<ZodOCostumeID> buy = gems_spare ? ToBuy() : std::nullopt;
+    const std::optional<ZodoCostumeID> buy = gems_spare ? ToBuy() : std::nullopt;
     if (!buy && !ToWear() && !ToLevel(budget)) return;
     tab_open_ = false;
     if (buy && !Tap(static_cast<int>(*buy), "btn_purchase")) return;
     if (const auto wear = ToWear(); wear && !Tap(static_cast<int>(*wear), "btn_equip")) return;
     for (int step = 0; step < kMostSteps; ++step) {
-        const std::optional<ZodOCostumeID> next = ToLevel(budget);
+        const std::optional<ZodoCostumeID> next = ToLevel(budget);
         if (!next) return;
         const double cogs = CurrentUser::main()[ItemID::special_dungeon_02];
         if (!Tap(static_cast<int>(*next), "btn_levelup")) return;
@@ -90,10 +90,10 @@ void MechCostumeChores::Dress(bool gems_spare) {
 }
 
 bool MechCostumeChores::OpenTab() {
-    if (tab_open_ && Hands::Sees("HangarPage/ZodOCostumeCell")) return true;
+    if (tab_open_ && Hands::Sees("HangarPage/ZodoCostumeCell")) return true;
     if (!Hands::Sees("HangarPage") && !hands_.Tap("MainMenu/tab_zodo")) return false;
     if (!hands_.Await("HangarPage/tab_costume") || !hands_.Tap("HangarPage/tab_costume")) return false;
-    tab_open_ = hands_.Await("HangarPage/ZodOCostumeCell");
+    tab_open_ = hands_.Await("HangarPage/ZodoCostumeCell");
     return tab_open_;
 }
 
@@ -101,8 +101,8 @@ const Object* MechCostumeChores::FindRow(int id) {
     if (!OpenTab()) return nullptr;
     for (const bool up : {false, true}) {
         for (int notch = 0; notch < kMostRowNotches; ++notch) {
-            for (const Object* cell : FindShown("HangarPage/ZodOCostumeCell")) {
-                const auto* shown = cell->Get<Cell<ZodOCostumeID>>();
+            for (const Object* cell : FindShown("HangarPage/ZodoCostumeCell")) {
+                const auto* shown = cell->Get<Cell<ZodoCostumeID>>();
                 if (shown && static_cast<int>(shown->item()) == id) return cell;
             }
             if (!hands_.Scroll("HangarPage/costume/scroll", up)) return nullptr;

@@ -42,36 +42,36 @@ Routine BossController::Playing(Monster& monster) {
 Task<MonsterState> BossController::SessionModes(MonsterState state, Monster& monster) {
     if (state == MonsterState::Wait) {
         co_await Until([&] { return monster.distance() <= attack_distance + kReachTolerance; });
-        if (RateCalculator::Roll(monster.ability.KNOCK_BACK_PROBABILITY, kAttackRollRange)) {
+        if (RateCalculator::Roll(monster.ability.knock_back_probability, kAttackRollRange)) {
             co_return MonsterState::Attack;
         }
     } else {
         monster.attacking = true;
         co_await monster.Start(PlayThenIdle(monster, "attack"));
     }
-    co_await Pause(monster.ability.KNOCK_BACK_TIME);
+    co_await Pause(monster.ability.knock_back_time);
     co_return MonsterState::Wait;
 }
 
 void BossController::OnAttack(Monster& monster) {
     monster.attacking = false;
     if (Rir* hero = IRule::LivingHero()) {
-        hero->OnHit(monster.ability.ATTACK);
+        hero->OnHit(monster.ability.attack);
         PlaySound("monster_attack");
     }
 }
 
 void BossController::ShowHP(Monster& monster) {
-    Project::onHitBoss.Raise(monster.ability.HP, monster.ability.MAX_HP);
+    Project::on_hit_boss.Raise(monster.ability.hp, monster.ability.max_hp);
 }
 
 Routine BossController::Destroying(Monster& monster, AttackSubjectType subject) {
-    Project::onPrepareToMonsterDestroy.Raise(monster, subject);
+    Project::on_prepare_to_monster_destroy.Raise(monster, subject);
     monster.animator->Play("destroying");
     PlaySound("kill_monster");
     TweenShake(monster, monster.root, {}, kDeathShake, kDeathSeconds);
     co_await Seconds(kDeathSeconds);
-    Project::onPostToMonsterDestroy.Raise(monster, Type());
+    Project::on_post_to_monster_destroy.Raise(monster, Type());
     ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
     monster.OnKill();
 }

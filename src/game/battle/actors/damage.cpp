@@ -8,15 +8,15 @@ double DamageOf(AttackType type) {
     const AbilityAssistant& ability = AbilityAssistant::main();
     switch (type) {
         case AttackType::attack:
-            return ability.ATTACK();
+            return ability.AttackPower();
         case AttackType::critical:
-            return ability.CRITICAL_DAMAGE();
+            return ability.CriticalDamage();
         case AttackType::ultra_critical:
-            return ability.ULTRA_CRITICAL_DAMAGE();
+            return ability.UltraCriticalDamage();
         case AttackType::zodo_attack:
-            return ability.RIR_Z_DAMAGE();
+            return ability.RirZDamage();
         default:
-            return ability.SUPER_CRITICAL_DAMAGE();
+            return ability.SuperCriticalDamage();
     }
 }
 

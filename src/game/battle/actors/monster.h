@@ -9,15 +9,15 @@ class Gauge;
 
 // The numbers of one enemy. It starts at full health.
 struct MonsterAbility {
-    double MAX_HP = 0;
-    double HP = MAX_HP;
-    double ATTACK = 0;
-    float ATTACK_SPEED = 0;
-    float MOVE_SPEED = 0;
-    float ATTACK_TERM = 0;
-    // Out of 101, tried every KNOCK_BACK_TIME seconds.
-    int KNOCK_BACK_PROBABILITY = 0;
-    float KNOCK_BACK_TIME = 0;
+    double max_hp = 0;
+    double hp = max_hp;
+    double attack = 0;
+    float attack_speed = 0;
+    float move_speed = 0;
+    float attack_term = 0;
+    // Out of 101, tried every knock_back_time seconds.
+    int knock_back_probability = 0;
+    float knock_back_time = 0;
 };
 
 // An enemy of any kind, pooled under the name that the tables give it.

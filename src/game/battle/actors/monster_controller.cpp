@@ -30,10 +30,10 @@ void MonsterController::OnHit(Monster& monster, AttackType attack, AttackSubject
     const double damage = DamageOf(attack);
     HitEffect::Show(monster.center->WorldPosition(), attack != AttackType::attack);
     DamageScore::Show(monster.top->WorldPosition(), damage, attack);
-    monster.ability.HP -= damage;
+    monster.ability.hp -= damage;
     ShowHP(monster);
-    if (monster.ability.HP <= 0) {
-        monster.ability.HP = 0;
+    if (monster.ability.hp <= 0) {
+        monster.ability.hp = 0;
         monster.destroying = true;
         monster.Start(Destroying(monster, subject));
     } else if (!monster.attacking && !monster.animator->IsPlaying("hit")) {
@@ -42,12 +42,12 @@ void MonsterController::OnHit(Monster& monster, AttackType attack, AttackSubject
 }
 
 void MonsterController::ShowHP(Monster& monster) {
-    if (monster.hp_gauge) monster.hp_gauge->Refresh(monster.ability.HP, monster.ability.MAX_HP);
+    if (monster.hp_gauge) monster.hp_gauge->Refresh(monster.ability.hp, monster.ability.max_hp);
 }
 
 Routine MonsterController::Destroying(Monster& monster, AttackSubjectType subject) {
-    Project::onPrepareToMonsterDestroy.Raise(monster, subject);
-    Project::onPostToMonsterDestroy.Raise(monster, Type());
+    Project::on_prepare_to_monster_destroy.Raise(monster, subject);
+    Project::on_post_to_monster_destroy.Raise(monster, Type());
     ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
     monster.animator->Play("hit");
     PlaySound("kill_monster");

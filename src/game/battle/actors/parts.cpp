@@ -27,7 +27,7 @@ void Parts::Play(PartsID id) {
     Dress();
     TrailHero(object(), kDistance, height_, 1);
     SetVisible(true);
-    on_hero_state_ = Project::onRirStateChanged.Subscribe([this](RirState state) {
+    on_hero_state_ = Project::on_rir_state_changed.Subscribe([this](RirState state) {
         using enum RirState;
         animator_->SetBool("IsMove", state == Move || state == KnockBack || state == Strike);
     });

@@ -24,7 +24,7 @@ void Rir::PreBind() {
 }
 
 void Rir::Bind() {
-    disposer += Project::onChangeWeapon.Subscribe([this] { SetupWeapon(); });
+    disposer += Project::on_change_weapon.Subscribe([this] { SetupWeapon(); });
 }
 
 void Rir::OnRestore() {
@@ -65,7 +65,7 @@ void Rir::ShowSkillAura(bool shown) {
 
 void Rir::OnUpdate() {
     if (!move) return;
-    move = Session::current().isPlaying && IsAlive(target.get());
+    move = Session::current().is_playing && IsAlive(target.get());
     if (!move) return;
     const Vec2 position = object().WorldPosition();
     const Vec2 destination = target->object().WorldPosition() - Vec2(target_distance, 0);

@@ -34,7 +34,7 @@ public:
     bool has_skill_aura() const { return static_cast<bool>(skill_effect_); }
 
     RirState mode = RirState::NA;
-    double HP = 0;
+    double hp = 0;
     bool knock_back = false;
 
     // A walk to `target_distance` before the target. `move` is cleared when it ends, for whatever reason.

@@ -25,7 +25,7 @@ IRule& Rule() {
 
 // Whether the best hit that needs no luck kills the target.
 bool CompareHP(const Rir& rir) {
-    return rir.target && DamageOf(GetStrikeAttackType()) >= rir.target->ability.HP;
+    return rir.target && DamageOf(GetStrikeAttackType()) >= rir.target->ability.hp;
 }
 
 void PlayCritical(const char* sound, const char* voice, double shake) {
@@ -45,7 +45,7 @@ void RirController::Setup(Rir& rir) {
     rir.destroying = false;
     rir.target = {};
     rir.knock_back = false;
-    rir.HP = AbilityAssistant::main().MAX_HP;
+    rir.hp = AbilityAssistant::main().max_hp;
     rir.object().layer = Layer::inherit;
     rir.root->scale = {1, 1};
     rir.sorting_group->sorting = kHeroSorting;
@@ -69,7 +69,7 @@ Routine RirController::Playing(Rir& rir) {
 
 Task<RirState> RirController::SessionPipeline(RirState state, Rir& rir) {
     rir.mode = state;
-    Project::onRirStateChanged.Raise(state);
+    Project::on_rir_state_changed.Raise(state);
     return SessionModes(state, rir);
 }
 
@@ -112,7 +112,7 @@ Wait RirController::WalkTo(Rir& rir, double distance) {
 }
 
 void RirController::StartRunning(Rir& rir) {
-    rir.move_speed = AbilityAssistant::main().MOVE_SPEED();
+    rir.move_speed = AbilityAssistant::main().MoveSpeed();
     rir.animator->Play(Format("move_{0:00}", Random::Shared().Integer(1, 4)), rir.move_speed);
 }
 
@@ -120,22 +120,22 @@ Task<RirState> RirController::CheckStrike(Rir& rir) {
     StartRunning(rir);
     co_await WalkTo(rir, kStrikeDistance);
     if (!Rule().IsFirst()) co_return RirState::Move;
-    Project::onRirAttackStarted.Raise();
+    Project::on_rir_attack_started.Raise();
     co_return IRule::IsTargetFullHP(rir.target.get()) && CompareHP(rir) ? RirState::ReadyStrike
                                                                         : RirState::Move;
 }
 
 const char* RirController::RollSwing() {
-    const AbilityAssistant& ability = AbilityAssistant::main();
-    if (!ability.IS_CRITICAL()) {
+    AbilityAssistant& ability = AbilityAssistant::main();
+    if (!ability.RollCritical()) {
         attack_type_ = AttackType::attack;
         return attack_count_++ % 2 == 0 ? "left_attack" : "right_attack";
     }
-    if (ability.IS_ULTRA_CRITICAL()) {
+    if (ability.RollUltraCritical()) {
         attack_type_ = AttackType::ultra_critical;
         return "ultra_attack";
     }
-    if (ability.IS_SUPER_CRITICAL()) {
+    if (ability.RollSuperCritical()) {
         attack_type_ = AttackType::super_critical;
         return "sb_attack";
     }
@@ -146,7 +146,7 @@ const char* RirController::RollSwing() {
 Task<RirState> RirController::Attack(Rir& rir) {
     if (rir.knock_back) co_return RirState::KnockBack;
     const char* clip = RollSwing();
-    rir.animator->Play(clip, AbilityAssistant::main().ATTACK_SPEED());
+    rir.animator->Play(clip, AbilityAssistant::main().AttackSpeed());
     co_await Until([&] { return rir.knock_back || !rir.animator->IsPlaying(clip); });
     if (rir.knock_back) co_return RirState::KnockBack;
     co_return IsAlive(rir.target.get()) ? RirState::Attack : RirState::Wait;
@@ -167,9 +167,9 @@ Task<RirState> RirController::Strike(Rir& rir) {
     if (!IsAlive(rir.target.get())) rir.target = Rule().FirstTarget();
     if (!rir.target) co_return RirState::Strike;
     if (!CompareHP(rir)) co_return RirState::FinishStrike;
-    if (Rule().IsFirst()) Project::onRirAttackStarted.Raise();
+    if (Rule().IsFirst()) Project::on_rir_attack_started.Raise();
 
-    rir.move_speed = AbilityAssistant::main().STRIKE_MOVE_SPEED();
+    rir.move_speed = AbilityAssistant::main().StrikeMoveSpeed();
     rir.animator->Play("drill_attack", rir.move_speed);
     co_await WalkTo(rir, std::min(rir.target->distance(), kStrikeDistance));
 
@@ -198,7 +198,7 @@ void RirController::OnAttack(Rir& rir) {
 }
 
 void RirController::OnHit(Rir& rir, double) {
-    if (AbilityAssistant::main().IS_KNOCKBACK()) {
+    if (AbilityAssistant::main().RollKnockback()) {
         rir.knock_back = true;
     } else {
         HitEffect::Show(rir.center->WorldPosition(), false);

@@ -8,35 +8,35 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodO> kClass;
+const ComponentClass<Zodo> kClass;
 
 constexpr double kDistance = 1.35;
 constexpr double kSmoothing = 3;
 
 }  // namespace
 
-void ZodO::PreBind() {
+void Zodo::PreBind() {
     destroying = false;
     attacking = false;
     controller().Setup(*this);
     TrailHero(object(), kDistance, height, 1);
 }
 
-void ZodO::Bind() {
-    disposer += Project::onRirAttackStarted.Subscribe([this] { controller().OnRirAttackStarted(*this); });
+void Zodo::Bind() {
+    disposer += Project::on_rir_attack_started.Subscribe([this] { controller().OnRirAttackStarted(*this); });
 }
 
-void ZodO::Playing() {
+void Zodo::Playing() {
     SetVisible(true);
     Start(controller().Playing(*this));
 }
 
-Routine ZodO::Destroying() {
+Routine Zodo::Destroying() {
     destroying = true;
     co_await controller().Destroying(*this);
 }
 
-void ZodO::OnLateUpdate() {
+void Zodo::OnLateUpdate() {
     if (IsBound()) TrailHero(object(), kDistance, height, kSmoothing * Time::main().delta);
 }
 

@@ -5,8 +5,8 @@
 
 namespace ember {
 
-// The combined mech, pooled as "ZodO_01" and so on by costume. It hovers behind the hero.
-class ZodO final : public Character<ZodOController> {
+// The combined mech, pooled as "Zodo_01" and so on by costume. It hovers behind the hero.
+class Zodo final : public Character<ZodoController> {
 public:
     // Shows it and starts its life.
     void Playing();

@@ -21,16 +21,16 @@ bool IsUnderWay(RirState state) {
 
 }  // namespace
 
-void ZodOController::Setup(ZodO& mech) {
+void ZodoController::Setup(Zodo& mech) {
     mech.height = kHeight;
     mech.root->scale = {kScale, kScale};
 }
 
-Routine ZodOController::Playing(ZodO& mech) {
+Routine ZodoController::Playing(Zodo& mech) {
     co_await mech.animator->PlayAndWait("appear");
-    while (Session::current().isPlaying && !mech.destroying) {
+    while (Session::current().is_playing && !mech.destroying) {
         if (mech.attacking && IRule::LivingHero()) {
-            if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (AbilityAssistant::main().RollZodoAttack()) {
                 AbilityAssistant::main().StartMoveSpeedBuff();
                 co_await Attack(mech);
             }
@@ -43,24 +43,24 @@ Routine ZodOController::Playing(ZodO& mech) {
     if (!mech.destroying) mech.animator->CrossFade("idle", kFadeSeconds);
 }
 
-void ZodOController::MirrorHero(ZodO& mech) {
+void ZodoController::MirrorHero(Zodo& mech) {
     const Rir* hero = IRule::LivingHero();
     mech.animator->CrossFade(hero && IsUnderWay(hero->mode) ? "move" : "idle", kFadeSeconds);
 }
 
-Wait ZodOController::Attack(ZodO& mech) {
+Wait ZodoController::Attack(Zodo& mech) {
     const std::string clip = Format("attack_{0:00}", Random::Shared().Integer(1, 4));
     mech.animator->CrossFade(clip, kFadeSeconds);
     return Until([&mech, clip] { return !mech.animator->IsPlaying(clip); });
 }
 
-void ZodOController::OnRirAttackStarted(ZodO& mech) {
+void ZodoController::OnRirAttackStarted(Zodo& mech) {
     mech.attacking = true;
 }
 
-void ZodOController::OnAttack(ZodO&) {
+void ZodoController::OnAttack(Zodo&) {
     const IRule* rule = IRule::Current();
-    if (!rule || !Session::current().isPlaying) return;
+    if (!rule || !Session::current().is_playing) return;
     // A copy, because every kill takes its enemy off the rule's list at once.
     for (const Lease<Monster>& target : std::vector(rule->targets)) {
         if (target) target->OnHit(AttackType::zodo_attack, AttackSubjectType::zodo);
@@ -69,7 +69,7 @@ void ZodOController::OnAttack(ZodO&) {
     GameCamera::main().Shake(0.5, 0.5);
 }
 
-Routine ZodOController::Destroying(ZodO& mech) {
+Routine ZodoController::Destroying(Zodo& mech) {
     co_await mech.animator->PlayAndWait("disappear");
     co_await Seconds(0.1);
     mech.OnKill();

@@ -4,23 +4,23 @@
 
 namespace ember {
 
-class ZodO;
+class Zodo;
 
 // The mech of the main stage. Whenever the hero meets a fresh group it may strike every enemy at once, which
 // also speeds the hero up.
-class ZodOController : public CharacterController {
+class ZodoController : public CharacterController {
 public:
-    virtual void Setup(ZodO& mech);
-    virtual Routine Playing(ZodO& mech);
-    virtual void OnRirAttackStarted(ZodO& mech);
-    void OnAttack(ZodO& mech);
-    Routine Destroying(ZodO& mech);
+    virtual void Setup(Zodo& mech);
+    virtual Routine Playing(Zodo& mech);
+    virtual void OnRirAttackStarted(Zodo& mech);
+    void OnAttack(Zodo& mech);
+    Routine Destroying(Zodo& mech);
 
 protected:
     // Walks or idles, as the hero does.
-    static void MirrorHero(ZodO& mech);
+    static void MirrorHero(Zodo& mech);
     // Plays one of the attacks to its end.
-    static Wait Attack(ZodO& mech);
+    static Wait Attack(Zodo& mech);
 };
 
 }  // namespace ember

@@ -17,7 +17,7 @@ void BossAlarmEffect::Show(Monster& boss) {
     auto* alarm = PoolAssistant::main().Emit<BossAlarmEffect>("BossAlarm", layer);
     if (!alarm) return;
     alarm->boss_ = boss;
-    alarm->img_mon->set_sprite(AtlasAssistant::GetThumnail("Bossalarm_" + boss.object().name));
+    alarm->img_mon->set_sprite(AtlasAssistant::GetThumbnail("Bossalarm_" + boss.object().name));
     alarm->Play();
 }
 
@@ -26,7 +26,7 @@ Routine BossAlarmEffect::Alarm() {
     PlayClip("appear");
     co_await Until(clip_ended);
     co_await Seconds(0.5);
-    if (IsAlive(boss_.get())) Project::onAppearBoss.Raise();
+    if (IsAlive(boss_.get())) Project::on_appear_boss.Raise();
     PlayClip("disappear");
     co_await Until(clip_ended);
 }

@@ -6,7 +6,7 @@
 
 namespace ember {
 
-// The banner that warns of a stage boss. Halfway through it raises Project::onAppearBoss, if the boss still
+// The banner that warns of a stage boss. Halfway through it raises Project::on_appear_boss, if the boss still
 // lives.
 class BossAlarmEffect final : public IEffect {
 public:

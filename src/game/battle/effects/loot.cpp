@@ -19,7 +19,7 @@ void Loot::Credit() {
 }
 
 Subscription Loot::CreditOnLeaving() {
-    return Project::main().onLeaving.Subscribe([this] { Credit(); });
+    return Project::main().on_leaving.Subscribe([this] { Credit(); });
 }
 
 }  // namespace ember

@@ -14,7 +14,7 @@ const ComponentClass<ParticleEffect> kClass;
 
 ParticleEffect* ParticleEffect::Show(const std::string& name, Vec2 point, Object* parent) {
     auto* effect = PoolAssistant::main().Emit<ParticleEffect>(
-        name, parent ? *parent : *SessionAssistant::main().contentsFolder);
+        name, parent ? *parent : *SessionAssistant::main().contents_folder);
     if (!effect) return nullptr;
     effect->object().SetWorldPosition(point);
     effect->Play();

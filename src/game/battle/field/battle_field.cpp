@@ -14,8 +14,8 @@ constexpr double kFadeSeconds = 0.35;
 
 }  // namespace
 
-BattleField::BG_TYPE BattleField::GetBGType(int stage) {
-    return std::max(stage - 1, 0) / kStagesPerBlock % 2 == 1 ? BG_TYPE::night : BG_TYPE::day;
+BattleField::BgType BattleField::GetBGType(int stage) {
+    return std::max(stage - 1, 0) / kStagesPerBlock % 2 == 1 ? BgType::night : BgType::day;
 }
 
 void BattleField::Setup(const Pictures& pictures) {
@@ -23,24 +23,24 @@ void BattleField::Setup(const Pictures& pictures) {
     hills_->Setup(pictures.day_sky + "_hills", pictures.night_sky + "_hills");
     way->Setup(pictures.day_floor, pictures.night_floor);
     type_ = GetBGType(CurrentUser::main().stage());
-    SetDarkness(type_ == BG_TYPE::night ? 1 : 0);
+    SetDarkness(type_ == BgType::night ? 1 : 0);
     SetVisible(true);
 }
 
 void BattleField::SetupMode(const std::string& sky, const std::string& floor) {
     Setup({sky, floor, "", ""});
-    type_ = BG_TYPE::day;
+    type_ = BgType::day;
     SetDarkness(0);
 }
 
 void BattleField::OnEnable() {
-    on_change_ = Project::onFieldBGChange.Subscribe([this] { BGChange(); });
+    on_change_ = Project::on_field_bg_change.Subscribe([this] { BGChange(); });
 }
 
 void BattleField::BGChange() {
-    type_ = type_ == BG_TYPE::day ? BG_TYPE::night : BG_TYPE::day;
+    type_ = type_ == BgType::day ? BgType::night : BgType::day;
     fade_.Stop();
-    fade_ = TweenValue(*this, darkness_, type_ == BG_TYPE::night ? 1.0 : 0.0, {kFadeSeconds, Ease::linear},
+    fade_ = TweenValue(*this, darkness_, type_ == BgType::night ? 1.0 : 0.0, {kFadeSeconds, Ease::linear},
                        [this](double darkness) { SetDarkness(darkness); });
 }
 

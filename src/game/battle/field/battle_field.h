@@ -12,7 +12,7 @@ namespace ember {
 // The endless landscape behind the fight, by day or by night.
 class BattleField : public IContent {
 public:
-    enum class BG_TYPE { day, night };
+    enum class BgType { day, night };
 
     // Without night pictures it is always day. A sky may have a nearer layer: its name and "_hills".
     struct Pictures {
@@ -23,13 +23,13 @@ public:
     };
 
     // Day and night alternate in blocks of ten stages.
-    static BG_TYPE GetBGType(int stage);
+    static BgType GetBGType(int stage);
 
     // Shows it, in the light of the player's stage.
     void Setup(const Pictures& pictures);
     // A special mode's landscape, which is always seen by day.
     void SetupMode(const std::string& sky, const std::string& floor);
-    BG_TYPE type() const { return type_; }
+    BgType type() const { return type_; }
 
     // The floor, on which the enemies stand.
     Field<Parallax> way{this, "way"};
@@ -44,7 +44,7 @@ private:
 
     Field<Parallax> far_{this, "far"};
     Field<Parallax> hills_{this, "hills"};
-    BG_TYPE type_ = BG_TYPE::day;
+    BgType type_ = BgType::day;
     double darkness_ = 0;
     Tween fade_;
     Subscription on_change_;

@@ -16,13 +16,13 @@ constexpr double kStrikeSmoothing = 10;
 
 void Follower::OnLateUpdate() {
     Session& session = Session::current();
-    if (stop || !session.isPlaying || !session.rule || !session.rule->rir) return;
+    if (stop || !session.is_playing || !session.rule || !session.rule->rir) return;
     const Rir& hero = *session.rule->rir;
     const double share =
         hero.mode == RirState::Strike ? std::min(Time::main().smooth_delta * kStrikeSmoothing, 1.0) : 1;
     object().position = Lerp(object().position, {hero.object().WorldPosition().x, 0}, share);
     if (object().position.x < kEndOfField) return;
-    session.isPlaying = false;
+    session.is_playing = false;
     Project::RunMainStage();
 }
 

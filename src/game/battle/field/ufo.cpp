@@ -59,7 +59,7 @@ void UFO::OnKill() {
 }
 
 void UFO::OnLateUpdate() {
-    if (!target_ || !Session::current().isPlaying) return;
+    if (!target_ || !Session::current().is_playing) return;
     const double target_x = target_->WorldPosition().x;
     const double place = target_x + distance_ * GameCamera::main().ratio();
     object().position.x = Lerp(object().position.x, place, kSmoothing * Time::kFixedDelta);
@@ -99,7 +99,6 @@ Routine UFO::CollectByItself() {
         PlaySound("ufo_touch");
         co_await Seconds(0.2);
         ItemCounter::get_item.Raise(reward);
-        ItemCounter::refresh.Raise();
         co_await Seconds(0.5);
     }
     OnKill();

@@ -19,7 +19,7 @@ constexpr int kStagesPerDaylight = 5;
 constexpr double kSecondsBeforeNextChapter = 1;
 
 int BossRound() {
-    return AbilityAssistant::main().MAX_ROUND_IN_STAGE();
+    return AbilityAssistant::main().MaxRoundInStage();
 }
 
 // Moves on to the next stage's first round, and says whether that left the chapter behind. The very last
@@ -31,9 +31,9 @@ bool AdvanceStage() {
     const bool chapter_cleared = user.stage_number() >= StageSettingDesign::selected->stage_count;
     user.set_stage(user.stage() + 1);
     Save(PlayerTable::user_profile);
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
     if (!chapter_cleared && user.stage() % kStagesPerDaylight == 0 && user.round() == 1) {
-        Project::onFieldBGChange.Raise();
+        Project::on_field_bg_change.Raise();
     }
     return chapter_cleared;
 }
@@ -61,7 +61,7 @@ void RecordDefeat() {
 class BossRule final : public InfinityRule {
     Task<RuleMode> SessionModes(RuleMode mode) override {
         if (mode == RuleMode::wait) co_return co_await PlayRound();
-        Session::current().isPlaying = false;
+        Session::current().is_playing = false;
         Start(mode == RuleMode::win ? Win() : Lose());
         co_return RuleMode::NA;
     }
@@ -109,9 +109,9 @@ class BossRule final : public InfinityRule {
             return InfinityRule::SpawnMember(name, position, last);
         }
         const StageSettingDesign& stage = *StageSettingDesign::selected;
-        const MonsterAbility ability{.MAX_HP = AbilityAssistant::main().boss_hp(),
-                                     .KNOCK_BACK_PROBABILITY = stage.boss_knockback_prob,
-                                     .KNOCK_BACK_TIME = stage.boss_knockback_time};
+        const MonsterAbility ability{.max_hp = AbilityAssistant::main().boss_hp(),
+                                     .knock_back_probability = stage.boss_knockback_prob,
+                                     .knock_back_time = stage.boss_knockback_time};
         boss = SpawnMonster(name, position, ability, Resolve<BossController>());
         if (boss) Start(Announce(boss));
         return boss.get();

@@ -41,24 +41,24 @@ BattleField::Pictures StagePictures() {
 Routine InfinityRule::Load() {
     Follower::main().stop = false;
     last_generate_monster_x_ = kFirstGroupX;
-    disposer += Project::onPurchasedParts.Subscribe([this](PartsID id) { CreateParts(id); });
-    disposer += Project::onSwapZodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
-    disposer += SessionAssistant::main().onQuitting.Subscribe([this] { PayDyingBosses(); });
-    disposer += Project::main().onLeaving.Subscribe([this] { PayDyingBosses(); });
+    disposer += Project::on_purchased_parts.Subscribe([this](PartsID id) { CreateParts(id); });
+    disposer += Project::on_swap_zodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
+    disposer += SessionAssistant::main().on_quitting.Subscribe([this] { PayDyingBosses(); });
+    disposer += Project::main().on_leaving.Subscribe([this] { PayDyingBosses(); });
     Start(SendSaucers());
 
     CreateField(StagePictures());
     GameCamera::main().RaiseGround(true);
     CreateRir(field->mark->WorldPosition());
     const AbilityAssistant& ability = AbilityAssistant::main();
-    co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodO() : AppearParts());
+    co_await (ability.zodo_unlock() && ability.is_zodo_combine ? AppearZodo() : AppearParts());
     co_await CreateMonster();
     co_await OpenMainScreen();
     co_await OpenChattingBarIfShown();
     co_await StartFight("bgm");
     QuestAssistant::Refresh(CurrentUser::main().real_chapter() - 1, NewbieType::arrived_chapter);
     OpenDefeatPageIfLost();
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
 }
 
 Task<RuleMode> InfinityRule::SessionModes(RuleMode mode) {
@@ -104,8 +104,8 @@ Routine InfinityRule::CreateMonster() {
 
 int InfinityRule::ChooseGroup() const {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
-    return AbilityAssistant::main().IS_APPEAR_MIMIC() ? stage.bonus_group_id
-                                                      : Utility::GetRandom(stage.normal_group);
+    return AbilityAssistant::main().RollMimicAppears() ? stage.bonus_group_id
+                                                       : Utility::GetRandom(stage.normal_group);
 }
 
 Monster* InfinityRule::SpawnMember(const std::string& name, Vec2 position, bool) {
@@ -137,12 +137,12 @@ void InfinityRule::PayDyingBosses() {
 }
 
 Routine InfinityRule::SendSaucers() {
-    co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
+    co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
     const SpecialRewardDesign* setting = ChartAssistant::main().special_reward.Find(1);
     while (setting) {
-        co_await Seconds(setting->proability_create_time);
-        if (!Session::current().isPlaying) co_return;
-        if (!AbilityAssistant::main().IS_APPEAR_UFO()) continue;
+        co_await Seconds(setting->probability_create_time);
+        if (!Session::current().is_playing) co_return;
+        if (!AbilityAssistant::main().RollUfoAppears()) continue;
         Object& camera = GameCamera::main().camera->object();
         const Lease<UFO> saucer = EmitOnField<UFO>("UFO", kSaucerEntry + Vec2(camera.WorldPosition().x, 0));
         if (saucer) saucer->Play(camera, setting->duration_time);

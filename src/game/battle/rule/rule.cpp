@@ -31,10 +31,10 @@ Rir* IRule::LivingHero() {
 }
 
 Routine IRule::Run() {
-    Session::current().isPlaying = true;
-    kill_listeners_ += Project::onPrepareToMonsterDestroy.Subscribe(
+    Session::current().is_playing = true;
+    kill_listeners_ += Project::on_prepare_to_monster_destroy.Subscribe(
         [this](Monster& monster, AttackSubjectType subject) { OnPrepareToMonsterDestroy(monster, subject); });
-    kill_listeners_ += Project::onPostToMonsterDestroy.Subscribe(
+    kill_listeners_ += Project::on_post_to_monster_destroy.Subscribe(
         [this](Monster& monster, MonsterType type) { Reward(monster, type); });
     Start(RunStates<RuleMode>(this, RuleMode::load, [this](RuleMode mode) { return SessionPipeline(mode); }));
     co_await NextFrame();
@@ -63,7 +63,7 @@ void IRule::OnRestore() {
 }
 
 bool IRule::IsTargetFullHP(const Monster* target) {
-    return IsAlive(target) && target->ability.HP == target->ability.MAX_HP;
+    return IsAlive(target) && target->ability.hp == target->ability.max_hp;
 }
 
 Monster* IRule::FirstTarget() const {
@@ -75,8 +75,8 @@ IRirController& IRule::HeroController() const {
     return Resolve<RirController>();
 }
 
-ZodOController& IRule::MechController() const {
-    return Resolve<ZodOController>();
+ZodoController& IRule::MechController() const {
+    return Resolve<ZodoController>();
 }
 
 void IRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType) {
@@ -124,7 +124,7 @@ Routine IRule::StartFight(std::string music) {
 
 void IRule::ChangeRir() {
     // Once the fight is over, the next level brings the new costume anyway.
-    if (!rir || mode_ != RuleMode::wait || !Session::current().isPlaying) return;
+    if (!rir || mode_ != RuleMode::wait || !Session::current().is_playing) return;
     const Vec2 position = rir->object().WorldPosition() + kNewCostumeStep;
     const bool had_aura = rir->has_skill_aura();
     rir->OnKill();

@@ -44,7 +44,7 @@ public:
     Lease<BattleField> field;
     Lease<Rir> rir;
     // The mech while it is combined, and otherwise its parts.
-    Lease<ZodO> zodo;
+    Lease<Zodo> zodo;
     std::vector<Lease<Parts>> parts;
     // The living enemies of the present group, in the order of their coming.
     std::vector<Lease<Monster>> targets;
@@ -60,7 +60,7 @@ protected:
     virtual Task<RuleMode> SessionModes(RuleMode mode) = 0;
 
     virtual IRirController& HeroController() const;
-    virtual ZodOController& MechController() const;
+    virtual ZodoController& MechController() const;
     // An enemy's HP reached 0. An override calls this form, which takes it off the targets.
     virtual void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject);
     // The time to pay for it.
@@ -76,8 +76,8 @@ protected:
     // Lifts the loading page, then starts the hero and the music.
     Routine StartFight(std::string music);
 
-    Routine AppearZodO();
-    Routine DestroyZodO();
+    Routine AppearZodo();
+    Routine DestroyZodo();
     Routine AppearParts();
     Routine DestroyParts();
     void CreateParts(PartsID id);

@@ -39,19 +39,19 @@ Routine IRule::DestroyParts() {
     co_await Seconds(0.5);
 }
 
-Routine IRule::AppearZodO() {
+Routine IRule::AppearZodo() {
     if (zodo) {
         zodo->OnKill();
         co_await Seconds(0.15);
     }
-    zodo = EmitOnField<ZodO>(Format("ZodO_{0:00}", CurrentUser::main().zodo_costume_id()));
+    zodo = EmitOnField<Zodo>(Format("Zodo_{0:00}", CurrentUser::main().zodo_costume_id()));
     if (!zodo) co_return;
     zodo->SetController(&MechController());
     zodo->Playing();
     co_await Seconds(0.1);
 }
 
-Routine IRule::DestroyZodO() {
+Routine IRule::DestroyZodo() {
     if (zodo) co_await zodo->Start(zodo->Destroying());
     co_await Seconds(0.1);
 }
@@ -64,10 +64,10 @@ void IRule::OnSwapZodo(bool equip) {
 Routine IRule::SwapZodo(bool equip) {
     swapping_zodo = true;
     if (AbilityAssistant::main().is_zodo_combine) {
-        co_await (equip ? DestroyZodO() : DestroyParts());
-        co_await AppearZodO();
+        co_await (equip ? DestroyZodo() : DestroyParts());
+        co_await AppearZodo();
     } else {
-        co_await DestroyZodO();
+        co_await DestroyZodo();
         co_await AppearParts();
     }
     swapping_zodo = false;

@@ -15,12 +15,12 @@ std::string WholeSecondsText(float seconds) {
 }  // namespace
 
 Routine RuleTimer::Play() {
-    isPlaying = true;
-    while (elapsed_time > 0 && isPlaying) {
+    is_playing = true;
+    while (elapsed_time > 0 && is_playing) {
         elapsed_time -= kStep;
         co_await RealSeconds(kStep);
     }
-    isPlaying = false;
+    is_playing = false;
 }
 
 std::string RuleTimer::GetTimer() const {

@@ -12,7 +12,7 @@ public:
     void Set(float seconds) { total_time = elapsed_time = seconds; }
     // Start it on the rule that owns the timer.
     Routine Play();
-    void Stop() { isPlaying = false; }
+    void Stop() { is_playing = false; }
 
     // The time left, and the time used.
     std::string GetTimer() const;
@@ -21,7 +21,7 @@ public:
     float total_time = 0;
     // Counts down: it is the time that is left.
     float elapsed_time = 0;
-    bool isPlaying = false;
+    bool is_playing = false;
 };
 
 }  // namespace ember

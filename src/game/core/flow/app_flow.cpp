@@ -21,7 +21,7 @@ namespace {
 class AppFlow final : public Component {
     void OnStart() override {
         using enum Project::SceneState;
-        auto& states = Project::main().stateMachine;
+        auto& states = Project::main().state_machine;
         states.Register(ProjectSetting, std::make_unique<ProjectSettingState>());
         states.Register(Login, std::make_unique<LoginState>());
         states.Register(Loading, std::make_unique<LoadingState>());
@@ -55,7 +55,7 @@ class AppFlow final : public Component {
     void OnDestroy() override { StageSettingDesign::selected = nullptr; }
 
     static void SaveEverything() {
-        Project::main().onLeaving.Raise();
+        Project::main().on_leaving.Raise();
         if (CurrentUser::Exists()) Guarded("saving the device profile", [] { CurrentUser::main().Save(); });
         // Without the clock the player has logged out, or has not been loaded yet.
         if (TrueTime::IsKnown()) Guarded("saving", [] { ProfileAssistant::main().BackEndTableUpdate(); });

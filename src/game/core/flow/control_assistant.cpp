@@ -14,8 +14,8 @@ namespace {
 // Lies behind every page and takes the taps that reach the field. It also marks every touch with a ripple.
 class ControlAssistant final : public Component, public PointerHandler {
     void OnUpdate() override {
-        if (!Input::main().pointer_pressed() || !Project::main().IsLoaded) return;
-        auto* ripple = PoolAssistant::main().Emit<IEffect>("TouchEffect", *UIAssistant::main().mainCanvas);
+        if (!Input::main().pointer_pressed() || !Project::main().is_loaded) return;
+        auto* ripple = PoolAssistant::main().Emit<IEffect>("TouchEffect", *UIAssistant::main().main_canvas);
         if (!ripple) return;
         ripple->object().SetWorldPosition(ScreenToCanvas(Input::main().pointer()));
         ripple->Play();

@@ -1,6 +1,7 @@
 #include "game/core/flow/intro_state.h"
 
 #include "game/core/true_time.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/server/save.h"
@@ -14,8 +15,7 @@ Routine IntroState::OnEnter() {
     co_await UntilClosed(OpenPage<IntroPage>(SafeAreaType::back_safe_area));
 
     if (CurrentUser& user = CurrentUser::main(); user.first_login_ticks() <= 0) {
-        user.set_first_login_ticks(TrueTime::Now());
-        Save(PlayerTable::user_profile);
+        Commit({.apply = [&user] { user.set_first_login_ticks(TrueTime::Now()); }});
     }
     Online::LogMilestone("1_intro");
 

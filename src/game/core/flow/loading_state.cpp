@@ -42,7 +42,7 @@ Routine Load() {
     Online::BigQueryLog("log_game_connect", {{"platform_type", static_cast<int>(user.login_type)},
                                              {"platform_id", user.federation_id}});
     if (user.first_login_ticks() <= 0) {
-        Project::main().stateMachine.Run(Project::SceneState::Intro);
+        Project::main().state_machine.Run(Project::SceneState::Intro);
     } else {
         Project::RunMainStage();
     }
@@ -56,7 +56,7 @@ Routine LoadPlayer() {
     co_await ProfileAssistant::main().LoadMyData();
     co_await AbilityAssistant::main().SetupAsync();
     co_await ProfileAssistant::main().SetupPowerRanking();
-    co_await BackEndAssistant::main().RegistNotification();
+    co_await BackEndAssistant::main().RegisterNotification();
     co_await QuestAssistant::main().SetupAsync();
     StartShop();
 }

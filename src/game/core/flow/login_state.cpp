@@ -61,7 +61,7 @@ Routine LoginState::OnEnter() {
     title->SetLoading(Phrase("title/connecting"));
     co_await CheckNickName();
     Online::LogMilestone("login");
-    Project::main().stateMachine.Run(Project::SceneState::Loading);
+    Project::main().state_machine.Run(Project::SceneState::Loading);
 }
 
 }  // namespace ember

@@ -47,26 +47,39 @@ Routine UntilRewardShown() {
 }  // namespace
 
 void Project::RunMainStage() {
-    main().stateMachine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
+    main().state_machine.Run(CurrentUser::main().isBoss ? SceneState::Boss : SceneState::Infinity);
 }
 
 Routine MainStageState::OnEnter() {
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     if (SelectStageRow() && co_await SessionAssistant::main().StartLevel(rule_name_)) {
-        Project::main().stateMachine.Run(Project::SceneState::DailyBonus);
+        Project::main().state_machine.Run(Project::SceneState::DailyBonus);
         co_return;
     }
     LogError("the level {} cannot be started", rule_name_);
     ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
 }
 
+void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare) {
+    auto* state = dynamic_cast<ModeState*>(main().state_machine.Find(mode));
+    if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
+    state->prepare = std::move(prepare);
+    main().state_machine.Run(mode);
+}
+
 Routine ModeState::OnEnter() {
+    // A mode is only ever entered with its run: without one there is nothing it may pay or record.
+    std::function<void(IRule&)> handed = std::exchange(prepare, {});
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     AbilityAssistant& ability = AbilityAssistant::main();
     if (ability.zodo_unlock()) last_zodo_combine = std::exchange(ability.is_zodo_combine, true);
-    if (co_await SessionAssistant::main().StartLevel(rule_name_)) co_return;
+    if (!handed) {
+        LogError("the mode {} was entered without a run", rule_name_);
+        co_return Project::RunMainStage();
+    }
+    if (co_await SessionAssistant::main().StartLevel(rule_name_, std::move(handed))) co_return;
     LogError("the mode {} cannot be started", rule_name_);
     Project::RunMainStage();
 }
@@ -78,7 +91,7 @@ Routine ModeState::OnExit() {
 }
 
 Routine DailyBonusState::OnEnter() {
-    co_await WaitWithDelay([] { return Session::current().isPlaying; }, 1);
+    co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
     const Ticks now = TrueTime::NowLocal();
     CurrentUser::main().lastSave = now;
     Save(PlayerTable::user_profile, {{"last_save", now}});

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/core/state_machine.h"
 
 namespace ember {
+
+class IRule;
 
 // Ends the session before, and starts a level of the main stage under the given rule.
 class MainStageState : public State {
@@ -30,6 +33,9 @@ struct BossState final : MainStageState {
 class ModeState final : public State {
 public:
     explicit ModeState(std::string rule_name) : rule_name_(std::move(rule_name)) {}
+
+    // For the next entry only: see Project::RunMode.
+    std::function<void(IRule&)> prepare;
 
 private:
     Routine OnEnter() override;

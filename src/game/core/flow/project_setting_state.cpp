@@ -31,7 +31,7 @@ Routine ProjectSettingState::OnEnter() {
     }
     analytics.SetSessionTimeout(std::chrono::minutes(30));
 
-    Project::main().stateMachine.Run(Project::SceneState::Login);
+    Project::main().state_machine.Run(Project::SceneState::Login);
 }
 
 }  // namespace ember

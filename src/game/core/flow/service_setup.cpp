@@ -33,7 +33,7 @@ Routine Project::SetupAsync() {
         }
     }
     co_await EndOfFrame();
-    IsLoaded = true;
+    is_loaded = true;
 }
 
 }  // namespace ember

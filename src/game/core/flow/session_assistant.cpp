@@ -22,11 +22,12 @@ constexpr double kPauseSeconds = 0.5;
 
 }  // namespace
 
-Task<bool> SessionAssistant::StartLevel(std::string rule_name) {
+Task<bool> SessionAssistant::StartLevel(std::string rule_name, std::function<void(IRule&)> prepare) {
     if (quitting) co_return false;
     co_await Seconds(kPauseSeconds);
-    session_.rule = PoolAssistant::main().Emit<IRule>(rule_name, *contentsFolder);
+    session_.rule = PoolAssistant::main().Emit<IRule>(rule_name, *contents_folder);
     if (!session_.rule) co_return false;
+    if (prepare) prepare(*session_.rule);
     session_.rule->SetVisible(true);
     co_await session_.rule->Run();
     co_return true;
@@ -36,12 +37,12 @@ Routine SessionAssistant::Quit() {
     PoolAssistant& pool = PoolAssistant::main();
     co_await WaitWithDelay([&pool] { return !pool.destroying(); });
     const auto busy = RaiseFlag(quitting);
-    session_.isPlaying = false;
-    onQuitting.Raise();
+    session_.is_playing = false;
+    on_quitting.Raise();
 
     AbilityAssistant::main().ResetMoveSpeedBuff();
     for (BuffSchedule& buff : CurrentUser::main().buff_inventory) {
-        if (buff.isPlaying()) buff.Stop();
+        if (buff.IsPlaying()) buff.Stop();
     }
     AudioAssistant::main().StopBGM();
     LoadingPage::Show();

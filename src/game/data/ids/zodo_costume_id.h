@@ -6,7 +6,7 @@ namespace ember {
 
 // The mech's costumes. A member's name is its column in the player's table.
 // clang-format off
-EMBER_NAMED_ENUM(ZodOCostumeID,
+EMBER_NAMED_ENUM(ZodoCostumeID,
     cs_01 = 1,
     cs_02 = 2,
     cs_03 = 3,

@@ -50,14 +50,14 @@ struct StageProbabilityDesign {
 // How often the flying saucer comes, and how long it stays.
 struct SpecialRewardDesign {
     int id = 0;
-    int proability_create_time = 0;  // seconds between attempts
-    int proability_create = 0;       // ten-thousandths
+    int probability_create_time = 0;  // seconds between attempts
+    int probability_create = 0;       // ten-thousandths
     int duration_time = 0;
 
     static void Columns(auto& row, auto&& column) {
         column("sp_reward_id", row.id);
-        column("prob_create_time", row.proability_create_time);
-        column("prob_create", row.proability_create);
+        column("prob_create_time", row.probability_create_time);
+        column("prob_create", row.probability_create);
         column("duration_time", row.duration_time);
     }
 };

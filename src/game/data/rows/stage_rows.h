@@ -68,7 +68,7 @@ struct StageChapterDesign {
     int order = 0;
     ItemID reward_id{};
     int reward_count = 0;
-    std::string language_Id;
+    std::string language_id;
 
     static void Columns(auto& row, auto&& column) {
         column("chapter_id", row.id);
@@ -76,7 +76,7 @@ struct StageChapterDesign {
         column("order", row.order);
         column("link_goods_id", row.reward_id);
         column("count", row.reward_count);
-        column("link_language", row.language_Id);
+        column("link_language", row.language_id);
     }
 };
 

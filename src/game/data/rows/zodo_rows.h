@@ -6,7 +6,7 @@
 namespace ember {
 
 // The unlock price of one mech part.
-struct ZodOPartsDesign {
+struct ZodoPartsDesign {
     int id = 0;
     int kind = 0;
     ItemID purchase_id{};
@@ -21,7 +21,7 @@ struct ZodOPartsDesign {
 };
 
 // One mech stat.
-struct ZodOStatDesign {
+struct ZodoStatDesign {
     int id = 0;
     int parts_id = 0;  // the part that opens it, or 5 and up for all four
     int max_level = 0;
@@ -40,9 +40,9 @@ struct ZodOStatDesign {
 };
 
 // One mech limit-break level: the cap it puts on the stats and the price of leaving it.
-struct ZodOMaxUpDesign {
+struct ZodoMaxUpDesign {
     int id = 0;
-    ZodOSkillID unlock_stat_id{};
+    ZodoSkillID unlock_stat_id{};
     int unlock_stat_count = 0;
     int unlock_cash_count = 0;
 
@@ -55,7 +55,7 @@ struct ZodOMaxUpDesign {
 };
 
 // One mech costume.
-struct ZodOCostumeDesign {
+struct ZodoCostumeDesign {
     int id = 0;
     int defalt = 0;
     int max_level = 0;

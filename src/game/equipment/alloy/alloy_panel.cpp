@@ -41,7 +41,7 @@ void AlloyMaterial::ShowCount(int count) {
 
 void AlloyPanel::OnCreate() {
     subscriptions_ += OnClick(btn_synthesis, [this] { OnClickSynthesis(); });
-    subscriptions_ += selector->onValueChanged.Subscribe([this](int tries) { OnSelectorChanged(tries); });
+    subscriptions_ += selector->on_value_changed.Subscribe([this](int tries) { OnSelectorChanged(tries); });
 }
 
 void AlloyPanel::Show(std::optional<ItemID> id) {

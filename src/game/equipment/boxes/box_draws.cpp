@@ -11,6 +11,7 @@
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/weapon_item.h"
 #include "game/server/back_end_assistant.h"
@@ -114,12 +115,17 @@ std::optional<Rewards> ReadBoxDraws(const std::vector<Row>& rows) {
 
 Task<std::optional<Rewards>> DrawBoxes(std::vector<int> lines, int count, double answer_seconds) {
     std::vector<Row> rows;
-    // A draw changes nothing on the service, so the attempt may end at its first failure.
+    // A failed card spoils the whole attempt, but the attempt still draws its other cards.
+    bool failed = false;
     for (const int line : lines) {
         const Answer answer = co_await DrawCard(Format("box_reward_{0}", line), count, answer_seconds);
-        if (!answer) co_return std::nullopt;
+        if (!answer) {
+            failed = true;
+            continue;
+        }
         rows.insert(rows.end(), answer->begin(), answer->end());
     }
+    if (failed) co_return std::nullopt;
     co_return ReadBoxDraws(rows);
 }
 
@@ -135,21 +141,13 @@ std::vector<int> BoxLines(ItemID box) {
 }
 
 bool SettleBoxes(ItemID box, int count, const Rewards& draws) {
-    CurrentUser& user = CurrentUser::main();
-    if (count < 1 || user[box] < count) return false;
+    if (count < 1) return false;
     const int new_main = NewWeapons(draws, kMainWeapon);
     const int new_sub = NewWeapons(draws, kSubWeapon);
+    // The boxes leave with their contents, whatever those are. The caller answers a shortage.
+    const Price boxes{box, static_cast<double>(count), [] {}};
+    if (!Commit({.prices = {boxes}, .goods = draws})) return false;
 
-    user.Add(box, -count);
-    std::vector<RowUpdate> changes = Grant(draws);
-    // The boxes leave with their contents, whatever those are.
-    std::erase_if(changes,
-                  [](const RowUpdate& update) { return update.table == PlayerTable::user_inventory; });
-    changes.emplace(changes.begin(), PlayerTable::user_inventory);
-    Save(std::move(changes));
-
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
     if (new_main + new_sub > 0 ||
         std::ranges::any_of(draws, [](const RewardItem& line) { return !line.IsGoods(); })) {
         EquipmentChanged().Raise();

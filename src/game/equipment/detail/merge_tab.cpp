@@ -27,7 +27,7 @@ void CountWeaponMerge(const Gear& source, const Merged& merged) {
 }  // namespace
 
 void MergeTab::OnCreate() {
-    clicks_ += amount->onValueChanged.Subscribe([this](int) { ShowAmount(); });
+    clicks_ += amount->on_value_changed.Subscribe([this](int) { ShowAmount(); });
     clicks_ += OnClick(btn_merge, [this] { OnClickMerge(); });
 }
 
@@ -68,7 +68,6 @@ void MergeTab::OnClickMerge() {
     }
     const std::optional<Merged> merged = MergeCopies(gear_, amount->current());
     if (!merged) return;
-    SaveMerges(gear_.IsWeapon());
     if (gear_.IsWeapon()) CountWeaponMerge(gear_, *merged);
     burst->Play();
     Toast::Show(btn_merge->object().WorldPosition().y,

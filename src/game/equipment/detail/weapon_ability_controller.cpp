@@ -39,7 +39,7 @@ void WeaponAbilityController::SetPartsVisible(bool visible) {
 void WeaponAbilityController::RefreshGoods() {
     const auto material = static_cast<ItemID>(weapon().maxup_design().link_upgrade_goods02);
     img_maxup_goods->set_sprite(AtlasAssistant::GetIcon(NameOf(material)));
-    wp_maxup_goods->itemID = material;
+    wp_maxup_goods->item_id = material;
     wp_maxup_goods->Refresh();
 }
 

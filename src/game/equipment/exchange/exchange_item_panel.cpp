@@ -12,7 +12,7 @@ const ComponentClass<ExchangeItemPanel> kClass;
 
 }  // namespace
 
-StartButton& ExchangeItemPanel::ButtonFor(int count) const {
+CostButton& ExchangeItemPanel::ButtonFor(int count) const {
     return count == 1 ? *btn_exchange_1 : count == 10 ? *btn_exchange_10 : *btn_exchange_100;
 }
 
@@ -37,7 +37,7 @@ void ExchangeItemPanel::Show(const ExchangeDesign* design) {
     ExchangeCalculator prizes;
     if (design) prizes.Set(PrizesOf(design->id));
     for (const int count : kCounts) {
-        StartButton& button = ButtonFor(count);
+        CostButton& button = ButtonFor(count);
         ShortageButton& shortage = *button.object().Find("btn_short")->Get<ShortageButton>();
         button.img_icon->SetVisible(design != nullptr);
         if (!design) {

@@ -2,7 +2,7 @@
 
 #include "game/data/rows/goods_rows.h"
 #include "game/equipment/exchange/exchange_thumbnail.h"
-#include "game/modes/common/level_select.h"
+#include "game/ui/widgets/cost_button.h"
 
 namespace ember {
 
@@ -14,12 +14,12 @@ public:
 
     static constexpr int kCounts[] = {1, 10, 100};
 
-    Field<StartButton> btn_exchange_1{this, "btn_exchange_1"};
-    Field<StartButton> btn_exchange_10{this, "btn_exchange_10"};
-    Field<StartButton> btn_exchange_100{this, "btn_exchange_100"};
+    Field<CostButton> btn_exchange_1{this, "btn_exchange_1"};
+    Field<CostButton> btn_exchange_10{this, "btn_exchange_10"};
+    Field<CostButton> btn_exchange_100{this, "btn_exchange_100"};
 
 private:
-    StartButton& ButtonFor(int count) const;
+    CostButton& ButtonFor(int count) const;
 
     Field<Text> txt_title{this, "txt_title"};
     Field<Text> txt_expire{this, "txt_expire"};

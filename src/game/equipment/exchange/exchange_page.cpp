@@ -18,7 +18,7 @@ std::optional<ExchangeDesign> Copy(const ExchangeDesign* row) {
 }  // namespace
 
 void ExchangePage::PreBind() {
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
     event_design_ = Copy(RunningEventPool());
     event_id = event_design_ ? event_design_->id : -1;
     if (!event_design_) category = Category::exchange;
@@ -26,7 +26,7 @@ void ExchangePage::PreBind() {
     events_lock->SetActive(!event_design_);
 }
 
-void ExchangePage::RequriedLocalizationKeys() {
+void ExchangePage::RequiredLocalizationKeys() {
     img_title->SetSprite(LocalizedSprite("Exchange_center_Title_{0}"));
     img_tension->SetSprite(LocalizedSprite("Exchange_center_Tension_up_{0}"));
     // The Korean banner carries its own burst.

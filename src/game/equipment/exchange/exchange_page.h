@@ -20,7 +20,7 @@ public:
 
     // False, with nothing changed, when the shown pool cannot give `count` exchanges.
     bool OnClickExchange(int count);
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
     // The tab shown, kept between openings.
     Category category = Category::exchange;

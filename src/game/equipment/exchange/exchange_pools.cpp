@@ -5,6 +5,7 @@
 #include "game/core/true_time.h"
 #include "game/core/util/calculators.h"
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
 #include "game/server/current_user.h"
@@ -52,16 +53,16 @@ std::vector<ExchangeListDesign> PrizesOf(int id) {
 }
 
 bool ExchangeCalculator::CanWin() const {
-    return std::ranges::any_of(m_List, [](const ExchangeListDesign& row) { return row.probability > 0; });
+    return std::ranges::any_of(list_, [](const ExchangeListDesign& row) { return row.probability > 0; });
 }
 
 const ExchangeListDesign* ExchangeCalculator::Get() const {
     std::vector<int> weights;
-    weights.reserve(m_List.size());
+    weights.reserve(list_.size());
     // A negative weight in the table counts as none.
-    for (const ExchangeListDesign& row : m_List) weights.push_back(std::max(row.probability, 0));
+    for (const ExchangeListDesign& row : list_) weights.push_back(std::max(row.probability, 0));
     const std::optional<size_t> pick = PickByWeight(weights);
-    return pick ? &m_List[*pick] : nullptr;
+    return pick ? &list_[*pick] : nullptr;
 }
 
 double ExchangePrice(const ExchangeDesign& design, int count) {
@@ -81,17 +82,14 @@ std::optional<Rewards> Exchange(const ExchangeDesign& design, int count, bool ev
     if (count <= 0 || design.goods_count <= 0 || !calculator.CanWin()) return std::nullopt;
 
     const Price price = PriceOf(design, count);
+    if (!CheckPrices({price})) return std::nullopt;
     Rewards rewards;
-    const auto roll_and_grant = [&] {
-        for (int i = 0; i < count; ++i) {
-            if (const ExchangeListDesign* won = calculator.Get()) {
-                AddReward(rewards, RewardItem::Goods(won->goods_id, won->goods_count));
-            }
+    for (int i = 0; i < count; ++i) {
+        if (const ExchangeListDesign* won = calculator.Get()) {
+            AddReward(rewards, RewardItem::Goods(won->goods_id, won->goods_count));
         }
-        Grant(rewards);
-    };
-    // The prizes are goods, which live in the inventory that Spend saves with the price.
-    if (!Spend({price}, roll_and_grant, {})) return std::nullopt;
+    }
+    if (!Commit({.prices = {price}, .goods = rewards})) return std::nullopt;
     LogExchange(design, rewards, price, event);
     return rewards;
 }

@@ -23,7 +23,7 @@ std::vector<ExchangeListDesign> PrizesOf(int id);
 // One roll over a pool's prizes, each as likely as its weight.
 class ExchangeCalculator {
 public:
-    void Set(std::vector<ExchangeListDesign> list) { m_List = std::move(list); }
+    void Set(std::vector<ExchangeListDesign> list) { list_ = std::move(list); }
     // Whether any prize can be won.
     bool CanWin() const;
     // The rolled row itself, so that two rows of one item each pay their own amount. None when no weight is
@@ -31,7 +31,7 @@ public:
     const ExchangeListDesign* Get() const;
 
 private:
-    std::vector<ExchangeListDesign> m_List;
+    std::vector<ExchangeListDesign> list_;
 };
 
 // What `count` exchanges cost. Held as a double, since the count times the price may pass an int.

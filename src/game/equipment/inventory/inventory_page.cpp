@@ -99,7 +99,7 @@ void InventoryPage::OnCellClicked(ItemID id) {
     }
     ItemDescriptPage::Show(id, SafeAreaType::middle_safe_area, ItemCounter::IsBox(static_cast<int>(id)));
     selected_.reset();
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace ember

@@ -29,7 +29,7 @@ Ref<ItemDescriptPage> ItemDescriptPage::Show(ItemID id, SafeAreaType layer, bool
 
 void ItemDescriptPage::Bind() {
     disposer += OnClick(btn_open_one, [this] {
-        Project::onCompleteTutorial.Raise();
+        Project::on_complete_tutorial.Raise();
         OpenBoxesOf(false);
     });
     disposer += OnClick(btn_open_all, [this] { OpenBoxesOf(true); });

@@ -87,7 +87,7 @@ void EquipmentPage::OnEquipmentClicked(Gear gear) {
     // Redraws this page as well.
     ItemCounter::refresh.Raise();
     RefreshRedDot();
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 void EquipmentPage::ShowCategory() {

@@ -50,7 +50,7 @@ void ProficiencyResultPage::Setup() {
             break;
         case Mastery::Kind::ring:
             attack_title->set_text(Phrase("UI/ring_grade/stat01"));
-            attack->set_text(Percent(ability.ULTRA_CRITICAL_RATE));
+            attack->set_text(Percent(ability.parameter_ultra_critical_rate));
             critical_damage_title->set_text(Phrase("UI/ring_grade/stat02"));
             critical_damage->set_text(CoinConverter::Convert(ability.GetDefaultHP(level)));
             break;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/equipment/entry.h"
 #include "game/equipment/merging.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/equipment_item.h"
 
 namespace ember {
@@ -88,26 +90,28 @@ bool CanMergeAll(MergeKind kind) {
 std::vector<MergeResult> MergeAll(MergeKind kind, int grades) {
     const bool weapons = kind == MergeKind::weapons;
     std::vector<MergeResult> results;
-    for (int grade = 1; grade <= grades; ++grade) {
-        // Listed before any is taken, so the records are not touched while they are read.
-        for (const Gear& gear : MergeableOf(kind, grade)) {
-            const std::optional<Merged> merged = TakeCopiesToMerge(gear, MergesAvailable(gear));
-            if (!merged) continue;
-            Count(results, gear, *merged);
-            if (weapons) QuestAssistant::Refresh(merged->copies, NewbieType::decompose_weapon, gear.id);
-        }
-    }
-    std::ranges::stable_sort(results, [](const MergeResult& a, const MergeResult& b) {
-        return std::pair(a.into.grade(), a.into.slot) < std::pair(b.into.grade(), b.into.slot);
-    });
     int new_main = 0;
     int new_sub = 0;
-    for (const MergeResult& result : results) {
-        if (!AddMergedCopies(result.into, result.copies)) continue;
-        ++(result.into.slot == GearSlot::right_weapon ? new_sub : new_main);
-    }
+    Commit({.apply = [&] {
+        for (int grade = 1; grade <= grades; ++grade) {
+            // Listed before any is taken, so the records are not touched while they are read.
+            for (const Gear& gear : MergeableOf(kind, grade)) {
+                const std::optional<Merged> merged = TakeCopiesToMerge(gear, MergesAvailable(gear));
+                if (!merged) continue;
+                Count(results, gear, *merged);
+                if (weapons) QuestAssistant::Refresh(merged->copies, NewbieType::decompose_weapon, gear.id);
+            }
+        }
+        std::ranges::stable_sort(results, [](const MergeResult& a, const MergeResult& b) {
+            return std::pair(a.into.grade(), a.into.slot) < std::pair(b.into.grade(), b.into.slot);
+        });
+        for (const MergeResult& result : results) {
+            if (!AddMergedCopies(result.into, result.copies)) continue;
+            ++(result.into.slot == GearSlot::right_weapon ? new_sub : new_main);
+        }
+    }});
     if (weapons) CountWeaponQuests(results, new_main, new_sub);
-    SaveMerges(weapons);
+    EquipmentChanged().Raise();
     return results;
 }
 

@@ -31,7 +31,7 @@ Ref<MergeResultPage> MergeResultPage::Show(std::vector<MergeResult> results) {
 }
 
 void MergeResultPage::PreBind() {
-    btn_bgClose->set_interactable(false);
+    btn_bg_close->set_interactable(false);
     btn_close->SetVisible(false);
     scroll->Clear();
     // The panel fits its lines, so that a single merge does not stand in a tall empty frame. Nothing made
@@ -48,7 +48,7 @@ void MergeResultPage::OpenComplete() {
 Routine MergeResultPage::Reveal() {
     co_await NextFrame();
     co_await RollInLines(*scroll, results_);
-    btn_bgClose->set_interactable(true);
+    btn_bg_close->set_interactable(true);
     btn_close->SetVisible(true);
 }
 

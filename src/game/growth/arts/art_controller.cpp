@@ -32,7 +32,7 @@ void ArtController::OnDisable() {
     disposer.Clear();
 }
 
-void ArtController::RequriedLocalizationKeys() {
+void ArtController::RequiredLocalizationKeys() {
     Refresh();
     RefreshButton();
     scroll->Refresh();
@@ -72,7 +72,7 @@ void ArtController::ShowArts(bool jump) {
 }
 
 void ArtController::OnClickPurchase(int gacha_count) {
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     if (gacha_count <= 0 || !ArtKindUnlocked(category_)) return;
     if (!CheckPrices({ArtDrawPrice(category_, gacha_count)})) return;
     group->interactable = false;

@@ -21,7 +21,7 @@ public:
     void RefreshButton();
     void OnClickPurchase(int gacha_count);
     void ReSizeScroll();
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
 private:
     void OnEnable() override;

@@ -51,7 +51,7 @@ void ArtRewardPage::Refresh() {
 }
 
 Routine ArtRewardPage::Reveal() {
-    canvasGroup->interactable = false;
+    canvas_group->interactable = false;
     ArtDrawResult shown;
     for (const ArtGain& gain : result_) {
         shown.push_back(gain);
@@ -65,7 +65,7 @@ Routine ArtRewardPage::Reveal() {
         co_await Seconds(kLineSeconds);
     }
     co_await Seconds(kSettleSeconds);
-    canvasGroup->interactable = true;
+    canvas_group->interactable = true;
 }
 
 }  // namespace ember

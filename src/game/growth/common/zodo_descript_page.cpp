@@ -6,17 +6,17 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodODescriptPage> kClass;
+const ComponentClass<ZodoDescriptPage> kClass;
 
 }  // namespace
 
-Ref<ZodODescriptPage> ZodODescriptPage::Show(Showing showing) {
-    return OpenPage<ZodODescriptPage>(SafeAreaType::front_safe_area,
-                                      [&](ZodODescriptPage& page) { page.showing_ = std::move(showing); });
+Ref<ZodoDescriptPage> ZodoDescriptPage::Show(Showing showing) {
+    return OpenPage<ZodoDescriptPage>(SafeAreaType::front_safe_area,
+                                      [&](ZodoDescriptPage& page) { page.showing_ = std::move(showing); });
 }
 
-void ZodODescriptPage::Bind() {
-    const Sprite* picture = AtlasAssistant::GetThumnail(showing_.thumbnail);
+void ZodoDescriptPage::Bind() {
+    const Sprite* picture = AtlasAssistant::GetThumbnail(showing_.thumbnail);
     img_zodo_on->set_sprite(picture);
     img_zodo_off->set_sprite(picture);
     img_zodo_on->SetVisible(showing_.owned);

@@ -11,7 +11,7 @@ namespace ember {
 
 // A costume shown big, with its name: the hero's right after a purchase, which it offers to wear at once, or
 // one of the mech's, looked at from its list.
-class ZodODescriptPage final : public Page {
+class ZodoDescriptPage final : public Page {
 public:
     struct Showing {
         // In the thumbnail atlas.
@@ -23,7 +23,7 @@ public:
         std::function<void()> wear;
     };
 
-    static Ref<ZodODescriptPage> Show(Showing showing);
+    static Ref<ZodoDescriptPage> Show(Showing showing);
 
 private:
     void Bind() override;

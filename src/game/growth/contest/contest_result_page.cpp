@@ -74,7 +74,7 @@ void ContestResultPage::OpenComplete() {
 }
 
 Routine ContestResultPage::Show() {
-    canvasGroup->interactable = false;
+    canvas_group->interactable = false;
     const bool drawn = drawn_;
     for (ContestAbilityText* line : lines->GetAllInChildren<ContestAbilityText>(true)) {
         line->SetVisible(true);
@@ -87,7 +87,7 @@ Routine ContestResultPage::Show() {
         co_await Seconds(kSlotSeconds);
         ContestController::refresh.Raise();
     }
-    canvasGroup->interactable = true;
+    canvas_group->interactable = true;
     Refresh();
 }
 

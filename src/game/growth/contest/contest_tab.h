@@ -13,7 +13,7 @@ public:
     // Raised once a draw has been revealed, so that the list behind shows the new abilities.
     static inline Signal<> refresh;
 
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
     void Refresh();
     // A contest's join button. With too few medals the player is told so, also for a locked contest.
     void OnJoinClicked(int id);

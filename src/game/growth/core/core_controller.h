@@ -28,7 +28,7 @@ private:
 // The growth page's tab of the hero's core: how far it has grown, and the one step that comes next.
 class CoreController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
 private:
     void OnEnable() override;

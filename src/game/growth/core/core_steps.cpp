@@ -87,7 +87,7 @@ CoreGrowth CoreGrowthAfter(CoreStep step) {
     const CurrentUser& user = CurrentUser::main();
     const AbilityAssistant& ability = AbilityAssistant::main();
     const double attack = ability.GetDefaultAttack(user.total_rir_level());
-    const double hp = ability.MAX_HP;
+    const double hp = ability.max_hp;
     if (step == CoreStep::max) return {attack, hp};
 
     const bool level = step == CoreStep::levelup;
@@ -123,7 +123,7 @@ bool BuyCoreStep(CoreStep step) {
     QuestAssistant::Refresh(1, {level ? QuestID::rir_core_upgrade : QuestID::rir_maxup_upgrade});
     QuestAssistant::Refresh(1, NewbieType::levelup_core);
     Report(step, prices);
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 

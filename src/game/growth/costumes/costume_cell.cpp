@@ -28,7 +28,7 @@ void CostumeCell::Initialize() {
 void CostumeCell::UpdateContent(const CostumeID& id) {
     const CostumeItem& costume = CurrentUser::main()[id];
     const bool owned = costume.retention();
-    const Sprite* picture = AtlasAssistant::GetThumnail(Format("CS_{0:00}", costume.id));
+    const Sprite* picture = AtlasAssistant::GetThumbnail(Format("CS_{0:00}", costume.id));
     img_bg_on->SetActive(owned);
     img_rir_on->SetVisible(owned);
     img_bg_off->SetActive(!owned);

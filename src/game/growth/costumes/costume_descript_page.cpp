@@ -46,7 +46,7 @@ void CostumeDescriptPage::Refresh() {
     const CostumeItem& costume = CurrentUser::main()[CostumeID{id}];
     const bool owned = costume.retention();
     const int last = costume.costume_design().max_level;
-    const Sprite* picture = AtlasAssistant::GetThumnail(Format("CS_{0:00}", id));
+    const Sprite* picture = AtlasAssistant::GetThumbnail(Format("CS_{0:00}", id));
     img_bg_on->SetActive(owned);
     img_rir_on->SetVisible(owned);
     img_bg_off->SetActive(!owned);

@@ -46,7 +46,7 @@ void CostumePage::Refresh() {
                             Format(" {0}/{1}", OwnedCostumeCount(), ChartAssistant::main().costume.size()));
 }
 
-void CostumePage::RequriedLocalizationKeys() {
+void CostumePage::RequiredLocalizationKeys() {
     Refresh();
     scroll->Redraw();
 }

@@ -17,7 +17,7 @@ public:
     static inline Signal<> refresh;
 
     void Open() override;
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
     Field<Expander> expander{this, ""};
     Field<CostumeScrollView> scroll{this, "grid"};

@@ -33,7 +33,7 @@ void CostumeScrollView::OnPurchaseClicked(CostumeID id) {
         return;
     }
     const int bought = CostumeCell::selected;
-    ZodODescriptPage::Show({.thumbnail = Format("CS_{0:00}", bought),
+    ZodoDescriptPage::Show({.thumbnail = Format("CS_{0:00}", bought),
                             .name = Phrase(Format("costume/{0}/name", bought)),
                             .wear = [bought] { WearCostume(CostumeID{bought}); }});
     Redraw();
@@ -43,7 +43,7 @@ void CostumeScrollView::OnDescriptClicked(CostumeID id) {
     CostumeCell::selected = static_cast<int>(id);
     CostumeDescriptPage::Show();
     Redraw();
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace ember

@@ -14,6 +14,7 @@
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/prices.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -116,7 +117,7 @@ bool LevelUpCostume(CostumeID id, ItemID material) {
     Online::FALog("costume_lvup", {{std::to_string(costume.id), 1}});
     Log("log_costume_levelup", costume, price.item, price.amount, true);
     // A super core is no step of the costume tutorial.
-    if (material == ItemID::core) Project::onCompleteTutorial.Raise();
+    if (material == ItemID::core) Project::on_complete_tutorial.Raise();
     return true;
 }
 
@@ -124,13 +125,10 @@ bool WearCostume(CostumeID id) {
     const Session& session = Session::current();
     CurrentUser& user = CurrentUser::main();
     const CostumeItem& costume = Costume(id);
-    if (!session.isPlaying || !costume.retention() || user.costume_id() == costume.id) return false;
-    user.set_costume_id(costume.id);
-    Save(PlayerTable::user_profile);
+    if (!session.is_playing || !costume.retention() || user.costume_id() == costume.id) return false;
+    Commit({.apply = [&] { user.set_costume_id(costume.id); }});
 
     PlaySound("equip");
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
     CostumeScrollView::refresh.Raise();
     if (IRule* rule = session.rule.get()) rule->ChangeRir();
     return true;

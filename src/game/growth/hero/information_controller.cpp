@@ -15,8 +15,8 @@ constexpr double kPercentPerRate = 0.01;
 }  // namespace
 
 void InformationController::OnEnable() {
-    disposer += Project::onRefreshNickName.Subscribe([this] { Refresh(); });
-    disposer += Project::onRefreshAccountLevel.Subscribe([this] { Refresh(); });
+    disposer += Project::on_refresh_nick_name.Subscribe([this] { Refresh(); });
+    disposer += Project::on_refresh_account_level.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -31,10 +31,10 @@ void InformationController::Refresh() {
 
     const AbilityAssistant& ability = AbilityAssistant::main();
     txt_attack->set_text(CoinConverter::Convert(ability.GetDefaultAttack(user.total_rir_level())));
-    txt_hp->set_text(CoinConverter::Convert(ability.MAX_HP));
+    txt_hp->set_text(CoinConverter::Convert(ability.max_hp));
     txt_attack_speed->set_text(CoinConverter::Convert(ability.parameter_attack_speed));
     txt_move_speed->set_text(CoinConverter::Convert(ability.parameter_move_speed));
-    txt_critical_rate->set_text(CoinConverter::Convert(ability.CRITICAL_RATE() * kPercentPerRate) + "%");
+    txt_critical_rate->set_text(CoinConverter::Convert(ability.CriticalRate() * kPercentPerRate) + "%");
     txt_critical_damage->set_text(CoinConverter::Convert(ability.default_critical_damage()));
 }
 

@@ -9,7 +9,7 @@ namespace ember {
 // The growth page's tab that says who the player is, and gives the hero's main numbers.
 class InformationController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
 private:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "game/growth/hero/levelup_controller.h"
 
+#include "game/battle/effects/particle_effect.h"
 #include "game/battle/on_field.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/util/coin_converter.h"
@@ -52,7 +53,7 @@ void LevelupController::Refresh() {
 
 void LevelupController::OnClickLevelup(int levels) {
     if (!BuyHeroLevels(levels)) return;
-    burst->Play();
+    if (rir_parent) ParticleEffect::Show("LevelupEffect", rir_parent->WorldPosition(), &*rir_parent);
     numbers->Stop();
     numbers->Play("bump");
     doll_.Cheer();

@@ -4,7 +4,6 @@
 #include "game/core/localization_assistant.h"
 #include "game/core/view.h"
 #include "game/growth/common/hero_doll.h"
-#include "game/ui/widgets/burst.h"
 
 namespace ember {
 
@@ -12,7 +11,7 @@ namespace ember {
 // that cheers at every purchase.
 class LevelupController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
 private:
     void OnEnable() override;
@@ -28,7 +27,6 @@ private:
     Field<Text> txt_next_hp{this, "txt_next_hp"};
     Field<Object> buttons{this, "buttons"};
     Field<Object> rir_parent{this, "rir_parent"};
-    Field<Burst> burst{this, "burst"};
     Field<ClipPlayer> numbers{this, "numbers"};
 
     HeroDoll doll_;

@@ -9,7 +9,7 @@ namespace ember {
 // The growth page's tab of the hero's active skills, in a list that follows the page's height.
 class SkillController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { scroll->Refresh(); }
+    void RequiredLocalizationKeys() override { scroll->Refresh(); }
 
 private:
     void OnEnable() override;

@@ -62,7 +62,7 @@ bool BuySkillLevels(SkillID id, int levels) {
     // A step cut short by the last level still counts whole.
     QuestAssistant::Refresh(levels, NewbieType::levelup_skill);
     Report(id, levels, price);
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 

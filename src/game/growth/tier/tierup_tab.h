@@ -13,7 +13,7 @@ namespace ember {
 // abilities below.
 class TierupController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
     void Refresh();
     // The grade list, over the page; the tab is brought up to date when it closes.
     void OnTierup();

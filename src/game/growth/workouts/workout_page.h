@@ -13,7 +13,7 @@ namespace ember {
 class WorkoutPage final : public Page, public ILocalized {
 public:
     void Open() override;
-    void RequriedLocalizationKeys() override { scroll->Refresh(); }
+    void RequiredLocalizationKeys() override { scroll->Refresh(); }
 
     // Each is true when it bought something.
     bool OnPurchaseClicked(WorkoutID id);

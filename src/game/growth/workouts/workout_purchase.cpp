@@ -64,7 +64,7 @@ bool UnlockWorkout(WorkoutID id) {
     Online::BigQueryLog("log_workout_unlock", {{"workout_id", workout.id},
                                                {"keep_coin", CurrentUser::main()[ItemID::game_money]},
                                                {"use_coin", price.amount}});
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 

@@ -47,12 +47,12 @@ void CycleIndicator::Refresh() {
         ShowLocked();
         return;
     }
-    if (!schedule_.isPlaying()) {
+    if (!schedule_.IsPlaying()) {
         schedule_.Run(DurationOf(IsActive()).value());
         OnPhaseShown();
     }
     img_active->SetActive(IsActive());
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
     Restart(countdown_, CountDown());
 }
 
@@ -64,10 +64,10 @@ void CycleIndicator::ShowLocked() {
     countdown_.Stop();
     img_active->SetActive(false);
     img_cooling->fill_amount = 1;
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
 }
 
-void CycleIndicator::RequriedLocalizationKeys() {
+void CycleIndicator::RequiredLocalizationKeys() {
     if (!IsOwned() && HasLockedFace()) {
         txt_descript->set_text(Phrase(Format("play/{0}/off", name_)));
         txt_timer->set_text(Phrase("play/jump"));
@@ -96,7 +96,7 @@ Routine CycleIndicator::CountDown() {
     while (active == IsActive()) {
         img_cooling->fill_amount = active ? 0 : schedule_.GetProgression();
         txt_timer->set_text(schedule_.GetTimer() + Phrase(suffix_key));
-        if (schedule_.isPlaying()) OnCountdown(schedule_.Remaining());
+        if (schedule_.IsPlaying()) OnCountdown(schedule_.Remaining());
         co_await Seconds(kCountdownSeconds);
     }
 }

@@ -37,7 +37,7 @@ protected:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
     void ShowLocked();
     void OnDurationChanged(bool active_phase, float seconds);
     Routine CountDown();

@@ -6,7 +6,7 @@
 namespace ember {
 
 PhaseSchedule::PhaseSchedule(std::string id, std::function<void()> on_end) : on_end_(std::move(on_end)) {
-    uniqueID = std::move(id);
+    unique_id = std::move(id);
 }
 
 void PhaseSchedule::Run(float duration) {
@@ -15,20 +15,20 @@ void PhaseSchedule::Run(float duration) {
 }
 
 void PhaseSchedule::Stop() {
-    if (isPlaying() && TrueTime::IsKnown()) elapsed_ += TrueTime::Now() - *start_time_;
+    if (IsPlaying() && TrueTime::IsKnown()) elapsed_ += TrueTime::Now() - *start_time_;
     start_time_.reset();
     TrueTime::Unschedule(*this);
 }
 
 float PhaseSchedule::Refresh(float duration) {
-    if (!isPlaying()) return 0;
+    if (!IsPlaying()) return 0;
     const float change = duration - std::exchange(duration_, duration);
-    TrueTime::ReSchedule(uniqueID, EndTime());
+    TrueTime::ReSchedule(unique_id, EndTime());
     return change;
 }
 
 Ticks PhaseSchedule::Remaining() const {
-    return isPlaying() && TrueTime::IsKnown() ? std::max<Ticks>(EndTime() - TrueTime::Now(), 0) : 0;
+    return IsPlaying() && TrueTime::IsKnown() ? std::max<Ticks>(EndTime() - TrueTime::Now(), 0) : 0;
 }
 
 double PhaseSchedule::GetProgression() const {
@@ -36,7 +36,7 @@ double PhaseSchedule::GetProgression() const {
 }
 
 std::string PhaseSchedule::GetTimer() const {
-    return isPlaying() && TrueTime::IsKnown() ? TimerText(Remaining()) : "...";
+    return IsPlaying() && TrueTime::IsKnown() ? TimerText(Remaining()) : "...";
 }
 
 std::optional<ScheduledTask::NextCall> PhaseSchedule::OnStart(Ticks now) {

@@ -19,7 +19,7 @@ public:
     // Gives the running phase another length, and tells by how many seconds its end has moved.
     float Refresh(float duration);
 
-    bool isPlaying() const { return start_time_.has_value(); }
+    bool IsPlaying() const { return start_time_.has_value(); }
     Ticks Remaining() const;
     // The share of the phase that is still to come; 0 while none runs.
     double GetProgression() const;

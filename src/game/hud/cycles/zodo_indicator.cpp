@@ -10,9 +10,9 @@ namespace ember {
 namespace {
 
 // The mech, whose parts combine for a while and fall apart again once the player owns them all.
-class ZodOIndicator final : public CycleIndicator {
+class ZodoIndicator final : public CycleIndicator {
 public:
-    ZodOIndicator() : CycleIndicator("zodo", ContentID::zodo_indicator) {}
+    ZodoIndicator() : CycleIndicator("zodo", ContentID::zodo_indicator) {}
 
 private:
     void OnEnable() override {
@@ -31,7 +31,7 @@ private:
 
     std::string ActiveText() const override {
         return Phrase("play/zodo/on",
-                      static_cast<float>(AbilityAssistant::main().RIR_Z_ATTACK_PROBABILITY()) / 100);
+                      static_cast<float>(AbilityAssistant::main().RirZAttackProbability()) / 100);
     }
 
     Observable<float>& DurationOf(bool active_phase) const override {
@@ -43,7 +43,7 @@ private:
         AbilityAssistant::main().is_zodo_combine = !IsActive();
         AfterPhaseGap([] {
             ItemCounter::refresh_zodo_indicator.Raise();
-            Project::onSwapZodo.Raise(false);
+            Project::on_swap_zodo.Raise(false);
         });
     }
 
@@ -55,7 +55,7 @@ private:
     Field<Button> btn_zodo{this, "face"};
 };
 
-const ComponentClass<ZodOIndicator> kClass;
+const ComponentClass<ZodoIndicator> kClass;
 
 }  // namespace
 }  // namespace ember

@@ -27,7 +27,7 @@ class BottomMenu final : public HudWidget {
         while_shown += ItemCounter::refresh_red_dot.Subscribe([this] { RefreshMenuRedDot(); });
         while_shown += OnClick(btn_menu, [this] {
             ShowBubble(!Project::main().open_bubble);
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
         Shortcut(btn_strategy, [] { OpenDocument(Document::guide); });
         Shortcut(btn_mail, [] { OpenMailBox(); });
@@ -52,7 +52,7 @@ class BottomMenu final : public HudWidget {
     void Shortcut(const Ref<Button>& button, std::function<void()> action) {
         while_shown += OnClick(button, [this, action = std::move(action)] {
             action();
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
             ShowBubble(false);
         });
     }

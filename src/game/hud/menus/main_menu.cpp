@@ -78,7 +78,7 @@ void MainMenu::OpenTab(MainTab tab) {
     selected_ = TabOf(tab).open();
     CloseEquipmentDetail();
     ResetChatBar();
-    if (tab != MainTab::upgrade) Project::onCompleteTutorial.Raise();
+    if (tab != MainTab::upgrade) Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace ember

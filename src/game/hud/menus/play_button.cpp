@@ -20,7 +20,7 @@ class PlayButton final : public HudWidget {
     void OnEnable() override {
         while_shown += OnClick(btn_play, [] {
             OpenWith<RuleMenu, RuleMenuController>(SafeAreaType::middle_safe_area);
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
             // The menu's bubble folds, as at any other touch beside it.
             ItemCounter::onfold.Raise(nullptr);
         });

@@ -20,13 +20,13 @@ void RuleMenuController::Setup(RuleMenu& page) {
     CurrentUser& user = CurrentUser::main();
     page.ShowTickets(user[ItemID::special_dungeon_ticket] > 0, user[ItemID::drug_ticket] > 0,
                      user[ItemID::cube] > 0, user[ItemID::agit_ticket] > 0);
-    page.RequriedLocalizationKeys();
+    page.RequiredLocalizationKeys();
 }
 
 void RuleMenuController::OnClickDefence(RuleMenu& page) {
     OpenDefence();
     // The play menu's tour goes on to the defence's levels, before the hub's closing could end it.
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     page.Close();
 }
 
@@ -56,7 +56,7 @@ void RuleMenu::ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, b
     dot_agit->SetActive(agit);
 }
 
-void RuleMenu::RequriedLocalizationKeys() {
+void RuleMenu::RequiredLocalizationKeys() {
     img_defence->SetSprite(Title("SP01"));
     img_brother->SetSprite(Title("SP03"));
     img_damage->SetSprite(Title("SP04"));

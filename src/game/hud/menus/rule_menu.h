@@ -28,7 +28,7 @@ class RuleMenu final : public PageOf<RuleMenuController>, public ILocalized {
 public:
     void ShowTickets(bool defence, bool brother_dungeon, bool huge_boss, bool agit);
     // The titles are pictures in the player's language.
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
 private:
     void PreBind() override;

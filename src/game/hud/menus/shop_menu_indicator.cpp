@@ -16,7 +16,7 @@ constexpr double kSlideSeconds = 0.3;
 constexpr double kDotSeconds = 1.5;
 
 bool HasSomethingToTake(const std::unique_ptr<GachaItem>& track) {
-    return track && (track->next_reward() || !track->schedule.isPlaying() || track->enable_core_gacha());
+    return track && (track->next_reward() || !track->schedule.IsPlaying() || track->enable_core_gacha());
 }
 
 // The drawer on the right edge that leads to the summons and the shop.
@@ -41,7 +41,7 @@ class ShopMenuIndicator final : public HudWidget {
     void Wire(const Ref<Button>& button, std::function<void()> action) {
         while_shown += OnClick(button, [action = std::move(action)] {
             action();
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
     }
 

@@ -40,7 +40,7 @@ std::map<NewbieType, NewbieHint> NewbieHints() {
         {gacha_weapon,
          [](const NewbieDesign&) {
              OpenGacha();
-             Project::onCompleteTutorial.Raise();
+             Project::on_complete_tutorial.Raise();
          }},
         {levelup_weapon, Tab(MainTab::equipment)},
         {levelup_costume, [](const NewbieDesign& step) { ShowCostume(step.link_id); }},

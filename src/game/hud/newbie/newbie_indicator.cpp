@@ -22,7 +22,7 @@ NewbieItem& Chain() {
 }
 
 void AnnounceStep() {
-    Project::main().onContentUnlock.Raise(0);
+    Project::main().on_content_unlock.Raise(0);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void NewbieIndicator::OnDisable() {
     if (!rewarding_) quest_state_ = QuestState::none;
 }
 
-void NewbieIndicator::RequriedLocalizationKeys() {
+void NewbieIndicator::RequiredLocalizationKeys() {
     if (!Chain().complete()) Refresh();
 }
 

@@ -19,7 +19,7 @@ public:
     enum class QuestState { none, playing, complete };
     enum class UIState { unfold, fold };
 
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
     QuestState quest_state() const { return quest_state_; }
     UIState fold_state() const { return fold_state_; }

@@ -22,28 +22,30 @@ Ticks WholeSeconds(double seconds) {
 
 std::optional<ScheduledTask::NextCall> PlayTimeSchedule::OnStart(Ticks time) {
     if (!Quest().design()) return std::nullopt;
-    nextTime = time + cooldownTime() - WholeSeconds(Quest().count());
+    next_time = time + CooldownTime() - WholeSeconds(Quest().count());
     return NextCall::InSeconds([this] { Tick(); }, 1);
 }
 
 void PlayTimeSchedule::Stop() {
-    nextTime.reset();
+    next_time.reset();
     TrueTime::Unschedule(*this);
 }
 
-Ticks PlayTimeSchedule::cooldownTime() {
+Ticks PlayTimeSchedule::CooldownTime() {
     return Quest().design() ? WholeSeconds(Quest().design()->max) : 0;
 }
 
 std::string PlayTimeSchedule::GetTimer() const {
-    if (!TrueTime::IsKnown() || !nextTime) return "...";
+    if (!TrueTime::IsKnown()) return "...";
+    // Once the goal is reached the timer stops, and the day's time played stays on show.
+    if (!next_time) return Quest().complete() ? TimerText(WholeSeconds(Quest().count())) : "...";
     return TimerText(IsAhead() ? WholeSeconds(Quest().count()) : 0);
 }
 
 double PlayTimeSchedule::GetProgression() const {
     if (!TrueTime::IsKnown()) return 0;
     if (!IsAhead()) return 1;
-    return 1 - static_cast<double>(*nextTime - TrueTime::Now()) / static_cast<double>(cooldownTime());
+    return 1 - static_cast<double>(*next_time - TrueTime::Now()) / static_cast<double>(CooldownTime());
 }
 
 void PlayTimeSchedule::Tick() {
@@ -60,7 +62,7 @@ void PlayTimeSchedule::Tick() {
 }
 
 bool PlayTimeSchedule::IsAhead() const {
-    return nextTime && *nextTime > TrueTime::Now();
+    return next_time && *next_time > TrueTime::Now();
 }
 
 }  // namespace ember

@@ -11,21 +11,21 @@ namespace ember {
 // clock reaches the time that was due at the start, even if ticks were missed.
 class PlayTimeSchedule final : public ScheduledTask {
 public:
-    PlayTimeSchedule() { uniqueID = "play_time"; }
+    PlayTimeSchedule() { unique_id = "play_time"; }
 
     std::optional<NextCall> OnStart(Ticks time) override;
     void Stop();
 
-    bool isPlaying() const { return nextTime.has_value(); }
+    bool IsPlaying() const { return next_time.has_value(); }
     // The quest's goal.
-    static Ticks cooldownTime();
+    static Ticks CooldownTime();
     // The time played today, or "..." while the task does not run.
     std::string GetTimer() const;
     // From 0 to 1.
     double GetProgression() const;
 
     // When the quest is due to be complete; empty while the task is stopped or finished.
-    std::optional<Ticks> nextTime;
+    std::optional<Ticks> next_time;
 
 private:
     void Tick();

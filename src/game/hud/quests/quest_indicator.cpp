@@ -31,7 +31,7 @@ Routine RoutineOpenQuestPage() {
         TrueTime::Schedule(play_time);
     }
     OpenPage<QuestPage>(SafeAreaType::front_safe_area);
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace

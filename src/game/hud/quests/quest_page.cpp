@@ -25,11 +25,14 @@ std::vector<const QuestItem*> QuestsOf(Category category) {
     return quests;
 }
 
-// What can be collected comes first, and daily quests with nothing more to give come last.
+// What can be claimed comes first, then the daily quests whose second reward waits for an advertisement, and
+// the daily quests with nothing more to give come last. A quest just claimed thus moves down out of the way,
+// and the next tap on the same place claims the next quest instead of starting an advertisement.
 std::pair<int, int> PlaceInList(const QuestItem* quest) {
     const int order = -quest->design()->order;
-    if (quest->collectable() || quest->extra_collectable()) return {0, order};
-    return {quest->rewarded() && quest->extra_rewarded() ? 2 : 1, order};
+    if (quest->collectable()) return {0, order};
+    if (quest->extra_collectable()) return {1, order};
+    return {quest->rewarded() && quest->extra_rewarded() ? 3 : 2, order};
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ class StageIndicator final : public HudWidget, public ILocalized {
         Refresh();
     }
 
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
 
     void Refresh() {
         CurrentUser& user = CurrentUser::main();
         const StageChapterDesign& chapter = ChapterOrLast(StageSettingDesign::selected->chapter_id);
-        const int rounds = AbilityAssistant::main().MAX_ROUND_IN_STAGE();
+        const int rounds = AbilityAssistant::main().MaxRoundInStage();
         txt_stage->set_text(Format("{0}  {1}  {2}  {3:00}/{4}",
                                    Phrase(Format("world/{0}/name", chapter.world_id)),
                                    Phrase(Format("chapter/{0}/name", chapter.id)),

@@ -14,7 +14,7 @@ const Sprite* PictureOf(int world_id) {
     const StageSettingDesign* stages = first ? charts.stage_setting.Find(first->id) : nullptr;
     if (!stages || stages->boss_group.empty()) return nullptr;
     for (const std::string& boss : charts.stage_monster.At(stages->boss_group.front()).monsters) {
-        if (const Sprite* picture = AtlasAssistant::GetThumnail("Bossalarm_" + boss)) return picture;
+        if (const Sprite* picture = AtlasAssistant::GetThumbnail("Bossalarm_" + boss)) return picture;
     }
     return nullptr;
 }

@@ -29,11 +29,11 @@ class BossButton final : public HudWidget, public ILocalized {
         img_run->SetActive(advancing);
         img_boss->SetActive(!advancing);
         img_speech->SetVisible(!advancing);
-        RequriedLocalizationKeys();
+        RequiredLocalizationKeys();
         gate_.UnLock();
     }
 
-    void RequriedLocalizationKeys() override {
+    void RequiredLocalizationKeys() override {
         img_speech->SetSprite(Format("boss_speech_{0}", LocalizationAssistant::main().current_language));
         txt_boss->set_text(Phrase(CurrentUser::main().isBoss ? "UI/main/roop_on" : "UI/main/roop_off"));
     }

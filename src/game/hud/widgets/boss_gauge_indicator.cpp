@@ -23,9 +23,9 @@ void BossGaugeIndicator::Show() {
     SetVisible(true);
     boss_ = rule->boss;
     bar->Fill();
-    bar->Show(boss_->ability.HP, boss_->ability.MAX_HP, {});
+    bar->Show(boss_->ability.hp, boss_->ability.max_hp, {});
     slr_time->set_value(1);
-    while_shown += Project::onHitBoss.Subscribe(
+    while_shown += Project::on_hit_boss.Subscribe(
         [this](double hp, double max_hp) { bar->Show(hp, max_hp, [this] { Start(Hide()); }); });
     Start(RunTimer());
 }
@@ -33,11 +33,11 @@ void BossGaugeIndicator::Show() {
 Routine BossGaugeIndicator::RunTimer() {
     const auto boss_lives = [this] { return boss_ && IRule::Current() && IRule::Current()->boss == boss_; };
     co_await animator->PlayAndWait("open");
-    const float limit = AbilityAssistant::main().BOSS_TIME();
+    const float limit = AbilityAssistant::main().BossTime();
     float time = limit;
     while (time > 0 && boss_lives()) {
         co_await Seconds(kTimerStep);
-        if (!Session::current().isPlaying) continue;
+        if (!Session::current().is_playing) continue;
         time -= kTimerStep;
         slr_time->set_value(time / limit);
     }

@@ -42,21 +42,21 @@ public:
         }
         if (schedule.elapsed_time >= 0) {
             // A buff that runs already keeps its schedule, and with it the time that it has run.
-            if (!schedule.nextTime) {
+            if (!schedule.next_time) {
                 TrueTime::Schedule(schedule);
                 PlaySound("buff_on");
                 PlaySound("voice_buff_on");
             }
             timer_ = Start(Every(kTimerSeconds, [this] { Timer(); }));
         }
-        mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
     }
 
     void ShowMark() { mark->SetActive(true); }
     // After a hint: the mark stays only on a buff that plays.
     void RestoreMark() {
         const BuffSchedule& schedule = CurrentUser::main()[id];
-        mark->SetActive(schedule.isPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
     }
 
     Field<Button> self{this, ""};

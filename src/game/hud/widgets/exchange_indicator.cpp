@@ -18,7 +18,7 @@ class ExchangeIndicator final : public HudWidget {
     void OnEnable() override {
         while_shown += OnClick(btn_exchange, [] {
             OpenExchangePage();
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
         Start(Every(kDotSeconds, [this] { dot_exchange->SetActive(CanExchangeOnce()); }));
         gate_.UnLock();

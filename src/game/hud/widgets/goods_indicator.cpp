@@ -11,7 +11,7 @@ class GoodsIndicator final : public HudWidget {
     void OnEnable() override {
         while_shown += OnClick(btn_cash, [] {
             OpenShop(ShopCategory::cash);
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
         while_shown += ItemCounter::refresh_auto_ufo.Subscribe([this] { RefreshAutoUFO(); });
         RefreshAutoUFO();

@@ -13,13 +13,13 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
     void OnEnable() override {
         on_ranked_ = AbilityAssistant::main().power_ranked.Subscribe(
             [this](int ranking, int power) { Refresh(ranking, power); });
-        RequriedLocalizationKeys();
+        RequiredLocalizationKeys();
     }
 
     void OnDisable() override { on_ranked_.Reset(); }
 
-    void RequriedLocalizationKeys() override {
-        Refresh(CurrentUser::main().power_ranking.ranking, AbilityAssistant::main().RANKING_POWER());
+    void RequiredLocalizationKeys() override {
+        Refresh(CurrentUser::main().power_ranking.ranking, AbilityAssistant::main().RankingPower());
     }
 
     void Refresh(int ranking, int power) {

@@ -24,7 +24,7 @@ double Share(int level, double exp) {
 class ProfileIndicator final : public HudWidget {
     void OnEnable() override {
         while_shown += ItemCounter::refresh.Subscribe([this] { Refresh(); });
-        while_shown += Project::onRefreshNickName.Subscribe([this] { Refresh(); });
+        while_shown += Project::on_refresh_nick_name.Subscribe([this] { Refresh(); });
         while_shown += ItemCounter::refresh_exp.Subscribe([this](double amount) { RefreshExp(amount); });
         while_shown += OnClick(btn_profile, [] { OpenAccountInformation(); });
         while_shown += OnClick(btn_flag, [] { OpenSelectFlag(); });
@@ -35,7 +35,7 @@ class ProfileIndicator final : public HudWidget {
 
     void Refresh() {
         const CurrentUser& user = CurrentUser::main();
-        if (const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", user.costume_id()))) {
+        if (const Sprite* portrait = AtlasAssistant::GetThumbnail(Format("CS_{0:00}", user.costume_id()))) {
             img_thumbnail->set_sprite(portrait);
         }
         img_flag->set_sprite(CountryFlag(user.country));
@@ -80,7 +80,7 @@ class ProfileIndicator final : public HudWidget {
         Refresh();
         // The account level's challenge waits on it.
         ItemCounter::refresh_red_dot.Raise();
-        Project::onRefreshAccountLevel.Raise();
+        Project::on_refresh_account_level.Raise();
     }
 
     Field<Button> btn_profile{this, "btn_profile"};

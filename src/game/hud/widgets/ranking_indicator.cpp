@@ -16,7 +16,7 @@ class RankingIndicator final : public HudWidget {
     void OnEnable() override {
         while_shown += OnClick(btn_ranking, [] {
             OpenRankingPage(RankingCategory::power);
-            Project::onCompleteTutorial.Raise();
+            Project::on_complete_tutorial.Raise();
         });
         gate_.UnLock();
     }

@@ -1,6 +1,7 @@
 #include "game/items/economy/display_reward_page.h"
 
 #include "game/core/audio_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/reward_item_cell.h"
 
 namespace ember {
@@ -14,10 +15,12 @@ constexpr int kMostColumns = 5;
 
 }  // namespace
 
-Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records) {
-    Future<bool> saved = GrantAndSave(lines, std::move(records));
+Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records, std::function<void()> claim) {
+    const std::optional<Future<bool>> saved =
+        Commit({.apply = std::move(claim), .goods = lines, .records = std::move(records)});
+    if (!saved) return Future<bool>::Ready(false);
     DisplayRewardPage::Show(std::move(lines));
-    return saved;
+    return *saved;
 }
 
 Ref<DisplayRewardPage> DisplayRewardPage::Show(Rewards lines) {

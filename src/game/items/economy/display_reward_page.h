@@ -39,9 +39,11 @@ private:
     std::vector<Ref<RewardItemCell>> cells_;
 };
 
-// How a free claim pays: grants the lines, saves them in one transaction with `records` (the feature's rows
-// as they are after the claim, so that its claimed flag is resent with what it paid until confirmed),
-// refreshes the counters and shows the lines in the pop-up.
-Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records = {});
+// How a free claim pays: one change that runs `claim` (which marks the claim taken), grants the lines and
+// saves them with `records` (the feature's rows as they are after the claim, so that its claimed flag is
+// resent with what it paid until confirmed); then the pop-up shows the lines. Nothing is shown, and the
+// answer is false, when the change was refused.
+Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records = {},
+                          std::function<void()> claim = {});
 
 }  // namespace ember

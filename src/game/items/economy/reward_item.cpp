@@ -3,9 +3,9 @@
 #include "base/numbers.h"
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
-#include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
@@ -83,6 +83,10 @@ bool RewardItem::CanBeGranted() const {
     return Describe(*this).table.has_value();
 }
 
+std::optional<PlayerTable> RewardItem::Table() const {
+    return Describe(*this).table;
+}
+
 std::string RewardItem::IconName() const {
     return Describe(*this).icon;
 }
@@ -127,12 +131,8 @@ std::vector<RowUpdate> Grant(const Rewards& rewards) {
 
 Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records,
                           const platform::Redemptions& paid) {
-    std::vector<RowUpdate> updates = Grant(rewards);
-    std::ranges::move(records, std::back_inserter(updates));
-    const Future<bool> saved = Save(std::move(updates), paid);
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
-    return saved;
+    return Commit({.goods = rewards, .records = std::move(records), .paid = paid})
+        .value_or(Future<bool>::Ready(false));
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct RewardItem {
     bool IsGoods() const;
     // Whether it names something known that Grant can credit.
     bool CanBeGranted() const;
+    // The table that keeps it; none for what cannot be granted.
+    std::optional<PlayerTable> Table() const;
     // How it is shown. A line that names nothing known has no icon, no name and grade 0.
     std::string IconName() const;
     std::string Name() const;
@@ -37,11 +40,11 @@ using Rewards = std::vector<RewardItem>;
 void AddReward(Rewards& rewards, const RewardItem& line);
 
 // Credits the lines to the live state and names the tables that this changed. A costume that is owned already
-// keeps its level; a line that names nothing known is logged and skipped.
+// keeps its level; a line that names nothing known is logged and skipped. Only a Change calls it.
 std::vector<RowUpdate> Grant(const Rewards& rewards);
 
-// Grants, and saves that in one transaction with `records`, the rows that say why: a claimed quest, a removed
-// mail. Then the abilities and the counters are refreshed.
+// A Change that grants the lines and saves them with `records`, the rows that say why: a claimed quest, a
+// removed mail.
 Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records = {},
                           const platform::Redemptions& paid = {});
 

@@ -8,7 +8,7 @@ const ComponentClass<RewardPage> kClass;
 }  // namespace
 
 void RewardPage::PreBind() {
-    btn_bgClose->set_interactable(false);
+    btn_bg_close->set_interactable(false);
     btn_close->SetVisible(false);
     const std::string icon = controller().SuspenseIcon();
     spinner->SetActive(icon.empty());
@@ -26,7 +26,7 @@ Routine RewardPage::Reveal(RoutineHandle working) {
     spinner->SetActive(false);
     suspense->SetActive(false);
     co_await RollInLines(*scroll, Rewards(controller().result));
-    btn_bgClose->set_interactable(true);
+    btn_bg_close->set_interactable(true);
     btn_close->SetVisible(true);
 }
 

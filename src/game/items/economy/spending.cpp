@@ -3,11 +3,10 @@
 #include <map>
 
 #include "game/core/localization_assistant.h"
-#include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/reward_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/toast.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 
@@ -32,14 +31,7 @@ bool CheckPrices(const std::vector<Price>& prices) {
 
 bool Spend(const std::vector<Price>& prices, const std::function<void()>& apply,
            std::vector<RowUpdate> tables) {
-    if (!CheckPrices(prices)) return false;
-    for (const Price& price : prices) CurrentUser::main().Add(price.item, -price.amount);
-    apply();
-    tables.emplace(tables.begin(), PlayerTable::user_inventory);
-    Save(std::move(tables));
-    AbilityAssistant::main().Refresh();
-    ItemCounter::refresh.Raise();
-    return true;
+    return Commit({.prices = prices, .apply = apply, .records = std::move(tables)}).has_value();
 }
 
 }  // namespace ember

@@ -1,8 +1,4 @@
-// The one way to pay for something:
-//
-//     if (!Spend({{ItemID::game_money, price}}, [&] { user.set_rir_level(level + 1); },
-//     {PlayerTable::user_profile})) return;
-//     ...sounds, quests and analytics...
+// Prices, and paying them: a Change (change.h) with a price and no goods.
 #pragma once
 
 #include <functional>
@@ -26,8 +22,8 @@ struct Price {
 // Checks the prices in order, and answers the first that cannot be paid.
 bool CheckPrices(const std::vector<Price>& prices);
 
-// Checks, pays, runs `apply`, saves the inventory and `tables` in one transaction, and refreshes the
-// abilities and the counters. When it gives false, nothing has changed.
+// Commits a change that pays the prices and runs `apply`, saving `tables` with what it touched. When it gives
+// false, nothing has changed.
 bool Spend(const std::vector<Price>& prices, const std::function<void()>& apply,
            std::vector<RowUpdate> tables);
 

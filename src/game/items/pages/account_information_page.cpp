@@ -23,7 +23,7 @@ class AccountInformationPage final : public Page {
             Close();
             OpenSelectFlag();
         });
-        disposer += Project::onRefreshNickName.Subscribe([this] { ShowProfile(); });
+        disposer += Project::on_refresh_nick_name.Subscribe([this] { ShowProfile(); });
     }
 
     void AfterBind() override {
@@ -40,7 +40,7 @@ class AccountInformationPage final : public Page {
 
     void ShowProfile() {
         const CurrentUser& user = CurrentUser::main();
-        img_profile->set_sprite(AtlasAssistant::GetThumnail(Format("CS_{0:00}", user.costume_id())));
+        img_profile->set_sprite(AtlasAssistant::GetThumbnail(Format("CS_{0:00}", user.costume_id())));
         txt_account_level->set_text(Format("Lv.{0}", user.account_level()));
         txt_nickname->set_text(user.name);
         txt_user_id->set_text(user.gamer_id);

@@ -76,8 +76,9 @@ void BrotherAgitController::OnClickArrow(BrotherAgitPage& page, LevelSelector::A
 }
 
 void BrotherAgitController::OnClickStart(BrotherAgitPage& page) {
-    if (!enable || !AgitStatistic::selected) return;
-    if (!EnterMode(Project::SceneState::Agit, TicketOf(1))) Setup(page);
+    const AgitStatistic* record = AgitStatistic::selected;
+    if (!enable || !record) return;
+    if (!EnterMode(Project::SceneState::Agit, {record->id, TicketOf(1)})) Setup(page);
 }
 
 void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {
@@ -123,7 +124,7 @@ void BrotherAgitHud::PreBind() {
 }
 
 void BrotherAgitHud::Bind() {
-    disposer += Project::onPostToMonsterDestroy.Subscribe([this](Monster& monster, MonsterType) {
+    disposer += Project::on_post_to_monster_destroy.Subscribe([this](Monster& monster, MonsterType) {
         const auto* rule = dynamic_cast<const BrotherAgitRule*>(IRule::Current());
         if (!rule) return;
         if (monster.uid >= 0 && monster.uid < std::ssize(img_kill)) img_kill.at(monster.uid)->SetActive(true);

@@ -1,5 +1,7 @@
 #include "game/modes/agit/agit_rule.h"
 
+#include <stdexcept>
+
 #include "base/format.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/audio_assistant.h"
@@ -33,6 +35,12 @@ const AgitMonster& BrotherOf(const AgitStageDesign& stage, int slot) {
 
 }  // namespace
 
+AgitStatistic& BrotherAgitRule::Stage() const {
+    AgitStatistic* stage = CurrentUser::main().agit_sessions.Find(run().level);
+    if (!stage) throw std::out_of_range(Format("the agit has no stage {0}", run().level));
+    return *stage;
+}
+
 void BrotherAgitRule::Begin() {
     kill = {};
     reward_count = 0;
@@ -52,22 +60,22 @@ IRirController& BrotherAgitRule::HeroController() const {
     return Resolve<AgitHeroController>();
 }
 
-ZodOController& BrotherAgitRule::MechController() const {
+ZodoController& BrotherAgitRule::MechController() const {
     return Resolve<FollowingMechController>();
 }
 
 Routine BrotherAgitRule::CreateMonster() {
     targets.clear();
-    const AgitStageDesign& stage = AgitStatistic::selected->design();
+    const AgitStageDesign& stage = Stage().design();
     const double ground = rir->object().WorldPosition().y;
     for (int slot = 0; slot < std::ssize(kill); ++slot) {
         const AgitMonster& brother = BrotherOf(stage, slot);
-        const MonsterAbility ability{.MAX_HP = brother.hp,
-                                     .HP = brother.hp,
-                                     .ATTACK = brother.attack,
-                                     .ATTACK_SPEED = brother.attack_speed,
-                                     .KNOCK_BACK_PROBABILITY = stage.knockback_prob,
-                                     .KNOCK_BACK_TIME = static_cast<float>(stage.knockback_time)};
+        const MonsterAbility ability{.max_hp = brother.hp,
+                                     .hp = brother.hp,
+                                     .attack = brother.attack,
+                                     .attack_speed = brother.attack_speed,
+                                     .knock_back_probability = stage.knockback_prob,
+                                     .knock_back_time = static_cast<float>(stage.knockback_time)};
         const Vec2 place(kFirstBrotherX + slot * kBrotherSpacing, ground);
         if (Monster* monster =
                 SpawnMonster(Format("MON_{0}", 23 + slot), place, ability, Resolve<BrotherController>())) {
@@ -82,22 +90,22 @@ Routine BrotherAgitRule::CreateMonster() {
 void BrotherAgitRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) {
     IRule::OnPrepareToMonsterDestroy(monster, subject);
     if (monster.uid >= 0 && monster.uid < std::ssize(kill)) {
-        reward_count += BrotherOf(AgitStatistic::selected->design(), monster.uid).reward_count;
+        reward_count += BrotherOf(Stage().design(), monster.uid).reward_count;
         kill.at(monster.uid) = true;
     }
-    Project::onPostToMonsterDestroy.Raise(monster, MonsterType::brother);
+    Project::on_post_to_monster_destroy.Raise(monster, MonsterType::brother);
 }
 
 RuleMode BrotherAgitRule::Judge() {
-    if (!hero_fell() && timer.isPlaying() && !targets.empty()) return RuleMode::wait;
+    if (!hero_fell() && timer.IsPlaying() && !targets.empty()) return RuleMode::wait;
     log_result = hero_fell()         ? Outcome::hero_fell
-                 : timer.isPlaying() ? Outcome::all_killed
+                 : timer.IsPlaying() ? Outcome::all_killed
                                      : Outcome::time_up;
     return RuleMode::win;
 }
 
 std::vector<RowUpdate> BrotherAgitRule::Record(RuleMode) {
-    AgitStatistic& record = *AgitStatistic::selected;
+    AgitStatistic& record = Stage();
     for (std::size_t slot = 0; slot < kill.size(); ++slot)
         record.kill[slot] = record.kill[slot] || kill[slot];
     return {{PlayerTable::user_agit, record.param()}};
@@ -108,7 +116,7 @@ void BrotherAgitRule::Credit(RuleMode) {
 }
 
 void BrotherAgitRule::LogResult(RuleMode) {
-    LogWithLevels("log_brodg_result", {{"stage_id", AgitStatistic::selected->id},
+    LogWithLevels("log_brodg_result", {{"stage_id", run().level},
                                        {"result", static_cast<int>(log_result)},
                                        {"get_kill_goods", reward_count},
                                        {"keep_kill_goods", CurrentUser::main()[ItemID::accessory_upgrade]}});

@@ -59,9 +59,8 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     const BrotherDungeonStatistic& record = Record();
     page.img_title->SetSprite(LocalizedSprite("pvp_3_{0}"));
     page.img_disable->SetActive(!TicketOf(1).CanBePaid());
-    page.txt_battle_time->set_text(
-        Format("{0}{1}", ability.BROTHER_DUNGEON_TIME(), Phrase("UI/stat/second")));
-    page.txt_brother_rate->set_text(Format("{0}%", ability.BROTHER_APPEAR_PROBABILITY() / 100));
+    page.txt_battle_time->set_text(Format("{0}{1}", ability.BrotherDungeonTime(), Phrase("UI/stat/second")));
+    page.txt_brother_rate->set_text(Format("{0}%", ability.BrotherAppearProbability() / 100));
     page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill));
     page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill));
     page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
@@ -72,7 +71,7 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
 
 void BrotherDungeonController::OnClickStart(BrotherDungeonPage& page) {
     if (!HasEnemies()) return;
-    if (EnterMode(Project::SceneState::BrotherDungeon, TicketOf(1))) {
+    if (EnterMode(Project::SceneState::BrotherDungeon, {.ticket = TicketOf(1)})) {
         LogWithLevels("log_wpdg_play", {});
     } else {
         Setup(page);
@@ -157,7 +156,7 @@ void BrotherDungeonHud::PreBind() {
 void BrotherDungeonHud::Bind() {
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
     popped_kills_ = Record().total_kill_count();
-    disposer += Project::onPrepareToMonsterDestroy.Subscribe([this](Monster&, AttackSubjectType) {
+    disposer += Project::on_prepare_to_monster_destroy.Subscribe([this](Monster&, AttackSubjectType) {
         // The rule has listened since its run began, before this HUD opened, so it has counted this kill
         // already, unless it came after the end of the run.
         const int kills = Record().total_kill_count();
@@ -207,12 +206,12 @@ Ref<Page> OpenBrotherDungeonResult(const BrotherDungeonRule& rule, bool won) {
                        .time = rule.schedule.GetElapsedTimer(),
                        .whetstones = record.upgrade_weapon_reward_count,
                        .crystals = record.maxup_weapon_rewards},
-                      AbilityAssistant::main().BROTHER_DUNGEON_TIME());
+                      AbilityAssistant::main().BrotherDungeonTime());
 }
 
 Ref<Page> OpenAutoBrotherDungeonResult(int count) {
     const BrotherDungeonStatistic& record = Record();
-    const int seconds = AbilityAssistant::main().BROTHER_DUNGEON_TIME();
+    const int seconds = AbilityAssistant::main().BrotherDungeonTime();
     const double kills = (static_cast<double>(record.best_boss_kill) + record.best_brother_kill) * count;
     return OpenResult({.won = true,
                        .kills = Saturate(kills),

@@ -60,26 +60,26 @@ BrotherDungeonGain AddKillReward(BrotherDungeonStatistic& run, const BrotherDung
 BrotherDungeonGain AddKillRewards(BrotherDungeonStatistic& run, const BrotherDungeonMonstersDesign& row,
                                   int64_t kills, int64_t brothers) {
     const AbilityAssistant& ability = AbilityAssistant::main();
-    BrotherDungeonGain gain{.whetstones = ability.EARNING_WEAPON_UPGRADE_RATE() * row.reward_count_01 *
+    BrotherDungeonGain gain{.whetstones = ability.EarningWeaponUpgradeRate() * row.reward_count_01 *
                                           static_cast<double>(kills)};
     run.upgrade_weapon_reward_count += gain.whetstones;
     if (brothers > 0) {
         gain.crystal = row.reward_id_02;
         gain.crystals =
-            ability.EARNING_WEAPON_MAXUP_RATE() * row.reward_count_02 * static_cast<double>(brothers);
+            ability.EarningWeaponMaxUpRate() * row.reward_count_02 * static_cast<double>(brothers);
         run.Set(gain.crystal, run[gain.crystal] + gain.crystals);
     }
     return gain;
 }
 
 int64_t CountBrothers(int64_t kills) {
-    const AbilityAssistant& ability = AbilityAssistant::main();
+    AbilityAssistant& ability = AbilityAssistant::main();
     if (kills <= kRolledOneByOne) {
         int64_t brothers = 0;
-        for (int64_t kill = 0; kill < kills; ++kill) brothers += ability.IS_BROTHER_APPEAR() ? 1 : 0;
+        for (int64_t kill = 0; kill < kills; ++kill) brothers += ability.RollBrotherAppears() ? 1 : 0;
         return brothers;
     }
-    const double share = ability.BROTHER_APPEAR_SHARE();
+    const double share = ability.BrotherAppearShare();
     // Counted on the rarer side, where the gaps are few.
     const double rarer = std::min(share, 1 - share);
     const double variance = static_cast<double>(kills) * rarer * (1 - rarer);

@@ -46,14 +46,6 @@ void ShowIfDrawn(const std::string& name, Vec2 point) {
     if (IEffect* effect = EmitOnField<IEffect>(name, point)) effect->Play();
 }
 
-void Announce(ItemID item, double amount) {
-    StageProbabilityDesign record;
-    record.reward_kind = RewardKind::goods;
-    record.link_goods_id = static_cast<int>(item);
-    record.count = Saturate(amount);
-    ItemCounter::get_item.Raise(record);
-}
-
 }  // namespace
 
 BrotherDungeonStatistic& BrotherDungeonRule::statistic() {
@@ -63,7 +55,7 @@ BrotherDungeonStatistic& BrotherDungeonRule::statistic() {
 void BrotherDungeonRule::Begin() {
     targets.clear();
     statistic().Reset();
-    schedule.Set(AbilityAssistant::main().BROTHER_DUNGEON_TIME());
+    schedule.Set(AbilityAssistant::main().BrotherDungeonTime());
 }
 
 ModeRule::Scenery BrotherDungeonRule::Look() const {
@@ -78,12 +70,12 @@ IRirController& BrotherDungeonRule::HeroController() const {
     return Resolve<DenHeroController>();
 }
 
-ZodOController& BrotherDungeonRule::MechController() const {
+ZodoController& BrotherDungeonRule::MechController() const {
     return Resolve<FollowingMechController>();
 }
 
 bool BrotherDungeonRule::Fighting() const {
-    return Session::current().isPlaying && schedule.isPlaying() && !hero_fell();
+    return Session::current().is_playing && schedule.IsPlaying() && !hero_fell();
 }
 
 Routine BrotherDungeonRule::CreateMonster() {
@@ -93,24 +85,24 @@ Routine BrotherDungeonRule::CreateMonster() {
     const BrotherDungeonMonstersDesign* row = BrotherDungeonRow(statistic().total_kill_count());
     if (!row || !field) co_return;
 
-    const AbilityAssistant& ability = AbilityAssistant::main();
+    AbilityAssistant& ability = AbilityAssistant::main();
     const BrotherDungeonDesign& setting = ChartAssistant::main().brother_dungeon;
-    const double hp = row->monster_hp * ability.BROTHER_DUNGEON_MONSTER_HP_DECREASE_RATE();
-    const bool brother = ability.IS_BROTHER_APPEAR();
+    const double hp = row->monster_hp * ability.BrotherDungeonMonsterHpDecreaseRate();
+    const bool brother = ability.RollBrotherAppears();
     const MonsterAbility strength =
-        brother ? MonsterAbility{.MAX_HP = hp * setting.multiple_brother_hp,
-                                 .HP = hp * setting.multiple_brother_hp,
-                                 .ATTACK = row->monster_attack * setting.multiple_brother_attack,
-                                 .ATTACK_SPEED = static_cast<float>(setting.multiple_brother_attack_speed *
+        brother ? MonsterAbility{.max_hp = hp * setting.multiple_brother_hp,
+                                 .hp = hp * setting.multiple_brother_hp,
+                                 .attack = row->monster_attack * setting.multiple_brother_attack,
+                                 .attack_speed = static_cast<float>(setting.multiple_brother_attack_speed *
                                                                     row->monster_attack_speed),
-                                 .KNOCK_BACK_PROBABILITY = kAlwaysStrikes,
-                                 .KNOCK_BACK_TIME = row->knockback_interval}
-                : MonsterAbility{.MAX_HP = hp,
-                                 .HP = hp,
-                                 .ATTACK = row->monster_attack,
-                                 .ATTACK_SPEED = static_cast<float>(row->monster_attack_speed),
-                                 .KNOCK_BACK_PROBABILITY = row->knockback_prob,
-                                 .KNOCK_BACK_TIME = row->knockback_interval};
+                                 .knock_back_probability = kAlwaysStrikes,
+                                 .knock_back_time = row->knockback_interval}
+                : MonsterAbility{.max_hp = hp,
+                                 .hp = hp,
+                                 .attack = row->monster_attack,
+                                 .attack_speed = static_cast<float>(row->monster_attack_speed),
+                                 .knock_back_probability = row->knockback_prob,
+                                 .knock_back_time = row->knockback_interval};
     const std::string name = Utility::GetRandom(brother ? setting.brother_name : row->boss_name);
     const Vec2 mark = field->mark->WorldPosition();
     // The kind is known before the controller is bound, so that a boss takes the boss's size.
@@ -149,9 +141,9 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     DropItemEffect::Show(top, feet, ItemID::weapon_upgrade, 0, false);
     if (brother) {
         DropItemEffect::Show(top, feet, gain.crystal, 0, false);
-        Announce(gain.crystal, gain.crystals);
+        ItemCounter::AnnounceGoods(gain.crystal, gain.crystals);
     }
-    Announce(ItemID::weapon_upgrade, gain.whetstones);
+    ItemCounter::AnnounceGoods(ItemID::weapon_upgrade, gain.whetstones);
     QuestAssistant::Refresh(1, NewbieType::brother_kill_count);
     SavingMan::Show(feet);
     ItemCounter::refresh.Raise();
@@ -160,7 +152,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
 
 RuleMode BrotherDungeonRule::Judge() {
     if (hero_fell()) return RuleMode::lose;
-    return schedule.isPlaying() ? RuleMode::wait : RuleMode::win;
+    return schedule.IsPlaying() ? RuleMode::wait : RuleMode::win;
 }
 
 std::vector<RowUpdate> BrotherDungeonRule::Record(RuleMode) {

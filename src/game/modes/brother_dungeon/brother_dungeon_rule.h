@@ -24,10 +24,11 @@ private:
     Scenery Look() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     RuleMode Judge() override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_brother; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
     void LogResult(RuleMode outcome) override;

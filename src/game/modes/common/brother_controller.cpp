@@ -20,7 +20,7 @@ void BrotherController::Setup(Monster& monster) {
 }
 
 Routine BrotherController::Playing(Monster& monster) {
-    monster.animator->Play("appear", AbilityAssistant::main().ATTACK_SPEED());
+    monster.animator->Play("appear", AbilityAssistant::main().AttackSpeed());
     co_await Until([&monster] { return !monster.animator->IsPlaying(); });
     if (!monster.destroying) monster.animator->Play("idle");
     co_await Until([] { return IRule::LivingHero() != nullptr; });
@@ -32,7 +32,7 @@ Routine BrotherController::Playing(Monster& monster) {
 
 Routine BrotherController::Destroying(Monster& monster, AttackSubjectType subject) {
     PlaySound("kill_monster");
-    Project::onPrepareToMonsterDestroy.Raise(monster, subject);
+    Project::on_prepare_to_monster_destroy.Raise(monster, subject);
     co_await monster.animator->PlayAndWait("hit");
     ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
     monster.OnKill();

@@ -14,7 +14,6 @@ const ComponentClass<LevelSelector> kSelector;
 const ComponentClass<LevelCondition> kCondition;
 const ComponentClass<LevelCounter> kCounter;
 const ComponentClass<LevelReward> kReward;
-const ComponentClass<StartButton> kStartButton;
 const ComponentClass<StartButtons> kStartButtons;
 
 }  // namespace
@@ -51,15 +50,8 @@ void LevelReward::Show(ItemID item, double count, bool open) {
     disable->SetActive(!open);
 }
 
-void StartButton::Show(const std::string& title, ItemID ticket, double cost, bool can_press) {
-    img_icon->SetSprite(RewardItem::Goods(ticket, cost).IconName());
-    txt_title->set_text(title);
-    txt_ticket_count->set_text(Format("x{0}", CoinConverter::Convert(cost)));
-    self->set_interactable(can_press);
-}
-
 void StartButtons::Show(const std::function<Price(int runs)>& price_of, bool can_auto, bool can_start) {
-    const auto show = [&price_of](StartButton& button, const std::string& title, int runs, bool allowed) {
+    const auto show = [&price_of](CostButton& button, const std::string& title, int runs, bool allowed) {
         const Price price = price_of(runs);
         button.Show(title, price.item, price.amount, allowed && price.CanBePaid());
     };

@@ -8,6 +8,7 @@
 #include "game/data/ids/item_id.h"
 #include "game/items/economy/spending.h"
 #include "game/ui/controls.h"
+#include "game/ui/widgets/cost_button.h"
 
 namespace ember {
 
@@ -70,18 +71,6 @@ public:
     Field<Object> disable{this, "disable"};
 };
 
-// A button that spends tickets: <StartButton name="btn_start"/>.
-class StartButton final : public Component {
-public:
-    // The cost is written "x10"; the button can be pressed only when `can_press`.
-    void Show(const std::string& title, ItemID ticket, double cost, bool can_press);
-
-    Field<Button> self{this, ""};
-    Field<Image> img_icon{this, "img_icon"};
-    Field<Text> txt_title{this, "txt_title"};
-    Field<Text> txt_ticket_count{this, "txt_ticket_count"};
-};
-
 // The three buttons of an entry page: ten automatic runs, one, and a run to play: <StartButtons/>.
 class StartButtons final : public Component {
 public:
@@ -92,9 +81,9 @@ public:
     void Subscribe(Subscriptions& into, std::function<void(int runs)> on_auto,
                    std::function<void()> on_start);
 
-    Field<StartButton> btn_auto_10{this, "btn_auto_10"};
-    Field<StartButton> btn_auto_1{this, "btn_auto_1"};
-    Field<StartButton> btn_start{this, "btn_start"};
+    Field<CostButton> btn_auto_10{this, "btn_auto_10"};
+    Field<CostButton> btn_auto_1{this, "btn_auto_1"};
+    Field<CostButton> btn_start{this, "btn_start"};
 };
 
 }  // namespace ember

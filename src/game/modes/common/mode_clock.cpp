@@ -34,38 +34,38 @@ Ticks ScheduleClock::cooldown() const {
 }
 
 void ScheduleClock::Start(Component&) {
-    elapsedTime.reset();
+    elapsed_time.reset();
     TrueTime::Schedule(*this);
 }
 
 std::optional<ScheduledTask::NextCall> ScheduleClock::OnStart(Ticks now) {
-    elapsedTime.reset();
-    startTime = now;
-    nextTime = now + cooldown_;
+    elapsed_time.reset();
+    start_time = now;
+    next_time = now + cooldown_;
     return std::nullopt;
 }
 
 void ScheduleClock::Update(Ticks now) {
-    if (nextTime && *nextTime <= now) Stop();
+    if (next_time && *next_time <= now) Stop();
 }
 
 void ScheduleClock::Stop() {
-    if (startTime && nextTime && TrueTime::IsKnown()) {
-        const Ticks left = std::max<Ticks>(*nextTime - TrueTime::Now(), 0);
-        elapsedTime = (*nextTime - *startTime) - left;
+    if (start_time && next_time && TrueTime::IsKnown()) {
+        const Ticks left = std::max<Ticks>(*next_time - TrueTime::Now(), 0);
+        elapsed_time = (*next_time - *start_time) - left;
     }
-    startTime.reset();
-    nextTime.reset();
+    start_time.reset();
+    next_time.reset();
     TrueTime::Unschedule(*this);
 }
 
 std::string ScheduleClock::GetTimer() const {
-    if (!TrueTime::IsKnown() || !nextTime) return kUnknown;
-    return TimerText(std::max<Ticks>(*nextTime - TrueTime::Now(), 0));
+    if (!TrueTime::IsKnown() || !next_time) return kUnknown;
+    return TimerText(std::max<Ticks>(*next_time - TrueTime::Now(), 0));
 }
 
 std::string ScheduleClock::GetElapsedTimer() const {
-    return elapsedTime ? TimerText(*elapsedTime) : kUnknown;
+    return elapsed_time ? TimerText(*elapsed_time) : kUnknown;
 }
 
 }  // namespace ember

@@ -22,7 +22,7 @@ public:
     // Runs on `owner` until the time is up or Stop is called.
     virtual void Start(Component& owner) = 0;
     virtual void Stop() = 0;
-    virtual bool isPlaying() const = 0;
+    virtual bool IsPlaying() const = 0;
     // The time left, and the time used: "01:30".
     virtual std::string GetTimer() const = 0;
     virtual std::string GetElapsedTimer() const = 0;
@@ -35,7 +35,7 @@ public:
     void Set(double seconds) override { timer.Set(static_cast<float>(seconds)); }
     void Start(Component& owner) override;
     void Stop() override { timer.Stop(); }
-    bool isPlaying() const override { return timer.isPlaying; }
+    bool IsPlaying() const override { return timer.is_playing; }
     std::string GetTimer() const override { return timer.GetTimer(); }
     std::string GetElapsedTimer() const override { return timer.GetElapsedTimer(); }
 
@@ -46,7 +46,7 @@ public:
 // entry pages make sure of before a run begins.
 class ScheduleClock final : public ModeClock, public ScheduledTask {
 public:
-    explicit ScheduleClock(std::string unique_id) { uniqueID = std::move(unique_id); }
+    explicit ScheduleClock(std::string id) { unique_id = std::move(id); }
 
     void Set(double seconds) override;
     // The length that Set gave, in ticks.
@@ -54,7 +54,7 @@ public:
 
     void Start(Component& owner) override;
     void Stop() override;
-    bool isPlaying() const override { return nextTime.has_value(); }
+    bool IsPlaying() const override { return next_time.has_value(); }
     // "..." while the time is not known or the clock does not run.
     std::string GetTimer() const override;
     // "..." until the clock has stopped.
@@ -63,9 +63,9 @@ public:
     std::optional<NextCall> OnStart(Ticks now) override;
     void Update(Ticks now) override;
 
-    std::optional<Ticks> startTime;
-    std::optional<Ticks> nextTime;
-    std::optional<Ticks> elapsedTime;
+    std::optional<Ticks> start_time;
+    std::optional<Ticks> next_time;
+    std::optional<Ticks> elapsed_time;
 
 private:
     Ticks cooldown_ = 0;

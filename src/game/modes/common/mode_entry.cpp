@@ -3,27 +3,29 @@
 #include "base/scope_guard.h"
 #include "engine/canvas/pointer.h"
 #include "game/core/localization_assistant.h"
-#include "game/modes/common/mode_ticket.h"
+#include "game/modes/common/mode_rule.h"
 
 namespace ember {
 
-bool EnterMode(Project::SceneState mode, const Price& ticket) {
-    if (!CanStartRun(ticket)) return false;
-    HoldTicket(ticket);
-    Project::main().stateMachine.Run(mode);
-    Project::onCompleteTutorial.Raise();
+bool EnterMode(Project::SceneState mode, const ModeRun& run) {
+    if (!CanStartRun(run.ticket)) return false;
+    if (run.ticket.amount > 0 && !Spend({run.ticket}, {}, {})) return false;
+    Project::RunMode(mode, [run](IRule& rule) {
+        if (auto* mode_rule = dynamic_cast<ModeRule*>(&rule)) mode_rule->Prepare(run);
+    });
+    Project::on_complete_tutorial.Raise();
     return true;
 }
 
 Routine RunAutomatically(Ref<Page> page, std::function<bool()> settle, std::function<Ref<Page>()> open_result,
                          std::function<void()> refresh) {
-    if (!page || !page->canvasGroup) co_return;
-    page->canvasGroup->interactable = false;
+    if (!page || !page->canvas_group) co_return;
+    page->canvas_group->interactable = false;
     const ScopeGuard unlock([page] {
-        if (page && page->canvasGroup) page->canvasGroup->interactable = true;
+        if (page && page->canvas_group) page->canvas_group->interactable = true;
     });
     if (!settle()) co_return;
-    Project::onCompleteTutorial.Raise();
+    Project::on_complete_tutorial.Raise();
     refresh();
     co_await UntilClosed(open_result());
     if (page) refresh();

@@ -4,14 +4,14 @@
 #include <functional>
 
 #include "game/core/project.h"
-#include "game/items/economy/spending.h"
+#include "game/modes/common/mode_run.h"
 #include "game/ui/controls.h"
 
 namespace ember {
 
-// Holds the ticket and enters the mode's state, unless the run cannot begin (see CanStartRun). The ticket is
-// paid with the run's result.
-bool EnterMode(Project::SceneState mode, const Price& ticket);
+// Pays the run's ticket and enters the mode's state with the run, unless the run cannot begin (see
+// CanStartRun).
+bool EnterMode(Project::SceneState mode, const ModeRun& run);
 
 // An automatic run: `settle` pays and credits at once and says whether it did; then the result page opens.
 // The entry page takes no touches until the result page has closed, and is then set up again by `refresh`.

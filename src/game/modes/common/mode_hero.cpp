@@ -51,7 +51,7 @@ Task<RirState> ModeHeroController::SessionModes(RirState state, Rir& rir) {
 
 Task<RirState> ModeHeroController::WaitForTarget(Rir& rir) {
     if (rir.knock_back) co_return RirState::KnockBack;
-    co_await Until([this] { return !Session::current().isPlaying || ChooseTarget(); });
+    co_await Until([this] { return !Session::current().is_playing || ChooseTarget(); });
     rir.target = ChooseTarget();
     if (!rir.target) co_return RirState::Wait;
     const bool in_reach = rir.target->distance() <= attack_distance;
@@ -65,7 +65,7 @@ Task<RirState> ModeHeroController::WaitForTarget(Rir& rir) {
 
 Task<RirState> ModeHeroController::Swing(Rir& rir) {
     // A knocked-back hero does not swing at all.
-    if (habits_.announces_swing && !rir.knock_back) Project::onRirAttackStarted.Raise();
+    if (habits_.announces_swing && !rir.knock_back) Project::on_rir_attack_started.Raise();
     const RirState next = co_await Attack(rir);
     if (next == RirState::KnockBack) co_return next;
     if (habits_.idles_after_swing) rir.animator->Play("idle");
@@ -80,19 +80,19 @@ Task<RirState> ModeHeroController::Swing(Rir& rir) {
 void ModeHeroController::OnHit(Rir& rir, double damage) {
     if (rir.destroying) return;
     HitEffect::Show(rir.center->WorldPosition(), false);
-    rir.HP -= damage;
-    if (rir.hp_gauge) rir.hp_gauge->Refresh(rir.HP, AbilityAssistant::main().MAX_HP);
+    rir.hp -= damage;
+    if (rir.hp_gauge) rir.hp_gauge->Refresh(rir.hp, AbilityAssistant::main().max_hp);
     // Below 0 at a killing blow, for the HUDs.
-    Project::onHitRir.Raise(rir.HP, AbilityAssistant::main().MAX_HP);
-    if (rir.HP <= 0) {
-        rir.HP = 0;
+    Project::on_hit_rir.Raise(rir.hp, AbilityAssistant::main().max_hp);
+    if (rir.hp <= 0) {
+        rir.hp = 0;
         if (auto* rule = dynamic_cast<ModeRule*>(IRule::Current())) rule->OnHeroFell();
         rir.Start(rir.Destroying());
         return;
     }
     if (!habits_.knocked_back) {
         DamageScore::Show(rir.top->WorldPosition(), damage, AttackType::attack);
-    } else if (AbilityAssistant::main().IS_KNOCKBACK()) {
+    } else if (AbilityAssistant::main().RollKnockback()) {
         DamageScore::Show(rir.top->WorldPosition(), damage, AttackType::attack);
         rir.knock_back = true;
     } else {

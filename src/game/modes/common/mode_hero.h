@@ -38,7 +38,6 @@ protected:
 private:
     Task<RirState> WaitForTarget(Rir& rir);
     Task<RirState> Swing(Rir& rir);
-    Task<RirState> KnockedBack(Rir& rir);
     Monster* ChooseTarget() const;
 
     Habits habits_;

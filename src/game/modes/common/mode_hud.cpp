@@ -23,7 +23,7 @@ void ModeHudLines::OnEnable() {
     txt_skill_descript->set_text(Phrase(skills_locked ? "play/skill/off" : "play/skill/on"));
     const bool mech = ability.zodo_unlock();
     img_diable_zodo->SetActive(!mech);
-    txt_zodo_descript->set_text(mech ? Phrase("play/zodo/on", ability.RIR_Z_ATTACK_PROBABILITY() / 100.0)
+    txt_zodo_descript->set_text(mech ? Phrase("play/zodo/on", ability.RirZAttackProbability() / 100.0)
                                      : Phrase("play/zodo/off"));
     txt_time->set_text("-:-");
     Start(RefreshTimer());
@@ -35,7 +35,7 @@ Routine ModeHudLines::RefreshTimer() {
         const ModeRule* mode = CurrentMode();
         return mode && mode->mode() == RuleMode::wait;
     });
-    while (Session::current().isPlaying) {
+    while (Session::current().is_playing) {
         if (const ModeRule* mode = CurrentMode()) txt_time->set_text(mode->clock().GetTimer());
         co_await Seconds(kTimerStep);
     }

@@ -11,13 +11,13 @@ constexpr double kStep = 0.1;
 
 }  // namespace
 
-Routine FollowingMechController::Playing(ZodO& mech) {
+Routine FollowingMechController::Playing(Zodo& mech) {
     co_await mech.animator->PlayAndWait("appear");
     mech.animator->Play("idle");
     // What it follows and whether it has rolled for it belong to this mech, not to the shared controller.
     Lease<Monster> target;
     bool rolled = false;
-    while (Session::current().isPlaying && !mech.destroying) {
+    while (Session::current().is_playing && !mech.destroying) {
         const Rir* hero = IRule::LivingHero();
         if (!hero) break;
         if (hero->target && hero->target != target) {
@@ -26,7 +26,7 @@ Routine FollowingMechController::Playing(ZodO& mech) {
         }
         if (!rolled && IsAlive(target.get()) && target->distance() <= attack_distance) {
             rolled = true;
-            if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (AbilityAssistant::main().RollZodoAttack()) {
                 co_await Attack(mech);
                 mech.animator->Play("idle");
             }

@@ -6,11 +6,11 @@ namespace ember {
 
 // The mech of the brother modes: it follows the hero's target and, once it is within reach, rolls for one
 // blow at it, which strikes every enemy.
-class FollowingMechController final : public ZodOController {
+class FollowingMechController final : public ZodoController {
 public:
     FollowingMechController() { attack_distance = 3; }
 
-    Routine Playing(ZodO& mech) override;
+    Routine Playing(Zodo& mech) override;
 };
 
 }  // namespace ember

@@ -2,7 +2,7 @@
 
 #include "game/core/project.h"
 #include "game/items/ability_assistant.h"
-#include "game/modes/common/mode_ticket.h"
+#include "game/items/economy/change.h"
 #include "game/ui/page.h"
 
 namespace ember {
@@ -47,7 +47,7 @@ Routine ModeRule::Load() {
     const AbilityAssistant& ability = AbilityAssistant::main();
     if (ability.zodo_unlock()) {
         co_await Seconds(kPauseBeforeMech);
-        co_await AppearZodO();
+        co_await AppearZodo();
     }
     co_await CreateMonster();
     if (!ability.is_lock_skill()) rir->ShowSkillAura(true);
@@ -67,14 +67,22 @@ Task<RuleMode> ModeRule::SessionModes(RuleMode mode) {
         if (rir && !hero_fell_) rir->animator->Play("idle");
         co_return verdict_;
     }
-    Session::current().isPlaying = false;
+    Session::current().is_playing = false;
     Start(Result(mode));
     co_return RuleMode::NA;
 }
 
 Routine ModeRule::Result(RuleMode outcome) {
-    std::vector<RowUpdate> records = Record(outcome);
-    SettleRun([this, outcome] { Credit(outcome); }, std::move(records));
+    const bool settled = Commit({.apply = [this, outcome] { Credit(outcome); },
+                                 .records = {PlayerTable::user_inventory, RecordTable()},
+                                 .record = [this, outcome] { return Record(outcome); }})
+                             .has_value();
+    if (!settled) {
+        // Nothing was recorded or paid, so there is no result to show.
+        LogWarning("the result of a {} run could not be saved", object().name);
+        if (hud_) hud_->Close();
+        co_return Project::RunMainStage();
+    }
     co_await Publish(outcome);
     LogResult(outcome);
     if (hud_) hud_->Close();

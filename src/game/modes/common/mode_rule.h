@@ -5,17 +5,23 @@
 
 #include "game/battle/rule/rule.h"
 #include "game/modes/common/mode_clock.h"
+#include "game/modes/common/mode_run.h"
 #include "game/server/row_update.h"
 
 namespace ember {
 
 class Page;
 
-// The rule of a special mode. Every mode runs the same way: its HUD opens, its field, the hero and the mech
-// appear, its enemies come, its clock runs, and once the run is decided the ticket is paid with the run's
-// result, the result page shows it and the player goes back to the main stage. A mode supplies the pieces.
+// The rule of a special mode. Every mode runs the same way: it is handed its run, paid for already; its HUD
+// opens, its field, the hero and the mech appear, its enemies come, its clock runs, and once the run is
+// decided its records and rewards are saved in one change, the result page shows them and the player goes
+// back to the main stage. A mode supplies the pieces.
 class ModeRule : public IRule {
 public:
+    // The run that the entry page has started, before the rule loads.
+    void Prepare(const ModeRun& run) { run_ = run; }
+    const ModeRun& run() const { return run_; }
+
     // The hero has died in this run. An earlier life of the pooled hero does not count.
     void OnHeroFell() { hero_fell_ = true; }
     bool hero_fell() const { return hero_fell_; }
@@ -44,9 +50,12 @@ protected:
     virtual RuleMode Judge() = 0;
     // The run is decided, before anything is paid: stop what moves.
     virtual void OnDecided(RuleMode) {}
-    // Updates the mode's records and names the rows that must be saved with the ticket.
+    // The player's table that holds the mode's records.
+    virtual PlayerTable RecordTable() const = 0;
+    // Updates the mode's records and names the rows that must be saved with the rewards. It runs inside the
+    // run's change: a refused result records nothing.
     virtual std::vector<RowUpdate> Record(RuleMode outcome) = 0;
-    // Adds the run's rewards to the live inventory.
+    // Adds the run's rewards to the live inventory, inside the same change.
     virtual void Credit(RuleMode outcome) = 0;
     // Tells the service what the run achieved beyond the player's rows, such as a ranking, once the run is
     // paid. The result page waits for it, so it must end, whatever the service answers.
@@ -64,6 +73,7 @@ private:
     Task<RuleMode> SessionModes(RuleMode mode) final;
     Routine Result(RuleMode outcome);
 
+    ModeRun run_;
     bool hero_fell_ = false;
     RuleMode verdict_ = RuleMode::wait;
     Ref<Page> hud_;

@@ -79,8 +79,8 @@ void DamageDungeonController::OnClickRanking(DamageDungeonPage&) {
 }
 
 void DamageDungeonController::OnClickStart(DamageDungeonPage&) {
-    // The mode is free: the run holds a zero price, and its result pays nothing but saves the new best.
-    EnterMode(Project::SceneState::DamageDungeon, Price{});
+    // The mode is free: its result pays nothing but saves the new best.
+    EnterMode(Project::SceneState::DamageDungeon, {});
 }
 
 void DamageDungeonController::OnRewardClicked(DamageDungeonPage& page, int id) {

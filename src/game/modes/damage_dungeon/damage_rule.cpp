@@ -40,14 +40,14 @@ struct SandbagHeroController final : ModeHeroController {
 };
 
 // It strikes only right after the hero has begun a swing, and then only when its dice say so.
-struct SandbagMechController final : ZodOController {
-    Routine Playing(ZodO& mech) override {
+struct SandbagMechController final : ZodoController {
+    Routine Playing(Zodo& mech) override {
         if (mech.animator->Find("appear")) co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         mech.attacking = false;
-        while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
+        while (Session::current().is_playing && !mech.destroying && IRule::LivingHero()) {
             const IRule* rule = IRule::Current();
-            if (mech.attacking && rule && rule->FirstTarget() && AbilityAssistant::main().IS_ZODO_ATTACK()) {
+            if (mech.attacking && rule && rule->FirstTarget() && AbilityAssistant::main().RollZodoAttack()) {
                 co_await Attack(mech);
                 mech.animator->Play("idle");
             }
@@ -79,7 +79,7 @@ Routine SandBagController::Playing(Monster& monster) {
 void SandBagController::OnHit(Monster& monster, AttackType attack, AttackSubjectType) {
     if (monster.destroying) return;
     const double damage = DamageOf(attack);
-    Project::onHitBoss.Raise(damage, 0);
+    Project::on_hit_boss.Raise(damage, 0);
     HitEffect::Show(monster.center->WorldPosition(), attack != AttackType::attack);
     DamageScore::Show(monster.top->WorldPosition(), damage, attack);
     monster.animator->Stop("hit");
@@ -106,7 +106,7 @@ IRirController& DamageDungeonRule::HeroController() const {
     return Resolve<SandbagHeroController>();
 }
 
-ZodOController& DamageDungeonRule::MechController() const {
+ZodoController& DamageDungeonRule::MechController() const {
     return Resolve<SandbagMechController>();
 }
 
@@ -118,7 +118,8 @@ Routine DamageDungeonRule::CreateMonster() {
     all_target_count = static_cast<int>(targets.size());
     PlaySound("appear_brother");
     // Listened to until the run is decided, like the kills.
-    kill_listeners_ += Project::onHitBoss.Subscribe([this](double damage, double) { OnHitSandbag(damage); });
+    kill_listeners_ +=
+        Project::on_hit_boss.Subscribe([this](double damage, double) { OnHitSandbag(damage); });
 }
 
 void DamageDungeonRule::OnHitSandbag(double damage) {
@@ -127,7 +128,7 @@ void DamageDungeonRule::OnHitSandbag(double damage) {
 }
 
 RuleMode DamageDungeonRule::Judge() {
-    return !hero_fell() && timer.isPlaying() ? RuleMode::wait : RuleMode::win;
+    return !hero_fell() && timer.IsPlaying() ? RuleMode::wait : RuleMode::win;
 }
 
 void DamageDungeonRule::OnDecided(RuleMode) {

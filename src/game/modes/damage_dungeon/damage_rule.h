@@ -32,10 +32,11 @@ private:
     Scenery Look() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_ranking; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode) override {}
     Routine Publish(RuleMode outcome) override;

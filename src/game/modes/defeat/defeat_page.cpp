@@ -19,7 +19,7 @@ std::string PlaceOfDefeat() {
     return Format("{0}  {1}  {2}  {3:00}/{4}", Phrase(Format("world/{0}/name", user.defeat_world)),
                   Phrase(Format("chapter/{0}/name", user.defeat_chapter)),
                   Phrase("stage/num_stage", user.defeat_stage), user.defeat_rount,
-                  AbilityAssistant::main().MAX_ROUND_IN_STAGE());
+                  AbilityAssistant::main().MaxRoundInStage());
 }
 
 LogParameters Place() {

@@ -62,10 +62,6 @@ void LogPlay(int id, int count) {
     Online::FALog("special_play", {{ToText(id), count}});
 }
 
-std::string DurationText(int seconds) {
-    return TimerText(static_cast<Ticks>(seconds) * kTicksPerSecond);
-}
-
 }  // namespace
 
 Price DefenceTicket(int runs) {
@@ -124,8 +120,8 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
     const DefenceStatistic* record = DefenceStatistic::selected;
     // A level without waves would pay for empty waves for as long as the clock runs.
     if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
-    // The ticket and its quests count once the stand has ended.
-    if (!EnterMode(Project::SceneState::Defence, DefenceTicket(1))) return Setup(page);
+    // The ticket is paid now; its quests count once the stand has ended.
+    if (!EnterMode(Project::SceneState::Defence, {record->id, DefenceTicket(1)})) return Setup(page);
     LogPlay(record->id, 1);
     LogWithLevels("log_special_play", {{"stage_id", record->id}});
 }
@@ -146,13 +142,12 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
                        CurrentUser& user = CurrentUser::main();
                        user.Add(level.reward_id_01, kill_reward);
                        user.Add(level.reward_id_02, wave_reward);
+                       record->kill_reward_count = kill_reward;
+                       record->wave_reward_count = wave_reward;
                    },
                    {})) {
             return false;
         }
-        record->kill_reward_count = kill_reward;
-        record->wave_reward_count = wave_reward;
-        ItemCounter::refresh.Raise();
         CountDefencePlayed(count);
         QuestAssistant::Refresh(Saturate(kills), NewbieType::defence_kill_count, record->id);
         LogPlay(record->id, count);
@@ -168,8 +163,8 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
     const auto open_result = [count, record] {
         return OpenPage<DefenceResultPage>(
             SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
-                const int seconds = AbilityAssistant::main().DEFENCE_TIME();
-                result.Show({.time = DurationText(seconds),
+                const int seconds = AbilityAssistant::main().DefenceTime();
+                result.Show({.time = SecondsTimerText(seconds),
                              .kill_reward = record->kill_reward_count,
                              .wave_reward = record->wave_reward_count,
                              .seconds = Saturate(static_cast<double>(seconds) * count)});
@@ -250,7 +245,7 @@ Ref<Page> OpenDefenceHud() {
 
 Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
     const DefenceStatistic* record = DefenceStatistic::selected;
-    const std::optional<Ticks> elapsed = rule.schedule.elapsedTime;
+    const std::optional<Ticks> elapsed = rule.schedule.elapsed_time;
     const DefenceResultPage::Summary summary{
         .time = rule.schedule.GetElapsedTimer(),
         .kill_reward = record ? record->kill_reward_count : 0,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -56,8 +57,8 @@ struct DefenceHeroController final : ModeHeroController {
 };
 
 // It stays behind the hero and, after every third kill of the hero's, rolls for a blow at the whole field.
-struct DefenceMechController final : ZodOController {
-    Routine Playing(ZodO& mech) override {
+struct DefenceMechController final : ZodoController {
+    Routine Playing(Zodo& mech) override {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         // The count belongs to this mech's life, not to the shared controller.
@@ -65,7 +66,7 @@ struct DefenceMechController final : ZodOController {
         bool attacking = false;
         bool due = false;
         const Subscription counting =
-            Project::onPrepareToMonsterDestroy.Subscribe([&](Monster&, AttackSubjectType subject) {
+            Project::on_prepare_to_monster_destroy.Subscribe([&](Monster&, AttackSubjectType subject) {
                 if (subject != AttackSubjectType::rir || mech.destroying) return;
                 // Every kill of the hero's counts while a run is fought, the one that clears a wave too: the
                 // rule has taken the dying monster off its list before this hears of it.
@@ -74,8 +75,8 @@ struct DefenceMechController final : ZodOController {
                 kills = 0;
                 if (!attacking) due = true;
             });
-        while (Session::current().isPlaying && !mech.destroying) {
-            if (std::exchange(due, false) && AbilityAssistant::main().IS_ZODO_ATTACK()) {
+        while (Session::current().is_playing && !mech.destroying) {
+            if (std::exchange(due, false) && AbilityAssistant::main().RollZodoAttack()) {
                 attacking = true;
                 co_await Attack(mech);
                 if (!mech.destroying) mech.animator->Play("idle");
@@ -101,9 +102,9 @@ struct DefenceMonsterController final : MonsterController {
 
     void OnAttack(Monster& monster) override {
         monster.attacking = false;
-        if (!CurrentMode() || !Session::current().isPlaying) return;
+        if (!CurrentMode() || !Session::current().is_playing) return;
         if (Rir* hero = IRule::LivingHero()) {
-            hero->OnHit(monster.ability.ATTACK);
+            hero->OnHit(monster.ability.attack);
             PlaySound("defence_monster_attack");
         }
     }
@@ -111,8 +112,8 @@ struct DefenceMonsterController final : MonsterController {
 protected:
     Routine Destroying(Monster& monster, AttackSubjectType subject) override {
         monster.attacking = false;
-        Project::onPrepareToMonsterDestroy.Raise(monster, subject);
-        Project::onPostToMonsterDestroy.Raise(monster, Type());
+        Project::on_prepare_to_monster_destroy.Raise(monster, subject);
+        Project::on_post_to_monster_destroy.Raise(monster, Type());
         ParticleEffect::Show("DestroyingEffect", monster.center->WorldPosition());
         monster.animator->Play("hit");
         PlaySound("defence_monster_destroy");
@@ -123,16 +124,16 @@ protected:
 private:
     Task<MonsterState> Step(MonsterState state, Monster& monster) {
         if (state == MonsterState::Move) {
-            monster.animator->Play("move", monster.ability.MOVE_SPEED);
+            monster.animator->Play("move", monster.ability.move_speed);
             while (const Rir* hero = IRule::LivingHero()) {
                 const Vec2 position = monster.object().WorldPosition();
                 const double stop = hero->object().WorldPosition().x + attack_distance;
                 if (position.x <= stop) co_return MonsterState::Attack;
                 monster.object().SetWorldPosition(
-                    Actor::GetNewPosition(position, {stop, position.y}, monster.ability.MOVE_SPEED));
+                    Actor::GetNewPosition(position, {stop, position.y}, monster.ability.move_speed));
                 // A hit's wince ends in the idle pose; the walk goes on.
                 if (!monster.animator->IsPlaying("move") && !monster.animator->IsPlaying("hit")) {
-                    monster.animator->Play("move", monster.ability.MOVE_SPEED);
+                    monster.animator->Play("move", monster.ability.move_speed);
                 }
                 co_await NextFrame();
             }
@@ -140,7 +141,7 @@ private:
         }
         if (!IRule::LivingHero()) co_return MonsterState::NA;
         monster.attacking = true;
-        monster.animator->Play("attack", monster.ability.ATTACK_SPEED);
+        monster.animator->Play("attack", monster.ability.attack_speed);
         co_await Until([&monster] { return !monster.animator->IsPlaying("attack"); });
         monster.attacking = false;
         if (!monster.destroying) monster.animator->Play("idle");
@@ -149,11 +150,13 @@ private:
     }
 };
 
-DefenceStatistic& Selected() {
-    return *DefenceStatistic::selected;
-}
-
 }  // namespace
+
+DefenceStatistic& DefenceRule::Selected() const {
+    DefenceStatistic* level = CurrentUser::main().defence_sessions.Find(run().level);
+    if (!level) throw std::out_of_range(Format("defence has no level {0}", run().level));
+    return *level;
+}
 
 std::vector<SpecialWaveDesign> WaveRowsOf(const SpecialStageDesign& level) {
     std::vector<SpecialWaveDesign> rows;
@@ -184,7 +187,7 @@ void DefenceRule::Begin() {
     log_result = Outcome::time_up;
     missing_.clear();
     Selected().Reset();
-    schedule.Set(AbilityAssistant::main().DEFENCE_TIME());
+    schedule.Set(AbilityAssistant::main().DefenceTime());
 }
 
 ModeRule::Scenery DefenceRule::Look() const {
@@ -203,7 +206,7 @@ IRirController& DefenceRule::HeroController() const {
     return Resolve<DefenceHeroController>();
 }
 
-ZodOController& DefenceRule::MechController() const {
+ZodoController& DefenceRule::MechController() const {
     return Resolve<DefenceMechController>();
 }
 
@@ -213,7 +216,7 @@ Routine DefenceRule::CreateMonster() {
 }
 
 Routine DefenceRule::Waves() {
-    co_await Until([this] { return schedule.isPlaying(); });
+    co_await Until([this] { return schedule.IsPlaying(); });
     const std::vector<SpecialWaveDesign> rows = WaveRowsOf(Selected().design());
     bool cleared = false;
     while (true) {
@@ -224,7 +227,7 @@ Routine DefenceRule::Waves() {
             if (record.current_wave >= 2) {
                 const double reward = AbilityAssistant::main().GetRewardDefenceWave(1);
                 record.wave_reward_count += reward;
-                AnnounceItem(record.design().reward_id_02, reward);
+                ItemCounter::AnnounceGoods(record.design().reward_id_02, reward);
             }
         }
         ItemCounter::refresh.Raise();
@@ -245,11 +248,11 @@ Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
         co_await Seconds(row.mon_time);
         const Vec2 mark = field->mark->WorldPosition();
         const Vec2 place(mark.x + kEntryOffset, mark.y + Random::Shared().Real(-kEntrySpread, kEntrySpread));
-        const MonsterAbility ability{.MAX_HP = row.mon_hp,
-                                     .HP = row.mon_hp,
-                                     .ATTACK = row.mon_attack,
-                                     .ATTACK_SPEED = row.mon_attack_speed,
-                                     .MOVE_SPEED = row.mon_move_speed};
+        const MonsterAbility ability{.max_hp = row.mon_hp,
+                                     .hp = row.mon_hp,
+                                     .attack = row.mon_attack,
+                                     .attack_speed = row.mon_attack_speed,
+                                     .move_speed = row.mon_move_speed};
         Monster* monster = Templates::main().Contains(row.mon_name)
                                ? SpawnMonster(row.mon_name, place, ability, controller)
                                : nullptr;
@@ -285,18 +288,11 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
     SavingMan::Show({feet.x, ground});
     DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
     ItemCounter::refresh.Raise();
-    AnnounceItem(record.design().reward_id_01, reward);
-}
-
-void DefenceRule::AnnounceItem(ItemID item, double amount) const {
-    // Each announcement is its own record: a listener may keep it.
-    const StageProbabilityDesign announced{
-        .reward_kind = RewardKind::goods, .link_goods_id = static_cast<int>(item), .count = Saturate(amount)};
-    ItemCounter::get_item.Raise(announced);
+    ItemCounter::AnnounceGoods(record.design().reward_id_01, reward);
 }
 
 RuleMode DefenceRule::Judge() {
-    if (!hero_fell() && schedule.isPlaying()) return RuleMode::wait;
+    if (!hero_fell() && schedule.IsPlaying()) return RuleMode::wait;
     log_result = hero_fell() ? Outcome::hero_fell : Outcome::time_up;
     return RuleMode::win;
 }
@@ -319,7 +315,7 @@ void DefenceRule::Credit(RuleMode) {
     CurrentUser& user = CurrentUser::main();
     user.Add(record.design().reward_id_01, record.kill_reward_count);
     user.Add(record.design().reward_id_02, record.wave_reward_count);
-    // The ticket is spent now, with the result: a stand cut short counts for no quest.
+    // A stand cut short counts for no quest.
     CountDefencePlayed(1);
 }
 

@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class DefenceStatistic;
+
 // A timed stand against waves of walking monsters. The hero holds its ground near the left of the field and
 // hits whatever walks into its reach; each kill and each cleared wave adds to the run. The run ends when the
 // hero falls or the time is up, and either way it pays what it gathered and raises the level's bests.
@@ -30,12 +32,13 @@ private:
     Vec2 HeroStart() const override;
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     void OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) override;
     void Reward(Monster& monster, MonsterType type) override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_defence; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
     void LogResult(RuleMode outcome) override;
@@ -46,6 +49,8 @@ private:
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
     void AnnounceItem(ItemID item, double amount) const;
+    // The run's level. Throws std::out_of_range when the player has no such level.
+    DefenceStatistic& Selected() const;
 
     RoutineHandle waves_;
     // The monsters that the pool lacked in this run, told once each.

@@ -33,13 +33,9 @@ const HugeBossRule* Raid() {
     return dynamic_cast<const HugeBossRule*>(IRule::Current());
 }
 
-// Tells the player what a blow or the kill has earned. The notice counts in an int; the run keeps the double.
+// Tells the player what a blow or the kill has earned.
 void Announce(const Monster& boss, ItemID item, double amount) {
-    StageProbabilityDesign reward_item;
-    reward_item.reward_kind = RewardKind::goods;
-    reward_item.link_goods_id = static_cast<int>(item);
-    reward_item.count = Saturate(amount);
-    ItemCounter::get_item.Raise(reward_item);
+    ItemCounter::AnnounceGoods(item, amount);
     DropItemEffect::Show(boss.center->WorldPosition(), boss.object().WorldPosition(), item, amount, false);
 }
 
@@ -73,7 +69,7 @@ Routine HugeBossController::Playing(Monster& monster) {
     // It stands still until the raid's clock runs: the hero may be within its reach while the field is built.
     co_await Until([] {
         const HugeBossRule* raid = Raid();
-        return Session::current().isPlaying && raid && raid->schedule.isPlaying() && IRule::LivingHero();
+        return Session::current().is_playing && raid && raid->schedule.IsPlaying() && IRule::LivingHero();
     });
     co_await RunStates<MonsterState>(
         &monster, MonsterState::Wait,
@@ -89,19 +85,19 @@ Task<MonsterState> HugeBossController::SessionModes(MonsterState state, Monster&
     if (state != MonsterState::Attack) co_return MonsterState::NA;
     monster.attacking = true;
     const char* blow = AnyOf(kAttacks);
-    monster.animator->SetSpeed(blow, monster.ability.ATTACK_SPEED);
+    monster.animator->SetSpeed(blow, monster.ability.attack_speed);
     co_await monster.animator->PlayAndWait(blow);
     // A clip without its blow leaves the boss free to be hit again.
     monster.attacking = false;
     SetIdle(monster);
-    co_await Seconds(monster.ability.ATTACK_TERM);
+    co_await Seconds(monster.ability.attack_term);
     co_return MonsterState::Wait;
 }
 
 void HugeBossController::OnAttack(Monster& monster) {
     monster.attacking = false;
     if (Rir* hero = IRule::LivingHero()) {
-        hero->OnHit(monster.ability.ATTACK);
+        hero->OnHit(monster.ability.attack);
         GameCamera::main().Shake(kShakeStrength, kShakeSeconds);
         PlaySound("hugeboss_attack");
     }
@@ -116,17 +112,17 @@ void HugeBossController::OnHit(Monster& monster, AttackType attack, AttackSubjec
     DamageScore::Show(monster.top->WorldPosition(), damage, attack);
 
     MonsterAbility& ability = monster.ability;
-    run.accumulate_damage = std::min(ability.MAX_HP, run.accumulate_damage + damage);
-    ability.HP -= damage;
+    run.accumulate_damage = std::min(ability.max_hp, run.accumulate_damage + damage);
+    ability.hp -= damage;
 
     const double before = run.reward_01_count;
-    run.reward_01_count = DamageReward(run, run.accumulate_damage, ability.MAX_HP);
+    run.reward_01_count = DamageReward(run, run.accumulate_damage, ability.max_hp);
     if (run.reward_01_count > before)
         Announce(monster, run.design().reward_id_01, run.reward_01_count - before);
     ShowHP(monster);
 
-    if (ability.HP <= 0) {
-        ability.HP = 0;
+    if (ability.hp <= 0) {
+        ability.hp = 0;
         monster.destroying = true;
         monster.Start(Destroying(monster, subject));
         return;
@@ -141,7 +137,7 @@ Routine HugeBossController::Flinch(Monster& monster) {
 }
 
 void HugeBossController::ShowHP(Monster& monster) {
-    Project::onHitBoss.Raise(monster.ability.HP, monster.ability.MAX_HP);
+    Project::on_hit_boss.Raise(monster.ability.hp, monster.ability.max_hp);
 }
 
 Routine HugeBossController::Destroying(Monster& monster, AttackSubjectType subject) {
@@ -150,10 +146,10 @@ Routine HugeBossController::Destroying(Monster& monster, AttackSubjectType subje
     run.reward_02_count += kill_reward;
     Announce(monster, run.design().reward_id_02, kill_reward);
     ShowHP(monster);
-    Project::onPrepareToMonsterDestroy.Raise(monster, subject);
+    Project::on_prepare_to_monster_destroy.Raise(monster, subject);
     PlaySound("kill_monster");
     co_await monster.animator->PlayAndWait("destroying");
-    Project::onPostToMonsterDestroy.Raise(monster, Type());
+    Project::on_post_to_monster_destroy.Raise(monster, Type());
     monster.OnKill();
 }
 

@@ -69,10 +69,6 @@ double ShareOf(const HugeBossStatistic& record, double damage) {
     return std::clamp(damage / hp, 0.0, 1.0);
 }
 
-std::string SecondsText(std::int64_t seconds) {
-    return TimerText(std::max<std::int64_t>(seconds, 0) * kTicksPerSecond);
-}
-
 int HugeBossLevelSelectController::LevelToShow() {
     int best = 0;
     int index = 0;
@@ -140,7 +136,7 @@ void HugeBossLevelSelectController::OnClickArrow(HugeBossLevelSelectPage& page,
 void HugeBossLevelSelectController::OnClickStart(HugeBossLevelSelectPage& page) {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!enable || !record) return;
-    if (!EnterMode(Project::SceneState::HugeBoss, TicketOf(*record, 1))) Setup(page);
+    if (!EnterMode(Project::SceneState::HugeBoss, {page.selector->index, TicketOf(*record, 1)})) Setup(page);
 }
 
 void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, int count) {
@@ -200,8 +196,8 @@ void HugeBossHud::PreBind() {
 
 void HugeBossHud::Bind() {
     disposer +=
-        Project::onHitRir.Subscribe([this](double hp, double max_hp) { rir_hp->Show(hp, max_hp, {}); });
-    disposer += Project::onHitBoss.Subscribe([this](double hp, double max_hp) {
+        Project::on_hit_rir.Subscribe([this](double hp, double max_hp) { rir_hp->Show(hp, max_hp, {}); });
+    disposer += Project::on_hit_boss.Subscribe([this](double hp, double max_hp) {
         boss_hp->Show(hp, max_hp, {});
         RefreshRewards();
     });
@@ -250,9 +246,9 @@ Ref<Page> OpenResult(HugeBossResultPage::Summary summary) {
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
     const HugeBossStatistic& record = HugeBossRule::record();
     // The time in the raid counts as time away from the main stage.
-    if (rule.schedule.elapsedTime) {
+    if (rule.schedule.elapsed_time) {
         OfflineEarningIndicator::refresh.Raise(
-            Saturate(static_cast<double>(*rule.schedule.elapsedTime / kTicksPerSecond)));
+            Saturate(static_cast<double>(*rule.schedule.elapsed_time / kTicksPerSecond)));
     }
     return OpenResult({.won = won,
                        .time = rule.schedule.GetElapsedTimer(),
@@ -265,10 +261,10 @@ Ref<Page> OpenAutoHugeBossResult(int count) {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!record) return {};
     QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
-    const auto seconds = static_cast<std::int64_t>(record->PLAY_TIME());
+    const auto seconds = static_cast<std::int64_t>(record->PlaySeconds());
     OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
     return OpenResult({.won = true,
-                       .time = SecondsText(record->design().battle_time),
+                       .time = SecondsTimerText(record->design().battle_time),
                        .share = ShareOf(*record, record->best_damage),
                        .reward_01 = record->reward_01_count,
                        .reward_02 = record->reward_02_count});

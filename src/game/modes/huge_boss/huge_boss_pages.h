@@ -108,7 +108,5 @@ Ref<Page> OpenAutoHugeBossResult(int count);
 
 // The share of the boss's HP that `damage` is, at most 1.
 double ShareOf(const HugeBossStatistic& record, double damage);
-// "05:07", of whole seconds.
-std::string SecondsText(std::int64_t seconds);
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "game/modes/huge_boss/huge_boss_rule.h"
 
+#include <stdexcept>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/template_registry.h"
@@ -39,19 +41,19 @@ struct RaidHeroController final : ModeHeroController {
 };
 
 // It keeps behind the hero and, each time the hero begins a swing, rolls for a blow at the boss.
-struct RaidMechController final : ZodOController {
-    void Setup(ZodO& mech) override {
+struct RaidMechController final : ZodoController {
+    void Setup(Zodo& mech) override {
         mech.height = kMechHeight;
         mech.root->scale = {kMechScale, kMechScale};
     }
 
-    Routine Playing(ZodO& mech) override {
+    Routine Playing(Zodo& mech) override {
         co_await mech.animator->PlayAndWait("appear");
         mech.animator->Play("idle");
         mech.attacking = false;
-        while (Session::current().isPlaying && !mech.destroying && IRule::LivingHero()) {
+        while (Session::current().is_playing && !mech.destroying && IRule::LivingHero()) {
             if (mech.attacking) {
-                if (AbilityAssistant::main().IS_ZODO_ATTACK()) {
+                if (AbilityAssistant::main().RollZodoAttack()) {
                     co_await Attack(mech);
                     if (!mech.destroying) mech.animator->Play("idle");
                 }
@@ -68,11 +70,15 @@ struct RaidMechController final : ZodOController {
 }  // namespace
 
 HugeBossStatistic& HugeBossRule::record() {
-    return *HugeBossStatistic::selected;
+    const auto* raid = dynamic_cast<const HugeBossRule*>(CurrentMode());
+    if (!raid) throw std::logic_error("no raid is running");
+    HugeBossStatistic* level = CurrentUser::main().huge_boss_sessions.Find(raid->run().level);
+    if (!level) throw std::out_of_range(Format("the raid has no level {0}", raid->run().level));
+    return *level;
 }
 
 bool HugeBossRule::IsComplete() const {
-    return hero_fell() || !schedule.isPlaying() || targets.empty();
+    return hero_fell() || !schedule.IsPlaying() || targets.empty();
 }
 
 void HugeBossRule::Begin() {
@@ -80,7 +86,7 @@ void HugeBossRule::Begin() {
     Follower::main().stop = true;
     targets.clear();
     record().Reset();
-    schedule.Set(record().PLAY_TIME());
+    schedule.Set(record().PlaySeconds());
 }
 
 ModeRule::Scenery HugeBossRule::Look() const {
@@ -95,7 +101,7 @@ IRirController& HugeBossRule::HeroController() const {
     return Resolve<RaidHeroController>();
 }
 
-ZodOController& HugeBossRule::MechController() const {
+ZodoController& HugeBossRule::MechController() const {
     return Resolve<RaidMechController>();
 }
 
@@ -103,11 +109,11 @@ Routine HugeBossRule::CreateMonster() {
     const HugeBossStatistic& run = record();
     const HugeBossDesign& row = run.design();
     const double hp = run.boss_hp();
-    const MonsterAbility ability{.MAX_HP = hp,
-                                 .HP = hp,
-                                 .ATTACK = row.attack,
-                                 .ATTACK_SPEED = row.attack_speed,
-                                 .ATTACK_TERM = row.attack_term};
+    const MonsterAbility ability{.max_hp = hp,
+                                 .hp = hp,
+                                 .attack = row.attack,
+                                 .attack_speed = row.attack_speed,
+                                 .attack_term = row.attack_term};
     const Object* mark = field->object().Find("boss_mark");
     if (!mark) LogError("the raid's field has no place for its boss");
     const Vec2 place = mark ? mark->WorldPosition() : field->mark->WorldPosition() + Vec2(4, 0);
@@ -121,7 +127,7 @@ Routine HugeBossRule::CreateMonster() {
 
 RuleMode HugeBossRule::Judge() {
     if (!IsComplete()) return RuleMode::wait;
-    return !hero_fell() && schedule.isPlaying() ? RuleMode::win : RuleMode::lose;
+    return !hero_fell() && schedule.IsPlaying() ? RuleMode::win : RuleMode::lose;
 }
 
 void HugeBossRule::OnDecided(RuleMode outcome) {

@@ -12,7 +12,8 @@ class HugeBossStatistic;
 // best.
 class HugeBossRule final : public ModeRule {
 public:
-    // The record of the level being fought.
+    // The record of the running raid's level. Throws std::logic_error when no raid runs, and
+    // std::out_of_range when the player has no such level.
     static HugeBossStatistic& record();
 
     const ModeClock& clock() const override { return schedule; }
@@ -27,10 +28,11 @@ private:
     const char* FieldName() const override { return "HugeBossField"; }
     Ref<Page> OpenHud() override;
     IRirController& HeroController() const override;
-    ZodOController& MechController() const override;
+    ZodoController& MechController() const override;
     Routine CreateMonster() override;
     RuleMode Judge() override;
     void OnDecided(RuleMode outcome) override;
+    PlayerTable RecordTable() const override { return PlayerTable::user_hugeboss; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
     void LogResult(RuleMode outcome) override;

@@ -56,11 +56,12 @@ void WeeklyBonusController::OnClickDay(WeeklyBonusPage& page, int day) {
     // Only today's cell takes a tap; this also turns away a second one.
     if (!IsWeeklyBonusDue() || day != user.weekly_bonus_count() + 1 || !RowOf(day)) return;
     const RewardItem line = LineOf(day);
-    user.set_weekly_bonus_count(day);
-    user.set_last_weekly_bonus_ticks(TrueTime::NowLocal());
-    RaiseCostume(line);
     rewards = {line};
-    ClaimRewards(rewards, {PlayerTable::user_profile});
+    ClaimRewards(rewards, {}, [&user, day, line] {
+        user.set_weekly_bonus_count(day);
+        user.set_last_weekly_bonus_ticks(TrueTime::NowLocal());
+        RaiseCostume(line);
+    });
     LogWithLevels("log_attend",
                   {{"type", 2}, {"count", day}, {"goods_id", line.id}, {"get_goods", line.count}});
     page.Close();

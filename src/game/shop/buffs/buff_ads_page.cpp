@@ -44,8 +44,8 @@ void BuffAdsController::Setup(BuffAdsPage& page) {
 void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     BuffSchedule& schedule = CurrentUser::main()[id];
     if (schedule.elapsed_time >= 0 || AdsRemoved()) return;
-    if (schedule.free_count < BuffSchedule::MAX_FREE_COUNT) {
-        OnRewardBuff(schedule, id);
+    if (schedule.free_count < BuffSchedule::kMostFreeCount) {
+        OnRewardBuff(schedule, id, true);
         Setup(page);
         return;
     }
@@ -55,18 +55,23 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     Online::main().ShowRewardAds(Online::AdsType::buff, [this, shown, id, place](bool completed) {
         BuffSchedule& watched = CurrentUser::main()[id];
         if (!completed || watched.elapsed_time >= 0) return;
-        OnRewardBuff(watched, id);
+        OnRewardBuff(watched, id, false);
         if (shown && shown->IsOpen()) Setup(*shown);
         LogAdBuff(id, place);
     });
 }
 
-void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id) {
+void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free) {
     schedule.elapsed_time = 0;
-    schedule.free_count = std::min(BuffSchedule::MAX_FREE_COUNT + 1, schedule.free_count + 1);
-    // The start and the count that it used arrive together, so that neither is had twice.
+    schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
+    // A free start and the count that it used arrive together, so that neither is had twice. A start by
+    // advertisement uses no free one, and leaves the stored count alone.
     const std::string column = NameOf(id);
-    Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
+    if (free) {
+        Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
+    } else {
+        Save(PlayerTable::user_buff, {{column, 0}});
+    }
     ItemCounter::refresh_buff_indicator.Raise(id);
 }
 
@@ -91,9 +96,9 @@ void BuffAdsCell::Refresh(BuffID id) {
     if (schedule.elapsed_time >= 0) {
         txt_timer->SetVisible(true);
         timer_ = Start(Every(kTimerSeconds, [this] { RefreshTimer(); }));
-    } else if (schedule.free_count < BuffSchedule::MAX_FREE_COUNT) {
+    } else if (schedule.free_count < BuffSchedule::kMostFreeCount) {
         txt_timer->SetVisible(true);
-        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::MAX_FREE_COUNT));
+        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::kMostFreeCount));
     } else {
         ads->SetActive(true);
         txt_timer->SetVisible(false);

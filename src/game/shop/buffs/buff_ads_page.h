@@ -18,8 +18,9 @@ public:
     void Setup(BuffAdsPage& page);
     // Nothing for a buff that runs already.
     void OnClickAds(BuffAdsPage& page, BuffID id);
-    // Counts the start and saves it; the main screen's strip runs the buff from there.
-    static void OnRewardBuff(BuffSchedule& schedule, BuffID id);
+    // Counts the start and saves it, with the free starts used when it is a free one; the main screen's
+    // strip runs the buff from there.
+    static void OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free);
 };
 
 // One buff's row: what it does, and its button, which shows the time left while it runs.

@@ -24,7 +24,7 @@ const ComponentClass<MailAssistant> kClass;
 constexpr double kSettleRetrySeconds = 15;
 
 void ShowFailure() {
-    ShowMessage(MailRecieveFailedMessage());
+    ShowMessage(MailReceiveFailedMessage());
 }
 
 bool HasShopRow(int shop_id) {
@@ -89,7 +89,7 @@ Routine MailAssistant::AskForAdminMail(platform::Call call, Forget forget) {
 Routine MailAssistant::FinishAdminMail(platform::Call call, Forget forget) {
     const ServerResponse response = co_await BackEndAssistant::main().RequestQuietly(std::move(call));
     if (response.IsSuccess() && forget.when_taken) forget.when_taken();
-    if (response.status_code() == "404" && forget.when_gone) forget.when_gone();
+    if (response.kind() == protocol::ErrorKind::not_found && forget.when_gone) forget.when_gone();
     if (response.IsSuccess()) {
         DisplayRewardPage::Show(CreditGrants(platform::ReadGrants(response)));
     } else {

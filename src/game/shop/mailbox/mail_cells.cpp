@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/admin_mail_item.h"
@@ -19,7 +21,8 @@ void ShowBoxes(Object& item_box, Rewards lines) {
 std::string TimeLeftText(Ticks left) {
     if (left >= kTicksPerDay) return Phrase("UI/mail/time_day", left / kTicksPerDay);
     if (left >= kTicksPerHour) return Phrase("UI/mail/time_hour", left / kTicksPerHour);
-    if (left >= kTicksPerMinute) return Phrase("UI/mail/time_min", left / kTicksPerMinute);
+    // The last minute still counts as one: the mail can be taken until it is over.
+    if (left > 0) return Phrase("UI/mail/time_min", std::max<Ticks>(1, left / kTicksPerMinute));
     return Phrase("UI/mail/time_end");
 }
 

@@ -69,7 +69,7 @@ OfferButton ButtonOf(const ShopItem& product, Ticks now) {
     const std::optional<std::string> price = StorePriceText(product.product_id());
     OfferButton button{.price = price.value_or("-"),
                        .enabled = offer && now < offer->end_date && price.has_value()};
-    if (!product.isLimit()) return button;
+    if (!product.IsLimit()) return button;
     button.limit = LimitText(product);
     if (IsSoldOut(product)) {
         button.price = Phrase("UI/shop/complete_btn");

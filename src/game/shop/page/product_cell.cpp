@@ -48,7 +48,7 @@ void ProductCell::UpdateContent(const int& shop_id) {
     ShopItem* product = FindShopItem(shop_id);
     if (!product) return;
     txt_title->set_text(Phrase(Format("shop/{0}/name", shop_id)));
-    txt_limit->SetVisible(product->isLimit());
+    txt_limit->SetVisible(product->IsLimit());
     txt_limit->set_text(LimitText(*product));
     img_hot->SetActive(product->design().flag_hot);
     ShowButton(*product);

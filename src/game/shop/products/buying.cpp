@@ -1,6 +1,7 @@
 #include "game/shop/products/buying.h"
 
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
@@ -16,24 +17,27 @@ ShopItem* FindAvailable(int shop_id) {
     return item && IsAvailable(*item) ? item : nullptr;
 }
 
-// Counts and grants one purchase. The save also carries a price that has just been taken.
-LogParameters PurchaseProcess(ShopItem& item) {
+// Takes the price, counts and grants one purchase, all in one change. None when the price cannot be paid.
+std::optional<LogParameters> PurchaseProcess(ShopItem& item, std::vector<Price> prices) {
     CurrentUser& user = CurrentUser::main();
     const Rewards lines = ContentsOf(item.design());
     const ItemID goods{item.design().link_product_id};
     const double before = user[goods];
 
-    CountPurchase(item);
-    std::vector<RowUpdate> records;
-    if (item.isLimit()) records.emplace_back(PlayerTable::user_shop, item.param());
-    GrantAndSave(lines, std::move(records));
+    const auto count = [&item]() -> std::vector<RowUpdate> {
+        CountPurchase(item);
+        if (!item.IsLimit()) return {};
+        return {{PlayerTable::user_shop, item.param()}};
+    };
+    if (!Commit({.prices = std::move(prices), .goods = lines, .record = count})) return std::nullopt;
     ItemCounter::refresh_red_dot.Raise();
     DisplayRewardPage::Show(lines);
-    return {{"keep_befor_goods", before}, {"keep_goods", user[goods]}, {"get_goods", lines.at(0).count}};
+    return LogParameters{
+        {"keep_befor_goods", before}, {"keep_goods", user[goods]}, {"get_goods", lines.at(0).count}};
 }
 
 void OnAdWatched(ShopItem& item, AdPlace place) {
-    PurchaseProcess(item);
+    if (!PurchaseProcess(item, {})) return;
     const ItemID goods{item.design().link_product_id};
     if (goods == ItemID::cash) QuestAssistant::Refresh(1, {QuestID::daily_ads_cash});
     if (goods == ItemID::weapon_upgrade) QuestAssistant::Refresh(1, {QuestID::daily_ads_weapon_upgrade});
@@ -56,12 +60,10 @@ void BuyWithGoods(int shop_id) {
     ShopItem* item = FindAvailable(shop_id);
     if (!item) return;
     const Price price = GoodsPriceOf(*item);
-    if (!CheckPrices({price})) return;
-
     CurrentUser& user = CurrentUser::main();
     const double before = user[price.item];
-    user.Add(price.item, -price.amount);
-    const LogParameters goods = PurchaseProcess(*item);
+    const std::optional<LogParameters> goods = PurchaseProcess(*item, {price});
+    if (!goods) return;
 
     Online::FALog("shop_item", {{ToText(shop_id), 1}});
     LogWithLevels("log_shop",
@@ -69,7 +71,7 @@ void BuyWithGoods(int shop_id) {
                    {"keep_befor_price", before},
                    {"keep_price", user[price.item]},
                    {"use_price", price.amount}},
-                  goods);
+                  *goods);
 }
 
 }  // namespace ember

@@ -58,12 +58,12 @@ ShopItem* FindShopItem(int shop_id) {
 
 bool IsSoldOut(const ShopItem& item) {
     if (item.id == kRemoveAdsProduct && CurrentUser::main().remove_ads()) return true;
-    return item.isLimit() && item.purchased_count >= item.design().product_value;
+    return item.IsLimit() && item.purchased_count >= item.design().product_value;
 }
 
 bool IsCoolingDown(ShopItem& item) {
-    if (item.nextTime && TrueTime::IsKnown() && *item.nextTime < TrueTime::Now()) item.nextTime.reset();
-    return item.nextTime.has_value();
+    if (item.next_time && TrueTime::IsKnown() && *item.next_time < TrueTime::Now()) item.next_time.reset();
+    return item.next_time.has_value();
 }
 
 bool IsAvailable(ShopItem& item) {
@@ -71,11 +71,11 @@ bool IsAvailable(ShopItem& item) {
 }
 
 void CountPurchase(ShopItem& item) {
-    if (!item.isLimit()) return;
+    if (!item.IsLimit()) return;
     ++item.purchased_count;
     const ShopDesign& design = item.design();
     if (TypeOf(design) == ShopProductType::ads && design.ad_cooltime >= 1) {
-        item.nextTime = TrueTime::Now() + design.ad_cooltime * kTicksPerSecond;
+        item.next_time = TrueTime::Now() + design.ad_cooltime * kTicksPerSecond;
     }
 }
 

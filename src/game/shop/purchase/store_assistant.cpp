@@ -39,7 +39,7 @@ void LogPurchase(int shop_id, bool is_pass, const platform::StorePurchase& purch
                  const PurchasePlace& place) {
     const Online::ProductInfo* listed = Online::main().FindProduct(purchase.product_id);
     const Online::ProductInfo product = listed ? *listed : Online::ProductInfo{};
-    Online::AFLog_IAP("af_purchase", product.price.Text(), product.currency_code, shop_id, purchase.receipt);
+    Online::AFLogIAP("af_purchase", product.price.Text(), product.currency_code, shop_id, purchase.receipt);
     if (is_pass) {
         Online::FALog("shop_cash");
     } else {

@@ -27,7 +27,7 @@ double AmountOf(const Row& drawn) {
 SpecialReward SpecialReward::Roll(const Row& drawn) {
     return {.sp_reward_id = drawn.At("sp_reward_id").Int(),
             .item_id = ItemID{drawn.At("link_goods").Int()},
-            .reward_count = AmountOf(drawn) * (AbilityAssistant::main().IS_UFO_JACKPOT() ? 2 : 1),
+            .reward_count = AmountOf(drawn) * (AbilityAssistant::main().RollUfoJackpot() ? 2 : 1),
             .offers_ads = drawn.At("sp_reward_type").Int() == kTypeWithAds};
 }
 
@@ -38,8 +38,7 @@ void SpecialReward::LogClaim(AdFlag flag) const {
 StageProbabilityDesign CollectSpecialReward(const Row& drawn) {
     const SpecialReward reward = SpecialReward::Roll(drawn);
     const RewardItem line = reward.Line(CurrentUser::main().remove_ads() ? 2 : 1);
-    // The saucer refreshes the counters when its gift arrives.
-    Save(Grant({line}));
+    GrantAndSave({line});
     reward.LogClaim(SpecialReward::AdFlag::automatic);
     return {.reward_kind = RewardKind::goods, .link_goods_id = line.id, .count = Saturate(line.count)};
 }

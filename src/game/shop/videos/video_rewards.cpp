@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -48,8 +49,10 @@ void WatchVideo(int id) {
     YoutubeItem* video = Find(id);
     if (!video) return;
     if (!video->watched) {
-        video->watched = true;
-        Save(PlayerTable::user_youtube, video->param());
+        Commit({.record = [video]() -> std::vector<RowUpdate> {
+            video->watched = true;
+            return {{PlayerTable::user_youtube, video->param()}};
+        }});
     }
     Project::OpenURL(Project::SiteAddress(video->design().youtube_url));
 }
@@ -57,9 +60,13 @@ void WatchVideo(int id) {
 bool ClaimVideoReward(int id) {
     YoutubeItem* video = Find(id);
     if (!video || !video->watched || video->rewarded) return false;
-    video->rewarded = true;
-    ClaimRewards({RewardItem::Goods(ItemID::cash, video->design().reward_cash)},
-                 {{PlayerTable::user_youtube, video->param()}});
+    const Rewards lines = {RewardItem::Goods(ItemID::cash, video->design().reward_cash)};
+    const auto claim = [video]() -> std::vector<RowUpdate> {
+        video->rewarded = true;
+        return {{PlayerTable::user_youtube, video->param()}};
+    };
+    if (!Commit({.goods = lines, .record = claim})) return false;
+    DisplayRewardPage::Show(lines);
     return true;
 }
 

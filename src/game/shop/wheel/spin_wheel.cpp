@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/util/u_random.h"
+#include "base/random.h"
+
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/spending.h"
 #include "game/server/current_user.h"
@@ -74,7 +76,7 @@ std::optional<SpinWheelDesign> EmitReward(std::span<const SpinWheelDesign> slice
     double total = 0;
     for (const SpinWheelDesign& slice : slices) total += static_cast<double>(slice.percent);
     if (!(total > 0)) return std::nullopt;
-    return PickSlice(slices, URandom::main().Range(0.f, static_cast<float>(total)));
+    return PickSlice(slices, static_cast<float>(Random::Shared().Real(0, total)));
 }
 
 int AutoSpinCount(double tickets) {
@@ -87,7 +89,7 @@ std::optional<SpinWheelDesign> SpinOnce() {
     const std::optional<SpinWheelDesign> won = EmitReward(slices);
     if (!won) return std::nullopt;
     // The ticket and the prize are saved in one transaction: whatever becomes of it, both or neither arrive.
-    if (!Spend({{ItemID::spin, 1}}, [&] { Grant({LineOf(*won)}); }, {})) return std::nullopt;
+    if (!Commit({.prices = {{ItemID::spin, 1}}, .goods = {LineOf(*won)}})) return std::nullopt;
     LogSpins(1, {LineOf(*won)});
     return won;
 }
@@ -96,14 +98,13 @@ std::optional<Rewards> SpinMany(int count) {
     if (count <= 0) return std::nullopt;
     const std::vector<SpinWheelDesign> slices = WheelSlices();
     if (!EmitReward(slices)) return std::nullopt;
+    const Price tickets{ItemID::spin, static_cast<double>(count)};
+    if (!CheckPrices({tickets})) return std::nullopt;
     Rewards lines;
-    const auto draw_and_grant = [&] {
-        for (int spin = 0; spin < count; ++spin) {
-            if (const std::optional<SpinWheelDesign> won = EmitReward(slices)) AddReward(lines, LineOf(*won));
-        }
-        Grant(lines);
-    };
-    if (!Spend({{ItemID::spin, static_cast<double>(count)}}, draw_and_grant, {})) return std::nullopt;
+    for (int spin = 0; spin < count; ++spin) {
+        if (const std::optional<SpinWheelDesign> won = EmitReward(slices)) AddReward(lines, LineOf(*won));
+    }
+    if (!Commit({.prices = {tickets}, .goods = lines})) return std::nullopt;
     LogSpins(count, lines);
     return lines;
 }

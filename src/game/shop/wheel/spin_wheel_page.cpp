@@ -130,7 +130,7 @@ void SpinWheelPage::Refresh() {
     btn_auto->set_interactable(!motion_);
     btn_rate->set_interactable(!motion_);
     if (btn_close) btn_close->set_interactable(!motion_);
-    if (btn_bgClose) btn_bgClose->set_interactable(!motion_);
+    if (btn_bg_close) btn_bg_close->set_interactable(!motion_);
 }
 
 void SpinWheelPage::Spin() {

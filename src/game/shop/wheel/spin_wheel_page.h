@@ -70,8 +70,9 @@ private:
     int auto_count_ = 0;
     int pattern_ = 1;
     double last_tick_ = -1;
-    // Where the wheel rests and stops within a slice is for the eye alone, and leaves the game's luck be.
-    Random looks_;
+    // Where the wheel rests and stops within a slice is for the eye alone: a source of its own, seeded for
+    // each page from the game's, so that no two pages turn alike.
+    Random looks_{Random::Shared().Next()};
     std::optional<WheelMotion> motion_;
     // Paid already: shown once the wheel has come to rest on it, or at once if the page goes first.
     std::optional<SpinWheelDesign> landing_;

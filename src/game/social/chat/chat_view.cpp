@@ -22,8 +22,8 @@ void ShowPortrait(const ChatBlock& block, int costume) {
         block.bg->SetColor(row ? static_cast<ItemColor>(row->costume_grade) : ItemColor::D, true);
     }
     if (!block.img_profile) return;
-    const Sprite* portrait = AtlasAssistant::GetThumnail(Format("CS_{0:00}", costume));
-    if (!portrait) portrait = AtlasAssistant::GetThumnail(kDefaultPortrait);
+    const Sprite* portrait = AtlasAssistant::GetThumbnail(Format("CS_{0:00}", costume));
+    if (!portrait) portrait = AtlasAssistant::GetThumbnail(kDefaultPortrait);
     block.img_profile->set_sprite(portrait);
     // The costume's own framing: its pivot sits where the frame's does.
     if (!portrait) return;

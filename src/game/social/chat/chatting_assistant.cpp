@@ -122,7 +122,7 @@ std::string ChattingAssistant::GetLanguageToChannel(SystemLanguage language) {
 Routine ChattingAssistant::Connect() {
     const std::string language = GetLanguageToChannel(LocalizationAssistant::main().current_language);
     const auto found = std::ranges::find_if(chatting_channels, [&](const ChatChannel& channel) {
-        return !channel.isFull() && Contains(channel.alias, language);
+        return !channel.IsFull() && Contains(channel.alias, language);
     });
     if (found == chatting_channels.end()) {
         // Nothing to join: a page that waits for the state learns it at once.
@@ -214,7 +214,7 @@ platform::ChatClient& ChattingAssistant::client() {
 
 void ChattingAssistant::SetState(ChatState next, bool announce) {
     state = next;
-    if (announce) onChatStateChanged.Raise();
+    if (announce) on_chat_state_changed.Raise();
 }
 
 void ChattingAssistant::OnJoinChannel(const platform::ChatEvent& event) {
@@ -239,14 +239,14 @@ void ChattingAssistant::OnReceiveChat(const platform::ChatEvent& event) {
 void ChattingAssistant::OnLeaveChannel(const platform::ChatEvent& event) {
     if (event.is_remote) return;
     if (!event.error.IsSuccess()) {
-        LogWarning("Chat - OnLeaveChannel\nDetail : {}\nReason : {}\nTime : {}", CodeName(event.error.detail),
+        LogWarning("The chat channel was left on an error: {}, {}, at {}", CodeName(event.error.detail),
                    event.error.reason, LocalTime());
     }
     SetState(ChatState::Disconnect, true);
 }
 
 void ChattingAssistant::OnException(const std::string& reason) {
-    LogWarning("Chat - OnException : {}   {}", reason, LocalTime());
+    LogWarning("The chat failed: {}, at {}", reason, LocalTime());
     SetState(ChatState::Disconnect, true);
 }
 

@@ -25,7 +25,7 @@ struct ChatChannel {
     std::string address;
     std::uint16_t port = 0;
 
-    bool isFull() const { return joined_user >= max_user; }
+    bool IsFull() const { return joined_user >= max_user; }
 };
 
 struct ChatMessage {
@@ -38,7 +38,7 @@ struct ChatMessage {
 // message at a time and keeps the block list. The pages only read its lists and follow its events.
 //
 // A wait on the service is bounded, and whatever ends a join that went wrong ends in `Disconnect` with
-// onChatStateChanged raised, so that a page waiting for the state never waits for good.
+// on_chat_state_changed raised, so that a page waiting for the state never waits for good.
 class ChattingAssistant final : public IAssistant<ChattingAssistant> {
 public:
     enum class ChatState : std::int32_t { None = -1, Disconnect = 0, Connect = 1 };
@@ -70,7 +70,7 @@ public:
     Signal<> receive;
     Signal<> reset_bar_position;
     Signal<float, float> refresh_bar_position;
-    Signal<> onChatStateChanged;
+    Signal<> on_chat_state_changed;
 
     std::vector<ChatChannel> chatting_channels;
     std::vector<ChatMessage> chatting_messages;

@@ -45,7 +45,7 @@ private:
         disposer += OnClick(btn_open, [this] { OnClickOpenChatting(); });
         disposer += OnClick(btn_bar, [this] { OnClickOpenChatting(); });
         disposer += chat().receive.Subscribe([this] { SetLastChat(); });
-        disposer += chat().onChatStateChanged.Subscribe([this] { SetLastChat(); });
+        disposer += chat().on_chat_state_changed.Subscribe([this] { SetLastChat(); });
         disposer += chat().reset_bar_position.Subscribe([this] {
             move_.Stop();
             layout->SetWorldPosition(original_position_);
@@ -67,7 +67,7 @@ private:
     // The menu's bubble opens over the floor where the ticker lies, and the ticker gives way to it.
     void OnUpdate() override { parent->SetActive(!Project::main().open_bubble); }
 
-    void RequriedLocalizationKeys() override { SetLastChat(); }
+    void RequiredLocalizationKeys() override { SetLastChat(); }
 
     void Move(double offset, double seconds) {
         move_.Stop();
@@ -100,7 +100,7 @@ private:
             return;
         }
         OpenPage<ChattingPage>(SafeAreaType::middle_safe_area);
-        Project::onCompleteTutorial.Raise();
+        Project::on_complete_tutorial.Raise();
     }
 
     Vec2 original_position_;

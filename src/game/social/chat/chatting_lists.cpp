@@ -58,11 +58,11 @@ class ChannelSelectCell final : public Cell<ChatChannel> {
     void UpdateContent(const ChatChannel& channel) override {
         id = channel.index;
         txt_title->set_text(channel.alias);
-        txt_title->color = channel.isFull() ? kFullChannel : kOpenChannel;
+        txt_title->color = channel.IsFull() ? kFullChannel : kOpenChannel;
         const std::optional<ChatChannel>& selected = chat().selected_channel;
         const bool is_selected = selected && selected->index == channel.index;
         img_selected->SetActive(is_selected);
-        btn_channel->set_interactable(!is_selected && !channel.isFull());
+        btn_channel->set_interactable(!is_selected && !channel.IsFull());
     }
 
     int id = 0;
@@ -84,7 +84,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (canvasGroup) canvasGroup->interactable = !busy_;
+        if (canvas_group) canvas_group->interactable = !busy_;
     }
 
     void Setup() {

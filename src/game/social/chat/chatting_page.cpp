@@ -45,7 +45,7 @@ void ChattingPage::Bind() {
     disposer += OnClick(btn_connect, [this] { OnClickConnect(); });
     disposer += input_field->submitted.Subscribe([this](const std::string&) { OnClickSend(); });
     disposer += chat().receive.Subscribe([this] { OnReceiveChat(); });
-    disposer += chat().onChatStateChanged.Subscribe([this] { Refresh(); });
+    disposer += chat().on_chat_state_changed.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -63,7 +63,7 @@ void ChattingPage::Refresh() {
     ShowLoading(false);
 }
 
-void ChattingPage::RequriedLocalizationKeys() {
+void ChattingPage::RequiredLocalizationKeys() {
     Refresh();
     for (const Lease<ChattingCell>& cell : cells_) {
         if (cell) cell->Redraw();
@@ -158,7 +158,7 @@ Routine ChattingPage::ChangeChannel(int index) {
     if (found == chat().chatting_channels.end()) co_return;
     // A copy: the list is read again while the join runs.
     const ChatChannel channel = *found;
-    if (channel.isFull()) {
+    if (channel.IsFull()) {
         ShowMessage(
             {.title = Phrase("chat/change"), .text = Phrase("chat/full", channel.alias), .literal = true});
         co_return;
@@ -170,7 +170,7 @@ Routine ChattingPage::ChangeChannel(int index) {
         if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterChange);
     }
-    chat().onChatStateChanged.Raise();
+    chat().on_chat_state_changed.Raise();
 }
 
 void ChattingCell::OnCreate() {

@@ -31,7 +31,7 @@ private:
     void Unbind() override;
     void OpenComplete() override { SetupScroll(); }
     // The header, and the rank beside every sender.
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
     void OnReceiveChat();
     void OnClickSend();

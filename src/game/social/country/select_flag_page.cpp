@@ -57,7 +57,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (canvasGroup) canvasGroup->interactable = !updating_.running();
+        if (canvas_group) canvas_group->interactable = !updating_.running();
     }
 
     void Confirm() {

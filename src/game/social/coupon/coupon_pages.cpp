@@ -37,7 +37,7 @@ class CouponListPage final : public Page {
 
     // The list takes no touch while a code is on its way, and always takes them again afterwards.
     void OnUpdate() override {
-        if (canvasGroup) canvasGroup->interactable = !CouponRedemption::busy();
+        if (canvas_group) canvas_group->interactable = !CouponRedemption::busy();
     }
 
     Field<ListView> scroll{this, "scroll"};

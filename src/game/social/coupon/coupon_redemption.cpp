@@ -20,8 +20,8 @@ RoutineHandle& Running() {
 }
 
 Message RefusalOf(const ServerResponse& response) {
-    if (response.status_code() == "404") return InvalidateCouponMessage();
-    if (response.status_code() == "409") return CouponUsedMessage();
+    if (response.kind() == protocol::ErrorKind::not_found) return InvalidateCouponMessage();
+    if (response.kind() == protocol::ErrorKind::conflict) return CouponUsedMessage();
     return NetworkNotWorkMessage();
 }
 
@@ -65,7 +65,6 @@ void CouponRedemption::Conclude(const std::string& code, const ServerResponse& r
     }
     // The goods are saved together with the grant's id, which ends the service's debt.
     const Rewards lines = CreditGrants(platform::ReadGrants(response));
-    ItemCounter::refresh.Raise();
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);
 }

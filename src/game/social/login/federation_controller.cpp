@@ -10,7 +10,7 @@ class FederationController final : public ILoginController {
 public:
     void Setup(LoginPage& page) override {
         page.cancelable = true;
-        page.btn_bgClose->SetVisible(true);
+        page.btn_bg_close->SetVisible(true);
         page.txt_note->set_text(Phrase("login/link_note"));
         page.OfferProviders();
         page.btn_guest->SetVisible(false);

@@ -11,7 +11,7 @@ class LoginController final : public ILoginController {
 public:
     void Setup(LoginPage& page) override {
         page.cancelable = false;
-        page.btn_bgClose->SetVisible(false);
+        page.btn_bg_close->SetVisible(false);
         page.txt_note->set_text(Phrase("login/guest_note"));
         // Should the automatic sign-in fail, any other button would put a new hero in the stored one's place.
         if (const LoginType stored = CurrentUser::main().login_type; stored != LoginType::None) {

@@ -22,7 +22,7 @@ class ChangeNickNameController final : public NickNameController {
         page.btn_create->SetVisible(false);
         page.btn_change->SetVisible(true);
         page.btn_close->SetVisible(true);
-        page.btn_bgClose->SetVisible(true);
+        page.btn_bg_close->SetVisible(true);
         page.txt_place_holder->set_text(CurrentUser::main().name);
         page.img_goods->SetSprite(NameOf(price_.item));
         page.txt_price->set_text(CoinConverter::Convert(price_.amount));
@@ -38,10 +38,8 @@ class ChangeNickNameController final : public NickNameController {
 
     void OnRenamed(const std::string& old_name) override {
         CurrentUser& user = CurrentUser::main();
-        user.Add(price_.item, -price_.amount);
-        Save(PlayerTable::user_inventory);
-        ItemCounter::refresh.Raise();
-        Project::onRefreshNickName.Raise();
+        Spend({price_}, {}, {});
+        Project::on_refresh_nick_name.Raise();
         Online::BigQueryLog(
             "log_nickname",
             {{"nick_before", old_name}, {"nick_after", user.name}, {"keep_goods", user[price_.item]}});

@@ -11,7 +11,7 @@ class CreateNickNameController final : public NickNameController {
         page.btn_create->SetVisible(true);
         page.btn_change->SetVisible(false);
         page.btn_close->SetVisible(false);
-        page.btn_bgClose->SetVisible(false);
+        page.btn_bg_close->SetVisible(false);
         page.txt_place_holder->set_text(Phrase("ui/nickname/input_msg"));
     }
 };

@@ -54,7 +54,7 @@ Task<std::optional<Message>> NickNameController::Store(std::string name) {
 
 Routine NickNameController::RoutineSubmit(Ref<NickNamePage> page) {
     const std::string name = page->if_nickname->text();
-    page->canvasGroup->interactable = false;
+    page->canvas_group->interactable = false;
     const std::optional<Message> refusal = co_await Store(name);
     page->Close();
     if (!refusal) {

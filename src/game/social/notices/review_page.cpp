@@ -1,3 +1,4 @@
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/social/entry.h"
@@ -13,15 +14,14 @@ Routine RoutineReview() {
     const Future<std::string> requested;
     store.RequestReview([requested](std::string error) { requested.Set(std::move(error)); });
     if (const std::string error = co_await requested; !error.empty())
-        co_return LogWarning("RequestReviewFlow : {}", error);
+        co_return LogWarning("The review could not be requested: {}", error);
 
     const Future<std::string> launched;
     store.LaunchReview([launched](std::string error) { launched.Set(std::move(error)); });
     if (const std::string error = co_await launched; !error.empty())
-        co_return LogWarning("LaunchReviewFlow : {}", error);
+        co_return LogWarning("The review could not be shown: {}", error);
 
-    CurrentUser::main().set_review(true);
-    Save(PlayerTable::user_profile);
+    Commit({.apply = [] { CurrentUser::main().set_review(true); }});
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void PowerSavingPage::RefreshStage() {
     txt_stage->set_text(Format(
         "{0}  {1}  {2}  {3}", Phrase(Format("world/{0}/name", world)),
         Phrase(Format("chapter/{0}/name", stage->chapter_id)), Phrase("stage/num_stage", user.stage_number()),
-        Format("{0:00}/{1}", user.round(), AbilityAssistant::main().MAX_ROUND_IN_STAGE())));
+        Format("{0:00}/{1}", user.round(), AbilityAssistant::main().MaxRoundInStage())));
 }
 
 void PowerSavingPage::RefreshTimer() {

@@ -18,7 +18,7 @@ namespace {
 
 const RankingKind kKinds[] = {
     {RankingCategory::power, "power", Config::power_ranking_uuid,
-     [] { return static_cast<double>(AbilityAssistant::main().RANKING_POWER()); },
+     [] { return static_cast<double>(AbilityAssistant::main().RankingPower()); },
      &CurrentUser::power_ranking},
     {RankingCategory::stage, "stage", Config::stage_ranking_uuid,
      [] { return static_cast<double>(CurrentUser::main().real_stage()); }, &CurrentUser::stage_ranking},
@@ -61,10 +61,6 @@ std::string StageText(double score) {
 }
 
 }  // namespace
-
-std::span<const RankingKind> RankingKinds() {
-    return kKinds;
-}
 
 const RankingKind& KindOf(RankingCategory category) {
     return kKinds[static_cast<int>(category)];

@@ -21,7 +21,6 @@ struct RankingKind {
     RankingItem CurrentUser::* own;
 };
 
-std::span<const RankingKind> RankingKinds();
 const RankingKind& KindOf(RankingCategory category);
 
 // The extra text beside a score: costume, hero level, guild, tier and country, comma-separated. A part

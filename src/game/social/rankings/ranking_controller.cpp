@@ -31,7 +31,7 @@ Routine RankingController::RoutineFetch(RankingCategory category, int number) {
     // The badge over the hero says at once that ranks are being counted, and when they are back.
     if (reset != was_reset && AbilityAssistant::Exists()) {
         AbilityAssistant& abilities = AbilityAssistant::main();
-        abilities.power_ranked.Raise(CurrentUser::main().power_ranking.ranking, abilities.RANKING_POWER());
+        abilities.power_ranked.Raise(CurrentUser::main().power_ranking.ranking, abilities.RankingPower());
     }
     if (!reset) {
         if (const std::optional<Row> entry = co_await gateway.GetMyRanking(uuid)) {

@@ -31,7 +31,7 @@ private:
         }
         // An entry that the service has not placed yet, as the player's own before its first read.
         txt_ranking->set_text(item.ranking >= 1 ? Format("{0}", item.ranking) : "-");
-        img_profile->set_sprite(AtlasAssistant::GetThumnail(Format("CS_{0:00}", item.costume_id)));
+        img_profile->set_sprite(AtlasAssistant::GetThumbnail(Format("CS_{0:00}", item.costume_id)));
         txt_level->set_text(Format("Lv.{0} {1}", item.level, ""));
         txt_nickname->set_text(item.nickname);
         // The same flags as the profile's; none for a country that the game does not know.

@@ -76,7 +76,8 @@ Task<AccountState> FindAccount() {
     const BoundedAnswer renewed =
         co_await BoundedWait(gateway.Request(platform::calls::RefreshToken()), kFindOutSeconds);
     if (renewed.ok()) co_return AccountState::kept;
-    if (renewed.outcome == WaitOutcome::failed && renewed.response.status_code() == "410") {
+    if (renewed.outcome == WaitOutcome::failed &&
+        renewed.response.kind() == protocol::ErrorKind::session_gone) {
         co_return AccountState::gone;
     }
     co_return AccountState::unknown;
@@ -127,7 +128,7 @@ void InformationSettingController::Bind() {
     disposer += OnClick(btn_credit, [] { ShowMessage(CreditsMessage()); });
 }
 
-void InformationSettingController::RequriedLocalizationKeys() {
+void InformationSettingController::RequiredLocalizationKeys() {
     if (object().active()) Refresh();
 }
 

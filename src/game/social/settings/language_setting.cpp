@@ -37,7 +37,7 @@ void LanguageSettingController::SelectedLanguage(SystemLanguage language) {
     SetBlockColor(language);
     canvas_group->interactable = false;
     localization.LearnLanguage(language);
-    localization.RequriedLocalizationKeys();
+    localization.RequiredLocalizationKeys();
     ItemCounter::refresh.Raise();
     canvas_group->interactable = true;
 }

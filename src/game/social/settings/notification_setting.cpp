@@ -16,7 +16,7 @@ void TakeInput(ToggleMenu& toggle, bool interactable) {
 
 // Registers the device's token, or deletes it, by the option.
 void SendPushOption() {
-    Scene::main().Start(BackEndAssistant::main().RegistNotification());
+    Scene::main().Start(BackEndAssistant::main().RegisterNotification());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ public:
 
     // Run whenever the tab is shown, and after a guest has linked the account.
     void Refresh();
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
 private:
     void Bind() override;

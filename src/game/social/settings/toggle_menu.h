@@ -17,7 +17,7 @@ public:
         SetText(is_on());
     }
 
-    void RequriedLocalizationKeys() override { SetText(is_on()); }
+    void RequiredLocalizationKeys() override { SetText(is_on()); }
 
 private:
     Field<Text> txt_switch{this, "txt_switch"};

@@ -20,7 +20,7 @@ void MessagePage::Setup(const Message& message) {
     btn_ok->SetVisible(type != MessageButtons::CANCEL);
     btn_cancel->SetVisible(type != MessageButtons::OK);
     cancelable = message.kind == Message::Kind::notice;
-    btn_bgClose->set_interactable(cancelable);
+    btn_bg_close->set_interactable(cancelable);
     btn_close->SetVisible(cancelable);
 }
 

@@ -118,7 +118,7 @@ Message NotLoadedAdsMessage() {
     return message;
 }
 
-Message MailRecieveFailedMessage() {
+Message MailReceiveFailedMessage() {
     return Notice("ui/server/error", "UI/mail/get/failmsg");
 }
 

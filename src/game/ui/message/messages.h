@@ -75,7 +75,7 @@ Message WeaponAutoEquipMessage(int weapon_id);
 Message AccessoryAutoEquipMessage(int accessory_id);
 // Keeps the buttons of the dialog before it.
 Message NotLoadedAdsMessage();
-Message MailRecieveFailedMessage();
+Message MailReceiveFailedMessage();
 // The premium reward of a pass that has not been bought.
 Message StagePassInduceMessage();
 

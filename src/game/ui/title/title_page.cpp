@@ -51,7 +51,7 @@ void TitlePage::Close() {
 
 void TitlePage::SetServerName() {
     txt_server->set_text(Config::server_name());
-    txt_version->set_text(Format("v{0}.{1}", Project::version, Project::versionCode));
+    txt_version->set_text(Format("v{0}.{1}", Project::version, Project::kVersionCode));
 }
 
 void TitlePage::SetLoading(const std::string& text, std::optional<double> progress) {

@@ -9,7 +9,7 @@ const ComponentClass<VersionCheckPage> kClass;
 
 void VersionCheckPage::Bind() {
     disposer += OnClick(btn_update, [] {
-        Project::OpenURL(Project::internalAppLink());
+        Project::OpenURL(Project::InternalAppLink());
         Project::Quit();
     });
 }

@@ -185,7 +185,7 @@ void TutorialPage::OpenComplete() {
     controller().Setup(*this);
     // Only now, so that the tab switches that Setup makes are not taken for the player's.
     if (IsOpen())
-        listening_ = Project::onCompleteTutorial.Subscribe([this] {
+        listening_ = Project::on_complete_tutorial.Subscribe([this] {
             if (state() == State::Opened) controller().OnNext(*this);
         });
 }

@@ -39,7 +39,7 @@ void AmountSelector::OnCreate() {
 void AmountSelector::Choose(int amount) {
     current_ = amount;
     Show();
-    onValueChanged.Raise(current_);
+    on_value_changed.Raise(current_);
 }
 
 }  // namespace ember

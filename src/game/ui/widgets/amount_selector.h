@@ -8,14 +8,14 @@ namespace ember {
 // is at least one, else 0.
 class AmountSelector final : public Component {
 public:
-    // Starts at the most, without raising `onValueChanged`.
+    // Starts at the most, without raising `on_value_changed`.
     void Setup(int max, int step = 1);
     // A new most, after what the amount is taken from has changed: the amount stays between the least and the
-    // most, without raising `onValueChanged`.
+    // most, without raising `on_value_changed`.
     void Limit(int max);
     int current() const { return current_; }
 
-    Signal<int> onValueChanged;
+    Signal<int> on_value_changed;
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "game/core/util/coin_converter.h"
+#include "game/data/rows/reward_rows.h"
 #include "game/equipment/entry.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
@@ -13,13 +14,21 @@ const ComponentClass<ItemCounter> kClass;
 
 }  // namespace
 
+void ItemCounter::AnnounceGoods(ItemID item, double amount) {
+    // Each announcement is its own record: a listener may keep it.
+    const StageProbabilityDesign announced{
+        .reward_kind = RewardKind::goods, .link_goods_id = static_cast<int>(item), .count = Saturate(amount)};
+    get_item.Raise(announced);
+}
+
 std::string ItemCounter::Count(ItemID id) {
     const double amount = CurrentUser::main()[id];
     return Condition(id) ? CoinConverter::Convert(amount) : ToText(amount);
 }
 
 std::string ItemCounter::Count(ItemID id, double count) {
-    return Condition(id) ? CoinConverter::Convert(count) : ToText(Saturate<int64_t>(count));
+    // A currency without units shows what is asked or given to the last fraction, as the held amount does.
+    return Condition(id) ? CoinConverter::Convert(count) : ToText(count);
 }
 
 bool ItemCounter::Condition(ItemID id) {
@@ -30,13 +39,13 @@ bool ItemCounter::Condition(ItemID id) {
 }
 
 void ItemCounter::Refresh() {
-    if (Text* label = object().Get<Text>()) label->set_text(CurrentUser::Exists() ? Count(itemID) : "0");
+    if (Text* label = object().Get<Text>()) label->set_text(CurrentUser::Exists() ? Count(item_id) : "0");
 }
 
 void ItemCounter::OnLoad(const TemplateNode& node) {
     const auto item = EnumFromName<ItemID>(node.Require("item"));
     if (!item) node.Fail("names no item");
-    itemID = *item;
+    item_id = *item;
     icon_ = node.Text("icon");
 }
 
@@ -46,7 +55,7 @@ void ItemCounter::OnCreate() {
     Object* found = parent ? parent->Find(icon_) : nullptr;
     Button* button = found ? found->Get<Button>() : nullptr;
     if (!button) throw std::logic_error(object().Path() + " has no icon button " + icon_);
-    on_icon_ = button->clicked.Subscribe([this] { OpenItemPopUp(itemID); });
+    on_icon_ = button->clicked.Subscribe([this] { OpenItemPopUp(item_id); });
 }
 
 void ItemCounter::OnEnable() {

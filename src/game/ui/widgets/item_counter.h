@@ -25,6 +25,9 @@ public:
     static inline Signal<double> refresh_exp;
     // A drop was credited.
     static inline Signal<const StageProbabilityDesign&> get_item;
+    // Raises `get_item` for so much of a goods item. The notice counts in an int; the caller keeps the
+    // double.
+    static void AnnounceGoods(ItemID item, double amount);
     // Open fold-outs close, unless the pressed object (which may be none) is their own.
     static inline Signal<Object*> onfold;
     static inline Signal<> refresh_skill_time;
@@ -47,7 +50,7 @@ public:
 
     void Refresh();
 
-    ItemID itemID{};
+    ItemID item_id{};
 
 private:
     void OnLoad(const TemplateNode& node) override;

@@ -22,9 +22,9 @@ const std::map<std::string, std::string (*)()> kWords = {
     {"Total Rir Level", [] { return ToText(TotalLevel()); }},
     {"Curent Rir Level", [] { return ToText(CurrentUser::main().rir_level()); }},
     {"Content Rir Level", [] { return ToText(AbilityAssistant::main().content_level); }},
-    {"ProductName", []() -> std::string { return Project::productName; }},
+    {"ProductName", []() -> std::string { return Project::kProductName; }},
     {"ProductVersion", []() -> std::string { return Project::version; }},
-    {"ProductCompany", []() -> std::string { return Project::companyName; }},
+    {"ProductCompany", []() -> std::string { return Project::kCompanyName; }},
 };
 
 const TemplateAttribute kPhrase{"phrase", [](Object& object, const TemplateNode& node) {

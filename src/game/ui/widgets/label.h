@@ -24,7 +24,7 @@ public:
     static std::string GetItemWord(const std::string& key);
 
     void UpdateLabel();
-    void RequriedLocalizationKeys() override { UpdateLabel(); }
+    void RequiredLocalizationKeys() override { UpdateLabel(); }
 
     // A phrase key; without one, `text` is the base.
     std::string key;

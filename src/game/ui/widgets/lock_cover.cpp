@@ -16,12 +16,12 @@ void LockCover::OnLoad(const TemplateNode& node) {
     content_id_ = *content;
 }
 
-void LockCover::RequriedLocalizationKeys() {
+void LockCover::RequiredLocalizationKeys() {
     if (txt_lock) txt_lock->set_text(Phrase("content_lock/unlock_msg", UnlockCondition(content_id_)));
 }
 
 void LockCover::OnEnable() {
-    RequriedLocalizationKeys();
+    RequiredLocalizationKeys();
     gate_.emplace();
     // The tab bar's lock announces the opening and queues its tutorial; the cover only follows.
     gate_->Watch({.content = content_id_,

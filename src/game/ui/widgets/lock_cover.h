@@ -16,7 +16,7 @@ namespace ember {
 class LockCover final : public Component, public ILocalized {
 public:
     bool IsOpen() const { return gate_ && gate_->IsOpen(); }
-    void RequriedLocalizationKeys() override;
+    void RequiredLocalizationKeys() override;
 
 private:
     void OnLoad(const TemplateNode& node) override;

@@ -21,7 +21,7 @@ protected:
             EXPECT_TRUE(named.IsSuccess());
             CurrentUser::main().name = "Ash";
         }());
-        changes_ = chat().onChatStateChanged.Subscribe([this] { ++changed_; });
+        changes_ = chat().on_chat_state_changed.Subscribe([this] { ++changed_; });
     }
 
     static ChattingAssistant& chat() { return ChattingAssistant::main(); }
@@ -169,7 +169,7 @@ TEST_F(ChattingAssistantTest, ALateOrLostJoinHoldsNoFrame) {
 
     // A second change while the first join is late ends in the second channel alone.
     const auto other = std::ranges::find_if(chat().chatting_channels, [&](const ChatChannel& channel) {
-        return channel.indate != joined.indate && !channel.isFull();
+        return channel.indate != joined.indate && !channel.IsFull();
     });
     ASSERT_NE(other, chat().chatting_channels.end());
     line().Inject(Fault::delay, 0, 1, "chat/join");

@@ -125,7 +125,7 @@ TEST_F(ChattingPagesTest, EveryMessageDrawsItsSenderAndTextLiterally) {
 
     // A change of language reaches the rank beside each sender at once.
     LocalizationAssistant::main().LearnLanguage(SystemLanguage::Korean);
-    LocalizationAssistant::main().RequriedLocalizationKeys();
+    LocalizationAssistant::main().RequiredLocalizationKeys();
     EXPECT_EQ(Shown(*page.cells()[2], "txt_nickname"), Phrase("UI/Spec_up/info/rank", "-") + " Cy");
     EXPECT_EQ(Phrase("UI/Spec_up/info/rank", "-"), "-위");
 }

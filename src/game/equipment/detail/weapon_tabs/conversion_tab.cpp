@@ -22,7 +22,7 @@ constexpr double kEmptyOpacity = 0.35;
 }  // namespace
 
 void ConversionTab::OnCreate() {
-    clicks_ += amount->onValueChanged.Subscribe([this](int) { ShowAmount(); });
+    clicks_ += amount->on_value_changed.Subscribe([this](int) { ShowAmount(); });
     clicks_ += OnClick(btn_convert, [this] { OnClickConvert(); });
 }
 

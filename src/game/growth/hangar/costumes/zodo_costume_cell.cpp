@@ -14,32 +14,32 @@ namespace {
 // One mech costume: its picture, which opens it big, its name and level, its bonus, and the buttons that the
 // costume allows: buy it while it is not owned, then level it, and wear it while another is worn. Without the
 // whole mech the buttons stay, greyed, and there is no wearing.
-class ZodOCostumeCell final : public Cell<ZodOCostumeID> {
+class ZodoCostumeCell final : public Cell<ZodoCostumeID> {
     void Initialize() override {
         // Counters change while the tab is hidden too; a hidden row is drawn when it is shown again.
         subscriptions += ItemCounter::refresh.Subscribe([this] {
             if (object().active()) Redraw();
         });
         subscriptions +=
-            OnClick(btn_search, [this] { Context<ZodOCostumeController>().OnSearchClicked(item()); });
+            OnClick(btn_search, [this] { Context<ZodoCostumeController>().OnSearchClicked(item()); });
         subscriptions +=
-            OnClick(btn_equip, [this] { Bump(Context<ZodOCostumeController>().OnEquipClicked(item())); });
+            OnClick(btn_equip, [this] { Bump(Context<ZodoCostumeController>().OnEquipClicked(item())); });
         subscriptions += OnClick(
-            btn_purchase, [this] { Bump(Context<ZodOCostumeController>().OnPurchaseClicked(item())); });
+            btn_purchase, [this] { Bump(Context<ZodoCostumeController>().OnPurchaseClicked(item())); });
         subscriptions +=
-            OnClick(btn_levelup, [this] { Bump(Context<ZodOCostumeController>().OnLevelupClicked(item())); });
+            OnClick(btn_levelup, [this] { Bump(Context<ZodoCostumeController>().OnLevelupClicked(item())); });
     }
 
-    void UpdateContent(const ZodOCostumeID& id) override {
-        const ZodOCostumeItem& costume = CurrentUser::main()[id];
+    void UpdateContent(const ZodoCostumeID& id) override {
+        const ZodoCostumeItem& costume = CurrentUser::main()[id];
         const bool owned = costume.retention();
-        const bool usable = ZodOCostumesUsable();
+        const bool usable = ZodoCostumesUsable();
         const int level = costume.level();
 
         txt_name->set_text(level <= 0 ? costume.name() : Format("Lv.{0} {1}", level, costume.name()));
         img_bg_on->SetVisible(owned);
         img_bg_off->SetVisible(!owned);
-        const Sprite* picture = AtlasAssistant::GetThumnail(Format("zodo_{0:00}", static_cast<int>(id)));
+        const Sprite* picture = AtlasAssistant::GetThumbnail(Format("zodo_{0:00}", static_cast<int>(id)));
         img_icon_on->set_sprite(picture);
         img_icon_off->set_sprite(picture);
         img_icon_on->SetVisible(owned);
@@ -54,9 +54,9 @@ class ZodOCostumeCell final : public Cell<ZodOCostumeID> {
 
         btn_purchase->SetVisible(!owned);
         if (!owned) {
-            const Price price = ZodOCostumePurchasePrice(id);
+            const Price price = ZodoCostumePurchasePrice(id);
             price_purchase->Show(price.item, price.amount);
-            btn_purchase->set_interactable(CanBuyZodOCostume(id));
+            btn_purchase->set_interactable(CanBuyZodoCostume(id));
         }
 
         btn_levelup->SetVisible(owned);
@@ -65,11 +65,11 @@ class ZodOCostumeCell final : public Cell<ZodOCostumeID> {
             if (last) {
                 price_levelup->ShowText(Phrase("UI/weapon/popup/stat/btn_lvup_complete"));
             } else {
-                const Price price = ZodOCostumeLevelPrice(id);
+                const Price price = ZodoCostumeLevelPrice(id);
                 price_levelup->Show(price.item, price.amount);
             }
             txt_levelup->set_text(Phrase("ui/zodo/tab/stat") + (last ? " (MAX)" : " (+1)"));
-            btn_levelup->set_interactable(CanLevelUpZodOCostume(id));
+            btn_levelup->set_interactable(CanLevelUpZodoCostume(id));
         }
     }
 
@@ -95,7 +95,7 @@ class ZodOCostumeCell final : public Cell<ZodOCostumeID> {
     Field<ClipPlayer> clips{this, ""};
 };
 
-const ComponentClass<ZodOCostumeCell> kClass;
+const ComponentClass<ZodoCostumeCell> kClass;
 
 }  // namespace
 }  // namespace ember

@@ -14,51 +14,51 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOCostumeController> kClass;
+const ComponentClass<ZodoCostumeController> kClass;
 
-std::vector<ZodOCostumeID> AllCostumes() {
-    std::vector<ZodOCostumeID> all;
-    for (const auto& [id, name] : EnumNames(ZodOCostumeID{})) all.push_back(id);
+std::vector<ZodoCostumeID> AllCostumes() {
+    std::vector<ZodoCostumeID> all;
+    for (const auto& [id, name] : EnumNames(ZodoCostumeID{})) all.push_back(id);
     std::ranges::sort(all);
     return all;
 }
 
 }  // namespace
 
-void ZodOCostumeController::OnEnable() {
+void ZodoCostumeController::OnEnable() {
     // The cells redraw themselves; the note follows the parts.
     disposer += ItemCounter::refresh.Subscribe([this] { ShowLock(); });
     ShowLock();
     SetupScroll();
 }
 
-void ZodOCostumeController::SetupScroll() {
+void ZodoCostumeController::SetupScroll() {
     scroll->SetItems(AllCostumes());
     scroll->JumpTo(0);
 }
 
-void ZodOCostumeController::ShowLock() {
-    locked_note->SetActive(!ZodOCostumesUsable());
+void ZodoCostumeController::ShowLock() {
+    locked_note->SetActive(!ZodoCostumesUsable());
 }
 
-void ZodOCostumeController::OnSearchClicked(ZodOCostumeID id) {
-    const ZodOCostumeItem& costume = CurrentUser::main()[id];
-    ZodODescriptPage::Show({.thumbnail = Format("zodo_{0:00}", static_cast<int>(id)),
+void ZodoCostumeController::OnSearchClicked(ZodoCostumeID id) {
+    const ZodoCostumeItem& costume = CurrentUser::main()[id];
+    ZodoDescriptPage::Show({.thumbnail = Format("zodo_{0:00}", static_cast<int>(id)),
                             .owned = costume.retention(),
                             .name = costume.name(),
                             .wear = {}});
 }
 
-bool ZodOCostumeController::OnEquipClicked(ZodOCostumeID id) {
-    return WearZodOCostume(id);
+bool ZodoCostumeController::OnEquipClicked(ZodoCostumeID id) {
+    return WearZodoCostume(id);
 }
 
-bool ZodOCostumeController::OnPurchaseClicked(ZodOCostumeID id) {
-    return BuyZodOCostume(id);
+bool ZodoCostumeController::OnPurchaseClicked(ZodoCostumeID id) {
+    return BuyZodoCostume(id);
 }
 
-bool ZodOCostumeController::OnLevelupClicked(ZodOCostumeID id) {
-    return LevelUpZodOCostume(id);
+bool ZodoCostumeController::OnLevelupClicked(ZodoCostumeID id) {
+    return LevelUpZodoCostume(id);
 }
 
 }  // namespace ember

@@ -9,15 +9,15 @@ namespace ember {
 
 // The hangar's costume tab: the mech's six costumes, to look at, buy, wear and level. The list is drawn
 // afresh whenever the tab is shown.
-class ZodOCostumeController final : public GameComponent, public ILocalized {
+class ZodoCostumeController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { scroll->Refresh(); }
+    void RequiredLocalizationKeys() override { scroll->Refresh(); }
 
     // What the cells' buttons do. Each is true when something changed.
-    void OnSearchClicked(ZodOCostumeID id);
-    bool OnEquipClicked(ZodOCostumeID id);
-    bool OnPurchaseClicked(ZodOCostumeID id);
-    bool OnLevelupClicked(ZodOCostumeID id);
+    void OnSearchClicked(ZodoCostumeID id);
+    bool OnEquipClicked(ZodoCostumeID id);
+    bool OnPurchaseClicked(ZodoCostumeID id);
+    bool OnLevelupClicked(ZodoCostumeID id);
 
 private:
     void OnEnable() override;

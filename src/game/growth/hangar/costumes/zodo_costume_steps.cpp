@@ -7,6 +7,7 @@
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
 #include "game/items/row_lookup.h"
@@ -19,17 +20,17 @@
 namespace ember {
 namespace {
 
-ZodOCostumeItem& Costume(ZodOCostumeID id) {
+ZodoCostumeItem& Costume(ZodoCostumeID id) {
     return CurrentUser::main()[id];
 }
 
 // The costume's column as it will be at `level`. It is built before the payment, which saves it with the
 // price.
-RowUpdate RowAt(const ZodOCostumeItem& costume, int level) {
+RowUpdate RowAt(const ZodoCostumeItem& costume, int level) {
     return {PlayerTable::user_zodo, TableParam().Set(costume.key(), level)};
 }
 
-void Report(const std::string& event, ZodOCostumeID id, const Price& paid, LogParameters own) {
+void Report(const std::string& event, ZodoCostumeID id, const Price& paid, LogParameters own) {
     const int costume = static_cast<int>(id);
     Online::FALog(event, {{std::to_string(costume), 1}});
     own.insert(own.begin(), platform::AnalyticsParameter("costume_id", costume));
@@ -40,72 +41,70 @@ void Report(const std::string& event, ZodOCostumeID id, const Price& paid, LogPa
 
 }  // namespace
 
-bool ZodOCostumesUsable() {
+bool ZodoCostumesUsable() {
     return AbilityAssistant::main().zodo_unlock();
 }
 
-Price ZodOCostumePurchasePrice(ZodOCostumeID id) {
+Price ZodoCostumePurchasePrice(ZodoCostumeID id) {
     // A costume without its row is never given away.
-    const ZodOCostumeDesign* row = ExpectRow(ChartAssistant::main().zodo_costume, static_cast<int>(id));
+    const ZodoCostumeDesign* row = ExpectRow(ChartAssistant::main().zodo_costume, static_cast<int>(id));
     if (!row) return {ItemID::cash, kUnaffordable, [] {}};
     return PriceIn(row->purchase_id, row->purchase_count);
 }
 
-Price ZodOCostumeLevelPrice(ZodOCostumeID id) {
-    const ZodOCostumeItem& costume = Costume(id);
+Price ZodoCostumeLevelPrice(ZodoCostumeID id) {
+    const ZodoCostumeItem& costume = Costume(id);
     const int level = costume.level();
     const int next = std::min(level + 1, costume.costume_design().max_level);
     return PriceIn(ItemID::special_dungeon_02, costume.GetPrice(level, next));
 }
 
-bool CanBuyZodOCostume(ZodOCostumeID id) {
-    return ZodOCostumesUsable() && !Costume(id).retention() &&
-           ZodOCostumePurchasePrice(id).amount < kUnaffordable;
+bool CanBuyZodoCostume(ZodoCostumeID id) {
+    return ZodoCostumesUsable() && !Costume(id).retention() &&
+           ZodoCostumePurchasePrice(id).amount < kUnaffordable;
 }
 
-bool CanLevelUpZodOCostume(ZodOCostumeID id) {
-    const ZodOCostumeItem& costume = Costume(id);
-    return ZodOCostumesUsable() && costume.retention() && !costume.is_max_level();
+bool CanLevelUpZodoCostume(ZodoCostumeID id) {
+    const ZodoCostumeItem& costume = Costume(id);
+    return ZodoCostumesUsable() && costume.retention() && !costume.is_max_level();
 }
 
-bool CanWearZodOCostume(ZodOCostumeID id) {
-    return ZodOCostumesUsable() && Costume(id).retention() &&
+bool CanWearZodoCostume(ZodoCostumeID id) {
+    return ZodoCostumesUsable() && Costume(id).retention() &&
            CurrentUser::main().zodo_costume_id() != static_cast<int>(id);
 }
 
-bool BuyZodOCostume(ZodOCostumeID id) {
-    if (!CanBuyZodOCostume(id)) return false;
-    ZodOCostumeItem& costume = Costume(id);
-    const Price price = ZodOCostumePurchasePrice(id);
+bool BuyZodoCostume(ZodoCostumeID id) {
+    if (!CanBuyZodoCostume(id)) return false;
+    ZodoCostumeItem& costume = Costume(id);
+    const Price price = ZodoCostumePurchasePrice(id);
     if (!Spend({price}, [&] { costume.set_level(1); }, {RowAt(costume, 1)})) return false;
     // Bought is not worn: the player chooses that on the list.
     Report("zodo_costume", id, price, {});
     return true;
 }
 
-bool LevelUpZodOCostume(ZodOCostumeID id) {
-    if (!CanLevelUpZodOCostume(id)) return false;
-    ZodOCostumeItem& costume = Costume(id);
+bool LevelUpZodoCostume(ZodoCostumeID id) {
+    if (!CanLevelUpZodoCostume(id)) return false;
+    ZodoCostumeItem& costume = Costume(id);
     const int level = costume.level() + 1;
-    const Price price = ZodOCostumeLevelPrice(id);
+    const Price price = ZodoCostumeLevelPrice(id);
     if (!Spend({price}, [&] { costume.set_level(level); }, {RowAt(costume, level)})) return false;
     Report("zodo_costume_up", id, price, {{"costume_lv", level}});
     return true;
 }
 
-bool WearZodOCostume(ZodOCostumeID id) {
-    if (!CanWearZodOCostume(id)) return false;
+bool WearZodoCostume(ZodoCostumeID id) {
+    if (!CanWearZodoCostume(id)) return false;
     // The fight is taking one mech away and bringing the other: a new look now would be lost or doubled.
     IRule* rule = IRule::Current();
     if (rule && rule->swapping_zodo) return false;
-    CurrentUser::main().set_zodo_costume_id(static_cast<int>(id));
-    Save(PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id)));
-    AbilityAssistant& ability = AbilityAssistant::main();
-    ability.Refresh();
-    ItemCounter::refresh.Raise();
+    Commit({.apply = [id] { CurrentUser::main().set_zodo_costume_id(static_cast<int>(id)); },
+            .records = {{PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id))}}});
+    const AbilityAssistant& ability = AbilityAssistant::main();
     // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
     if (ability.is_zodo_combine) {
-        Project::onSwapZodo.Raise(true);
+        Project::on_swap_zodo.Raise(true);
     } else if (rule) {
         rule->DressParts();
     }

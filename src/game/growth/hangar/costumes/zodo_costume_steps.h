@@ -8,22 +8,22 @@
 namespace ember {
 
 // Whether the mech is whole, so that its costumes can be bought, levelled and worn.
-bool ZodOCostumesUsable();
+bool ZodoCostumesUsable();
 
 // In the item and amount of the costume's row; a shortage of gems offers an advertisement or the shop.
-Price ZodOCostumePurchasePrice(ZodOCostumeID id);
+Price ZodoCostumePurchasePrice(ZodoCostumeID id);
 // The next level's, in cogs; a shortage leads to the defence.
-Price ZodOCostumeLevelPrice(ZodOCostumeID id);
+Price ZodoCostumeLevelPrice(ZodoCostumeID id);
 
-bool CanBuyZodOCostume(ZodOCostumeID id);
-bool CanLevelUpZodOCostume(ZodOCostumeID id);
-bool CanWearZodOCostume(ZodOCostumeID id);
+bool CanBuyZodoCostume(ZodoCostumeID id);
+bool CanLevelUpZodoCostume(ZodoCostumeID id);
+bool CanWearZodoCostume(ZodoCostumeID id);
 
 // Each is false, with nothing changed, when its button would not be offered or the price is short; a short
 // price is answered as the price says.
-bool BuyZodOCostume(ZodOCostumeID id);
-bool LevelUpZodOCostume(ZodOCostumeID id);
+bool BuyZodoCostume(ZodoCostumeID id);
+bool LevelUpZodoCostume(ZodoCostumeID id);
 // Also false while the fight is swapping the mech. A mech that is fighting takes the new look at once.
-bool WearZodOCostume(ZodOCostumeID id);
+bool WearZodoCostume(ZodoCostumeID id);
 
 }  // namespace ember

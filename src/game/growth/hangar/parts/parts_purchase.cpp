@@ -13,7 +13,7 @@
 namespace ember {
 
 std::optional<Price> PartPrice(PartsID id) {
-    const ZodOPartsDesign* row = ChartAssistant::main().zodo_parts.Find(static_cast<int>(id));
+    const ZodoPartsDesign* row = ChartAssistant::main().zodo_parts.Find(static_cast<int>(id));
     if (!row) return std::nullopt;
     return PriceIn(row->purchase_id, row->purchase_count);
 }
@@ -24,7 +24,7 @@ bool BuyPart(PartsID id) {
     if (!price || user[id]) return false;
     if (!Spend({*price}, [&] { user.Set(id, true); }, {PlayerTable::user_zodo})) return false;
 
-    Project::onPurchasedParts.Raise(id);
+    Project::on_purchased_parts.Raise(id);
     if (user.OwnsEveryPart()) ItemCounter::refresh_zodo_indicator.Raise();
     const int part = static_cast<int>(id);
     Online::FALog("zodo_parts_unlock", {{std::to_string(part), 1}});

@@ -12,11 +12,11 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOPartsController> kClass;
+const ComponentClass<ZodoPartsController> kClass;
 
 }  // namespace
 
-void ZodOPartsController::OnEnable() {
+void ZodoPartsController::OnEnable() {
     for (const auto& [id, name] : EnumNames(PartsID{})) {
         disposer += OnClick(Bay(id).btn_buy, [this, id = id] { OnPurchase(id); });
     }
@@ -25,19 +25,19 @@ void ZodOPartsController::OnEnable() {
     RefreshRoom();
 }
 
-void ZodOPartsController::OnPurchase(PartsID id) {
+void ZodoPartsController::OnPurchase(PartsID id) {
     if (BuyPart(id)) RefreshRoom();
 }
 
-PartBay& ZodOPartsController::Bay(PartsID id) const {
+PartBay& ZodoPartsController::Bay(PartsID id) const {
     return *object().Find(NameOf(id))->Get<PartBay>();
 }
 
-void ZodOPartsController::Refresh() {
+void ZodoPartsController::Refresh() {
     for (const auto& [id, name] : EnumNames(PartsID{})) Bay(id).Show(id);
 }
 
-void ZodOPartsController::RefreshRoom() {
+void ZodoPartsController::RefreshRoom() {
     CurrentUser& user = CurrentUser::main();
     const bool whole = user.OwnsEveryPart();
     zodo->SetSprite(Format("zodo_{0:00}", user.zodo_costume_id()));
@@ -50,10 +50,10 @@ void ZodOPartsController::RefreshRoom() {
     }
 
     const AbilityAssistant& ability = AbilityAssistant::main();
-    txt_cooltime->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_COOLTIME()));
+    txt_cooltime->set_text(Phrase("parameter/3/kind_lvup", ability.RirZCoolTime()));
     txt_attack_rate->set_text(
-        Phrase("parameter/2/kind_lvup", static_cast<float>(ability.RIR_Z_ATTACK_PROBABILITY()) / 100));
-    txt_duration_time->set_text(Phrase("parameter/3/kind_lvup", ability.RIR_Z_DURATION_TIME()));
+        Phrase("parameter/2/kind_lvup", static_cast<float>(ability.RirZAttackProbability()) / 100));
+    txt_duration_time->set_text(Phrase("parameter/3/kind_lvup", ability.RirZDurationTime()));
     txt_damage->set_text(
         Phrase("parameter/2/kind_lvup", CoinConverter::Convert(ability.rir_z_parameter_damage / 100)));
 }

@@ -10,7 +10,7 @@ class PartBay;
 
 // The hangar's parts tab: the room where the mech stands, the four parts on their racks with their prices,
 // the parts already bought fitted to the mech, and the mech's four values.
-class ZodOPartsController final : public GameComponent {
+class ZodoPartsController final : public GameComponent {
 public:
     void OnPurchase(PartsID id);
 

@@ -14,31 +14,31 @@
 namespace ember {
 namespace {
 
-ZodOSkillItem& Stat(ZodOSkillID id) {
+ZodoSkillItem& Stat(ZodoSkillID id) {
     return CurrentUser::main()[id];
 }
 
-ZodOMaxupItem& Maxup() {
+ZodoMaxupItem& Maxup() {
     return *CurrentUser::main().zodo_maxup_item;
 }
 
 }  // namespace
 
-Price StatPrice(ZodOSkillID id) {
-    const ZodOSkillItem& stat = Stat(id);
+Price StatPrice(ZodoSkillID id) {
+    const ZodoSkillItem& stat = Stat(id);
     const int next = std::min(stat.level() + 1, stat.stat_design().max_level);
     return PriceIn(ItemID::special_dungeon_02, stat.GetPrice(stat.level(), next));
 }
 
-bool CanRaiseStat(ZodOSkillID id) {
-    const ZodOSkillItem& stat = Stat(id);
+bool CanRaiseStat(ZodoSkillID id) {
+    const ZodoSkillItem& stat = Stat(id);
     return AbilityAssistant::main().zodo_unlock() && stat.level() < Maxup().limit_level() &&
            stat.level() < stat.stat_design().max_level;
 }
 
-bool RaiseStat(ZodOSkillID id) {
+bool RaiseStat(ZodoSkillID id) {
     if (!CanRaiseStat(id)) return false;
-    ZodOSkillItem& stat = Stat(id);
+    ZodoSkillItem& stat = Stat(id);
     const Price price = StatPrice(id);
     if (!Spend({price}, [&] { stat.set_level(stat.level() + 1); }, {PlayerTable::user_zodo})) return false;
 
@@ -57,15 +57,15 @@ Price LimitBreakPrice() {
 }
 
 bool CanLimitBreak() {
-    const ZodOMaxupItem& maxup = Maxup();
+    const ZodoMaxupItem& maxup = Maxup();
     if (maxup.is_complete()) return false;
-    const ZodOMaxUpDesign& row = maxup.design();
+    const ZodoMaxUpDesign& row = maxup.design();
     return row.id > 0 && Stat(row.unlock_stat_id).level() >= row.unlock_stat_count;
 }
 
 bool LimitBreak() {
     if (!CanLimitBreak()) return false;
-    ZodOMaxupItem& maxup = Maxup();
+    ZodoMaxupItem& maxup = Maxup();
     const Price price = LimitBreakPrice();
     if (!Spend({price}, [&] { maxup.set_level(maxup.level() + 1); }, {PlayerTable::user_zodo})) return false;
 

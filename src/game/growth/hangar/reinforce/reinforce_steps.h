@@ -7,11 +7,11 @@
 namespace ember {
 
 // The next level of the stat, held to its last level.
-Price StatPrice(ZodOSkillID id);
+Price StatPrice(ZodoSkillID id);
 // Every part is owned, and the stat is below both its last level and the cap of the limit-break.
-bool CanRaiseStat(ZodOSkillID id);
+bool CanRaiseStat(ZodoSkillID id);
 // False, with nothing changed, when it cannot be raised or the cogs are short.
-bool RaiseStat(ZodOSkillID id);
+bool RaiseStat(ZodoSkillID id);
 
 // The gems that the next limit-break costs.
 Price LimitBreakPrice();

@@ -10,19 +10,19 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOMaxupController> kClass;
+const ComponentClass<ZodoMaxupController> kClass;
 
 }  // namespace
 
-void ZodOMaxupController::OnEnable() {
+void ZodoMaxupController::OnEnable() {
     disposer += OnClick(btn_maxup, [this] { OnClickLevelup(); });
     disposer += ItemCounter::refresh.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
-void ZodOMaxupController::Refresh() {
+void ZodoMaxupController::Refresh() {
     CurrentUser& user = CurrentUser::main();
-    const ZodOMaxupItem& maxup = *user.zodo_maxup_item;
+    const ZodoMaxupItem& maxup = *user.zodo_maxup_item;
     const bool done = maxup.is_complete();
     complete->SetActive(done);
     txt_title->set_text(Phrase("ui/zodo/upgrade/maxup_title", maxup.level()));
@@ -31,7 +31,7 @@ void ZodOMaxupController::Refresh() {
         txt_descript->set_text(Phrase("ui/zodo/upgrade/complete_btn"));
         return;
     }
-    const ZodOMaxUpDesign& row = maxup.design();
+    const ZodoMaxUpDesign& row = maxup.design();
     txt_descript->set_text(
         Phrase("ui/zodo/upgrade/maxup_msg", user[row.unlock_stat_id].name(), row.unlock_stat_count));
     const Price cost = LimitBreakPrice();
@@ -39,7 +39,7 @@ void ZodOMaxupController::Refresh() {
     btn_maxup->set_interactable(CanLimitBreak());
 }
 
-void ZodOMaxupController::OnClickLevelup() {
+void ZodoMaxupController::OnClickLevelup() {
     // The stat rows redraw with the counters, under the new cap.
     if (LimitBreak()) clips->Play("bump");
 }

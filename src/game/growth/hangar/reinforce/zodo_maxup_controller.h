@@ -9,9 +9,9 @@ namespace ember {
 
 // The mech's limit-break: which stat must reach which level first, and the price in gems. Once every limit
 // is broken the panel says so and its button is gone.
-class ZodOMaxupController final : public GameComponent, public ILocalized {
+class ZodoMaxupController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { Refresh(); }
+    void RequiredLocalizationKeys() override { Refresh(); }
     void OnClickLevelup();
 
 private:

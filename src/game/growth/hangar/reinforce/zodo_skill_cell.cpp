@@ -13,21 +13,21 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOSkillCell> kClass;
+const ComponentClass<ZodoSkillCell> kClass;
 
 }  // namespace
 
-void ZodOSkillCell::Initialize() {
+void ZodoSkillCell::Initialize() {
     subscriptions += OnClick(btn_purchase->self, [this] { OnPurchase(); });
     // Every change of the coins or the cap may change this row, shown or not; the subscription ends with the
     // row.
     subscriptions += ItemCounter::refresh.Subscribe([this] { Redraw(); });
 }
 
-void ZodOSkillCell::UpdateContent(const ZodOSkillID& id) {
+void ZodoSkillCell::UpdateContent(const ZodoSkillID& id) {
     CurrentUser& user = CurrentUser::main();
-    const ZodOSkillItem& stat = user[id];
-    const ZodOMaxupItem& maxup = *user.zodo_maxup_item;
+    const ZodoSkillItem& stat = user[id];
+    const ZodoMaxupItem& maxup = *user.zodo_maxup_item;
     const int level = stat.level();
     const int last = stat.stat_design().max_level;
     const int cap = maxup.limit_level();
@@ -56,7 +56,7 @@ void ZodOSkillCell::UpdateContent(const ZodOSkillID& id) {
         txt_cover->set_text(Phrase("UI/weapon/popup/stat/btn_lvup_complete"));
     } else if (capped) {
         txt_cover->set_text(
-            Phrase("ui/zodo/upgrade/lv_lock", std::min(maxup.level() + 1, ZodOMaxupItem::max_level())));
+            Phrase("ui/zodo/upgrade/lv_lock", std::min(maxup.level() + 1, ZodoMaxupItem::max_level())));
     }
 
     unlock->SetActive(!stat.unlock());
@@ -66,7 +66,7 @@ void ZodOSkillCell::UpdateContent(const ZodOSkillID& id) {
     }
 }
 
-void ZodOSkillCell::OnPurchase() {
+void ZodoSkillCell::OnPurchase() {
     if (RaiseStat(item())) clips->Play("bump");
 }
 

@@ -9,10 +9,10 @@ namespace ember {
 // One of the mech's stats: its level and bonus, and the +1 with its price in cogs. A cover names the part
 // that the stat waits for, and another on the button the limit-break that lifts its cap. Rows are reused as
 // the list scrolls, so all of it is drawn from the stat at every redraw, also while the row is hidden.
-class ZodOSkillCell final : public Cell<ZodOSkillID> {
+class ZodoSkillCell final : public Cell<ZodoSkillID> {
 private:
     void Initialize() override;
-    void UpdateContent(const ZodOSkillID& id) override;
+    void UpdateContent(const ZodoSkillID& id) override;
     void OnPurchase();
 
     Field<Text> txt_name{this, "txt_name"};

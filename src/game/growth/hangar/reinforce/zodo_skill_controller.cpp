@@ -9,13 +9,13 @@
 namespace ember {
 namespace {
 
-const ComponentClass<ZodOSkillController> kClass;
+const ComponentClass<ZodoSkillController> kClass;
 
 }  // namespace
 
-void ZodOSkillController::OnEnable() {
-    std::vector<ZodOSkillID> stats;
-    for (const auto& [id, name] : EnumNames(ZodOSkillID{})) stats.push_back(id);
+void ZodoSkillController::OnEnable() {
+    std::vector<ZodoSkillID> stats;
+    for (const auto& [id, name] : EnumNames(ZodoSkillID{})) stats.push_back(id);
     scroll->SetItems(std::move(stats));
     scroll->JumpTo(0, 0);
 }

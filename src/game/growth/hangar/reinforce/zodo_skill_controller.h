@@ -8,9 +8,9 @@ namespace ember {
 
 // The hangar's reinforce tab: the mech's seven stats, rebuilt each time the tab is shown, under the
 // limit-break panel.
-class ZodOSkillController final : public GameComponent, public ILocalized {
+class ZodoSkillController final : public GameComponent, public ILocalized {
 public:
-    void RequriedLocalizationKeys() override { scroll->Refresh(); }
+    void RequiredLocalizationKeys() override { scroll->Refresh(); }
 
 private:
     void OnEnable() override;

@@ -1,0 +1,45 @@
+// The one way to change the player. A change says what it costs, what it gives and what else it does;
+// Commit checks the price, then applies all of it or none of it, saves the tables it touched in one write
+// (which the gateway resends until the service confirms it) and refreshes the abilities and the counters
+// once:
+//
+//     if (!Commit({.prices = {{ItemID::game_money, price}}, .apply = [&] { user.set_rir_level(level + 1);
+//     }}))
+//         return;
+//     ...sounds, quests and analytics...
+//
+// Spend, GrantAndSave and ClaimRewards are short names for the common kinds.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/routine/future.h"
+#include "game/items/economy/reward_item.h"
+#include "game/items/economy/spending.h"
+
+namespace ember {
+
+struct Change {
+    // Taken first, in order; the first that cannot be paid refuses the change.
+    std::vector<Price> prices;
+    // Whatever else the change does to the player, once the price is taken.
+    std::function<void()> apply;
+    // Credited after `apply`, which may have readied them (a costume's levels, say).
+    Rewards goods;
+    // Rows that the player does not queue on its own (a claimed quest, a removed mail), with their columns as
+    // they are after the change. The tables whose queued columns the change alters are saved with them.
+    std::vector<RowUpdate> records;
+    // For such rows when their columns are known only once they have changed: it changes them and gives
+    // them, after `apply`.
+    std::function<std::vector<RowUpdate>()> record;
+    // The receipts, mail and coupon grants that the change pays out.
+    platform::Redemptions paid;
+};
+
+// None, with nothing changed, when the price cannot be paid or a table cannot be saved yet. Otherwise the
+// change has been made, and the future says whether its first write was confirmed; it need not be awaited.
+std::optional<Future<bool>> Commit(Change change);
+
+}  // namespace ember

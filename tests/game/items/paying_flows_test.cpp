@@ -1,0 +1,408 @@
+// Every flow in which the player pays, swept for faults: the price and what it bought are stored together or
+// not at all, and nothing is paid twice.
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+#include "base/text.h"
+#include "game/core/project.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/equipment/alloy/alloy.h"
+#include "game/equipment/boxes/box_opening.h"
+#include "game/equipment/exchange/exchange_pools.h"
+#include "game/equipment/gear.h"
+#include "game/equipment/mastery.h"
+#include "game/equipment/mastery/mastery_grade_up.h"
+#include "game/equipment/merge_all/merge_all.h"
+#include "game/gacha/gacha_controller.h"
+#include "game/gacha/gacha_request.h"
+#include "game/growth/arts/art_draw.h"
+#include "game/growth/contest/contest_draw.h"
+#include "game/growth/core/core_steps.h"
+#include "game/growth/costumes/costume_steps.h"
+#include "game/growth/hangar/costumes/zodo_costume_steps.h"
+#include "game/growth/hangar/parts/parts_purchase.h"
+#include "game/growth/hero/hero_levels.h"
+#include "game/growth/skills/skill_steps.h"
+#include "game/growth/tier/tier_grade.h"
+#include "game/growth/workouts/workout_purchase.h"
+#include "game/items/ability_assistant.h"
+#include "game/items/accessory_item.h"
+#include "game/items/art_item.h"
+#include "game/items/contest_item.h"
+#include "game/items/costume_item.h"
+#include "game/items/gacha_item.h"
+#include "game/items/growth_item.h"
+#include "game/items/shop_item.h"
+#include "game/items/skill_item.h"
+#include "game/items/tier_items.h"
+#include "game/items/weapon_item.h"
+#include "game/items/workout_item.h"
+#include "game/items/zodo_items.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+#include "game/shop/products/buying.h"
+#include "game/shop/products/product.h"
+#include "game/shop/wheel/spin_wheel.h"
+#include "tests/game/support/fault_sweep.h"
+
+namespace ember {
+namespace {
+
+CurrentUser& user() {
+    return CurrentUser::main();
+}
+
+// Every number in a stored column, in order: "12" gives {12}, "\"1,2,0\"" gives {1, 2, 0}, a missing column
+// nothing.
+std::vector<double> Figures(const TestService& service, PlayerTable table, const std::string& column) {
+    const std::string json = service.Stored(table, column);
+    std::vector<double> figures;
+    static const std::regex kNumber(R"(-?[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?)");
+    for (auto match = std::sregex_iterator(json.begin(), json.end(), kNumber);
+         match != std::sregex_iterator(); ++match)
+        figures.push_back(std::stod(match->str()));
+    return figures;
+}
+
+std::string Goods(ItemID id) {
+    return Format("i_{0}", static_cast<int>(id));
+}
+
+// One number of a stored column: the whole of a number, or one field of a text such as "1,5".
+struct Column {
+    PlayerTable table;
+    std::string name;
+    std::size_t field = 0;
+};
+
+// 0 for a column that is missing.
+double Field(const TestService& service, const Column& column) {
+    const std::vector<double> figures = Figures(service, column.table, column.name);
+    return column.field < figures.size() ? figures[column.field] : 0;
+}
+
+std::function<std::vector<double>(const TestService&)> Columns(std::vector<Column> columns) {
+    return [columns](const TestService& service) {
+        std::vector<double> all;
+        for (const Column& column : columns) all.push_back(Field(service, column));
+        return all;
+    };
+}
+
+// The price, and how much of the prizes is stored: for a flow whose winnings are drawn.
+std::function<std::vector<double>(const TestService&)> PriceAndPrizes(ItemID price,
+                                                                      std::vector<ItemID> prizes) {
+    return [price, prizes](const TestService& service) {
+        double won = 0;
+        for (const ItemID prize : prizes) won += Field(service, {PlayerTable::user_inventory, Goods(prize)});
+        return std::vector{Field(service, {PlayerTable::user_inventory, Goods(price)}), won > 0 ? 1.0 : 0.0};
+    };
+}
+
+std::vector<ItemID> WheelPrizes() {
+    std::vector<ItemID> prizes;
+    for (const SpinWheelDesign& slice : WheelSlices()) prizes.push_back(slice.item_id);
+    return prizes;
+}
+
+std::vector<ItemID> ExchangePrizes() {
+    std::vector<ItemID> prizes;
+    for (const ExchangeListDesign& prize : PrizesOf(PermanentPool()->id)) prizes.push_back(prize.goods_id);
+    return prizes;
+}
+
+// Every weapon held once, so that a pass that wins weapons always ends with the same number of copies.
+void HoldEveryWeaponOnce() {
+    for (const WeaponDesign& row : ChartAssistant::main().weapon) user()[row.id].set_real_count(1);
+}
+
+double StoredCopies(const TestService& service) {
+    const nlohmann::json weapons =
+        nlohmann::json::parse(service.Operator().ReadRow(service.Operator().LastPlayer(), "user_weapon"));
+    double copies = 0;
+    for (const auto& [name, value] : weapons.items()) {
+        if (name.starts_with("wp_") && value.is_string())
+            copies += std::stod(Split(value.get<std::string>(), ',').at(1));
+    }
+    return copies;
+}
+
+const GachaTrack& WeaponTrack() {
+    return GachaTrack::Of(GachaCategory::weapon);
+}
+
+constexpr int kTicketProduct = 404;
+constexpr ItemID kBox = ItemID::box_101;
+const Gear kFirstRing{GearSlot::ring, 3001001};
+const Gear kSecondRing{GearSlot::ring, 3001002};
+
+constexpr WorkoutID kSlowestWorkout = WorkoutID::wo_30;
+// Bought with gems.
+constexpr CostumeID kCostume = CostumeID::cs_02;
+constexpr ZodoCostumeID kMechCostume = ZodoCostumeID::cs_02;
+
+std::vector<PayingFlow> Flows() {
+    using enum PlayerTable;
+    return {
+        {.name = "hero_levels",
+         .prepare =
+             [] {
+                 user().set_rir_level(1);
+                 user().Set(ItemID::game_money, HeroLevelsPrice(10).amount);
+             },
+         .pay = [] { EXPECT_TRUE(BuyHeroLevels(10)); },
+         .stored = Columns({{user_inventory, Goods(ItemID::game_money)}, {user_profile, "rir_level"}})},
+        {.name = "core",
+         .prepare =
+             [] {
+                 user().set_core_level(0);
+                 user().set_core_maxup_level(0);
+                 user().Set(ItemID::special_dungeon_01, 1e9);
+                 user().Set(ItemID::special_dungeon_02, 1e9);
+             },
+         .pay = [] { EXPECT_TRUE(BuyCoreStep(OfferedCoreStep())); },
+         .stored = Columns({{user_inventory, Goods(ItemID::special_dungeon_01)},
+                            {user_inventory, Goods(ItemID::special_dungeon_02)},
+                            {user_profile, "core_level"},
+                            {user_profile, "core_maxup_level"}})},
+        {.name = "skills",
+         .prepare =
+             [] {
+                 user()[SkillID::skill_damage].set_level(1);
+                 user().Set(ItemID::special_dungeon_01, 1e9);
+             },
+         .pay = [] { EXPECT_TRUE(BuySkillLevels(SkillID::skill_damage, 10)); },
+         .stored =
+             Columns({{user_inventory, Goods(ItemID::special_dungeon_01)}, {user_skill, "skill_damage"}})},
+        {.name = "tiers",
+         .prepare =
+             [] {
+                 user().tier->set_grade(0);
+                 const TierupDesign& next = ChartAssistant::main().tierup.At(1);
+                 user().set_real_stage(next.condition_stage);
+                 const int abilities = static_cast<int>(user().tier_ability.size());
+                 for (TierupAbilityItem& ability : user().tier_ability)
+                     ability.set_level((next.condition_level + abilities - 1) / abilities);
+                 user().Set(ItemID::medal, 1e6);
+                 Save(user_tier, TableParam().Set("grade", 0));
+             },
+         .pay = [] { EXPECT_TRUE(RaiseTierGrade(1)); },
+         .stored = Columns({{user_inventory, Goods(ItemID::medal)}, {user_tier, "grade"}})},
+        {.name = "workouts",
+         .prepare =
+             [] {
+                 WorkoutItem& workout = user()[kSlowestWorkout];
+                 workout.set_level(1);
+                 workout.schedule.elapsed_time = 0;
+                 workout.PlaySchedule();
+                 user().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
+                 Save(user_workout, workout.param());
+             },
+         .pay = [] { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(ItemID::game_money)},
+                                 {user_workout, user()[kSlowestWorkout].key()}})(service);
+             }},
+        {.name = "costumes",
+         .prepare =
+             [] {
+                 const CostumeID id = kCostume;
+                 CostumeItem& costume = user()[id];
+                 costume.set_level(0);
+                 const Price price = CostumePurchasePrice(id);
+                 user().Set(price.item, price.amount);
+                 Save(user_costume, TableParam().Set(costume.key(), 0));
+             },
+         .pay = [] { EXPECT_TRUE(BuyCostume(kCostume)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(CostumePurchasePrice(kCostume).item)},
+                                 {user_costume, user()[kCostume].key()}})(service);
+             }},
+        {.name = "hangar",
+         .prepare =
+             [] {
+                 user().Set(PartsID::parts_head, false);
+                 const Price price = *PartPrice(PartsID::parts_head);
+                 user().Set(price.item, price.amount);
+             },
+         .pay = [] { EXPECT_TRUE(BuyPart(PartsID::parts_head)); },
+         .stored =
+             [](const TestService& service) {
+                 const ItemID price = PartPrice(PartsID::parts_head)->item;
+                 return Columns({{user_inventory, Goods(price)}, {user_zodo, "parts_head"}})(service);
+             }},
+        {.name = "arts",
+         .prepare =
+             [] {
+                 TableParam levels;
+                 for (ArtItem& held : user().art_inventory) {
+                     held.set_level(0);
+                     levels.Set(held.key(), 0);
+                 }
+                 user().Set(ItemID::cash, ArtDrawPrice(ArtCategory::art, 10).amount);
+                 Save(user_art, levels);
+             },
+         .pay = [] { EXPECT_FALSE(DrawArts(ArtCategory::art, 10).empty()); },
+         .stored =
+             [](const TestService& service) {
+                 std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::cash)})};
+                 double levels = 0;
+                 for (const ArtItem& held : user().art_inventory) {
+                     for (const double level : Figures(service, user_art, held.key())) levels += level;
+                 }
+                 figures.push_back(levels);
+                 return figures;
+             }},
+        {.name = "contests",
+         .prepare =
+             [] {
+                 user().tier->set_grade(TierupItem::max_grade());
+                 ContestItem& contest = *user().contests.begin();
+                 contest.Reset();
+                 user().Set(ItemID::medal, ContestPrice(contest).amount);
+                 Save(user_contest, contest.Serialize());
+             },
+         .pay = [] { EXPECT_TRUE(DrawContest(*user().contests.begin(), false)); },
+         .stored =
+             [](const TestService& service) {
+                 std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::medal)})};
+                 const std::vector<double> slots =
+                     Figures(service, user_contest, user().contests.begin()->key());
+                 figures.push_back(
+                     std::ranges::count_if(slots, [](double slot) { return slot > 0; }) > 0 ? 1 : 0);
+                 return figures;
+             }},
+        {.name = "summons",
+         .prepare =
+             [] {
+                 HoldEveryWeaponOnce();
+                 GachaItem& track = WeaponTrack().item();
+                 track.set_exp(0);
+                 user().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
+                 Save(user_gacha, std::exchange(track.param, {}));
+             },
+         .pay = [] { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
+         .stored =
+             [](const TestService& service) {
+                 std::vector<double> figures =
+                     Columns({{user_inventory, Goods(ItemID::cash)}, {user_gacha, "exp"}})(service);
+                 figures.push_back(StoredCopies(service));
+                 return figures;
+             }},
+        {.name = "shop",
+         .prepare =
+             [] {
+                 user().Set(ItemID::cash, 1000);
+                 user().Set(ItemID::special_dungeon_ticket, 0);
+                 if (ShopItem* item = FindShopItem(kTicketProduct)) item->purchased_count = 0;
+                 Save(user_shop, FindShopItem(kTicketProduct)->param());
+             },
+         .pay = [] { BuyWithGoods(kTicketProduct); },
+         .stored = Columns({{user_inventory, Goods(ItemID::cash)},
+                            {user_inventory, Goods(ItemID::special_dungeon_ticket)},
+                            {user_shop, Format("s_{0}", kTicketProduct)}})},
+        {.name = "boxes",
+         .prepare =
+             [] {
+                 HoldEveryWeaponOnce();
+                 user().Set(kBox, 1);
+             },
+         .pay = [] { EXPECT_TRUE(OpenBoxes({kBox}, BoxOpenType::One)); },
+         .stored =
+             [](const TestService& service) {
+                 std::vector<double> figures{Field(service, {user_inventory, Goods(kBox)})};
+                 figures.push_back(StoredCopies(service));
+                 return figures;
+             }},
+        {.name = "alloy",
+         .prepare =
+             [] {
+                 const MaxupItemDesign& row = *AlloyRow(ItemID::maxup_01);
+                 user().Set(ItemID::maxup_01, row.need_count);
+                 user().Set(ItemID::maxup_02, 0);
+                 user().Set(ItemID::weapon_upgrade, AlloyPrice(row, 1));
+             },
+         .pay = [] { EXPECT_TRUE(Mix(ItemID::maxup_01, 1, 0)); },
+         .stored = Columns({{user_inventory, Goods(ItemID::maxup_01)},
+                            {user_inventory, Goods(ItemID::maxup_02)},
+                            {user_inventory, Goods(ItemID::weapon_upgrade)}})},
+        {.name = "merges",
+         .prepare =
+             [] {
+                 kFirstRing.item().set_real_count(1 + kFirstRing.mix_count());
+                 // Held, since a record without copies is not saved.
+                 kSecondRing.item().set_real_count(1);
+             },
+         .pay = [] { EXPECT_FALSE(MergeAll(MergeKind::rings, 1).empty()); },
+         .stored = Columns({{user_accessory, "r_3001001", 1}, {user_accessory, "r_3001002", 1}})},
+        {.name = "mastery",
+         .prepare =
+             [] {
+                 user().set_weapon_grade(1);
+                 const WeaponProficiencyDesign& next = ChartAssistant::main().weapon_proficiency.At(2);
+                 WeaponItem& sword = user()[1101];
+                 sword.set_real_count(1);
+                 sword.set_level(1);
+                 sword.set_level(1 + next.wp_exp - Mastery::Of(Mastery::Kind::weapon).exp);
+                 user().Set(ItemID::weapon_upgrade, next.goods_count);
+             },
+         .pay = [] { EXPECT_TRUE(GradeUp(Mastery::Kind::weapon)); },
+         .stored = Columns({{user_inventory, Goods(ItemID::weapon_upgrade)}, {user_weapon, "grade"}})},
+        {.name = "hangar_costumes",
+         .prepare =
+             [] {
+                 const ContentLockDesign& lock = ChartAssistant::main().content_lock.At(ContentID::zodo);
+                 user().set_real_stage(static_cast<int>(lock.lock_value));
+                 for (const auto& [part, name] : EnumNames(PartsID{})) user().Set(part, true);
+                 user()[kMechCostume].set_level(0);
+                 user().set_zodo_costume_id(1);
+                 const Price price = ZodoCostumePurchasePrice(kMechCostume);
+                 user().Set(price.item, price.amount);
+                 Save(user_zodo, TableParam().Set(user()[kMechCostume].key(), 0));
+                 AbilityAssistant::main().Refresh();
+             },
+         .pay = [] { EXPECT_TRUE(BuyZodoCostume(kMechCostume)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(ZodoCostumePurchasePrice(kMechCostume).item)},
+                                 {user_zodo, user()[kMechCostume].key()}})(service);
+             }},
+        {.name = "wheel",
+         .prepare =
+             [] {
+                 for (const ItemID prize : WheelPrizes()) user().Set(prize, 0);
+                 user().Set(ItemID::spin, 1);
+             },
+         .pay = [] { EXPECT_TRUE(SpinOnce()); },
+         .stored =
+             [](const TestService& service) { return PriceAndPrizes(ItemID::spin, WheelPrizes())(service); }},
+        {.name = "exchange",
+         .prepare =
+             [] {
+                 for (const ItemID prize : ExchangePrizes()) user().Set(prize, 0);
+                 const ExchangeDesign& pool = *PermanentPool();
+                 user().Set(pool.goods_id, ExchangePrice(pool, 1));
+             },
+         .pay = [] { EXPECT_TRUE(Exchange(*PermanentPool(), 1, false)); },
+         .stored =
+             [](const TestService& service) {
+                 return PriceAndPrizes(PermanentPool()->goods_id, ExchangePrizes())(service);
+             }},
+    };
+}
+
+class PayingFlows : public FaultSweep, public testing::WithParamInterface<int> {};
+
+TEST_P(PayingFlows, ThePriceAndTheGoodsAreStoredTogetherOrNotAtAllAndNeverTwice) {
+    Sweep(Flows().at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, PayingFlows, testing::Range(0, static_cast<int>(Flows().size())),
+                         [](const testing::TestParamInfo<int>& flow) { return Flows().at(flow.param).name; });
+
+}  // namespace
+}  // namespace ember

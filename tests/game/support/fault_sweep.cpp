@@ -1,0 +1,93 @@
+#include "tests/game/support/fault_sweep.h"
+
+#include "base/format.h"
+#include "game/server/back_end_assistant.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+
+namespace ember {
+namespace {
+
+// Longer than the gateway's pause between two resends, and than a delayed request's lateness.
+constexpr double kLongestSettle = 60;
+// Long enough for a flow that asks the service before it pays, such as a draw.
+constexpr double kPassSeconds = 3;
+
+std::vector<PlayerTable> AllTables() {
+    std::vector<PlayerTable> tables;
+    for (const auto& [table, name] : EnumNames(PlayerTable{})) tables.push_back(table);
+    return tables;
+}
+
+}  // namespace
+
+void FaultSweep::Settle() {
+    for (double waited = 0; waited < kLongestSettle && BackEndAssistant::main().HasUnconfirmedChanges();
+         waited += 1)
+        Skip(1);
+    EXPECT_FALSE(BackEndAssistant::main().HasUnconfirmedChanges()) << "the service never confirmed";
+}
+
+std::vector<double> FaultSweep::Ready(const PayingFlow& flow) {
+    UIAssistant::main().CloseAll();
+    flow.prepare();
+    std::vector<RowUpdate> everything;
+    for (const PlayerTable table : AllTables()) {
+        if (BackEndAssistant::main().indates.contains(table)) everything.emplace_back(table);
+    }
+    Save(std::move(everything));
+    Settle();
+    return flow.stored(*this);
+}
+
+void FaultSweep::Sweep(const PayingFlow& flow) {
+    SCOPED_TRACE(flow.name);
+    const std::vector<double> first = Ready(flow);
+    const int sent_before = line().sent();
+    flow.pay();
+    Skip(kPassSeconds);
+    Settle();
+    const int requests = line().sent() - sent_before;
+    const std::vector<double> paid = flow.stored(*this);
+    ASSERT_EQ(paid.size(), first.size());
+    ASSERT_NE(paid, first) << "the flow stored nothing when nothing failed";
+    ASSERT_GT(requests, 0);
+    // What one pass changes. A pass may start from more than the first did (copies won before, say), and ends
+    // with exactly one pass more or nothing more.
+    std::vector<double> pass(first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) pass[i] = paid[i] - first[i];
+
+    const auto expect_whole = [&](const std::vector<double>& before, const std::string& when) {
+        std::vector<double> after = before;
+        for (std::size_t i = 0; i < after.size(); ++i) after[i] += pass[i];
+        const std::vector<double> now = flow.stored(*this);
+        EXPECT_TRUE(now == before || now == after)
+            << when << ": " << testing::PrintToString(now) << " is neither the state before the pass, "
+            << testing::PrintToString(before) << ", nor the one after it, " << testing::PrintToString(after);
+    };
+    for (const Fault fault : kEveryFault) {
+        for (int spoilt = 0; spoilt < requests; ++spoilt) {
+            const std::string when =
+                Format("request {0} of {1} met fault {2}", spoilt + 1, requests, static_cast<int>(fault));
+            const std::vector<double> before = Ready(flow);
+            line().Inject(fault, spoilt, 1);
+            flow.pay();
+            Skip(kPassSeconds);
+            Settle();
+            line().Inject(Fault::none);
+            expect_whole(before, when);
+        }
+    }
+    // Killed before the service has answered anything of the pass.
+    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
+        const std::string when = Format("killed while every request met fault {0}", static_cast<int>(fault));
+        const std::vector<double> before = Ready(flow);
+        line().Inject(fault);
+        flow.pay();
+        Skip(kPassSeconds);
+        Restart();
+        expect_whole(before, when);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/game/support/test_player.h"
+
+namespace ember {
+
+// Each way in which a request can fail and the game must go on.
+inline constexpr FaultTransport::Fault kEveryFault[] = {
+    FaultTransport::Fault::drop_request, FaultTransport::Fault::drop_answer, FaultTransport::Fault::delay,
+    FaultTransport::Fault::error,        FaultTransport::Fault::refuse,      FaultTransport::Fault::offline};
+
+// A flow in which the player pays for something: how to ready the player, how to go through the flow once,
+// and what the service holds of the price and of what was bought.
+struct PayingFlow {
+    std::string name;
+    // Puts the player in the same state each time, for one pass. The sweep saves the tables that queue their
+    // columns; `prepare` saves any other row that it changes.
+    std::function<void()> prepare;
+    // Goes through the flow once, as the player would, and lets a moment pass.
+    std::function<void()> pay;
+    // The stored figures that the flow changes, price and goods alike: {gold, hero level}, say.
+    std::function<std::vector<double>(const TestService&)> stored;
+};
+
+// Fails each request of a flow in turn, in each way a request can fail, and then kills the game before any
+// answer. Whatever happens, the service ends with both the price and the goods of one pass or with neither,
+// and never with a price paid twice. The flow's own tests say what a pass pays; this says only that it is
+// stored whole.
+class FaultSweep : public PlayerTest {
+protected:
+    void Sweep(const PayingFlow& flow);
+
+private:
+    // Prepares the player, saves it all and gives the stored figures before the pass.
+    std::vector<double> Ready(const PayingFlow& flow);
+    // Lets the gateway resend until the service has confirmed everything.
+    void Settle();
+};
+
+}  // namespace ember
