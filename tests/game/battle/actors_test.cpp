@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "game/battle/actors/damage.h"
 #include "game/battle/actors/rir_doll_controller.h"
+#include "game/battle/effects/damage_score.h"
 #include "game/core/atlas_assistant.h"
 #include "tests/game/battle/battle_test.h"
 
@@ -153,6 +155,49 @@ TEST_F(ActorTest, ADollFollowsTheWornWeaponsAndIgnoresHits) {
     Fight(1, 1);
     EXPECT_EQ(rule().rir.get(), doll);
     EXPECT_EQ(doll->object().EffectiveLayer(), Layer::world);
+}
+
+// The strips at the top of the main screen are drawn over the fight: a number shown up there comes up below
+// them and stays clear of them as it floats off, and one shown lower down stays where it was shown.
+TEST_F(ActorTest, DamageNumbersFloatUpClearOfTheStripsAtTheTop) {
+    Fight(1, 1, false);
+    ASSERT_TRUE(PageNamed("Hud")->IsOpen());
+    // The hero's own hits show none, so that the pool has numbers for these.
+    user().show_damage = false;
+    const Camera& ui = *Camera::Of(Layer::ui);
+    const Camera& field = *Camera::Of(Layer::effect);
+    const auto on_screen = [](const Camera& camera, const Rect& rect) {
+        const Vec2 a = camera.WorldToScreen(rect.min);
+        const Vec2 b = camera.WorldToScreen(rect.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    Object& buffs = *PageNamed("Hud")->object().Find("buff_indicator");
+    const Rect strip = on_screen(ui, RectOf(buffs).WorldRect());
+    const Vec2 behind = field.ScreenToWorld(strip.centre());
+    const Vec2 low = behind - Vec2(0, 4);
+
+    for (const AttackType type : {AttackType::attack, AttackType::critical, AttackType::ultra_critical}) {
+        ASSERT_TRUE(WaitUntil([&] { return OnField<DamageScore>().empty(); }));
+        user().show_damage = true;
+        DamageScore::Show(behind, 123456, type);
+        DamageScore::Show(low, 123456, type);
+        user().show_damage = false;
+        std::vector<DamageScore*> scores = OnField<DamageScore>();
+        ASSERT_EQ(scores.size(), 2u);
+        if (scores[0]->object().WorldPosition().y < scores[1]->object().WorldPosition().y)
+            std::swap(scores[0], scores[1]);
+        EXPECT_LT(scores[0]->object().WorldPosition().y, behind.y) << "moved down below the strips";
+        EXPECT_DOUBLE_EQ(scores[1]->object().WorldPosition().y, low.y) << "left where it was";
+        for (double waited = 0; waited < 0.62; waited += kFrame) {
+            Step();
+            for (const char* part : {"txt_damage", "txt_critical"}) {
+                Object& text = *scores[0]->object().Find(part);
+                const Rect seen = on_screen(field, RectOf(text).WorldRect());
+                EXPECT_TRUE(text.Get<Text>()->text().empty() || seen.Intersection(strip).empty())
+                    << part << " behind the buffs after " << waited << " s";
+            }
+        }
+    }
 }
 
 }  // namespace

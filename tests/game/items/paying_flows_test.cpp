@@ -50,7 +50,7 @@
 namespace ember {
 namespace {
 
-CurrentUser& LiveUser() {
+CurrentUser& Player() {
     return CurrentUser::main();
 }
 
@@ -115,7 +115,7 @@ std::vector<ItemID> ExchangePrizes() {
 
 // Every weapon held once, so that a pass that wins weapons always ends with the same number of copies.
 void HoldEveryWeaponOnce() {
-    for (const WeaponDesign& row : ChartAssistant::main().weapon) LiveUser()[row.id].set_real_count(1);
+    for (const WeaponDesign& row : ChartAssistant::main().weapon) Player()[row.id].set_real_count(1);
 }
 
 double StoredCopies(const TestService& service) {
@@ -149,18 +149,18 @@ std::vector<PayingFlow> Flows() {
         {.name = "hero_levels",
          .prepare =
              [] {
-                 LiveUser().set_rir_level(1);
-                 LiveUser().Set(ItemID::game_money, HeroLevelsPrice(10).amount);
+                 Player().set_rir_level(1);
+                 Player().Set(ItemID::game_money, HeroLevelsPrice(10).amount);
              },
          .pay = [] { EXPECT_TRUE(BuyHeroLevels(10)); },
          .stored = Columns({{user_inventory, Goods(ItemID::game_money)}, {user_profile, "rir_level"}})},
         {.name = "core",
          .prepare =
              [] {
-                 LiveUser().set_core_level(0);
-                 LiveUser().set_core_maxup_level(0);
-                 LiveUser().Set(ItemID::special_dungeon_01, 1e9);
-                 LiveUser().Set(ItemID::special_dungeon_02, 1e9);
+                 Player().set_core_level(0);
+                 Player().set_core_maxup_level(0);
+                 Player().Set(ItemID::special_dungeon_01, 1e9);
+                 Player().Set(ItemID::special_dungeon_02, 1e9);
              },
          .pay = [] { EXPECT_TRUE(BuyCoreStep(OfferedCoreStep())); },
          .stored = Columns({{user_inventory, Goods(ItemID::special_dungeon_01)},
@@ -170,8 +170,8 @@ std::vector<PayingFlow> Flows() {
         {.name = "skills",
          .prepare =
              [] {
-                 LiveUser()[SkillID::skill_damage].set_level(1);
-                 LiveUser().Set(ItemID::special_dungeon_01, 1e9);
+                 Player()[SkillID::skill_damage].set_level(1);
+                 Player().Set(ItemID::special_dungeon_01, 1e9);
              },
          .pay = [] { EXPECT_TRUE(BuySkillLevels(SkillID::skill_damage, 10)); },
          .stored =
@@ -179,13 +179,13 @@ std::vector<PayingFlow> Flows() {
         {.name = "tiers",
          .prepare =
              [] {
-                 LiveUser().tier->set_grade(0);
+                 Player().tier->set_grade(0);
                  const TierupDesign& next = ChartAssistant::main().tierup.At(1);
-                 LiveUser().set_real_stage(next.condition_stage);
-                 const int abilities = static_cast<int>(LiveUser().tier_ability.size());
-                 for (TierupAbilityItem& ability : LiveUser().tier_ability)
+                 Player().set_real_stage(next.condition_stage);
+                 const int abilities = static_cast<int>(Player().tier_ability.size());
+                 for (TierupAbilityItem& ability : Player().tier_ability)
                      ability.set_level((next.condition_level + abilities - 1) / abilities);
-                 LiveUser().Set(ItemID::medal, 1e6);
+                 Player().Set(ItemID::medal, 1e6);
                  Save(user_tier, TableParam().Set("grade", 0));
              },
          .pay = [] { EXPECT_TRUE(RaiseTierGrade(1)); },
@@ -193,41 +193,41 @@ std::vector<PayingFlow> Flows() {
         {.name = "workouts",
          .prepare =
              [] {
-                 WorkoutItem& workout = LiveUser()[kSlowestWorkout];
+                 WorkoutItem& workout = Player()[kSlowestWorkout];
                  workout.set_level(1);
                  workout.schedule.elapsed_time = 0;
                  workout.PlaySchedule();
-                 LiveUser().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
+                 Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
                  Save(user_workout, workout.param());
              },
          .pay = [] { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ItemID::game_money)},
-                                 {user_workout, LiveUser()[kSlowestWorkout].key()}})(service);
+                                 {user_workout, Player()[kSlowestWorkout].key()}})(service);
              }},
         {.name = "costumes",
          .prepare =
              [] {
                  const CostumeID id = kCostume;
-                 CostumeItem& costume = LiveUser()[id];
+                 CostumeItem& costume = Player()[id];
                  costume.set_level(0);
                  const Price price = CostumePurchasePrice(id);
-                 LiveUser().Set(price.item, price.amount);
+                 Player().Set(price.item, price.amount);
                  Save(user_costume, TableParam().Set(costume.key(), 0));
              },
          .pay = [] { EXPECT_TRUE(BuyCostume(kCostume)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(CostumePurchasePrice(kCostume).item)},
-                                 {user_costume, LiveUser()[kCostume].key()}})(service);
+                                 {user_costume, Player()[kCostume].key()}})(service);
              }},
         {.name = "hangar",
          .prepare =
              [] {
-                 LiveUser().Set(PartsID::parts_head, false);
+                 Player().Set(PartsID::parts_head, false);
                  const Price price = *PartPrice(PartsID::parts_head);
-                 LiveUser().Set(price.item, price.amount);
+                 Player().Set(price.item, price.amount);
              },
          .pay = [] { EXPECT_TRUE(BuyPart(PartsID::parts_head)); },
          .stored =
@@ -239,11 +239,11 @@ std::vector<PayingFlow> Flows() {
          .prepare =
              [] {
                  TableParam levels;
-                 for (ArtItem& held : LiveUser().art_inventory) {
+                 for (ArtItem& held : Player().art_inventory) {
                      held.set_level(0);
                      levels.Set(held.key(), 0);
                  }
-                 LiveUser().Set(ItemID::cash, ArtDrawPrice(ArtCategory::art, 10).amount);
+                 Player().Set(ItemID::cash, ArtDrawPrice(ArtCategory::art, 10).amount);
                  Save(user_art, levels);
              },
          .pay = [] { EXPECT_FALSE(DrawArts(ArtCategory::art, 10).empty()); },
@@ -251,7 +251,7 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::cash)})};
                  double levels = 0;
-                 for (const ArtItem& held : LiveUser().art_inventory) {
+                 for (const ArtItem& held : Player().art_inventory) {
                      for (const double level : Figures(service, user_art, held.key())) levels += level;
                  }
                  figures.push_back(levels);
@@ -260,18 +260,18 @@ std::vector<PayingFlow> Flows() {
         {.name = "contests",
          .prepare =
              [] {
-                 LiveUser().tier->set_grade(TierupItem::max_grade());
-                 ContestItem& contest = *LiveUser().contests.begin();
+                 Player().tier->set_grade(TierupItem::max_grade());
+                 ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
-                 LiveUser().Set(ItemID::medal, ContestPrice(contest).amount);
+                 Player().Set(ItemID::medal, ContestPrice(contest).amount);
                  Save(user_contest, contest.Serialize());
              },
-         .pay = [] { EXPECT_TRUE(DrawContest(*LiveUser().contests.begin(), false)); },
+         .pay = [] { EXPECT_TRUE(DrawContest(*Player().contests.begin(), false)); },
          .stored =
              [](const TestService& service) {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::medal)})};
                  const std::vector<double> slots =
-                     Figures(service, user_contest, LiveUser().contests.begin()->key());
+                     Figures(service, user_contest, Player().contests.begin()->key());
                  figures.push_back(
                      std::ranges::count_if(slots, [](double slot) { return slot > 0; }) > 0 ? 1 : 0);
                  return figures;
@@ -282,7 +282,7 @@ std::vector<PayingFlow> Flows() {
                  HoldEveryWeaponOnce();
                  GachaItem& track = WeaponTrack().item();
                  track.set_exp(0);
-                 LiveUser().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
+                 Player().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
                  Save(user_gacha, std::exchange(track.param, {}));
              },
          .pay = [] { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
@@ -296,8 +296,8 @@ std::vector<PayingFlow> Flows() {
         {.name = "shop",
          .prepare =
              [] {
-                 LiveUser().Set(ItemID::cash, 1000);
-                 LiveUser().Set(ItemID::special_dungeon_ticket, 0);
+                 Player().Set(ItemID::cash, 1000);
+                 Player().Set(ItemID::special_dungeon_ticket, 0);
                  if (ShopItem* item = FindShopItem(kTicketProduct)) item->purchased_count = 0;
                  Save(user_shop, FindShopItem(kTicketProduct)->param());
              },
@@ -309,7 +309,7 @@ std::vector<PayingFlow> Flows() {
          .prepare =
              [] {
                  HoldEveryWeaponOnce();
-                 LiveUser().Set(kBox, 1);
+                 Player().Set(kBox, 1);
              },
          .pay = [] { EXPECT_TRUE(OpenBoxes({kBox}, BoxOpenType::One)); },
          .stored =
@@ -322,9 +322,9 @@ std::vector<PayingFlow> Flows() {
          .prepare =
              [] {
                  const MaxupItemDesign& row = *AlloyRow(ItemID::maxup_01);
-                 LiveUser().Set(ItemID::maxup_01, row.need_count);
-                 LiveUser().Set(ItemID::maxup_02, 0);
-                 LiveUser().Set(ItemID::weapon_upgrade, AlloyPrice(row, 1));
+                 Player().Set(ItemID::maxup_01, row.need_count);
+                 Player().Set(ItemID::maxup_02, 0);
+                 Player().Set(ItemID::weapon_upgrade, AlloyPrice(row, 1));
              },
          .pay = [] { EXPECT_TRUE(Mix(ItemID::maxup_01, 1, 0)); },
          .stored = Columns({{user_inventory, Goods(ItemID::maxup_01)},
@@ -342,13 +342,13 @@ std::vector<PayingFlow> Flows() {
         {.name = "mastery",
          .prepare =
              [] {
-                 LiveUser().set_weapon_grade(1);
+                 Player().set_weapon_grade(1);
                  const WeaponProficiencyDesign& next = ChartAssistant::main().weapon_proficiency.At(2);
-                 WeaponItem& sword = LiveUser()[1101];
+                 WeaponItem& sword = Player()[1101];
                  sword.set_real_count(1);
                  sword.set_level(1);
                  sword.set_level(1 + next.wp_exp - Mastery::Of(Mastery::Kind::weapon).exp);
-                 LiveUser().Set(ItemID::weapon_upgrade, next.goods_count);
+                 Player().Set(ItemID::weapon_upgrade, next.goods_count);
              },
          .pay = [] { EXPECT_TRUE(GradeUp(Mastery::Kind::weapon)); },
          .stored = Columns({{user_inventory, Goods(ItemID::weapon_upgrade)}, {user_weapon, "grade"}})},
@@ -356,26 +356,26 @@ std::vector<PayingFlow> Flows() {
          .prepare =
              [] {
                  const ContentLockDesign& lock = ChartAssistant::main().content_lock.At(ContentID::zodo);
-                 LiveUser().set_real_stage(static_cast<int>(lock.lock_value));
-                 for (const auto& [part, name] : EnumNames(PartsID{})) LiveUser().Set(part, true);
-                 LiveUser()[kMechCostume].set_level(0);
-                 LiveUser().set_zodo_costume_id(1);
+                 Player().set_real_stage(static_cast<int>(lock.lock_value));
+                 for (const auto& [part, name] : EnumNames(PartsID{})) Player().Set(part, true);
+                 Player()[kMechCostume].set_level(0);
+                 Player().set_zodo_costume_id(1);
                  const Price price = ZodoCostumePurchasePrice(kMechCostume);
-                 LiveUser().Set(price.item, price.amount);
-                 Save(user_zodo, TableParam().Set(LiveUser()[kMechCostume].key(), 0));
+                 Player().Set(price.item, price.amount);
+                 Save(user_zodo, TableParam().Set(Player()[kMechCostume].key(), 0));
                  AbilityAssistant::main().Refresh();
              },
          .pay = [] { EXPECT_TRUE(BuyZodoCostume(kMechCostume)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ZodoCostumePurchasePrice(kMechCostume).item)},
-                                 {user_zodo, LiveUser()[kMechCostume].key()}})(service);
+                                 {user_zodo, Player()[kMechCostume].key()}})(service);
              }},
         {.name = "wheel",
          .prepare =
              [] {
-                 for (const ItemID prize : WheelPrizes()) LiveUser().Set(prize, 0);
-                 LiveUser().Set(ItemID::spin, 1);
+                 for (const ItemID prize : WheelPrizes()) Player().Set(prize, 0);
+                 Player().Set(ItemID::spin, 1);
              },
          .pay = [] { EXPECT_TRUE(SpinOnce()); },
          .stored =
@@ -383,9 +383,9 @@ std::vector<PayingFlow> Flows() {
         {.name = "exchange",
          .prepare =
              [] {
-                 for (const ItemID prize : ExchangePrizes()) LiveUser().Set(prize, 0);
+                 for (const ItemID prize : ExchangePrizes()) Player().Set(prize, 0);
                  const ExchangeDesign& pool = *PermanentPool();
-                 LiveUser().Set(pool.goods_id, ExchangePrice(pool, 1));
+                 Player().Set(pool.goods_id, ExchangePrice(pool, 1));
              },
          .pay = [] { EXPECT_TRUE(Exchange(*PermanentPool(), 1, false)); },
          .stored =

@@ -64,6 +64,31 @@ protected:
         return PageNamed(page)->object().Find(control)->Get<Control>()->interactable();
     }
 
+    // What the skip button stands over: the lights, and the controls and title ribbons of the pages beneath.
+    static std::vector<std::string> UnderSkip() {
+        TutorialPage& tour = *Opened<TutorialPage>();
+        const Rect skip = RectOf(*tour.object().Find("btn_skip")).WorldRect();
+        std::vector<std::string> under;
+        const auto over = [&](Object& object) {
+            return !skip.Intersection(RectOf(object).WorldRect()).empty();
+        };
+        for (const Frame frame : {Frame::main, Frame::sub}) {
+            for (const Ref<Object>& lit : tour.Lit(frame)) {
+                if (over(*lit)) under.push_back("light " + lit->name);
+            }
+        }
+        const std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.active() || !object.Get<RectTransform>()) return;
+            if ((object.Get<Button>() || object.Get<Toggle>() || object.name == "ribbon") && over(object))
+                under.push_back(object.Path());
+            for (Object* child : object.children()) visit(*child);
+        };
+        for (const auto& [name, page] : UIAssistant::main().pages()) {
+            if (page && page.get() != &tour && page->IsOpen()) visit(page->object());
+        }
+        return under;
+    }
+
     // What a finger at the middle of the object would touch first.
     static Object* TopHitOn(const Object& object) {
         const Camera* camera = Camera::Of(Layer::ui);
@@ -158,6 +183,22 @@ TEST_F(Tours, ATourEndsWhenThePageUnderItsLightClosesOrTheSceneChanges) {
     Wait(0.5);
     EXPECT_FALSE(Opened<TutorialPage>());
     EXPECT_FALSE(PageNamed("CostumeDescriptPage")->IsOpen());
+}
+
+// Wherever the screen leaves room, the skip button hides nothing: not the lights, not the controls beside
+// them (the skills' +10), not a title ribbon.
+TEST_F(Tours, TheSkipButtonFindsAPlaceThatHidesNothing) {
+    Start(ContentID::workout);
+    EXPECT_THAT(UnderSkip(), testing::IsEmpty()) << "the workout tab lit";
+    Opened<TutorialPage>()->End();
+    ASSERT_TRUE(WaitUntil([] { return !Opened<TutorialPage>(); }));
+
+    CurrentUser::main()[SkillID::skill_damage].set_level(1);
+    Start(ContentID::skill);
+    Choose(PageNamed("UpgradePage"), "tab_skill");
+    ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
+    Wait(0.5);
+    EXPECT_THAT(UnderSkip(), testing::IsEmpty()) << "a skill's buttons lit";
 }
 
 }  // namespace

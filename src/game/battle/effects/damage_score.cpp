@@ -1,10 +1,13 @@
 #include "game/battle/effects/damage_score.h"
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template_registry.h"
 #include "game/battle/on_field.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/util/coin_converter.h"
 #include "game/server/current_user.h"
+#include "game/ui/ui_assistant.h"
 
 namespace ember {
 namespace {
@@ -14,6 +17,32 @@ const ComponentClass<DamageScore> kClass;
 constexpr double kPlainScale = 0.8;
 // Numbers in quick succession fan out, so that each can be read.
 constexpr double kFanDegrees[] = {0, -22, 12, -11, 22};
+// How far above its point a number reaches as it floats up, label and all, at full size and at its widest
+// fan.
+constexpr double kHeadroom = 1.75;
+// The strips of the main screen that hang over the top of the fight; a number behind them could not be read.
+constexpr const char* kTopStrips[] = {"buff_indicator", "stage_indicator", "boss_gauge_indicator"};
+
+// The lowest edge of those strips, in the world, while the main screen shows them.
+std::optional<double> Ceiling() {
+    const auto& pages = UIAssistant::main().pages();
+    const auto hud = pages.find("Hud");
+    const Camera* ui = Camera::Of(Layer::ui);
+    const Camera* field = Camera::Of(Layer::effect);
+    if (hud == pages.end() || !hud->second || !hud->second->IsOpen() || !ui || !field) return {};
+    std::optional<double> lowest;
+    for (const char* name : kTopStrips) {
+        Object* strip = hud->second->object().Find(name);
+        if (!strip || !strip->active()) continue;
+        const Rect rect = RectOf(*strip).WorldRect();
+        for (const Vec2 corner :
+             {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const double y = field->ScreenToWorld(ui->WorldToScreen(corner)).y;
+            lowest = lowest ? std::min(*lowest, y) : y;
+        }
+    }
+    return lowest;
+}
 
 }  // namespace
 
@@ -25,7 +54,12 @@ void DamageScore::Show(Vec2 point, double damage, AttackType type) {
     score->txt_damage->set_text(damage > 0 ? CoinConverter::Convert(damage) : "");
     score->txt_critical->set_text(look.phrase ? Phrase(look.phrase) : "");
     score->txt_damage->color = score->txt_critical->color = look.color;
-    if (!look.phrase) score->object().scale = {kPlainScale, kPlainScale};
+    // Every time, since the pool hands back numbers of every kind.
+    const double scale = look.phrase ? 1 : kPlainScale;
+    score->object().scale = {scale, scale};
+    // A number that would float up behind the strips comes up below them, over the enemy.
+    if (const std::optional<double> ceiling = Ceiling(); ceiling && point.y > *ceiling - kHeadroom * scale)
+        score->object().SetWorldPosition({point.x, *ceiling - kHeadroom * scale});
     static size_t shown = 0;
     score->object().rotation = kFanDegrees[shown++ % std::size(kFanDegrees)];
     score->upright_->rotation = -score->object().rotation;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kLongestBarWait = 5;
 
-ChattingAssistant& chat() {
+ChattingAssistant& Chat() {
     return ChattingAssistant::main();
 }
 
@@ -44,19 +44,19 @@ private:
 
         disposer += OnClick(btn_open, [this] { OnClickOpenChatting(); });
         disposer += OnClick(btn_bar, [this] { OnClickOpenChatting(); });
-        disposer += chat().receive.Subscribe([this] { SetLastChat(); });
-        disposer += chat().on_chat_state_changed.Subscribe([this] { SetLastChat(); });
-        disposer += chat().reset_bar_position.Subscribe([this] {
+        disposer += Chat().receive.Subscribe([this] { SetLastChat(); });
+        disposer += Chat().on_chat_state_changed.Subscribe([this] { SetLastChat(); });
+        disposer += Chat().reset_bar_position.Subscribe([this] {
             move_.Stop();
             layout->SetWorldPosition(original_position_);
         });
-        disposer += chat().refresh_bar_position.Subscribe(
+        disposer += Chat().refresh_bar_position.Subscribe(
             [this](float offset, float seconds) { Move(offset, seconds); });
         // The panels that grow taller lift the bar with them.
         disposer += Expander::moved.Subscribe([](double rise, double seconds) {
-            chat().refresh_bar_position.Raise(static_cast<float>(rise), static_cast<float>(seconds));
+            Chat().refresh_bar_position.Raise(static_cast<float>(rise), static_cast<float>(seconds));
         });
-        disposer += Expander::collapsed.Subscribe([] { chat().reset_bar_position.Raise(); });
+        disposer += Expander::collapsed.Subscribe([] { Chat().reset_bar_position.Raise(); });
     }
 
     void Unbind() override {
@@ -85,8 +85,8 @@ private:
     }
 
     static std::string LastChat() {
-        if (!chat().chat_connect()) return Phrase("UI/chat/join/fail");
-        const std::vector<ChatMessage>& messages = chat().chatting_messages;
+        if (!Chat().chat_connect()) return Phrase("UI/chat/join/fail");
+        const std::vector<ChatMessage>& messages = Chat().chatting_messages;
         if (messages.empty()) return "";
         // A message without a tag, such as the ban notice, is shown all the same.
         const ChatMessage& newest = messages.back();
@@ -121,7 +121,7 @@ const ComponentClass<ChattingBar> kClass;
 }  // namespace
 
 void StartChat() {
-    chat().Start(chat().SetupAsync());
+    Chat().Start(Chat().SetupAsync());
 }
 
 Ref<Page> OpenChattingBar() {
@@ -145,7 +145,7 @@ void CloseChat() {
 }
 
 void ResetChatBar() {
-    chat().reset_bar_position.Raise();
+    Chat().reset_bar_position.Raise();
 }
 
 }  // namespace ember

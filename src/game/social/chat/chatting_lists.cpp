@@ -15,7 +15,7 @@ constexpr Color kOpenChannel{1, 1, 1, 1};
 // How long the block pop-up holds the player before it lets go of a block the service is slow to answer.
 constexpr double kBlockPopUpSeconds = 20;
 
-ChattingAssistant& chat() {
+ChattingAssistant& Chat() {
     return ChattingAssistant::main();
 }
 
@@ -27,23 +27,23 @@ void Tell(const std::string& title_key, std::string text) {
 class ChannelSelectPage final : public Page {
 public:
     void OnChannelClicked(int index) {
-        const std::optional<ChatChannel>& selected = chat().selected_channel;
+        const std::optional<ChatChannel>& selected = Chat().selected_channel;
         if (selected && selected->index == index) return;
         Close();
-        chat().Start(ChattingPage::ChangeChannel(index));
+        Chat().Start(ChattingPage::ChangeChannel(index));
     }
 
 private:
     void Bind() override {
-        scroll->SetItems(chat().chatting_channels);
+        scroll->SetItems(Chat().chatting_channels);
         Start(Setup(this));
     }
 
     static Routine Setup(Ref<ChannelSelectPage> page) {
-        co_await chat().SetupChannelList();
+        co_await Chat().SetupChannelList();
         if (!page) co_return;
         // A copy: the service's list is read again when a channel is chosen.
-        page->scroll->SetItems(std::vector<ChatChannel>(chat().chatting_channels));
+        page->scroll->SetItems(std::vector<ChatChannel>(Chat().chatting_channels));
         page->scroll->JumpTo(0);
     }
 
@@ -59,7 +59,7 @@ class ChannelSelectCell final : public Cell<ChatChannel> {
         id = channel.index;
         txt_title->set_text(channel.alias);
         txt_title->color = channel.IsFull() ? kFullChannel : kOpenChannel;
-        const std::optional<ChatChannel>& selected = chat().selected_channel;
+        const std::optional<ChatChannel>& selected = Chat().selected_channel;
         const bool is_selected = selected && selected->index == channel.index;
         img_selected->SetActive(is_selected);
         btn_channel->set_interactable(!is_selected && !channel.IsFull());
@@ -95,7 +95,7 @@ private:
 
     void OnClickBlock() {
         if (busy_) return;
-        if (chat().IsBlocked(nickname_)) {
+        if (Chat().IsBlocked(nickname_)) {
             TellBlockFailed(nickname_);
             Close();
             return;
@@ -105,7 +105,7 @@ private:
         // The answer may take the client's whole time-out; the pop-up does not wait that long. A late
         // answer still keeps the list and says how it went, but leaves alone a pop-up opened since.
         WaitTime([this, ask] { LetGo(ask); }, kBlockPopUpSeconds);
-        chat().client().BlockUser(
+        Chat().client().BlockUser(
             nickname_, [page = Ref<ChattingBlockPage>(this), nickname = nickname_, ask](bool ok) {
                 if (ok) {
                     Blocked(nickname);
@@ -125,10 +125,10 @@ private:
     }
 
     static void Blocked(const std::string& nickname) {
-        if (!chat().IsBlocked(nickname)) chat().block_user.push_back(nickname);
+        if (!Chat().IsBlocked(nickname)) Chat().block_user.push_back(nickname);
         const auto from = [&](const ChatMessage& message) { return message.nickname == nickname; };
-        std::erase_if(chat().chatting_messages, from);
-        std::erase_if(chat().new_message, from);
+        std::erase_if(Chat().chatting_messages, from);
+        std::erase_if(Chat().new_message, from);
     }
 
     static void TellBlockFailed(const std::string& nickname) {
@@ -181,14 +181,14 @@ private:
     }
 
     void Setup() {
-        btn_all->set_interactable(!busy_ && !chat().block_user.empty());
-        scroll->SetItems(chat().block_user);
+        btn_all->set_interactable(!busy_ && !Chat().block_user.empty());
+        scroll->SetItems(Chat().block_user);
         scroll->JumpTo(0);
     }
 
     void OnClickAll() {
         // From the last to the first, as the list was made.
-        const std::vector<std::string>& blocked = chat().block_user;
+        const std::vector<std::string>& blocked = Chat().block_user;
         Unblock({blocked.rbegin(), blocked.rend()}, true);
     }
 
@@ -200,10 +200,10 @@ private:
         Setup();
         const auto round = std::make_shared<Round>(Round{.left = nicknames.size(), .all = all});
         for (const std::string& nickname : nicknames) {
-            chat().client().UnblockUser(nickname,
+            Chat().client().UnblockUser(nickname,
                                         [page = Ref<ChattingBlockUserPage>(this), round, nickname](bool ok) {
                                             if (ok) {
-                                                std::erase(chat().block_user, nickname);
+                                                std::erase(Chat().block_user, nickname);
                                             } else {
                                                 round->failed.push_back(nickname);
                                             }

@@ -21,14 +21,14 @@ constexpr double kSettledSeconds = 0.1;
 constexpr double kHeaderAfterReconnect = 1;
 constexpr double kHeaderAfterChange = 0.3;
 
-ChattingAssistant& chat() {
+ChattingAssistant& Chat() {
     return ChattingAssistant::main();
 }
 
 // Until the state has been other than None for a moment, or for the longest that a join can take.
 Routine UntilSettled() {
-    co_await UntilOrTimeout([] { return chat().state != ChattingAssistant::ChatState::None; }, kSettleLimit);
-    co_await WaitWithDelay([] { return chat().state != ChattingAssistant::ChatState::None; },
+    co_await UntilOrTimeout([] { return Chat().state != ChattingAssistant::ChatState::None; }, kSettleLimit);
+    co_await WaitWithDelay([] { return Chat().state != ChattingAssistant::ChatState::None; },
                            kSettledSeconds);
 }
 
@@ -44,8 +44,8 @@ void ChattingPage::Bind() {
     disposer += OnClick(btn_send, [this] { OnClickSend(); });
     disposer += OnClick(btn_connect, [this] { OnClickConnect(); });
     disposer += input_field->submitted.Subscribe([this](const std::string&) { OnClickSend(); });
-    disposer += chat().receive.Subscribe([this] { OnReceiveChat(); });
-    disposer += chat().on_chat_state_changed.Subscribe([this] { Refresh(); });
+    disposer += Chat().receive.Subscribe([this] { OnReceiveChat(); });
+    disposer += Chat().on_chat_state_changed.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -55,9 +55,9 @@ void ChattingPage::Unbind() {
 }
 
 void ChattingPage::Refresh() {
-    const bool connected = chat().chat_connect() && chat().selected_channel;
+    const bool connected = Chat().chat_connect() && Chat().selected_channel;
     txt_place_holder->set_text(Phrase(connected ? "UI/chat/chat_input_msg" : "UI/chat/join/fail"));
-    txt_channel->set_text(connected ? Phrase("UI/chat/ch", chat().selected_channel->alias) : "");
+    txt_channel->set_text(connected ? Phrase("UI/chat/ch", Chat().selected_channel->alias) : "");
     btn_send->SetVisible(connected);
     btn_connect->SetVisible(!connected);
     ShowLoading(false);
@@ -77,13 +77,13 @@ void ChattingPage::ShowLoading(bool shown) {
 void ChattingPage::SetupScroll() {
     ReturnCells();
     // A build that has not finished is overtaken by this one.
-    chat().Restart(building_, BuildCells(this));
+    Chat().Restart(building_, BuildCells(this));
 }
 
 Routine ChattingPage::BuildCells(Ref<ChattingPage> page) {
     if (!page) co_return;
     page->ShowLoading(true);
-    for (int i = 0; i < std::ssize(chat().chatting_messages); ++i) {
+    for (int i = 0; i < std::ssize(Chat().chatting_messages); ++i) {
         if (ChattingCell* cell = page->AddCell()) cell->UpdateCell(i);
     }
     co_await EndOfFrame();
@@ -107,10 +107,10 @@ void ChattingPage::ReturnCells() {
 }
 
 void ChattingPage::OnReceiveChat() {
-    const int count = std::ssize(chat().chatting_messages);
-    if (!chat().chat_connect() || count == 0) return;
+    const int count = std::ssize(Chat().chatting_messages);
+    if (!Chat().chat_connect() || count == 0) return;
     std::erase_if(cells_, [](const Lease<ChattingCell>& cell) { return !cell; });
-    if (count < chat().max_chat_count || cells_.empty()) {
+    if (count < Chat().max_chat_count || cells_.empty()) {
         if (ChattingCell* cell = AddCell()) cell->UpdateCell(count - 1);
     } else {
         // The oldest message has just been dropped: its cell becomes the newest.
@@ -130,22 +130,22 @@ void ChattingPage::ScrollToNewest() {
 
 void ChattingPage::OnClickSend() {
     const std::string text = input_field->text();
-    if (text.empty() || !chat().chat_connect()) return;
-    chat().ChatToChannel(text);
+    if (text.empty() || !Chat().chat_connect()) return;
+    Chat().ChatToChannel(text);
     input_field->set_text("");
 }
 
 void ChattingPage::OnClickConnect() {
-    if (chat().chat_connect()) return;
+    if (Chat().chat_connect()) return;
     ShowLoading(true);
-    chat().Start(Reconnect());
+    Chat().Start(Reconnect());
 }
 
 Routine ChattingPage::Reconnect() {
-    co_await chat().ReConnect();
+    co_await Chat().ReConnect();
     co_await UntilSettled();
     // The page may have closed meanwhile; one that is open again is built afresh by its opening.
-    if (chat().chat_connect()) {
+    if (Chat().chat_connect()) {
         if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterReconnect);
     }
@@ -153,9 +153,9 @@ Routine ChattingPage::Reconnect() {
 }
 
 Routine ChattingPage::ChangeChannel(int index) {
-    co_await chat().SetupChannelList();
-    const auto found = std::ranges::find(chat().chatting_channels, index, &ChatChannel::index);
-    if (found == chat().chatting_channels.end()) co_return;
+    co_await Chat().SetupChannelList();
+    const auto found = std::ranges::find(Chat().chatting_channels, index, &ChatChannel::index);
+    if (found == Chat().chatting_channels.end()) co_return;
     // A copy: the list is read again while the join runs.
     const ChatChannel channel = *found;
     if (channel.IsFull()) {
@@ -164,13 +164,13 @@ Routine ChattingPage::ChangeChannel(int index) {
         co_return;
     }
     if (ChattingPage* page = OpenChat()) page->ShowLoading(true);
-    co_await chat().ReConnect(channel);
+    co_await Chat().ReConnect(channel);
     co_await UntilSettled();
-    if (chat().chat_connect()) {
+    if (Chat().chat_connect()) {
         if (ChattingPage* page = OpenChat()) page->SetupScroll();
         co_await Seconds(kHeaderAfterChange);
     }
-    chat().on_chat_state_changed.Raise();
+    Chat().on_chat_state_changed.Raise();
 }
 
 void ChattingCell::OnCreate() {
@@ -178,7 +178,7 @@ void ChattingCell::OnCreate() {
 }
 
 void ChattingCell::UpdateCell(int position) {
-    const std::vector<ChatMessage>& messages = chat().chatting_messages;
+    const std::vector<ChatMessage>& messages = Chat().chatting_messages;
     if (position < 0 || position >= std::ssize(messages)) return;
     index = position;
     message_ = messages[position];

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/tutorial_page.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/layout.h"
 
@@ -20,6 +21,8 @@ constexpr double kTailInset = 72;
 // Where the skip button keeps from the top, and the height of the tab bar that it may stand over.
 constexpr double kSkipInset = 108;
 constexpr double kTabBarHeight = 156;
+// How much more of the controls beneath it the skip button may hide where it stands than it would elsewhere.
+constexpr double kSkipStay = 0.15;
 
 bool Pointing(ArrowDirect arrow, std::initializer_list<ArrowDirect> set) {
     return std::ranges::find(set, arrow) != set.end();
@@ -161,7 +164,7 @@ void TutorialPage::Close() {
 }
 
 void TutorialPage::PreBind() {
-    ending_ = acted_ = interrupted_ = false;
+    ending_ = acted_ = interrupted_ = skip_placed_ = false;
     ClearStep();
     title->SetActive(false);
     PageOf<ITutorialController>::PreBind();
@@ -254,24 +257,77 @@ void TutorialPage::Redraw() {
     PlaceSkip(holes);
 }
 
-// At the top, unless a light or a bubble is there; then just above the tab bar.
+namespace {
+
+// What the skip button should not hide under the shade: the controls of the pages beneath and their title
+// ribbons, each as a rectangle of the page.
+void CollectClutter(const Object& object, const Affine& to_page, std::vector<Rect>& found) {
+    if (!object.active() || !object.Get<RectTransform>()) return;
+    if (object.Get<Button>() || object.Get<Toggle>() || object.Get<Slider>() || object.Get<TextField>() ||
+        object.name == "ribbon")
+        found.push_back(to_page.Bounds(RectOf(const_cast<Object&>(object)).WorldRect()));
+    for (const Object* child : object.children()) CollectClutter(*child, to_page, found);
+}
+
+double Area(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
+}
+
+}  // namespace
+
+// Never over a light, a bubble or the heading. Of the places left, the one that hides least of the controls
+// and title ribbons under the shade, row by row from the top down to just above the tab bar: the middle, the
+// side away from the main light, then the other side. It stays where it is while nothing it could move to is
+// clearly better, so that it does not jump about as the pages beneath move.
 void TutorialPage::PlaceSkip(std::vector<Rect> taken) {
     const Affine to_page = layout->WorldTransform().Inverse();
-    for (Object* bubble : {&*main_descript, &*sub_descript}) {
-        if (bubble->active()) taken.push_back(to_page.Bounds(RectOf(*bubble).WorldRect()));
+    for (Object* shown : {&*main_descript, &*sub_descript, &*title}) {
+        if (shown->active()) taken.push_back(to_page.Bounds(RectOf(*shown).WorldRect()));
     }
     const Rect page = RectOf(*layout).rect();
     const Vec2 size = RectOf(*btn_skip).size();
-    const Vec2 top{0, page.max.y - kSkipInset - size.y / 2};
-    const Vec2 low{0, page.min.y + kTabBarHeight + kSkipInset + size.y / 2};
-    const auto free = [&](Vec2 centre) {
-        const Rect rect{centre - size / 2 - Vec2(kGap, kGap), centre + size / 2 + Vec2(kGap, kGap)};
-        return std::ranges::none_of(taken,
-                                    [&](const Rect& other) { return !rect.Intersection(other).empty(); });
+    const double top = page.max.y - kSkipInset - size.y / 2;
+    const double low = page.min.y + kTabBarHeight + kSkipInset + size.y / 2;
+    const double side = page.width() / 2 - kMargin - size.x / 2;
+    const double away = !main_.controls.empty() && main_.area.centre().x > page.centre().x ? -side : side;
+    std::vector<Vec2> places;
+    for (double y = top; y >= low; y -= size.y / 2) {
+        for (const double x : {0.0, away, -away}) places.emplace_back(page.centre().x + x, y);
+    }
+
+    std::vector<Rect> clutter;
+    for (const auto& [name, beneath] : UIAssistant::main().pages()) {
+        if (beneath && beneath.get() != this && beneath->IsOpen())
+            CollectClutter(beneath->object(), to_page, clutter);
+    }
+    const auto grown = [&](Vec2 centre) {
+        return Rect{centre - size / 2 - Vec2(kGap, kGap), centre + size / 2 + Vec2(kGap, kGap)};
     };
+    const auto free = [&](Vec2 centre) {
+        return std::ranges::none_of(
+            taken, [&](const Rect& other) { return !grown(centre).Intersection(other).empty(); });
+    };
+    const auto hidden = [&](Vec2 centre) {
+        double sum = 0;
+        for (const Rect& other : clutter) sum += Area(grown(centre).Intersection(other));
+        return sum;
+    };
+
     RectTransform& rect = RectOf(*btn_skip);
+    Vec2 best = places.front();
+    std::optional<double> least;
+    for (const Vec2 place : places) {
+        if (!free(place)) continue;
+        if (const double covered = hidden(place); !least || covered < *least) {
+            best = place;
+            least = covered;
+        }
+    }
+    const Vec2 now = rect.anchored_position();
+    if (least && skip_placed_ && free(now) && hidden(now) <= *least + Area(grown(now)) * kSkipStay) return;
     rect.SetAnchors({0.5, 0.5}, {0.5, 0.5});
-    rect.set_anchored_position(free(top) || !free(low) ? top : low);
+    rect.set_anchored_position(best);
+    skip_placed_ = true;
 }
 
 // The shade is cut into upright slabs around the lights, so that touches on the lights reach the controls

@@ -108,6 +108,8 @@ private:
     bool ending_ = false;
     bool acted_ = false;
     bool interrupted_ = false;
+    // Whether the skip button has been given its place since the page opened.
+    bool skip_placed_ = false;
 };
 
 }  // namespace ember
