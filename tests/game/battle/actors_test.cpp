@@ -163,7 +163,7 @@ TEST_F(ActorTest, DamageNumbersFloatUpClearOfTheStripsAtTheTop) {
     Fight(1, 1, false);
     ASSERT_TRUE(PageNamed("Hud")->IsOpen());
     // The hero's own hits show none, so that the pool has numbers for these.
-    user().show_damage = false;
+    user().device.show_damage = false;
     const Camera& ui = *Camera::Of(Layer::ui);
     const Camera& field = *Camera::Of(Layer::effect);
     const auto on_screen = [](const Camera& camera, const Rect& rect) {
@@ -178,10 +178,10 @@ TEST_F(ActorTest, DamageNumbersFloatUpClearOfTheStripsAtTheTop) {
 
     for (const AttackType type : {AttackType::attack, AttackType::critical, AttackType::ultra_critical}) {
         ASSERT_TRUE(WaitUntil([&] { return OnField<DamageScore>().empty(); }));
-        user().show_damage = true;
+        user().device.show_damage = true;
         DamageScore::Show(behind, 123456, type);
         DamageScore::Show(low, 123456, type);
-        user().show_damage = false;
+        user().device.show_damage = false;
         std::vector<DamageScore*> scores = OnField<DamageScore>();
         ASSERT_EQ(scores.size(), 2u);
         if (scores[0]->object().WorldPosition().y < scores[1]->object().WorldPosition().y)
