@@ -20,6 +20,7 @@
 #include "backend/storage/database.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/service/calls.h"
 #include "platform/service/client_session.h"
 #include "tests/support/server_process.h"
 
@@ -61,6 +62,17 @@ inline boost::beast::http::request<boost::beast::http::string_body> Message(plat
     message.set("Sequence", std::to_string(request.sequence));
     message.prepare_payload();
     return message;
+}
+
+// What the game saves most: a few goods and the experience that bought them, the `count`th time.
+inline platform::Call TypicalSave(const platform::ClientSession& session, const std::string& inventory,
+                                  const std::string& profile, std::int64_t count) {
+    return platform::calls::Transaction(
+        {{"user_inventory",
+          inventory,
+          session.owner_inDate(),
+          {{"i_1", 1000.0 + count}, {"i_2", count * 3}, {"i_17", count % 7}}},
+         {"user_profile", profile, session.owner_inDate(), {{"p_0", count * 120}, {"p_1", count / 50}}}});
 }
 
 // One round trip on a connection of the caller's.

@@ -106,18 +106,7 @@ private:
         socket.bind(AddressOf(number_));
     }
 
-    // What the game saves most: a few goods and the experience that bought them.
-    Call NextSave() {
-        ++saves_;
-        return calls::Transaction({{"user_inventory",
-                                    inventory_,
-                                    session_.owner_inDate(),
-                                    {{"i_1", 1000.0 + saves_}, {"i_2", saves_ * 3}, {"i_17", saves_ % 7}}},
-                                   {"user_profile",
-                                    profile_,
-                                    session_.owner_inDate(),
-                                    {{"p_0", saves_ * 120}, {"p_1", saves_ / 50}}}});
-    }
+    Call NextSave() { return TypicalSave(session_, inventory_, profile_, ++saves_); }
 
     void Next() {
         if (Clock::now() >= end_) return;
