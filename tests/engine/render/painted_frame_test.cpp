@@ -7,6 +7,15 @@ namespace {
 
 class PaintedFrameTest : public Stage {
 protected:
+    PaintedFrameTest() {
+        // Opaque but for a clear band along the bottom, the second large enough to be a picture of its own.
+        WriteFile(folder.path() / "art/banded.xml", R"(<sheet atlas="banded">
+            <sprite name="banded" size="90 160"><rect width="90" height="140" fill="#2e2a52"/></sprite>
+            <sprite name="banded_large" size="400 400"><rect width="400" height="350" fill="#2e2a52"/></sprite>
+          </sheet>)");
+        SpriteLibrary::main().Load(folder.path());
+    }
+
     std::span<const PixelBox> PaintNext() {
         engine.Draw();
         return frame.Paint(engine.draw_list(), Screen::main().width(), Screen::main().height());
@@ -29,10 +38,12 @@ TEST_F(PaintedFrameTest, EveryFrameMatchesOnePaintedWhole) {
     Object* panel = nullptr;
     for (int i = 0; i < 12; ++i) {
         if (i == 6) {
-            // An opaque panel hides what came before it wherever it covers whole tiles.
+            // An opaque panel hides what came before it wherever it covers whole tiles, and so do the
+            // opaque parts of a picture with a clear band.
             panel = &Show([](const Painter& painter) {
                          painter.DrawRect({{-40, -30}, {25, 50}}, {Color::Rgb(0x2e2a52)});
                          painter.DrawSprite(Art("white"), {{-10, -75}, {41, 40}});
+                         painter.DrawSprite(Art("banded"), {{-45, -10}, {0, 70}});
                      }).object();
         }
         const bool smooth = i % 2 == 0;
@@ -88,6 +99,33 @@ TEST_F(PaintedFrameTest, OnlyTheTilesOfWhatChangedArePaintedAgain) {
     // A new size starts afresh.
     Screen::main().Resize(100, 160);
     EXPECT_EQ(AreaOf(PaintNext()), 100 * 160);
+}
+
+TEST_F(PaintedFrameTest, WhatTheOpaquePartOfAPictureCoversIsNotPaintedAgain) {
+    // On a page of the atlas and as a picture of its own: the clear band along the bottom of the screen
+    // shows what is under it.
+    const std::pair<const char*, Rect> pictures[] = {{"banded", {{-45, -80}, {45, 80}}},
+                                                     {"banded_large", {{-45, -110}, {355, 290}}}};
+    for (const auto& [name, rect] : pictures) {
+        SCOPED_TRACE(name);
+        Object& mover = Show([](const Painter& painter) {
+                            painter.DrawSprite(Art("quarters"), {{-5, -5}, {5, 5}});
+                        }).object();
+        Object& picture =
+            Show([name, rect](const Painter& painter) { painter.DrawSprite(Art(name), rect); }).object();
+        PaintNext();
+        ASSERT_TRUE(PaintNext().empty());
+
+        mover.position = {20, 30};
+        EXPECT_TRUE(PaintNext().empty());
+        mover.position = {0, -70};
+        EXPECT_GT(AreaOf(PaintNext()), 0);
+        Pixmap whole;
+        PaintInSoftware(engine.draw_list(), Screen::main().width(), Screen::main().height(), whole);
+        EXPECT_TRUE(frame.pixels().pixels == whole.pixels);
+        mover.SetActive(false);
+        picture.SetActive(false);
+    }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void WriteWithEdges(const Pixmap& picture, const AtlasRegion& region) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : id(NextTextureId()), pixmap(width, height) {}
+Texture::Texture(int width, int height, bool holds_one_picture)
+    : id(NextTextureId()), holds_one_picture(holds_one_picture), pixmap(width, height) {}
 
 std::size_t Atlas::KeyHash::operator()(const AtlasKey& key) const {
     constexpr std::uint64_t kMix = 0x9e3779b97f4a7c15;
@@ -101,7 +102,7 @@ void Atlas::Place(Entry& entry, int picture_width, int picture_height) {
     const bool is_large =
         std::max(width, height) > page_size_ || width * height > page_size_ * page_size_ / 32;
     if (is_large) {
-        entry.own_texture = std::make_unique<Texture>(width, height);
+        entry.own_texture = std::make_unique<Texture>(width, height, true);
         large_bytes_ += BytesOf(*entry.own_texture);
         entry.region.texture = entry.own_texture.get();
         entry.region.box = {kPadding, kPadding, picture_width, picture_height};

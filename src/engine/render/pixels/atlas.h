@@ -12,10 +12,12 @@ namespace ember {
 
 // Pixels that polygons are drawn from: a shared page of an atlas, or one large picture.
 struct Texture {
-    Texture(int width, int height);
+    Texture(int width, int height, bool holds_one_picture = false);
 
     // Never reused, so that a graphics card's copy can be found by it.
     const std::uint64_t id;
+    // A large picture of its own, whose pixels never change once it has been made; a page gains pictures.
+    const bool holds_one_picture;
     Pixmap pixmap;
     // The rows [changed_top, changed_bottom) were written since the graphics card last took them.
     int changed_top = 0;

@@ -39,8 +39,13 @@ Pixmap Pixmap::FromRgba(int width, int height, std::span<const std::uint8_t> byt
     const std::uint8_t* source = bytes.data();
     for (std::uint32_t& pixel : result.pixels) {
         const std::uint32_t alpha = source[3];
-        const auto premultiply = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-        pixel = PackPixel(premultiply(source[0]), premultiply(source[1]), premultiply(source[2]), alpha);
+        // Most pixels are opaque or clear, and need no sums: the rounding gives the same.
+        if (alpha == 255) {
+            pixel = PackPixel(source[0], source[1], source[2], 255);
+        } else if (alpha != 0) {
+            const auto premultiply = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+            pixel = PackPixel(premultiply(source[0]), premultiply(source[1]), premultiply(source[2]), alpha);
+        }
         source += 4;
     }
     return result;

@@ -385,12 +385,52 @@ std::span<const PixelBox> PaintedFrame::Paint(const DrawList& list, int width, i
         rows_ = (height + kTileSide - 1) / kTileSide;
         Forget();
     }
+    // The masks of pictures that have not been drawn for a while are let go.
+    constexpr int kFramesToKeepAMask = 120;
+    if (++frames_ % kFramesToKeepAMask == 0) {
+        std::erase_if(masks_, [this](const auto& pair) {
+            return pair.second.last_used < frames_ - kFramesToKeepAMask;
+        });
+    }
     FindChanges(list);
     PaintChanges(list);
     return changed_;
 }
 
+const PaintedFrame::OpaqueMask& PaintedFrame::MaskOf(const Texture& texture) {
+    OpaqueMask& mask = masks_[texture.id];
+    mask.last_used = frames_;
+    if (!mask.bits.empty()) return mask;
+    const Pixmap& pixmap = texture.pixmap;
+    mask.words_per_row = (pixmap.width + 63) / 64;
+    mask.bits.assign(static_cast<std::size_t>(mask.words_per_row) * pixmap.height, 0);
+    for (int y = 0; y < pixmap.height; ++y) {
+        const std::uint32_t* row = pixmap.Row(y);
+        std::uint64_t* bits = &mask.bits[static_cast<std::size_t>(y) * mask.words_per_row];
+        for (int x = 0; x < pixmap.width; ++x) {
+            if (row[x] >> 24 == 255) bits[x / 64] |= std::uint64_t{1} << x % 64;
+        }
+    }
+    return mask;
+}
+
 bool PaintedFrame::IsOpaque(const Texture& texture, const PixelBox& texels) {
+    if (texture.holds_one_picture) {
+        const OpaqueMask& mask = MaskOf(texture);
+        const int first_word = texels.x / 64;
+        const int last_word = (texels.x + texels.width - 1) / 64;
+        for (int y = texels.y; y < texels.y + texels.height; ++y) {
+            const std::uint64_t* bits = &mask.bits[static_cast<std::size_t>(y) * mask.words_per_row];
+            for (int word = first_word; word <= last_word; ++word) {
+                std::uint64_t wanted = ~std::uint64_t{0};
+                if (word == first_word) wanted &= wanted << texels.x % 64;
+                if (word == last_word)
+                    wanted &= ~std::uint64_t{0} >> (63 - (texels.x + texels.width - 1) % 64);
+                if ((bits[word] & wanted) != wanted) return false;
+            }
+        }
+        return true;
+    }
     const OpaqueKey key{texture.id, texels.x, texels.y, texels.width, texels.height};
     if (const auto known = opaque_.find(key); known != opaque_.end()) return known->second;
     // Pictures come and go: the answers for those that went are forgotten now and then.
@@ -404,7 +444,7 @@ bool PaintedFrame::IsOpaque(const Texture& texture, const PixelBox& texels) {
     return opaque_[key] = is_opaque;
 }
 
-PixelBox PaintedFrame::CoveredBy(std::span<const PixelPoint> outline, const PolygonFill& fill) {
+PixelBox PaintedFrame::SolidBoxOf(std::span<const PixelPoint> outline, const PolygonFill& fill) const {
     if (AlphaOf(fill.tint) != 255 || !IsUprightBox(outline, fill.map)) return {};
     const auto [left, right] = std::ranges::minmax(outline, {}, &PixelPoint::x);
     const auto [top, bottom] = std::ranges::minmax(outline, {}, &PixelPoint::y);
@@ -419,7 +459,10 @@ PixelBox PaintedFrame::CoveredBy(std::span<const PixelPoint> outline, const Poly
     };
     if (!covers_a_tile(first_x, end_x, pixels_.width) || !covers_a_tile(first_y, end_y, pixels_.height))
         return {};
+    return {first_x, first_y, end_x - first_x, end_y - first_y};
+}
 
+bool PaintedFrame::IsOpaqueOver(const PolygonFill& fill, const PixelBox& pixels) {
     // The texels that the pixels' samples may touch, with a texel to spare for the rounding of the walk,
     // and never beyond the edges that repeat around the picture.
     const auto texels = [](double from, double to, int start, int length) {
@@ -429,12 +472,13 @@ PixelBox PaintedFrame::CoveredBy(std::span<const PixelPoint> outline, const Poly
         return std::pair(first, last + 1);
     };
     const auto [u_first, u_end] =
-        texels(fill.map({first_x + 0.5, 0}).x, fill.map({end_x - 0.5, 0}).x, fill.box.x, fill.box.width);
+        texels(fill.map({pixels.x + 0.5, 0}).x, fill.map({pixels.x + pixels.width - 0.5, 0}).x, fill.box.x,
+               fill.box.width);
     const auto [v_first, v_end] =
-        texels(fill.map({0, first_y + 0.5}).y, fill.map({0, end_y - 0.5}).y, fill.box.y, fill.box.height);
-    if (u_first >= u_end || v_first >= v_end) return {};
-    if (!IsOpaque(*fill.texture, {u_first, v_first, u_end - u_first, v_end - v_first})) return {};
-    return {first_x, first_y, end_x - first_x, end_y - first_y};
+        texels(fill.map({0, pixels.y + 0.5}).y, fill.map({0, pixels.y + pixels.height - 0.5}).y, fill.box.y,
+               fill.box.height);
+    if (u_first >= u_end || v_first >= v_end) return false;
+    return IsOpaque(*fill.texture, {u_first, v_first, u_end - u_first, v_end - v_first});
 }
 
 void PaintedFrame::FindChanges(const DrawList& list) {
@@ -461,14 +505,18 @@ void PaintedFrame::FindChanges(const DrawList& list) {
         reaches_.push_back(reach);
         if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
 
-        // What lies under an opaque polygon that hides a whole tile does not show there.
-        const PixelBox covered = CoveredBy(outline, polygon.fill);
+        // What lies under a tile that a polygon paints whole and opaque does not show there. A picture with
+        // clear parts, such as a panel's rounded corners or a landscape's sky, still hides the tiles that
+        // its opaque parts cover.
+        const PixelBox solid = SolidBoxOf(outline, polygon.fill);
         const auto hides = [&](int column, int row) {
+            if (solid.width == 0) return false;
             const int x = column * kTileSide;
             const int y = row * kTileSide;
-            return covered.width > 0 && covered.x <= x && covered.y <= y &&
-                   covered.x + covered.width >= std::min(pixels_.width, x + kTileSide) &&
-                   covered.y + covered.height >= std::min(pixels_.height, y + kTileSide);
+            const PixelBox tile{x, y, std::min(pixels_.width, x + kTileSide) - x,
+                                std::min(pixels_.height, y + kTileSide) - y};
+            return solid.x <= tile.x && solid.y <= tile.y && solid.x + solid.width >= tile.x + tile.width &&
+                   solid.y + solid.height >= tile.y + tile.height && IsOpaqueOver(polygon.fill, tile);
         };
         const std::uint64_t digest = DigestOf(list, polygon);
         for (int row = reach.top / kTileSide; row <= (reach.bottom - 1) / kTileSide; ++row) {
@@ -497,10 +545,11 @@ void PaintedFrame::FindChanges(const DrawList& list) {
             if (!knows_nothing && tiles_[tile] == next_tiles_[tile]) continue;
             const int left = column * kTileSide;
             const int right = std::min(pixels_.width, left + kTileSide);
-            // Neighbouring tiles make one box, painted from the first polygon that shows in any of them.
-            if (changed_.size() > first && changed_.back().x + changed_.back().width == left) {
+            // Neighbouring tiles that show the same polygons from the same one on make one box. Where one
+            // of them is covered, as by a page, the other's fight is not painted under the cover.
+            if (changed_.size() > first && changed_.back().x + changed_.back().width == left &&
+                first_polygons_.back() == first_shown_[tile]) {
                 changed_.back().width = right - changed_.back().x;
-                first_polygons_.back() = std::min(first_polygons_.back(), first_shown_[tile]);
             } else {
                 changed_.push_back({left, top, right - left, height});
                 first_polygons_.resize(changed_.size());

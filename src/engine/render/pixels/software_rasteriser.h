@@ -49,10 +49,20 @@ private:
         std::size_t operator()(const OpaqueKey& key) const;
     };
 
+    // Which texels of a large picture are opaque, a bit for each; each row starts a word.
+    struct OpaqueMask {
+        std::vector<std::uint64_t> bits;
+        int words_per_row = 0;
+        std::int64_t last_used = 0;
+    };
+
     void FindChanges(const DrawList& list);
-    // The pixels that a polygon hides altogether, when it hides at least a whole tile.
-    PixelBox CoveredBy(std::span<const PixelPoint> outline, const PolygonFill& fill);
+    // The pixels that a polygon paints whole with an opaque tint, when they hold at least a whole tile.
+    PixelBox SolidBoxOf(std::span<const PixelPoint> outline, const PolygonFill& fill) const;
+    // Whether all that a polygon paints over `pixels`, which lie in its solid box, is opaque.
+    bool IsOpaqueOver(const PolygonFill& fill, const PixelBox& pixels);
     bool IsOpaque(const Texture& texture, const PixelBox& texels);
+    const OpaqueMask& MaskOf(const Texture& texture);
     void PaintChanges(const DrawList& list);
     void PaintBox(const DrawList& list, std::size_t index);
 
@@ -70,7 +80,11 @@ private:
     std::vector<std::size_t> first_polygons_;
     // Where each row of tiles begins in `changed_`, and its end.
     std::vector<std::size_t> bands_;
+    // For the pages of the atlas, which gain pictures as they go, the answers for boxes of texels. A large
+    // picture that glides asks about other texels in every frame, and has a mask made once.
     std::unordered_map<OpaqueKey, bool, OpaqueKeyHash> opaque_;
+    std::unordered_map<std::uint64_t, OpaqueMask> masks_;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace ember
