@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -17,6 +19,21 @@ SpriteLibrary* current_library = nullptr;
 std::uint64_t NextPictureId() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+// The size in a PNG file's header, without decoding the picture; none when it is not a PNG.
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < 24 || !bytes.starts_with(kStart)) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return value;
+    };
+    const std::uint32_t width = number(16);
+    const std::uint32_t height = number(20);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096) return std::nullopt;
+    return Vec2(width, height);
 }
 
 Sprite FromDrawing(SpriteSource source) {
@@ -86,21 +103,26 @@ const Sprite* SpriteLibrary::FindFlag(std::string_view country_code) {
     const std::string name = "flag/" + code;
     if (const Sprite* known = Find(name)) return known;
     const auto bytes = ReadFile(fmt::format("{}/{}.png", kFlagFolder, code));
-    return bytes ? AddPicture(name, *bytes) : nullptr;
+    if (!bytes) return nullptr;
+    // The flags are installed with the game, and the chat meets a new one with many a message: it is
+    // decoded when it is drawn, and not also to learn its size.
+    if (const std::optional<Vec2> size = PngSize(*bytes)) return &AddFile(name, *bytes, *size);
+    return AddPicture(name, *bytes);
 }
 
 const Sprite* SpriteLibrary::AddPicture(std::string name, std::string_view file_bytes) {
     const Pixmap picture = Pixmap::Decode(file_bytes);
     if (picture.empty()) return nullptr;
+    return &AddFile(std::move(name), file_bytes, Vec2(picture.width, picture.height));
+}
+
+const Sprite& SpriteLibrary::AddFile(std::string name, std::string_view file_bytes, Vec2 size) {
     // The file is kept rather than its pixels, which are many times larger.
     const auto rasterise = [bytes = std::string(file_bytes)](double scale) {
         const Pixmap whole = Pixmap::Decode(bytes);
         return whole.Resized(PixelLength(whole.width * scale), PixelLength(whole.height * scale));
     };
-    return &Add({.name = std::move(name),
-                 .size = Vec2(picture.width, picture.height),
-                 .rasterise = rasterise,
-                 .finest_scale = 1});
+    return Add({.name = std::move(name), .size = size, .rasterise = rasterise, .finest_scale = 1});
 }
 
 const Sprite& SpriteLibrary::Add(Sprite sprite) {

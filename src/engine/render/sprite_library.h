@@ -48,6 +48,9 @@ public:
     void SetPhraseSource(PhraseSource source);
 
 private:
+    // A sprite of a picture file whose size is known, decoded whenever it is rasterised.
+    const Sprite& AddFile(std::string name, std::string_view file_bytes, Vec2 size);
+
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::string> captioned_;
     PhraseSource phrase_source_;

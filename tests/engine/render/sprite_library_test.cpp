@@ -16,6 +16,7 @@ TEST_F(SpriteLibraryTest, FindsByNameAndAtlas) {
 TEST_F(SpriteLibraryTest, FlagsComeFromTheirPackageAndOnlyFromThere) {
     const Sprite* japan = SpriteLibrary::main().FindFlag("JP");
     ASSERT_NE(japan, nullptr);
+    EXPECT_EQ(japan->size, Vec2(320, 240));
     Show([&](const Painter& painter) { painter.DrawSprite(*japan, {{-40, -30}, {40, 30}}); });
     EXPECT_GT(RedOf(At(0, 0)), GreenOf(At(0, 0)) + 100);
     for (const char* code : {"", "qq", "./jp", ".."})
