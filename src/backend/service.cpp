@@ -163,8 +163,28 @@ bool Service::IsPlainRead(std::string_view operation) {
 }
 
 Reply Service::HandleRead(const protocol::Request& request) {
-    const Operation* operation = FindOperation(request.operation);
-    return Read(request, operation && IsPlainRead(request.operation) ? operation->run : nullptr);
+    return std::move(HandleReads({&request, 1}).front());
+}
+
+std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs) {
+    std::vector<Reply> replies;
+    try {
+        // One moment of the database for all, as for the held polls: a round of top lists then costs a
+        // look-up of each token and little more.
+        reader_memory_->top_lists->Refresh(reader_);
+        const Transaction reading(reader_, Transaction::Kind::read);
+        const bool is_maintenance = IntSetting(reader_, setting::kMaintenance) != 0;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            const Operation* operation = FindOperation(requests[i].operation);
+            const bool is_read = operation && IsPlainRead(requests[i].operation);
+            replies.push_back(Read(requests[i], is_read ? operation->run : nullptr, is_maintenance));
+            if (!costs.empty()) costs[i] = ThreadTime() - start;
+        }
+    } catch (const std::exception& fault) {
+        replies.resize(requests.size(), FaultReply(fault));
+    }
+    return replies;
 }
 
 std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> requests) {
@@ -172,9 +192,10 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
     try {
         // One moment of the database for all, which costs less than one each.
         const Transaction reading(reader_, Transaction::Kind::read);
+        const bool is_maintenance = IntSetting(reader_, setting::kMaintenance) != 0;
         for (const protocol::Request& request : requests) {
             const bool is_poll = request.operation == protocol::kHeldOperation;
-            replies.push_back(Read(request, is_poll ? RereadChannel : nullptr, /*in_transaction=*/true));
+            replies.push_back(Read(request, is_poll ? RereadChannel : nullptr, is_maintenance));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
@@ -183,20 +204,15 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
 }
 
 // On the reading connection, with its own memory, which is never used.
-Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bool in_transaction) {
+Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bool is_maintenance) {
     try {
         if (!run) throw NotFound("no such operation");
-        std::optional<Transaction> reading;
-        if (!in_transaction) {
-            reader_memory_->top_lists->Refresh(reader_);
-            reading.emplace(reader_, Transaction::Kind::read);
-        }
         const Ticks now = options_.clock();
         const Player player = Authenticated(reader_, *reader_memory_, now, request);
         const Json body = ParsedBody(request);
         Context context{reader_, *reader_memory_, options_, now, request, Arguments(body)};
         context.player = player;
-        if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
+        if (is_maintenance) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.kind, refusal.what());

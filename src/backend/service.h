@@ -29,9 +29,9 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 
 // The game service: it turns requests into replies, over one database in one folder. It knows no
 // transport and starts no thread. Its calls are of two kinds, on two database connections: those that read
-// beside the writer (HandleRead and HandleHeldPolls) and all the others. Each kind is used by one thread at a
-// time, and the two kinds may run at once, since they share nothing that changes but TurnOf's record, which
-// is safe from any thread.
+// beside the writer (HandleRead, HandleReads and HandleHeldPolls) and all the others. Each kind is used by
+// one thread at a time, and the two kinds may run at once, since they share nothing that changes but TurnOf's
+// record, which is safe from any thread.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -70,6 +70,8 @@ public:
     // Answers one of those on a database connection of its own, on any one thread at a time, also while the
     // other calls run.
     protocol::Reply HandleRead(const protocol::Request& request);
+    // The same for each in turn, in one moment of the database. `costs` as for HandleAll.
+    std::vector<protocol::Reply> HandleReads(std::span<const protocol::Request> requests, Costs costs = {});
 
     // A chat poll that found nothing and asks to wait: a server that can hold it open until its channel
     // has news, and then handles it again, or until the time has passed, and then answers it as it was.
@@ -84,8 +86,9 @@ public:
     std::vector<std::string> TakeChatNews();
 
 private:
+    // Inside a read transaction of the reading connection, in which the maintenance setting was read.
     protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&),
-                         bool in_transaction = false);
+                         bool is_maintenance);
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "apps/server/http/byte_budget.h"
 #include "apps/server/http/fair_queue.h"
 #include "backend/requests/network.h"
 #include "base/numbers.h"
@@ -86,9 +87,9 @@ struct Hub {
     // The connections that wait for their player, for a header, a body or to take the answer, or for news
     // in a held poll, by address, the longest waiting first.
     std::unordered_map<std::string, std::list<std::weak_ptr<Connection>>> waiting{};
-    std::size_t large_request_bytes = 0;
+    ByteBudget large_requests{kLargeBodyBudget};
     std::unordered_map<std::string, std::size_t> large_request_bytes_by_address{};
-    std::size_t large_reply_bytes = 0;
+    ByteBudget large_replies{kLargeBodyBudget};
     // After the counters, because the connections that it still holds count themselves out.
     asio::io_context io{kConnectionThreads};
     // The pools post to the context, so they come after it. Jobs only pass through them, and are let go here.
@@ -131,12 +132,6 @@ struct Hub {
     // address that has more than one more, so that addresses that hold many do not take one another's places
     // for ever.
     bool MakeRoom(const std::string& newcomer);
-    // What is left of the budget of large replies.
-    // Less the large answers that are about to be written.
-    std::size_t ReplyRoom(std::size_t writing = 0) const {
-        const std::size_t held = large_reply_bytes + writing;
-        return held >= kLargeBodyBudget ? 0 : kLargeBodyBudget - held;
-    }
 };
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
@@ -190,7 +185,7 @@ public:
     void Send(Reply reply, bool may_keep_alive = true) {
         ReleaseBodies();
         StartWaiting();
-        hub_.large_reply_bytes += reply_bytes_ = LargeBytes(reply.body.size());
+        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
         asio::post(stream_.get_executor(),
                    [self = shared_from_this(), reply = std::move(reply), may_keep_alive]() mutable {
                        self->Write(std::move(reply), may_keep_alive);
@@ -305,15 +300,14 @@ private:
         if (large > 0) {
             budget_address_ = Peer();
             std::size_t& held = hub_.large_request_bytes_by_address[budget_address_];
-            if (hub_.large_request_bytes + large > kLargeBodyBudget ||
-                held + large > kLargeBodiesPerAddress) {
+            if (large > hub_.large_requests.Room() || held + large > kLargeBodiesPerAddress) {
                 if (held == 0) hub_.large_request_bytes_by_address.erase(budget_address_);
                 return Send(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"),
                             false);
             }
             held += large;
         }
-        hub_.large_request_bytes += request_bytes_ = large;
+        hub_.large_requests.Take(request_bytes_ = large);
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
@@ -362,9 +356,9 @@ private:
         if (request_bytes_ > 0) {
             const auto held = hub_.large_request_bytes_by_address.find(budget_address_);
             if ((held->second -= request_bytes_) == 0) hub_.large_request_bytes_by_address.erase(held);
-            hub_.large_request_bytes -= std::exchange(request_bytes_, 0);
+            hub_.large_requests.Give(std::exchange(request_bytes_, 0));
         }
-        hub_.large_reply_bytes -= std::exchange(reply_bytes_, 0);
+        hub_.large_replies.Give(std::exchange(reply_bytes_, 0));
     }
 
     Hub& hub_;
@@ -406,22 +400,20 @@ void Hub::AnswerReads() {
     for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
     // On a connection thread, which is awake already, and outside the lock, so that the others go on.
     asio::post(io, [this, round] {
+        std::vector<protocol::Request> requests;
+        for (Job& job : *round) requests.push_back(std::move(job.request));
+        std::vector<std::chrono::nanoseconds> costs(requests.size());
         std::vector<Reply> replies;
-        std::vector<std::chrono::nanoseconds> costs;
         {
             const std::lock_guard reading(reader);
-            for (const Job& job : *round) {
-                const auto start = ThreadTime();
-                replies.push_back(service.HandleRead(job.request));
-                costs.push_back(ThreadTime() - start);
-            }
+            replies = service.HandleReads(requests, costs);
         }
         const Lock lock(mutex);
         for (std::size_t i = 0; i < round->size(); ++i) {
             Job job = std::move((*round)[i]);
             reads.Charge(job.turn, costs[i]);
             Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > ReplyRoom()) {
+            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
                 reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
             }
             job.asker->Send(std::move(reply));
@@ -439,7 +431,7 @@ void Hub::AnswerBatch(std::size_t writing) {
     std::vector<Job> batch;
     for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
     asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = ReplyRoom(writing)] { Answer(std::move(*batch), room); });
+                           room = large_replies.Room(writing)] { Answer(std::move(*batch), room); });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
