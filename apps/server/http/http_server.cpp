@@ -45,7 +45,10 @@ constexpr std::chrono::milliseconds kRoundShare{1};
 constexpr int kMostAcceptedAtOnce = 512;
 // That read requests and write answers, each connection on one of them at a time. Parsing and writing cost
 // more than the bookkeeping that they share, so that one thread for all would hold up the batches.
-constexpr int kConnectionThreads = 4;
+constexpr int kConnectionThreads = 6;
+// Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
+// the service, beside the batches.
+constexpr int kReadRounds = 3;
 
 class Connection;
 
@@ -79,9 +82,6 @@ struct Hub {
     HttpOptions options;
     // Recursive, since a connection that is let go under it counts itself out under it too.
     std::recursive_mutex mutex{};
-    // The plain reads and the held polls are answered on the connection threads beside the batches, on the
-    // service's database connection for reading, which one of them at a time uses. Not under `mutex`.
-    std::mutex reader{};
     int connections = 0;
     std::unordered_map<std::string, int> connections_by_address{};
     // The connections that wait for their player, for a header, a body or to take the answer, or for news
@@ -104,7 +104,7 @@ struct Hub {
     FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
     bool is_batch_running = false;
-    bool is_reading = false;
+    int read_rounds = 0;
     bool is_hashing = false;
 
     // At most one each, by token: a newer poll ends the older.
@@ -394,8 +394,8 @@ void Hub::Enqueue(Job job) {
 }
 
 void Hub::AnswerReads() {
-    if (is_reading || reads.IsEmpty()) return;
-    is_reading = true;
+    if (read_rounds == kReadRounds || reads.IsEmpty()) return;
+    ++read_rounds;
     auto round = std::make_shared<std::vector<Job>>();
     for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
     // On a connection thread, which is awake already, and outside the lock, so that the others go on.
@@ -403,11 +403,7 @@ void Hub::AnswerReads() {
         std::vector<protocol::Request> requests;
         for (Job& job : *round) requests.push_back(std::move(job.request));
         std::vector<std::chrono::nanoseconds> costs(requests.size());
-        std::vector<Reply> replies;
-        {
-            const std::lock_guard reading(reader);
-            replies = service.HandleReads(requests, costs);
-        }
+        std::vector<Reply> replies = service.HandleReads(requests, costs);
         const Lock lock(mutex);
         for (std::size_t i = 0; i < round->size(); ++i) {
             Job job = std::move((*round)[i]);
@@ -419,7 +415,7 @@ void Hub::AnswerReads() {
             job.asker->Send(std::move(reply));
         }
         round->clear();
-        is_reading = false;
+        --read_rounds;
         AnswerReads();
     });
 }
@@ -561,11 +557,7 @@ void Hub::Reread(std::vector<Job> woken) {
     asio::post(io, [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
         std::vector<protocol::Request> requests;
         for (const Job& job : *woken) requests.push_back(job.request);
-        std::vector<Reply> replies;
-        {
-            const std::lock_guard reading(reader);
-            replies = service.HandleHeldPolls(requests);
-        }
+        std::vector<Reply> replies = service.HandleHeldPolls(requests);
         const Lock lock(mutex);
         for (std::size_t i = 0; i < woken->size(); ++i)
             Deliver(std::move((*woken)[i]), std::move(replies[i]));
