@@ -73,11 +73,40 @@ Service::Service(ServiceOptions options)
     : options_(std::move(options)),
       lock_(options_.folder),
       db_(CreateOrOpen(options_.folder)),
-      memory_(std::make_unique<Memory>(options_)),
-      reader_(OpenReader(options_.folder)),
-      reader_memory_(std::make_unique<Memory>(options_)) {
-    reader_memory_->top_lists.emplace();
+      memory_(std::make_unique<Memory>(options_)) {
+    for (int i = 0; i < kReaders; ++i) {
+        Reader& reader = *readers_.emplace_back(
+            std::make_unique<Reader>(OpenReader(options_.folder), std::make_unique<Memory>(options_)));
+        reader.memory->top_lists.emplace();
+        idle_readers_.push_back(&reader);
+    }
 }
+
+// A reading connection that no other thread uses until it is given back.
+class Service::BorrowedReader {
+public:
+    explicit BorrowedReader(Service& service) : service_(service) {
+        std::unique_lock lock(service_.readers_mutex_);
+        service_.reader_idle_.wait(lock, [&] { return !service_.idle_readers_.empty(); });
+        reader_ = service_.idle_readers_.back();
+        service_.idle_readers_.pop_back();
+    }
+    BorrowedReader(const BorrowedReader&) = delete;
+    ~BorrowedReader() {
+        {
+            const std::lock_guard lock(service_.readers_mutex_);
+            service_.idle_readers_.push_back(reader_);
+        }
+        service_.reader_idle_.notify_one();
+    }
+
+    Reader* operator->() const { return reader_; }
+    Reader& Get() const { return *reader_; }
+
+private:
+    Service& service_;
+    Reader* reader_;
+};
 
 Service::~Service() = default;
 
@@ -163,18 +192,42 @@ bool Service::IsPlainRead(std::string_view operation) {
 }
 
 Reply Service::HandleRead(const protocol::Request& request) {
-    const Operation* operation = FindOperation(request.operation);
-    return Read(request, operation && IsPlainRead(request.operation) ? operation->run : nullptr);
+    return std::move(HandleReads({&request, 1}).front());
+}
+
+std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs) {
+    std::vector<Reply> replies;
+    const BorrowedReader reader(*this);
+    try {
+        // One moment of the database for all, as for the held polls: a round of top lists then costs a
+        // look-up of each token and little more.
+        reader->memory->top_lists->Refresh(reader->db);
+        const Transaction reading(reader->db, Transaction::Kind::read);
+        const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            const Operation* operation = FindOperation(requests[i].operation);
+            const bool is_read = operation && IsPlainRead(requests[i].operation);
+            replies.push_back(
+                Read(reader.Get(), requests[i], is_read ? operation->run : nullptr, is_maintenance));
+            if (!costs.empty()) costs[i] = ThreadTime() - start;
+        }
+    } catch (const std::exception& fault) {
+        replies.resize(requests.size(), FaultReply(fault));
+    }
+    return replies;
 }
 
 std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> requests) {
     std::vector<Reply> replies;
+    const BorrowedReader reader(*this);
     try {
         // One moment of the database for all, which costs less than one each.
-        const Transaction reading(reader_, Transaction::Kind::read);
+        const Transaction reading(reader->db, Transaction::Kind::read);
+        const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
         for (const protocol::Request& request : requests) {
             const bool is_poll = request.operation == protocol::kHeldOperation;
-            replies.push_back(Read(request, is_poll ? RereadChannel : nullptr, /*in_transaction=*/true));
+            replies.push_back(Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
@@ -183,20 +236,16 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
 }
 
 // On the reading connection, with its own memory, which is never used.
-Reply Service::Read(const protocol::Request& request, Reply (*run)(Context&), bool in_transaction) {
+Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*run)(Context&),
+                    bool is_maintenance) {
     try {
         if (!run) throw NotFound("no such operation");
-        std::optional<Transaction> reading;
-        if (!in_transaction) {
-            reader_memory_->top_lists->Refresh(reader_);
-            reading.emplace(reader_, Transaction::Kind::read);
-        }
         const Ticks now = options_.clock();
-        const Player player = Authenticated(reader_, *reader_memory_, now, request);
+        const Player player = Authenticated(reader.db, *reader.memory, now, request);
         const Json body = ParsedBody(request);
-        Context context{reader_, *reader_memory_, options_, now, request, Arguments(body)};
+        Context context{reader.db, *reader.memory, options_, now, request, Arguments(body)};
         context.player = player;
-        if (IntSetting(reader_, setting::kMaintenance)) return MaintenanceReply();
+        if (is_maintenance) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.kind, refusal.what());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,10 +30,11 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 }
 
 // The game service: it turns requests into replies, over one database in one folder. It knows no
-// transport and starts no thread. Its calls are of two kinds, on two database connections: those that read
-// beside the writer (HandleRead and HandleHeldPolls) and all the others. Each kind is used by one thread at a
-// time, and the two kinds may run at once, since they share nothing that changes but TurnOf's record, which
-// is safe from any thread.
+// transport and starts no thread. Its calls are of two kinds: those that read beside the writer (HandleRead,
+// HandleReads and HandleHeldPolls), each on one of a few database connections that only read, and all the
+// others, on the writer's. The others are used by one thread at a time; the reads may be called from several
+// threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
+// share nothing that changes but TurnOf's record, which is safe from any thread.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -65,11 +68,12 @@ public:
     std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
     // Operations that only read the database, and neither the service's memory nor anything that changes
-    // with the request. The reading connection keeps the top lists as answered until another one commits.
+    // with the request. Each reading connection keeps the top lists as answered until another one commits.
     static bool IsPlainRead(std::string_view operation);
-    // Answers one of those on a database connection of its own, on any one thread at a time, also while the
-    // other calls run.
+    // Answers one of those on a database connection that only reads.
     protocol::Reply HandleRead(const protocol::Request& request);
+    // The same for each in turn, in one moment of the database. `costs` as for HandleAll.
+    std::vector<protocol::Reply> HandleReads(std::span<const protocol::Request> requests, Costs costs = {});
 
     // A chat poll that found nothing and asks to wait: a server that can hold it open until its channel
     // has news, and then handles it again, or until the time has passed, and then answers it as it was.
@@ -84,8 +88,19 @@ public:
     std::vector<std::string> TakeChatNews();
 
 private:
-    protocol::Reply Read(const protocol::Request& request, protocol::Reply (*run)(Context&),
-                         bool in_transaction = false);
+    // A database connection that only reads, with memory of its own, which is never used but for the top
+    // lists.
+    struct Reader {
+        Database db;
+        std::unique_ptr<Memory> memory;
+    };
+    class BorrowedReader;
+    // Reads may run on this many threads at once, each on a reader of its own.
+    static constexpr int kReaders = 3;
+
+    // Inside a read transaction of the reader, in which the maintenance setting was read.
+    protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
+                         bool is_maintenance);
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
@@ -96,9 +111,10 @@ private:
     FolderLock lock_;
     Database db_;
     std::unique_ptr<Memory> memory_;
-    // For HandleRead. Its memory is never used.
-    Database reader_;
-    std::unique_ptr<Memory> reader_memory_;
+    std::vector<std::unique_ptr<Reader>> readers_;
+    std::mutex readers_mutex_;
+    std::condition_variable reader_idle_;
+    std::vector<Reader*> idle_readers_;
     TokenOwners token_owners_;
 };
 

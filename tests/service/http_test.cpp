@@ -1,5 +1,9 @@
 #include <poll.h>
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 #include "base/files.h"
 #include "tests/service/http_rig.h"
 #include "tests/service/service_fixture.h"
@@ -55,10 +59,13 @@ public:
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("cannot reach the server");
         }
-        send(socket_, half.data(), half.size(), MSG_NOSIGNAL);
+        Send(half);
     }
     HalfSent(const HalfSent&) = delete;
     ~HalfSent() { close(socket_); }
+
+    void Send(std::string_view more) const { send(socket_, more.data(), more.size(), MSG_NOSIGNAL); }
+    int Descriptor() const { return socket_; }
 
     // Waits up to 5 s. What was sent and never read makes the close a reset.
     bool IsClosed() const {
@@ -140,6 +147,62 @@ TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
     }
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
+}
+
+// A request as the game sends it, but its last byte.
+std::string AllButTheLastByte(const protocol::Request& request) {
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                       request.operation, request.token, request.body.size(),
+                       std::string_view(request.body).substr(0, request.body.size() - 1));
+}
+
+std::string TokenOf(const protocol::Reply& reply) {
+    return nlohmann::json::parse(reply.body).at("token");
+}
+
+TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    const std::string hog =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "hog", "password": "a"})"}));
+    const std::string player =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
+    // A row near its bound, so that each read of it takes a while.
+    nlohmann::json columns;
+    for (int i = 0; i < 7; ++i) columns[fmt::format("c{}", i)]["S"] = std::string(3900, 'x');
+    const nlohmann::json insert{{"table", "user_profile"}, {"columns", columns}};
+    ASSERT_EQ(service.Handle({"rows/insert", hog, 1, insert.dump()}).status, 201);
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    // The hog's reads all come first, on as many connections as an address may hold but a few.
+    const std::string read_row = R"({"table": "user_profile"})";
+    std::deque<HalfSent> askers;
+    for (int i = 0; i < 60; ++i)
+        askers.emplace_back(server.Url(), 0x7f050001, AllButTheLastByte({"rows/get", hog, 0, read_row}));
+    askers.emplace_back(server.Url(), 0x7f050002, AllButTheLastByte({"rows/get", player, 0, read_row}));
+    for (const HalfSent& asker : askers) asker.Send("}");
+
+    // The order of the first bytes of the answers.
+    std::vector<std::size_t> answered;
+    std::vector<pollfd> waiting;
+    for (const HalfSent& asker : askers) waiting.push_back({asker.Descriptor(), POLLIN, 0});
+    while (answered.size() < askers.size() && poll(waiting.data(), waiting.size(), 5000) > 0) {
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            if (waiting[i].fd < 0 || !(waiting[i].revents & POLLIN)) continue;
+            char start[12];
+            ASSERT_EQ(recv(waiting[i].fd, start, sizeof start, 0), 12);
+            EXPECT_EQ(std::string_view(start, 12), "HTTP/1.1 200");
+            answered.push_back(i);
+            waiting[i].fd = -1;
+        }
+    }
+    ASSERT_EQ(answered.size(), askers.size());
+    const auto before = std::ranges::find(answered, askers.size() - 1) - answered.begin();
+    // In the order they came, the player's would be the last. In turn it goes in the next round, beside one
+    // of the hog's, and the hog's answers that were under way may come first.
+    EXPECT_LT(before, 10) << "answers before the player's";
 }
 
 TEST(HttpServer, KeptFuzzCasesAreHandled) {

@@ -4,16 +4,20 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <csignal>
 #include <deque>
 #include <list>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
+#include "apps/server/http/byte_budget.h"
 #include "apps/server/http/fair_queue.h"
 #include "backend/requests/network.h"
 #include "base/numbers.h"
@@ -39,6 +43,12 @@ constexpr std::size_t kLargeBodiesPerAddress = kLargeBodyBudget / 16;
 constexpr std::chrono::milliseconds kRoundShare{1};
 // Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
 constexpr int kMostAcceptedAtOnce = 512;
+// That read requests and write answers, each connection on one of them at a time. Parsing and writing cost
+// more than the bookkeeping that they share, so that one thread for all would hold up the batches.
+constexpr int kConnectionThreads = 6;
+// Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
+// the service, beside the batches.
+constexpr int kReadRounds = 3;
 
 class Connection;
 
@@ -62,27 +72,30 @@ struct Hold {
     asio::steady_timer bound;
 };
 
-// What all connections share. The service is used on its own thread, one batch at a time, while this one
-// serves the connections.
+// What all connections share. The service is used on its own thread, one batch at a time, while the
+// connection threads serve the connections. Everything here is used under `mutex`, from whichever thread;
+// what a connection itself holds is used on its strand only.
 struct Hub {
+    using Lock = std::lock_guard<std::recursive_mutex>;
+
     Service& service;
     HttpOptions options;
+    // Recursive, since a connection that is let go under it counts itself out under it too.
+    std::recursive_mutex mutex{};
     int connections = 0;
     std::unordered_map<std::string, int> connections_by_address{};
     // The connections that wait for their player, for a header, a body or to take the answer, or for news
     // in a held poll, by address, the longest waiting first.
     std::unordered_map<std::string, std::list<std::weak_ptr<Connection>>> waiting{};
-    std::size_t large_request_bytes = 0;
+    ByteBudget large_requests{kLargeBodyBudget};
     std::unordered_map<std::string, std::size_t> large_request_bytes_by_address{};
-    std::size_t large_reply_bytes = 0;
+    ByteBudget large_replies{kLargeBodyBudget};
     // After the counters, because the connections that it still holds count themselves out.
-    asio::io_context io{1};
+    asio::io_context io{kConnectionThreads};
     // The pools post to the context, so they come after it. Jobs only pass through them, and are let go here.
     asio::thread_pool answering{1};
     // Hashes passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
-    // Answers the plain reads beside the batches, on a database connection of its own.
-    asio::thread_pool reading{1};
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each round of plain reads.
     FairQueue<Job> queue{kRoundShare};
@@ -91,7 +104,7 @@ struct Hub {
     FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
     bool is_batch_running = false;
-    bool is_reading = false;
+    int read_rounds = 0;
     bool is_hashing = false;
 
     // At most one each, by token: a newer poll ends the older.
@@ -119,12 +132,6 @@ struct Hub {
     // address that has more than one more, so that addresses that hold many do not take one another's places
     // for ever.
     bool MakeRoom(const std::string& newcomer);
-    // What is left of the budget of large replies.
-    // Less the large answers that are about to be written.
-    std::size_t ReplyRoom(std::size_t writing = 0) const {
-        const std::size_t held = large_reply_bytes + writing;
-        return held >= kLargeBodyBudget ? 0 : kLargeBodyBudget - held;
-    }
 };
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
@@ -149,9 +156,11 @@ std::optional<std::string> After(std::string_view start, beast::string_view text
 }
 
 // Reads a request, waits for its reply, writes it, and starts over. It lives as long as one of
-// these steps holds it.
+// these steps holds it. Its socket is used on its strand; the hub's calls marked as such are made under the
+// hub's lock, and hand the work on to the strand.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
+    // Under the hub's lock. The socket's executor is the connection's strand.
     Connection(Hub& hub, tcp::socket socket, std::string address)
         : hub_(hub), stream_(std::move(socket)), address_(std::move(address)) {
         ++hub_.connections;
@@ -159,18 +168,66 @@ public:
     }
 
     ~Connection() {
+        const Hub::Lock lock(hub_.mutex);
         --hub_.connections;
         if (--hub_.connections_by_address[address_] == 0) hub_.connections_by_address.erase(address_);
         StopWaiting();
         ReleaseBodies();
     }
 
+    // Under the hub's lock. It waits for its header from now on, so that it can make way at once.
+    void Start() {
+        StartWaiting();
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
+    }
+
+    // Under the hub's lock: counts the answer's large body at once, and writes it on the strand.
+    void Send(Reply reply, bool may_keep_alive = true) {
+        ReleaseBodies();
+        StartWaiting();
+        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+        asio::post(stream_.get_executor(),
+                   [self = shared_from_this(), reply = std::move(reply), may_keep_alive]() mutable {
+                       self->Write(std::move(reply), may_keep_alive);
+                   });
+    }
+
+    // Under the hub's lock. While its poll is held, a connection that the game closes ends the hold, and
+    // frees its place among the connections at once.
+    void WatchWhileHeld(std::weak_ptr<Hold> hold) {
+        StartWaiting();
+        asio::post(stream_.get_executor(), [self = shared_from_this(), hold = std::move(hold)] {
+            self->stream_.socket().async_wait(tcp::socket::wait_read, [self, hold](beast::error_code error) {
+                beast::error_code ignored;
+                // Bytes to read would be a request sent before the answer, which waits for it.
+                if (!error && self->stream_.socket().available(ignored) > 0) return;
+                const Hub::Lock lock(self->hub_.mutex);
+                if (const std::shared_ptr<Hold> held = hold.lock()) self->hub_.Forget(*held);
+            });
+        });
+    }
+
+    // Under the hub's lock, to make room for another. The hub has taken it off its list.
+    void Drop() {
+        waiting_.reset();
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            beast::error_code ignored;
+            self->stream_.socket().close(ignored);
+        });
+    }
+
+private:
+    using Completion = std::function<void(beast::error_code, std::size_t)>;
+
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(protocol::kMaxRequestBytes);
         stream_.expires_after(hub_.options.idle_limit);
-        StartWaiting();
+        {
+            const Hub::Lock lock(hub_.mutex);
+            StartWaiting();
+        }
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->Fail(error);
@@ -178,32 +235,8 @@ public:
                                 });
     }
 
-    // While its poll is held, a connection that the game closes ends the hold, and frees its place among the
-    // connections at once.
-    void WatchWhileHeld(std::weak_ptr<Hold> hold) {
-        StartWaiting();
-        stream_.socket().async_wait(tcp::socket::wait_read,
-                                    [self = shared_from_this(), hold](beast::error_code error) {
-                                        beast::error_code ignored;
-                                        // Bytes to read would be a request sent before the answer, which
-                                        // waits for it.
-                                        if (!error && self->stream_.socket().available(ignored) > 0) return;
-                                        if (const std::shared_ptr<Hold> held = hold.lock())
-                                            self->hub_.Forget(*held);
-                                    });
-    }
-
-    // To make room for another. The hub has taken it off its list.
-    void Drop() {
-        waiting_.reset();
-        beast::error_code ignored;
-        stream_.socket().close(ignored);
-    }
-
-    void Write(Reply reply, bool may_keep_alive = true) {
-        ReleaseBodies();
-        StartWaiting();
-        hub_.large_reply_bytes += reply_bytes_ = LargeBytes(reply.body.size());
+    // On the strand, once Send has counted it.
+    void Write(Reply reply, bool may_keep_alive) {
         response_ = {};
         response_.result(reply.status);
         response_.keep_alive(may_keep_alive && parser_->keep_alive());
@@ -215,9 +248,6 @@ public:
         http::async_write(stream_, response_, Then(&Connection::Continue));
     }
 
-private:
-    using Completion = std::function<void(beast::error_code, std::size_t)>;
-
     Completion Then(void (Connection::*step)()) {
         return [self = shared_from_this(), step](beast::error_code error, std::size_t) {
             if (error) return self->Fail(error);
@@ -225,7 +255,8 @@ private:
         };
     }
 
-    // Until it is stopped; a connection that waits already keeps its place.
+    // Under the hub's lock, as are the three that follow. Until it is stopped; a connection that waits
+    // already keeps its place.
     void StartWaiting() {
         if (waiting_) return;
         auto& list = hub_.waiting[address_];
@@ -244,12 +275,16 @@ private:
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) return RefuseSize();
         if (error.category() == make_error_code(http::error::bad_method).category()) {
-            Write(ErrorReply(400, protocol::ErrorKind::bad_request, "the request is not valid HTTP"), false);
+            Refuse(ErrorReply(400, protocol::ErrorKind::bad_request, "the request is not valid HTTP"));
         }
     }
 
-    void RefuseSize() {
-        Write(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large"), false);
+    void RefuseSize() { Refuse(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large")); }
+
+    // Answers and closes, from the strand.
+    void Refuse(Reply reply) {
+        const Hub::Lock lock(hub_.mutex);
+        Send(std::move(reply), false);
     }
 
     // No more than the operation can take, and only while the address has its share of the room.
@@ -261,32 +296,33 @@ private:
         if (size > limit) return RefuseSize();
         parser_->body_limit(limit);
         const std::size_t large = LargeBytes(size);
+        const Hub::Lock lock(hub_.mutex);
         if (large > 0) {
             budget_address_ = Peer();
             std::size_t& held = hub_.large_request_bytes_by_address[budget_address_];
-            if (hub_.large_request_bytes + large > kLargeBodyBudget ||
-                held + large > kLargeBodiesPerAddress) {
+            if (large > hub_.large_requests.Room() || held + large > kLargeBodiesPerAddress) {
                 if (held == 0) hub_.large_request_bytes_by_address.erase(budget_address_);
-                return Write(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"),
-                             false);
+                return Send(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"),
+                            false);
             }
             held += large;
         }
-        hub_.large_request_bytes += request_bytes_ = large;
+        hub_.large_requests.Take(request_bytes_ = large);
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
 
     void Route() {
-        StopWaiting();
         auto& message = parser_->get();
+        const Hub::Lock lock(hub_.mutex);
+        StopWaiting();
         if (message.method() == http::verb::get && message.target() == "/health") {
             // A real request, so that it shows whether the database answers too.
             return hub_.Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
-            return Write(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
+            return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         hub_.Enqueue({{.operation = std::move(*operation),
                        .token = After("Bearer ", message[http::field::authorization]).value_or(""),
@@ -308,8 +344,11 @@ private:
 
     void Continue() {
         std::string().swap(response_.body());
-        StopWaiting();
-        ReleaseBodies();
+        {
+            const Hub::Lock lock(hub_.mutex);
+            StopWaiting();
+            ReleaseBodies();
+        }
         if (response_.keep_alive()) ReadHeader();
     }
 
@@ -317,22 +356,23 @@ private:
         if (request_bytes_ > 0) {
             const auto held = hub_.large_request_bytes_by_address.find(budget_address_);
             if ((held->second -= request_bytes_) == 0) hub_.large_request_bytes_by_address.erase(held);
-            hub_.large_request_bytes -= std::exchange(request_bytes_, 0);
+            hub_.large_requests.Give(std::exchange(request_bytes_, 0));
         }
-        hub_.large_reply_bytes -= std::exchange(reply_bytes_, 0);
+        hub_.large_replies.Give(std::exchange(reply_bytes_, 0));
     }
 
     Hub& hub_;
     beast::tcp_stream stream_;
     std::string address_;
+    // These three under the hub's lock.
     std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
+    std::size_t request_bytes_ = 0;
+    std::size_t reply_bytes_ = 0;
     // Where its large request counts: the player's address, also behind a proxy.
     std::string budget_address_;
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
-    std::size_t request_bytes_ = 0;
-    std::size_t reply_bytes_ = 0;
 };
 
 void Hub::Enqueue(Job job) {
@@ -346,37 +386,37 @@ void Hub::Enqueue(Job job) {
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string turn = job.turn;
     queue.Push(turn, std::move(job));
-    if (!is_batch_running && !std::exchange(is_batch_posted, true)) asio::post(io, [this] { AnswerBatch(); });
+    if (!is_batch_running && !std::exchange(is_batch_posted, true))
+        asio::post(io, [this] {
+            const Lock lock(mutex);
+            AnswerBatch();
+        });
 }
 
 void Hub::AnswerReads() {
-    if (is_reading || reads.IsEmpty()) return;
-    is_reading = true;
+    if (read_rounds == kReadRounds || reads.IsEmpty()) return;
+    ++read_rounds;
     auto round = std::make_shared<std::vector<Job>>();
     for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
-    asio::post(reading, [this, round] {
-        auto replies = std::make_shared<std::vector<Reply>>();
-        auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>();
-        for (const Job& job : *round) {
-            const auto start = ThreadTime();
-            replies->push_back(service.HandleRead(job.request));
-            costs->push_back(ThreadTime() - start);
-        }
-        // The jobs are let go here, whichever thread lets go of the pointer last.
-        asio::post(io, [this, round, replies, costs] {
-            for (std::size_t i = 0; i < round->size(); ++i) {
-                Job job = std::move((*round)[i]);
-                reads.Charge(job.turn, (*costs)[i]);
-                Reply& reply = (*replies)[i];
-                if (LargeBytes(reply.body.size()) > ReplyRoom()) {
-                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
-                }
-                job.asker->Write(std::move(reply));
+    // On a connection thread, which is awake already, and outside the lock, so that the others go on.
+    asio::post(io, [this, round] {
+        std::vector<protocol::Request> requests;
+        for (Job& job : *round) requests.push_back(std::move(job.request));
+        std::vector<std::chrono::nanoseconds> costs(requests.size());
+        std::vector<Reply> replies = service.HandleReads(requests, costs);
+        const Lock lock(mutex);
+        for (std::size_t i = 0; i < round->size(); ++i) {
+            Job job = std::move((*round)[i]);
+            reads.Charge(job.turn, costs[i]);
+            Reply& reply = replies[i];
+            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
             }
-            round->clear();
-            is_reading = false;
-            AnswerReads();
-        });
+            job.asker->Send(std::move(reply));
+        }
+        round->clear();
+        --read_rounds;
+        AnswerReads();
     });
 }
 
@@ -387,7 +427,7 @@ void Hub::AnswerBatch(std::size_t writing) {
     std::vector<Job> batch;
     for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
     asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = ReplyRoom(writing)] { Answer(std::move(*batch), room); });
+                           room = large_replies.Room(writing)] { Answer(std::move(*batch), room); });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -397,7 +437,10 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     for (Job& job : batch) {
         if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
         if (job.check && !job.check->is_done) {
-            asio::post(io, [this, job = std::make_shared<Job>(std::move(job))] { Hash(job); });
+            asio::post(io, [this, job = std::make_shared<Job>(std::move(job))] {
+                const Lock lock(mutex);
+                Hash(job);
+            });
             continue;
         }
         requests.push_back(std::move(job.request));
@@ -409,6 +452,7 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
+        const Lock lock(mutex);
         // The next batch runs while these answers are written, and their large ones count already.
         std::size_t writing = 0;
         for (std::size_t i = 0; i < replies->size(); ++i) {
@@ -456,6 +500,7 @@ void Hub::HashRound() {
             job->check->is_done = true;
         }
         asio::post(io, [this, round] {
+            const Lock lock(mutex);
             for (const auto& job : *round) Enqueue(std::move(*job));
             round->clear();
             is_hashing = false;
@@ -466,11 +511,11 @@ void Hub::HashRound() {
 
 void Hub::Deliver(Job job, Reply reply) {
     auto hold = Service::HoldOf(job.request, reply);
-    if (!hold || job.request.token.empty()) return job.asker->Write(std::move(reply));
+    if (!hold || job.request.token.empty()) return job.asker->Send(std::move(reply));
     const auto now = asio::steady_timer::clock_type::now();
     if (!job.held_until)
         job.held_until = now + std::min(hold->longest, std::chrono::seconds(protocol::kLongestHoldSeconds));
-    if (*job.held_until <= now) return job.asker->Write(std::move(reply));
+    if (*job.held_until <= now) return job.asker->Send(std::move(reply));
     Park(std::move(job), std::move(reply), std::move(hold->channel));
 }
 
@@ -484,6 +529,7 @@ void Hub::Park(Job job, Reply reply, std::string channel) {
     hold->job.asker->WatchWhileHeld(hold);
     hold->bound.expires_at(until);
     hold->bound.async_wait([this, token, weak = std::weak_ptr(hold)](beast::error_code) {
+        const Lock lock(mutex);
         const auto held = weak.lock();
         const auto found = holds.find(token);
         if (held && found != holds.end() && found->second == held) EndHold(token);
@@ -504,20 +550,18 @@ void Hub::EndHold(const std::string& token) {
     const std::shared_ptr<Hold> hold = std::move(found->second);
     holds.erase(found);
     hold->bound.cancel();
-    hold->job.asker->Write(std::move(hold->reply));
+    hold->job.asker->Send(std::move(hold->reply));
 }
 
 void Hub::Reread(std::vector<Job> woken) {
-    asio::post(reading, [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
+    asio::post(io, [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
         std::vector<protocol::Request> requests;
         for (const Job& job : *woken) requests.push_back(job.request);
-        auto replies = std::make_shared<std::vector<Reply>>(service.HandleHeldPolls(requests));
-        asio::post(io, [this, woken, replies] {
-            for (std::size_t i = 0; i < woken->size(); ++i) {
-                Deliver(std::move((*woken)[i]), std::move((*replies)[i]));
-            }
-            woken->clear();
-        });
+        std::vector<Reply> replies = service.HandleHeldPolls(requests);
+        const Lock lock(mutex);
+        for (std::size_t i = 0; i < woken->size(); ++i)
+            Deliver(std::move((*woken)[i]), std::move(replies[i]));
+        woken->clear();
     });
 }
 
@@ -564,16 +608,20 @@ struct HttpServer::Listener {
     }
 
     void Accept() {
-        acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        acceptor.async_accept(asio::make_strand(hub.io), [this](beast::error_code error, tcp::socket socket) {
+            const Hub::Lock lock(hub.mutex);
             if (error) {
                 // Most likely out of descriptors; trying again at once would only spin.
                 pause.expires_after(std::chrono::milliseconds(100));
-                pause.async_wait([this](beast::error_code) { Accept(); });
+                pause.async_wait([this](beast::error_code) {
+                    const Hub::Lock lock(hub.mutex);
+                    Accept();
+                });
                 return;
             }
             Admit(std::move(socket));
             for (int more = 1; more < kMostAcceptedAtOnce; ++more) {
-                tcp::socket next(hub.io);
+                tcp::socket next(asio::make_strand(hub.io));
                 if (acceptor.accept(next, error)) break;
                 Admit(std::move(next));
             }
@@ -598,7 +646,7 @@ struct HttpServer::Listener {
         }
         if (hub.connections >= hub.options.max_connections && !hub.MakeRoom(address)) return;
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(hub, std::move(socket), std::move(address))->ReadHeader();
+        std::make_shared<Connection>(hub, std::move(socket), std::move(address))->Start();
     }
 
     Hub hub;
@@ -627,7 +675,10 @@ void HttpServer::StopOnTerminationSignals() {
 }
 
 void HttpServer::Run() {
-    listener_->hub.io.run();
+    asio::io_context& io = listener_->hub.io;
+    std::vector<std::jthread> others;
+    for (int i = 1; i < kConnectionThreads; ++i) others.emplace_back([&io] { io.run(); });
+    io.run();
 }
 
 void HttpServer::Stop() {

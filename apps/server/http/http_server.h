@@ -23,9 +23,9 @@ struct HttpOptions {
     int max_connections = 4096;
 };
 
-// Serves a Service over HTTP on one thread. Requests that arrive together share one commit, and each player
-// has one of them at a time, so that its others wait behind it and not everyone's; one that asks for costly
-// work waits for it in proportion.
+// Serves a Service over HTTP, its connections on a few threads. Requests that arrive together share one
+// commit, and each player has one of them at a time, so that its others wait behind it and not everyone's;
+// one that asks for costly work waits for it in proportion.
 class HttpServer {
 public:
     // Listens at once. Throws, with a message for the user, when it cannot.
