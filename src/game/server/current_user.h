@@ -323,11 +323,12 @@ private:
     Ticks last_weekly_bonus_ticks_ = 0;
     int left_weapon_id_ = kFirstLeftWeapon;
     int right_weapon_id_ = kFirstRightWeapon;
-    int weapon_grade_ = 1;
+    // Each mastery ladder stands at grade 0 until its first grade is bought.
+    int weapon_grade_ = 0;
     int ring_id_ = kFirstRing;
     int pendant_id_ = kFirstPendant;
-    int ring_grade_ = 1;
-    int pendant_grade_ = 1;
+    int ring_grade_ = 0;
+    int pendant_grade_ = 0;
     int zodo_costume_id_ = 1;
 };
 
