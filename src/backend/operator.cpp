@@ -11,6 +11,7 @@
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
 #include "base/files.h"
+#include "rules/rankings.h"
 
 namespace ember::backend {
 namespace {
@@ -102,8 +103,8 @@ void Operator::SetLatestVersion(std::string_view version) {
 }
 
 int Operator::ResetRanking(std::string_view column, Ticks pause) {
-    const auto ranking = std::ranges::find(protocol::kRankings, column, &protocol::Ranking::column);
-    if (ranking == protocol::kRankings.end()) {
+    const auto ranking = std::ranges::find(kRankings, column, &Ranking::column);
+    if (ranking == kRankings.end()) {
         throw std::runtime_error(fmt::format("There is no ranking \"{}\"", column));
     }
     Transaction transaction(db_);

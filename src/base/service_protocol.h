@@ -105,29 +105,6 @@ inline constexpr int kLongestHoldSeconds = 15;
 // The chart whose one row names the current chart index.
 inline constexpr std::string_view kPointerChartId = "1";
 
-inline constexpr std::array<std::string_view, 28> kPlayerTables = {
-    "user_accessory",     "user_agit",         "user_art",       "user_brother",   "user_buff",
-    "user_challengepass", "user_chapter",      "user_contest",   "user_costume",   "user_damagedungeon",
-    "user_defence",       "user_gacha",        "user_hugeboss",  "user_inventory", "user_killcountpass",
-    "user_mail",          "user_playtimepass", "user_profile",   "user_quest",     "user_ranking",
-    "user_shop",          "user_skill",        "user_stagepass", "user_tier",      "user_weapon",
-    "user_workout",       "user_youtube",      "user_zodo"};
-
-// A leaderboard, and the column of "user_ranking" that holds its score.
-struct Ranking {
-    std::string_view id;
-    std::string_view column;
-};
-
-inline constexpr Ranking kPowerRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f01", "power"};
-inline constexpr Ranking kStageRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f02", "stage"};
-inline constexpr Ranking kLevelRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f03", "level"};
-inline constexpr Ranking kAccountRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f04", "account"};
-inline constexpr Ranking kBrotherRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f05", "brother"};
-inline constexpr Ranking kDamageRanking{"6f1d2a40-93be-4c57-a1e8-0b7c5d3e9f06", "damage"};
-inline constexpr std::array kRankings = {kPowerRanking,   kStageRanking,   kLevelRanking,
-                                         kAccountRanking, kBrotherRanking, kDamageRanking};
-
 // A sandbox receipt is "sandbox:<product id>:<order id>".
 inline constexpr std::string_view kSandboxReceiptPrefix = "sandbox:";
 

@@ -1,4 +1,5 @@
 #include "backend/play/player_rows.h"
+#include "rules/player_table.h"
 #include "tests/service/service_fixture.h"
 
 namespace ember {
@@ -34,7 +35,7 @@ TEST_P(ServiceTest, ValuesComeBackExactlyAndColumnsMerge) {
 TEST_P(ServiceTest, ATransactionIsAllOrNothingAndOnlyOverOwnRows) {
     TestPlayer& ann = Guest("Ann");
     std::vector<platform::RowUpdate> updates;
-    for (const auto table : protocol::kPlayerTables)
+    for (const auto& [id, table] : EnumNames(PlayerTable{}))
         updates.push_back(ann.Change(std::string(table), {{"a", 1}}));
     updates.push_back(ann.Change("user_art", {}));
 
@@ -66,7 +67,7 @@ TEST_P(ServiceTest, RowsGrowOnlyToTheirBoundsAndAnAccountToItsShare) {
     const std::int64_t columns_a_row = backend::kMaxRowBytes / backend::kMaxColumnBytes;
     std::int64_t stored = backend::kMaxColumnBytes;
     bool is_account_full = false;
-    for (const auto table : protocol::kPlayerTables) {
+    for (const auto& [id, table] : EnumNames(PlayerTable{})) {
         if (table == "user_quest") continue;
         for (std::int64_t i = 0; i < columns_a_row && !is_account_full; ++i) {
             is_account_full =

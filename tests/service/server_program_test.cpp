@@ -1,6 +1,7 @@
 #include "platform/service/grant.h"
 #include "platform/service/http_transport.h"
 #include "platform/service/receipt.h"
+#include "rules/rankings.h"
 #include "tests/backend/small_content.h"
 #include "tests/service/service_fixture.h"
 #include "tests/support/server_process.h"
@@ -73,7 +74,7 @@ TEST(ServerProgram, OperatorCommandsReachARunningServer) {
     EXPECT_EQ(run("latest-version 2.0"), 0);
     EXPECT_EQ(ann.Ask(calls::LatestVersion()).Text("version"), "2.0");
     EXPECT_EQ(run("reset-ranking damage"), 0);
-    EXPECT_EQ(ann.Status(calls::UpdateScore(protocol::kDamageRanking.id, "user_ranking", "", {})), 428);
+    EXPECT_EQ(ann.Status(calls::UpdateScore(kDamageRanking.id, "user_ranking", "", {})), 428);
 
     const std::pair<const char*, int> chat_status_after[] = {
         {"ban Ann", 403},          {"unban Ann", 204},      {"ban Ann --chat", 403},

@@ -1,3 +1,4 @@
+#include "rules/rankings.h"
 #include "tests/service/service_fixture.h"
 
 namespace ember {
@@ -9,7 +10,7 @@ using platform::TextOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view kPower = protocol::kPowerRanking.id;
+constexpr std::string_view kPower = kPowerRanking.id;
 
 int SendScore(TestPlayer& player, double score) {
     const auto row = player.Change("user_ranking", {{"power", score}, {"extra", "3,150,0,2,82"}});
@@ -55,7 +56,7 @@ TEST_P(ServiceTest, RanksByScoreAndThenByWhoWasFirst) {
     EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kPower, 100))),
                 ElementsAre("1 Cat 1.5e+30", "2 Bob 90", "3 Ann 90"));
     EXPECT_THAT(Standings(ann.Ask(calls::GetMyRank(kPower))), ElementsAre("3 Ann 90"));
-    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(protocol::kStageRanking.id, 100))), IsEmpty());
+    EXPECT_THAT(Standings(ann.Ask(calls::GetRankList(kStageRanking.id, 100))), IsEmpty());
     EXPECT_EQ(desk_->ReadRow("Ann", "user_ranking"), R"({"extra":"3,150,0,2,82","power":90})");
     // The places follow what an operator and the players change.
     desk_->SetBanned("Cat", true);

@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "platform/service/client_session.h"
+#include "rules/rankings.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/benchmarks/service_measuring.h"
@@ -47,7 +48,7 @@ public:
     }
 
     // The lowest score of all, so that the own place is the last.
-    void ScoreLast(const protocol::Ranking& ranking) {
+    void ScoreLast(const Ranking& ranking) {
         Now(calls::UpdateScore(ranking.id, "user_ranking", row_,
                                {{std::string(ranking.column), 0.5}, {"extra", "1,1,0,1,21"}}));
     }
@@ -68,7 +69,7 @@ void FillRankings(const std::filesystem::path& folder) {
         db.Run("INSERT INTO accounts (in_date, gamer_id, nickname) VALUES (?1, ?1, ?1)",
                fmt::format("r{}", i));
         const auto account = db.LastInsertId();
-        for (const protocol::Ranking& ranking : protocol::kRankings) {
+        for (const Ranking& ranking : kRankings) {
             db.Run("INSERT INTO scores VALUES (?1, ?2, ?3, ?3, 0, '12,150,0,3,21')", account, ranking.column,
                    random.Integer(1, 1'000'000));
         }
@@ -83,11 +84,11 @@ int Run() {
     ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
     const asio::ip::tcp::endpoint address = EndpointOf(server);
     Reader reader(address);
-    for (const protocol::Ranking& ranking : protocol::kRankings) reader.ScoreLast(ranking);
+    for (const Ranking& ranking : kRankings) reader.ScoreLast(ranking);
 
     std::vector<double> own, top, both;
     for (int round = 0; round < kRounds; ++round) {
-        for (const protocol::Ranking& ranking : protocol::kRankings) {
+        for (const Ranking& ranking : kRankings) {
             const auto start = Clock::now();
             const ServerResponse place = reader.Now(calls::GetMyRank(ranking.id));
             own.push_back(MillisecondsSince(start));

@@ -22,6 +22,7 @@
 #include "backend/storage/schema.h"
 #include "base/numbers.h"
 #include "platform/service/client_session.h"
+#include "rules/player_table.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/benchmarks/service_measuring.h"
@@ -265,13 +266,13 @@ public:
               rows = std::vector<std::string>()]() mutable {
             if (rows.empty()) {
                 line->Now(calls::GuestSignUp("filler", "filler", ""));
-                for (const auto table : protocol::kPlayerTables)
+                for (const auto& [id, table] : EnumNames(PlayerTable{}))
                     rows.push_back(line->Now(calls::Insert(std::string(table))).Text("inDate"));
             }
             if (!is_full_) {
                 std::vector<RowUpdate> updates;
                 for (std::size_t t = 0; t < rows.size(); ++t) {
-                    updates.push_back({std::string(protocol::kPlayerTables[t]),
+                    updates.push_back({std::string(EnumNames(PlayerTable{})[t].name),
                                        rows[t],
                                        line->session().owner_inDate(),
                                        {{fmt::format("x{}", ++changes_), std::string(30'000, 'x')}}});

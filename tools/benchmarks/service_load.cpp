@@ -15,6 +15,7 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "platform/service/client_session.h"
+#include "rules/rankings.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/benchmarks/service_measuring.h"
@@ -30,7 +31,7 @@ constexpr int kRankedPlayers = 100'000;
 constexpr int kInventoryColumns = 60;
 constexpr int kPlaySeconds = 20;
 constexpr auto kSaveTime = 4s;
-constexpr std::string_view kRanking = protocol::kPowerRanking.id;
+constexpr std::string_view kRanking = kPowerRanking.id;
 constexpr auto kGoogle = FederationType::Google;
 constexpr const char* kPassphrase = "a passphrase of mine";
 // Every tenth player signs in by passphrase once a while.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/service/client_session.h"
+#include "rules/rankings.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/benchmarks/service_measuring.h"
@@ -29,7 +30,7 @@ constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
 // The players are driven from several threads, so that the players are not what is measured.
 constexpr int kDrivers = 4;
-constexpr std::string_view kRanking = protocol::kPowerRanking.id;
+constexpr std::string_view kRanking = kPowerRanking.id;
 // An answer that takes longer counts as an error.
 constexpr auto kLongestAnswer = 5s;
 

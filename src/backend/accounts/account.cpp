@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/play/coupons.h"
-#include "base/nickname.h"
+#include "rules/nickname.h"
 
 namespace ember::backend {
 namespace {

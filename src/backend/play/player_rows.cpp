@@ -7,6 +7,7 @@
 #include "backend/play/receipts.h"
 #include "backend/storage/settings.h"
 #include "base/numbers.h"
+#include "rules/player_table.h"
 
 namespace ember::backend {
 namespace {
@@ -43,7 +44,7 @@ std::int64_t StoredBytes(Database& db, std::int64_t account) {
 }  // namespace
 
 std::optional<std::string> RowKey(Database& db, std::int64_t account, std::string_view table) {
-    if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
+    if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
     return db.Text("SELECT in_date FROM player_rows WHERE account = ? AND name = ?", account, table);
 }
 
@@ -69,7 +70,7 @@ std::string EnsureRow(Database& db, std::int64_t account, std::string_view table
 // stored values of the columns sent are read in one statement, and those that change written in another.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns) {
-    if (std::ranges::count(protocol::kPlayerTables, table) == 0) throw NotFound("no such table");
+    if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
     std::int64_t before = 0;
     {
         Query row = db.Select("SELECT in_date, bytes FROM player_rows WHERE account = ? AND name = ?",

@@ -7,6 +7,7 @@
 #include "backend/play/player_rows.h"
 #include "backend/storage/settings.h"
 #include "base/numbers.h"
+#include "rules/rankings.h"
 
 namespace ember::backend {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kMaxListed = 100;
 
 std::string_view RankingColumn(const Context& context) {
     const std::string& id = context.arguments.Text("ranking");
-    for (const protocol::Ranking& ranking : protocol::kRankings) {
+    for (const Ranking& ranking : kRankings) {
         if (ranking.id == id) return ranking.column;
     }
     throw NotFound("no such ranking");
@@ -46,9 +47,8 @@ std::vector<std::int64_t> AccountsByRank(Database& db, std::string_view column) 
     return accounts;
 }
 
-int MailRewards(Database& db, const protocol::Ranking& ranking, const std::vector<std::int64_t>& accounts,
-                Ticks now) {
-    const bool is_damage = ranking.id == protocol::kDamageRanking.id;
+int MailRewards(Database& db, const Ranking& ranking, const std::vector<std::int64_t>& accounts, Ticks now) {
+    const bool is_damage = ranking.id == kDamageRanking.id;
     const CsvTable bands = PublishedTable(db, is_damage ? "DG_tr_rank" : "rank_ui");
     int sent = 0;
     for (const auto& band : bands.rows) {
@@ -133,7 +133,7 @@ Reply GetTopRanks(Context& context) {
     return reply;
 }
 
-int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Ticks pause) {
+int ResetRanking(Database& db, const Ranking& ranking, Ticks now, Ticks pause) {
     const std::vector<std::int64_t> accounts = AccountsByRank(db, ranking.column);
     const int sent = MailRewards(db, ranking, accounts, now);
     // The game loads its best scores from this row and would otherwise send the old one again.

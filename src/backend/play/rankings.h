@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/requests/context.h"
+#include "rules/rankings.h"
 
 namespace ember::backend {
 
@@ -12,6 +13,6 @@ Reply GetTopRanks(Context& context);
 
 // Mails the rewards of the published rank bands, empties the ranking and refuses scores for
 // `pause`. Returns the number of mails sent.
-int ResetRanking(Database& db, const protocol::Ranking& ranking, Ticks now, Ticks pause);
+int ResetRanking(Database& db, const Ranking& ranking, Ticks now, Ticks pause);
 
 }  // namespace ember::backend

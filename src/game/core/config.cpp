@@ -2,6 +2,7 @@
 
 #include "base/service_protocol.h"
 #include "platform/platform.h"
+#include "rules/rankings.h"
 
 namespace ember {
 namespace {
@@ -29,27 +30,27 @@ std::string Config::server_name() {
 }
 
 std::string Config::power_ranking_uuid() {
-    return Setting("power_ranking_uuid", protocol::kPowerRanking.id);
+    return Setting("power_ranking_uuid", kPowerRanking.id);
 }
 
 std::string Config::stage_ranking_uuid() {
-    return Setting("stage_ranking_uuid", protocol::kStageRanking.id);
+    return Setting("stage_ranking_uuid", kStageRanking.id);
 }
 
 std::string Config::account_ranking_uuid() {
-    return Setting("account_ranking_uuid", protocol::kAccountRanking.id);
+    return Setting("account_ranking_uuid", kAccountRanking.id);
 }
 
 std::string Config::level_ranking_uuid() {
-    return Setting("level_ranking_uuid", protocol::kLevelRanking.id);
+    return Setting("level_ranking_uuid", kLevelRanking.id);
 }
 
 std::string Config::brother_ranking_uuid() {
-    return Setting("brother_ranking_uuid", protocol::kBrotherRanking.id);
+    return Setting("brother_ranking_uuid", kBrotherRanking.id);
 }
 
 std::string Config::damage_ranking_uuid() {
-    return Setting("damage_ranking_uuid", protocol::kDamageRanking.id);
+    return Setting("damage_ranking_uuid", kDamageRanking.id);
 }
 
 }  // namespace ember

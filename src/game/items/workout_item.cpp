@@ -7,6 +7,7 @@
 #include "game/core/util/timer_text.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 
@@ -44,8 +45,7 @@ void WorkoutSchedule::EndCycle() {
     if (!item_.retention()) return TrueTime::Unschedule(*this);
     elapsed_time = 0;
     next_call = OnStart(TrueTime::Now());
-    CurrentUser::main().Add(ItemID::game_money, item_.GetProfit());
-    CurrentUser::main().refreshed.Raise();
+    Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::game_money, item_.GetProfit())}});
 }
 
 Ticks WorkoutSchedule::Remaining() const {

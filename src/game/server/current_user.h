@@ -14,11 +14,11 @@
 #include "game/data/ids/item_id.h"
 #include "game/server/login_type.h"
 #include "game/server/player_change.h"
-#include "game/server/player_table.h"
 #include "game/server/ranking_item.h"
 #include "game/server/record_map.h"
 #include "game/server/record_types.h"
 #include "game/server/table_param.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/future.h"
 #include "engine/routine/routine.h"
 #include "game/core/assistant.h"
-#include "game/server/row_update.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/store.h"
@@ -33,8 +33,9 @@ public:
     };
     using ProductInfo = platform::StoreProduct;
     using PurchaseCallback = std::function<void(PurchaseResult, const platform::StorePurchase&)>;
-    // Puts a paid product into the live state and names the rows that record it; none for an unknown product.
-    using Delivery = std::function<std::optional<std::vector<RowUpdate>>(const platform::StorePurchase&)>;
+    // Puts a paid product into the live state in one change that marks its receipt as paid, and gives that
+    // change's save; none when nothing was delivered (an unknown product).
+    using Delivery = std::function<std::optional<Future<bool>>(const platform::StorePurchase&)>;
 
     void SetupADS();
     // Calls back once: true to grant the reward.
@@ -53,7 +54,7 @@ public:
     bool purchasing() const { return purchasing_; }
 
     // The shop sets this. It runs exactly once for each receipt, also for one that an earlier run paid for:
-    // its rows and the receipt are saved together, and only then does the store forget the purchase.
+    // once what it delivered and the receipt are saved together, the store forgets the purchase.
     Delivery deliver;
     std::vector<ProductInfo> products;
 

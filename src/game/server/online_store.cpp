@@ -7,7 +7,6 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/online.h"
 #include "game/server/profile_assistant.h"
-#include "game/server/save.h"
 #include "platform/platform.h"
 #include "platform/service/receipt.h"
 
@@ -155,13 +154,13 @@ Task<Online::PurchaseResult> Online::ProcessPurchase(StorePurchase purchase) {
     // Granted in this run, and the gateway is still trying to save it.
     if (delivered_receipts_.contains(purchase.receipt)) co_return PurchaseResult::Success;
 
-    std::optional<std::vector<RowUpdate>> rows;
-    if (deliver) Guarded("purchase delivery", [&] { rows = deliver(purchase); });
-    if (!rows) co_return PurchaseResult::Deferred;
+    std::optional<Future<bool>> saved;
+    if (deliver) Guarded("purchase delivery", [&] { saved = deliver(purchase); });
+    if (!saved) co_return PurchaseResult::Deferred;
 
     delivered_receipts_.insert(purchase.receipt);
     // After a failed save the purchase stays pending, and a later validation finds it redeemed.
-    Save(std::move(*rows), {.receipts = {purchase.receipt}, .grants = {}}).Then([purchase](bool confirmed) {
+    saved->Then([purchase](bool confirmed) {
         if (confirmed) TheStore().Complete(purchase);
     });
     co_return PurchaseResult::Success;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/server/player_table.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

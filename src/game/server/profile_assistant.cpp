@@ -9,12 +9,12 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/item_readers.h"
 #include "game/server/profile_readers.h"
 #include "game/server/progress_readers.h"
-#include "game/server/save.h"
 #include "game/server/user_utils.h"
 #include "platform/service/country.h"
 
@@ -131,21 +131,23 @@ Routine ProfileAssistant::SetupPowerRanking() {
 Future<bool> ProfileAssistant::BackEndTableUpdate() {
     if (!initialized) return Future<bool>::Ready(true);
 
-    CurrentUser& user = CurrentUser::main();
-    if (TrueTime::IsKnown()) {
-        user.set_last_save(TrueTime::NowLocal());
-    }
-    // With every table that holds a change not yet saved.
-    std::vector<RowUpdate> updates = {{user_workout, user.GetPeriodicallyWorkoutParam()},
-                                      {user_buff, user.GetPeriodicallyBuffParam()},
-                                      {user_quest, user.GetPeriodicallyQuestParam()},
-                                      user_profile,
-                                      user_inventory};
-    for (const PlayerTable table : user.TouchedTables()) {
-        if (std::ranges::find(updates, table, &RowUpdate::table) == updates.end())
-            updates.emplace_back(table);
-    }
-    return Save(std::move(updates));
+    // The clocks of the workouts, the buffs and the quests, and every table that holds a change not yet
+    // saved.
+    const auto everything = []() -> std::vector<RowUpdate> {
+        CurrentUser& user = CurrentUser::main();
+        if (TrueTime::IsKnown()) user.set_last_save(TrueTime::NowLocal());
+        std::vector<RowUpdate> updates = {{user_workout, user.GetPeriodicallyWorkoutParam()},
+                                          {user_buff, user.GetPeriodicallyBuffParam()},
+                                          {user_quest, user.GetPeriodicallyQuestParam()},
+                                          user_profile,
+                                          user_inventory};
+        for (const PlayerTable table : user.TouchedTables()) {
+            if (std::ranges::find(updates, table, &RowUpdate::table) == updates.end())
+                updates.emplace_back(table);
+        }
+        return updates;
+    };
+    return Commit({.kind = ChangeKind::upkeep, .record = everything}).value_or(Future<bool>::Ready(false));
 }
 
 Routine ProfileAssistant::PeriodicallyUpdate() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/core/true_time.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/row.h"
-#include "game/server/save.h"
 #include "game/server/stage_position.h"
 
 namespace ember {
@@ -84,18 +84,22 @@ void KeepStageOnTheRoad(CurrentUser& user, TableParam& corrections) {
 }  // namespace
 
 void ReadProfile(CurrentUser& user, const Row& row) {
-    TableParam corrections;
     ReadProfileValues(user, row);
-    CreditAbsence(user, row, corrections);
-    ConvertOldStages(user, row, corrections);
-    KeepStageOnTheRoad(user, corrections);
-    user.session.start_chapter = user.real_chapter();
-    if (!user.first_failed_boss() && !user.device.is_boss) {
-        user.set_first_failed_boss(true);
-        corrections.Set("first_failed_boss", 1);
-    }
     user.Pending(PlayerTable::user_profile).Clear();
-    Save(PlayerTable::user_profile, std::move(corrections));
+    // Only the corrections are written: the rest is what the service holds already.
+    Commit({.kind = ChangeKind::upkeep, .record = [&user, &row]() -> std::vector<RowUpdate> {
+                TableParam corrections;
+                CreditAbsence(user, row, corrections);
+                ConvertOldStages(user, row, corrections);
+                KeepStageOnTheRoad(user, corrections);
+                if (!user.first_failed_boss() && !user.device.is_boss) {
+                    user.set_first_failed_boss(true);
+                    corrections.Set("first_failed_boss", 1);
+                }
+                user.Pending(PlayerTable::user_profile).Clear();
+                return {{PlayerTable::user_profile, std::move(corrections)}};
+            }});
+    user.session.start_chapter = user.real_chapter();
 }
 
 void ReadInventory(CurrentUser& user, const Row& row) {
@@ -105,10 +109,11 @@ void ReadInventory(CurrentUser& user, const Row& row) {
 
     // The two kinds of advertisement removal are owned together or not at all.
     if (!user.remove_ads()) return;
-    for (const ItemID id : {ItemID::remove_ads, ItemID::remove_buff_ads}) {
-        if (user[id] <= 0) user.Set(id, 1);
-    }
-    Save(PlayerTable::user_inventory);
+    Commit({.kind = ChangeKind::upkeep, .apply = [&user] {
+                for (const ItemID id : {ItemID::remove_ads, ItemID::remove_buff_ads}) {
+                    if (user[id] <= 0) user.Set(id, 1);
+                }
+            }});
 }
 
 }  // namespace ember

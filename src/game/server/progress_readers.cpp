@@ -7,6 +7,7 @@
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/pass_type.h"
 #include "game/items/challenge_pass_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/gacha_item.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/newbie_item.h"
@@ -16,7 +17,6 @@
 #include "game/server/current_user.h"
 #include "game/server/daily_resets.h"
 #include "game/server/row.h"
-#include "game/server/save.h"
 
 namespace ember {
 namespace {
@@ -76,8 +76,10 @@ void ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
     row.Read("last_attendance_ticks",
              [&](const TypedColumn& value) { attendance.last_attendance_ticks = value.Long(); });
     if (!has_states || !attendance.StartsOver()) return;
-    attendance.Reset();
-    Save(PlayerTable::user_challengepass, *attendance.Serialize());
+    Commit({.kind = ChangeKind::upkeep, .record = [&attendance]() -> std::vector<RowUpdate> {
+                attendance.Reset();
+                return {{PlayerTable::user_challengepass, *attendance.Serialize()}};
+            }});
 }
 
 template <class Track>

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/server/player_table.h"
 #include "game/server/table_param.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/server/player_table.h"
 #include "game/server/table_param.h"
 #include "platform/service/calls.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

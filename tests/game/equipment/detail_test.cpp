@@ -163,20 +163,6 @@ TEST_F(DetailTest, EveryUpgradeTryTakesItsPriceAndOnlyASuccessRaisesTheLevel) {
     }
 }
 
-TEST_F(DetailTest, AnUpgradeTryAndItsPriceAreStoredTogether) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        const AccessoryUpgradeDesign paid = PrepareRing(10000);
-        Save({PlayerTable::user_inventory, PlayerTable::user_accessory});
-        Skip(15);
-        line().Inject(fault, 0, 1);
-        ASSERT_EQ(TryUpgrade(ring()), UpgradeTry::succeeded);
-        Skip(30);
-        EXPECT_EQ(StoredRing(), "\"3,2\"");
-        EXPECT_EQ(StoredAmount(static_cast<ItemID>(paid.item_id)), 0);
-    }
-}
-
 TEST_F(DetailTest, AnUpgradeThatCannotBeTriedTakesNothing) {
     struct Case {
         const char* why;

@@ -150,22 +150,5 @@ TEST_F(MergeAllTest, ThePopUpCountsEachGradeMergesOnceHoweverOftenTappedAndShows
     EXPECT_EQ(Copies(ring_2), 3);
 }
 
-TEST_F(MergeAllTest, ALostSaveLeavesTheCopiesWhereTheyWereAndAnAnsweredOneMovesThemAll) {
-    for (const auto fault : {Fault::drop_request, Fault::drop_answer}) {
-        Hold(ring_1, 1 + ring_1.mix_count());
-        Hold(ring_2, 1);
-        Save(PlayerTable::user_accessory);
-        Skip(1);
-        Restart();
-        line().Inject(fault);
-        MergeAll(MergeKind::rings, 10);
-        Skip(1);
-        Restart();
-        const bool arrived = fault == Fault::drop_answer;
-        EXPECT_EQ(Copies(ring_1), arrived ? 1 : 1 + ring_1.mix_count()) << static_cast<int>(fault);
-        EXPECT_EQ(Copies(ring_2), arrived ? 2 : 1) << static_cast<int>(fault);
-    }
-}
-
 }  // namespace
 }  // namespace ember

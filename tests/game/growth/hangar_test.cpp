@@ -33,13 +33,13 @@ protected:
     void Hold(double cogs, double cash = 0) {
         user().Set(ItemID::special_dungeon_02, cogs);
         user().Set(ItemID::cash, cash);
-        Save({PlayerTable::user_inventory});
+        Save(PlayerTable::user_inventory);
         Skip(1);
     }
 
     void OwnParts(std::initializer_list<PartsID> parts) {
         for (const PartsID id : parts) user().Set(id, true);
-        Save({PlayerTable::user_zodo});
+        Save(PlayerTable::user_zodo);
         AbilityAssistant::main().Refresh();
         Skip(1);
     }
@@ -274,7 +274,7 @@ TEST_F(HangarTest, EachStepIsStoredWithItsPriceWhateverHappensToTheRequests) {
         const std::string column = NameOf(raised);
         for (const PartsID id : kParts) user().Set(id, false);
         maxup().set_level(1);
-        Save({PlayerTable::user_zodo});
+        Save(PlayerTable::user_zodo);
         const double price = PriceOf(PartsID::parts_head);
         Hold(price, 1e6);
 
@@ -300,7 +300,7 @@ TEST_F(HangarTest, EachStepIsStoredWithItsPriceWhateverHappensToTheRequests) {
 
         const ZodoMaxUpDesign& row = maxup().design();
         stat(row.unlock_stat_id).set_level(row.unlock_stat_count);
-        Save({PlayerTable::user_zodo});
+        Save(PlayerTable::user_zodo);
         Skip(1);
         line().Inject(fault, 0, 1);
         ASSERT_TRUE(LimitBreak());

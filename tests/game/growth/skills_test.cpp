@@ -22,7 +22,7 @@ protected:
 
     void Prepare(double coins) {
         user().Set(ItemID::special_dungeon_01, coins);
-        Save({PlayerTable::user_inventory});
+        Save(PlayerTable::user_inventory);
         AbilityAssistant::main().Refresh();
         Skip(0.5);
     }

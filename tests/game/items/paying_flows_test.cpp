@@ -5,9 +5,12 @@
 #include <regex>
 
 #include "base/text.h"
+#include "game/battle/actors/monster.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/content_id.h"
+#include "game/equipment/accessory_upgrades.h"
 #include "game/equipment/alloy/alloy.h"
 #include "game/equipment/boxes/box_opening.h"
 #include "game/equipment/exchange/exchange_pools.h"
@@ -34,17 +37,31 @@
 #include "game/items/costume_item.h"
 #include "game/items/gacha_item.h"
 #include "game/items/growth_item.h"
+#include "game/items/mode_statistics.h"
+#include "game/items/pass_item.h"
 #include "game/items/shop_item.h"
 #include "game/items/skill_item.h"
 #include "game/items/tier_items.h"
 #include "game/items/weapon_item.h"
 #include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
+#include "game/modes/common/mode_rule.h"
+#include "game/modes/entry.h"
+#include "game/modes/huge_boss/huge_boss_pages.h"
+#include "game/modes/huge_boss/huge_boss_rule.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
+#include "game/shop/attendance/daily_bonus.h"
+#include "game/shop/attendance/entry.h"
+#include "game/shop/mailbox/mail_assistant.h"
+#include "game/shop/mailbox/purchase_mail.h"
+#include "game/shop/passes/pass_claims.h"
+#include "game/shop/passes/pass_steps.h"
 #include "game/shop/products/buying.h"
 #include "game/shop/products/product.h"
 #include "game/shop/wheel/spin_wheel.h"
+#include "game/social/coupon/coupon_redemption.h"
 #include "tests/game/support/fault_sweep.h"
 
 namespace ember {
@@ -113,6 +130,82 @@ std::vector<ItemID> ExchangePrizes() {
     return prizes;
 }
 
+// The chapter pass's step that asks for chapter 3.
+constexpr int kChapterStep = 102;
+const PassItem& ChapterStep() {
+    return *FindStep(PassType::chapter_pass_01, kChapterStep);
+}
+
+// What the first day of attendance pays.
+ItemID FirstDayReward() {
+    const int claimed = Player().daily_bonus_count();
+    Player().set_daily_bonus_count(0);
+    const ItemID reward = DailyBonusController::NextRow()->reward_id;
+    Player().set_daily_bonus_count(claimed);
+    return reward;
+}
+
+constexpr int kGemPack = 101;
+constexpr int kMailedGems = 1000;
+
+// Each pass redeems a code of its own, since a code pays each player once.
+std::string& CouponCode() {
+    static std::string code;
+    return code;
+}
+
+// A ring whose upgrade from level 2 always succeeds.
+AccessoryItem& UpgradedRing() {
+    return Player().GetAccessory(3001001);
+}
+
+const AccessoryUpgradeDesign* RingUpgrade() {
+    const int grade = UpgradedRing().accessory_design().grade;
+    for (const AccessoryUpgradeDesign& row : ChartAssistant::main().accessory_upgrade) {
+        if (row.grade == grade && row.level == 2) return &row;
+    }
+    return nullptr;
+}
+
+const HugeBossDesign& FirstRaid() {
+    return ChartAssistant::main().huge_boss.rows().front();
+}
+
+HugeBossStatistic& FirstRaidRecord() {
+    return *Player().huge_boss_sessions.Find(0);
+}
+
+// Ends whatever run is under way and comes back to the main stage.
+void LeaveTheMode(FaultSweep& test) {
+    if (!CurrentMode()) return;
+    Project::RunMainStage();
+    EXPECT_TRUE(test.WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+}
+
+bool RaidUnderWay() {
+    return dynamic_cast<HugeBossRule*>(IRule::Current()) && IRule::Current()->mode() == RuleMode::wait &&
+           IRule::Current()->FirstTarget();
+}
+
+// Opens the raid's entry page, which reads the raid's records first; false when it did not open.
+bool OpenRaidEntry(FaultSweep& test) {
+    OpenHugeBoss();
+    return test.WaitUntil(
+        [] {
+            const auto* page = FaultSweep::Opened<HugeBossLevelSelectPage>();
+            return page && page->state() == Page::State::Opened;
+        },
+        10);
+}
+
+// Taps the raid's start and lets the boss come onto the field.
+void StartRaid(FaultSweep& test) {
+    if (!OpenRaidEntry(test)) return;
+    FaultSweep::Tap(FaultSweep::Opened<HugeBossLevelSelectPage>(), "btn_start");
+    // Under a fault the run may not start: the sweep judges by what was stored.
+    (void)test.WaitUntil(RaidUnderWay, 10);
+}
+
 // Every weapon held once, so that a pass that wins weapons always ends with the same number of copies.
 void HoldEveryWeaponOnce() {
     for (const WeaponDesign& row : ChartAssistant::main().weapon) Player()[row.id].set_real_count(1);
@@ -148,37 +241,37 @@ std::vector<PayingFlow> Flows() {
     return {
         {.name = "hero_levels",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().set_rir_level(1);
                  Player().Set(ItemID::game_money, HeroLevelsPrice(10).amount);
              },
-         .pay = [] { EXPECT_TRUE(BuyHeroLevels(10)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuyHeroLevels(10)); },
          .stored = Columns({{user_inventory, Goods(ItemID::game_money)}, {user_profile, "rir_level"}})},
         {.name = "core",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().set_core_level(0);
                  Player().set_core_maxup_level(0);
                  Player().Set(ItemID::special_dungeon_01, 1e9);
                  Player().Set(ItemID::special_dungeon_02, 1e9);
              },
-         .pay = [] { EXPECT_TRUE(BuyCoreStep(OfferedCoreStep())); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuyCoreStep(OfferedCoreStep())); },
          .stored = Columns({{user_inventory, Goods(ItemID::special_dungeon_01)},
                             {user_inventory, Goods(ItemID::special_dungeon_02)},
                             {user_profile, "core_level"},
                             {user_profile, "core_maxup_level"}})},
         {.name = "skills",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player()[SkillID::skill_damage].set_level(1);
                  Player().Set(ItemID::special_dungeon_01, 1e9);
              },
-         .pay = [] { EXPECT_TRUE(BuySkillLevels(SkillID::skill_damage, 10)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuySkillLevels(SkillID::skill_damage, 10)); },
          .stored =
              Columns({{user_inventory, Goods(ItemID::special_dungeon_01)}, {user_skill, "skill_damage"}})},
         {.name = "tiers",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().tier->set_grade(0);
                  const TierupDesign& next = ChartAssistant::main().tierup.At(1);
                  Player().set_real_stage(next.condition_stage);
@@ -188,11 +281,11 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(ItemID::medal, 1e6);
                  Save(user_tier, TableParam().Set("grade", 0));
              },
-         .pay = [] { EXPECT_TRUE(RaiseTierGrade(1)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(RaiseTierGrade(1)); },
          .stored = Columns({{user_inventory, Goods(ItemID::medal)}, {user_tier, "grade"}})},
         {.name = "workouts",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  WorkoutItem& workout = Player()[kSlowestWorkout];
                  workout.set_level(1);
                  workout.schedule.elapsed_time = 0;
@@ -200,7 +293,7 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
                  Save(user_workout, workout.param());
              },
-         .pay = [] { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ItemID::game_money)},
@@ -208,7 +301,7 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "costumes",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  const CostumeID id = kCostume;
                  CostumeItem& costume = Player()[id];
                  costume.set_level(0);
@@ -216,7 +309,7 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(price.item, price.amount);
                  Save(user_costume, TableParam().Set(costume.key(), 0));
              },
-         .pay = [] { EXPECT_TRUE(BuyCostume(kCostume)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuyCostume(kCostume)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(CostumePurchasePrice(kCostume).item)},
@@ -224,12 +317,12 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "hangar",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().Set(PartsID::parts_head, false);
                  const Price price = *PartPrice(PartsID::parts_head);
                  Player().Set(price.item, price.amount);
              },
-         .pay = [] { EXPECT_TRUE(BuyPart(PartsID::parts_head)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuyPart(PartsID::parts_head)); },
          .stored =
              [](const TestService& service) {
                  const ItemID price = PartPrice(PartsID::parts_head)->item;
@@ -237,7 +330,7 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "arts",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  TableParam levels;
                  for (ArtItem& held : Player().art_inventory) {
                      held.set_level(0);
@@ -246,7 +339,7 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(ItemID::cash, ArtDrawPrice(ArtCategory::art, 10).amount);
                  Save(user_art, levels);
              },
-         .pay = [] { EXPECT_FALSE(DrawArts(ArtCategory::art, 10).empty()); },
+         .pay = [](FaultSweep&) { EXPECT_FALSE(DrawArts(ArtCategory::art, 10).empty()); },
          .stored =
              [](const TestService& service) {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::cash)})};
@@ -259,14 +352,14 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "contests",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().tier->set_grade(TierupItem::max_grade());
                  ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
                  Player().Set(ItemID::medal, ContestPrice(contest).amount);
                  Save(user_contest, contest.Serialize());
              },
-         .pay = [] { EXPECT_TRUE(DrawContest(*Player().contests.begin(), false)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(DrawContest(*Player().contests.begin(), false)); },
          .stored =
              [](const TestService& service) {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(ItemID::medal)})};
@@ -278,14 +371,14 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "summons",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  HoldEveryWeaponOnce();
                  GachaItem& track = WeaponTrack().item();
                  track.set_exp(0);
                  Player().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
                  Save(user_gacha, std::exchange(track.param, {}));
              },
-         .pay = [] { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
+         .pay = [](FaultSweep&) { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
          .stored =
              [](const TestService& service) {
                  std::vector<double> figures =
@@ -295,23 +388,23 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "shop",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().Set(ItemID::cash, 1000);
                  Player().Set(ItemID::special_dungeon_ticket, 0);
                  if (ShopItem* item = FindShopItem(kTicketProduct)) item->purchased_count = 0;
                  Save(user_shop, FindShopItem(kTicketProduct)->param());
              },
-         .pay = [] { BuyWithGoods(kTicketProduct); },
+         .pay = [](FaultSweep&) { BuyWithGoods(kTicketProduct); },
          .stored = Columns({{user_inventory, Goods(ItemID::cash)},
                             {user_inventory, Goods(ItemID::special_dungeon_ticket)},
                             {user_shop, Format("s_{0}", kTicketProduct)}})},
         {.name = "boxes",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  HoldEveryWeaponOnce();
                  Player().Set(kBox, 1);
              },
-         .pay = [] { EXPECT_TRUE(OpenBoxes({kBox}, BoxOpenType::One)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(OpenBoxes({kBox}, BoxOpenType::One)); },
          .stored =
              [](const TestService& service) {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(kBox)})};
@@ -320,28 +413,28 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "alloy",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  const MaxupItemDesign& row = *AlloyRow(ItemID::maxup_01);
                  Player().Set(ItemID::maxup_01, row.need_count);
                  Player().Set(ItemID::maxup_02, 0);
                  Player().Set(ItemID::weapon_upgrade, AlloyPrice(row, 1));
              },
-         .pay = [] { EXPECT_TRUE(Mix(ItemID::maxup_01, 1, 0)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(Mix(ItemID::maxup_01, 1, 0)); },
          .stored = Columns({{user_inventory, Goods(ItemID::maxup_01)},
                             {user_inventory, Goods(ItemID::maxup_02)},
                             {user_inventory, Goods(ItemID::weapon_upgrade)}})},
         {.name = "merges",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  kFirstRing.item().set_real_count(1 + kFirstRing.mix_count());
                  // Held, since a record without copies is not saved.
                  kSecondRing.item().set_real_count(1);
              },
-         .pay = [] { EXPECT_FALSE(MergeAll(MergeKind::rings, 1).empty()); },
+         .pay = [](FaultSweep&) { EXPECT_FALSE(MergeAll(MergeKind::rings, 1).empty()); },
          .stored = Columns({{user_accessory, "r_3001001", 1}, {user_accessory, "r_3001002", 1}})},
         {.name = "mastery",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  Player().set_weapon_grade(1);
                  const WeaponProficiencyDesign& next = ChartAssistant::main().weapon_proficiency.At(2);
                  WeaponItem& sword = Player()[1101];
@@ -350,11 +443,11 @@ std::vector<PayingFlow> Flows() {
                  sword.set_level(1 + next.wp_exp - Mastery::Of(Mastery::Kind::weapon).exp);
                  Player().Set(ItemID::weapon_upgrade, next.goods_count);
              },
-         .pay = [] { EXPECT_TRUE(GradeUp(Mastery::Kind::weapon)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(GradeUp(Mastery::Kind::weapon)); },
          .stored = Columns({{user_inventory, Goods(ItemID::weapon_upgrade)}, {user_weapon, "grade"}})},
         {.name = "hangar_costumes",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  const ContentLockDesign& lock = ChartAssistant::main().content_lock.At(ContentID::zodo);
                  Player().set_real_stage(static_cast<int>(lock.lock_value));
                  for (const auto& [part, name] : EnumNames(PartsID{})) Player().Set(part, true);
@@ -365,7 +458,7 @@ std::vector<PayingFlow> Flows() {
                  Save(user_zodo, TableParam().Set(Player()[kMechCostume].key(), 0));
                  AbilityAssistant::main().Refresh();
              },
-         .pay = [] { EXPECT_TRUE(BuyZodoCostume(kMechCostume)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(BuyZodoCostume(kMechCostume)); },
          .stored =
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ZodoCostumePurchasePrice(kMechCostume).item)},
@@ -373,24 +466,156 @@ std::vector<PayingFlow> Flows() {
              }},
         {.name = "wheel",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  for (const ItemID prize : WheelPrizes()) Player().Set(prize, 0);
                  Player().Set(ItemID::spin, 1);
              },
-         .pay = [] { EXPECT_TRUE(SpinOnce()); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(SpinOnce()); },
          .stored =
              [](const TestService& service) { return PriceAndPrizes(ItemID::spin, WheelPrizes())(service); }},
         {.name = "exchange",
          .prepare =
-             [] {
+             [](FaultSweep&) {
                  for (const ItemID prize : ExchangePrizes()) Player().Set(prize, 0);
                  const ExchangeDesign& pool = *PermanentPool();
                  Player().Set(pool.goods_id, ExchangePrice(pool, 1));
              },
-         .pay = [] { EXPECT_TRUE(Exchange(*PermanentPool(), 1, false)); },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(Exchange(*PermanentPool(), 1, false)); },
          .stored =
              [](const TestService& service) {
                  return PriceAndPrizes(PermanentPool()->goods_id, ExchangePrizes())(service);
+             }},
+        {.name = "passes",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().set_real_stage(31);
+                 PassItem& step = *FindStep(PassType::chapter_pass_01, kChapterStep);
+                 step.free_rewarded = false;
+                 Player().Set(step.design().free_reward_id, 0);
+                 Save(user_stagepass, step.param());
+             },
+         .pay =
+             [](FaultSweep&) {
+                 ClaimPassReward(PassType::chapter_pass_01, kChapterStep, PassRewardType::free);
+             },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(ChapterStep().design().free_reward_id)},
+                                 {user_stagepass, Format("c_{0}", kChapterStep)}})(service);
+             }},
+        {.name = "attendance",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().set_daily_bonus_count(0);
+                 Player().set_last_daily_bonus_ticks(0);
+                 Player().Set(FirstDayReward(), 0);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 OpenDailyBonus();
+                 test.Wait(0.5);
+                 FaultSweep::Tap(FaultSweep::Opened<DailyBonusPage>(), "btn_confirm");
+             },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(FirstDayReward())},
+                                 {user_profile, "daily_bonus_count"}})(service);
+             }},
+        {.name = "coupons",
+         .prepare =
+             [](FaultSweep& test) {
+                 static int codes = 0;
+                 CouponCode() = Format("SWEEP{0}", ++codes);
+                 test.Operator().AddCoupon({CouponCode(), {{static_cast<int>(ItemID::cash), kMailedGems}}});
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(CouponRedemption::Start(CouponCode())); },
+         .stored = Columns({{user_inventory, Goods(ItemID::cash)}})},
+        {.name = "gift_mail",
+         .prepare =
+             [](FaultSweep& test) {
+                 // One gift waits, and nothing that an earlier pass was given is still owed.
+                 MailAssistant::main().SettleEarlierGrants();
+                 BackEndAssistant::main().ReceiveAdminMail();
+                 test.Wait(1);
+                 if (!Player().admin_mails.empty()) return;
+                 backend::Operator desk = test.Operator();
+                 desk.SendMail(desk.LastPlayer(),
+                               {"Gift", "", {static_cast<int>(ItemID::cash), kMailedGems}});
+                 BackEndAssistant::main().ReceiveAdminMail();
+                 test.Wait(1);
+             },
+         .pay = [](FaultSweep&) { MailAssistant::main().ReceiveAllAdminMail(); },
+         .stored = Columns({{user_inventory, Goods(ItemID::cash)}})},
+        {.name = "purchase_mail",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().shop_mails = {kGemPack};
+                 Save({PurchaseMailUpdate()});
+             },
+         .pay = [](FaultSweep&) { MailAssistant::main().ReceiveAllPurchaseMail(); },
+         .stored =
+             [](const TestService& service) {
+                 return std::vector{Field(service, {user_inventory, Goods(ItemID::cash)}),
+                                    static_cast<double>(Figures(service, user_mail, "shop").size())};
+             }},
+        {.name = "detail_upgrade",
+         .prepare =
+             [](FaultSweep&) {
+                 AccessoryItem& ring = UpgradedRing();
+                 ring.set_real_count(3);
+                 ring.set_level(2);
+                 AccessoryUpgradeDesign& row = const_cast<AccessoryUpgradeDesign&>(*RingUpgrade());
+                 row.probability = 10000;
+                 Player().Set(static_cast<ItemID>(row.item_id), row.item_count);
+             },
+         .pay = [](FaultSweep&) { EXPECT_EQ(TryUpgrade(UpgradedRing()), UpgradeTry::succeeded); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(static_cast<ItemID>(RingUpgrade()->item_id))},
+                                 {user_accessory, "r_3001001", 0},
+                                 {user_accessory, "r_3001001", 1}})(service);
+             }},
+        {.name = "raid_ticket",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 Player().Set(ItemID::cube, 1);
+             },
+         .pay = StartRaid,
+         .stored = Columns({{user_inventory, Goods(ItemID::cube)}})},
+        {.name = "raid_result",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 ASSERT_TRUE(OpenRaidEntry(test));
+                 UIAssistant::main().CloseAll();
+                 HugeBossStatistic& record = FirstRaidRecord();
+                 record.win = false;
+                 record.best_damage = 0;
+                 Save(user_hugeboss,
+                      TableParam().Set(Format("win_{0}", record.id), 0).Set(Format("st_{0}", record.id), 0));
+                 const HugeBossDesign& raid = FirstRaid();
+                 Player().Set(raid.reward_id_01, 0);
+                 Player().Set(raid.reward_id_02, 0);
+                 Player().Set(ItemID::cube, 1);
+                 StartRaid(test);
+                 ASSERT_TRUE(RaidUnderWay());
+                 Session::current().rule->rir->hp = 1e300;
+             },
+         .pay =
+             [](FaultSweep&) {
+                 Monster& boss = *IRule::Current()->FirstTarget();
+                 AbilityAssistant& ability = AbilityAssistant::main();
+                 const double attack = std::exchange(ability.base_attack, boss.ability.max_hp * 2);
+                 boss.OnHit(AttackType::attack, AttackSubjectType::rir);
+                 ability.base_attack = attack;
+             },
+         .stored =
+             [](const TestService& service) {
+                 const HugeBossDesign& raid = FirstRaid();
+                 return Columns({{user_inventory, Goods(raid.reward_id_01)},
+                                 {user_inventory, Goods(raid.reward_id_02)},
+                                 {user_hugeboss, Format("win_{0}", raid.id)}})(service);
              }},
     };
 }

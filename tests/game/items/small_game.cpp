@@ -98,6 +98,8 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"workout_ct", "level_id,ct1,ct2\n1,0.25,0.5\n2,1,1"},
     {"buff", "buff_id,multiple_value,buff_time\n1,2,1800\n2,1.5,1800\n3,3,1800\n4,4,1800"},
     {"special_set", "special_id,battle_time\n1,90"},
+    // Gold, which the workouts pay.
+    {"goods", "goods_id,ui_grade\n2,1"},
 };
 
 CurrentUser& NewLiveUser() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_device.h"
@@ -20,9 +21,9 @@ protected:
     // Every product delivers one gem.
     void Play() {
         device.Launch();
-        Online::main().deliver = [](const platform::StorePurchase&) {
-            CurrentUser::main().Add(ItemID::cash, 1);
-            return std::vector<RowUpdate>{PlayerTable::user_inventory};
+        Online::main().deliver = [](const platform::StorePurchase& purchase) {
+            return Commit({.goods = {RewardItem::Goods(ItemID::cash, 1)},
+                           .paid = {.receipts = {purchase.receipt}, .grants = {}}});
         };
         platform::Current().prompts.purchase = [this](auto, auto answer) { answer(confirms); };
         device.SignIn();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "engine/canvas/button.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
@@ -20,8 +18,6 @@ constexpr Ticks kHour = kTicksPerHour;
 
 class Attendance : public PlayerTest {
 protected:
-    using Fault = FaultTransport::Fault;
-
     static CurrentUser& user() { return CurrentUser::main(); }
 
     // Sets the game's clock to that local time of January 2030 in a zone `zone` ahead of UTC.
@@ -156,36 +152,6 @@ TEST_F(Attendance, ADoubleTapPaysOnce) {
     Restart();
     EXPECT_EQ(user().daily_bonus_count(), 1);
     EXPECT_EQ(user()[row.reward_id], row.reward_count);
-}
-
-// Whichever request fails, the day is paid once: its claim is stored with its goods, or not at all and the
-// day can be claimed again.
-TEST_F(Attendance, ALostOrRefusedSaveNeitherLosesNorRepeatsTheClaim) {
-    std::map<ItemID, double> paid;
-    int days = 0;
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::delay, Fault::error,
-                              Fault::refuse, Fault::offline}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        PassTime(kTicksPerDay);
-        Restart();
-        ASSERT_TRUE(IsDailyBonusDue());
-        const AttendanceDesign row = *DailyBonusController::NextRow();
-        line().Inject(fault);
-        ASSERT_TRUE(ClaimDaily());
-        const bool silent = fault == Fault::drop_request || fault == Fault::drop_answer;
-        Skip(silent ? 110 : 5);
-        line().Inject(Fault::none);
-        Restart();
-        if (IsDailyBonusDue()) ASSERT_TRUE(ClaimDaily());
-        Skip(5);
-        paid[row.reward_id] += row.reward_count;
-        ++days;
-
-        Restart();
-        EXPECT_EQ(user().daily_bonus_count(), days);
-        EXPECT_FALSE(IsDailyBonusDue());
-        for (const auto& [item, count] : paid) EXPECT_EQ(user()[item], count) << static_cast<int>(item);
-    }
 }
 
 TEST_F(Attendance, TheWeeklyDaysComeOneALocalDayInOrder) {

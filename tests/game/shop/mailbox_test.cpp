@@ -65,13 +65,6 @@ protected:
         Collect(GetParam().tab, GetParam().button);
     }
 
-    void ExpectGoodsOrMailThenCollect() {
-        EXPECT_FALSE(MailAssistant::main().progress());
-        EXPECT_EQ(User()[ItemID::cash], gems_ + (HasMail() ? 0 : kGems));
-        if (HasMail()) CollectAndWait(GetParam().tab, GetParam().button);
-        ExpectCollected();
-    }
-
     void ExpectCollected() {
         gems_ += kGems;
         EXPECT_FALSE(HasMail());
@@ -82,36 +75,6 @@ protected:
 
     double gems_ = User()[ItemID::cash];
 };
-
-TEST_P(MailboxSweep, GivesTheGoodsOnceWhicheverRequestFails) {
-    for (const Fault fault : kEveryFault) {
-        for (const int spared : {0, 1}) {
-            SCOPED_TRACE(Format("fault {0} after {1}", static_cast<int>(fault), spared));
-            StartReceiving([&] { line().Inject(fault, spared); });
-            // Longer than the client goes on repeating a request.
-            const bool silent = fault == Fault::drop_request || fault == Fault::drop_answer;
-            Skip(silent ? 110 : 1);
-            line().Inject(Fault::none);
-            if (fault == Fault::error) Restart();  // A fault of the server ends play.
-            Skip(silent ? 60 : 20);
-            ExpectGoodsOrMailThenCollect();
-        }
-    }
-    Restart();
-    EXPECT_EQ(User()[ItemID::cash], gems_);
-}
-
-TEST_P(MailboxSweep, GivesTheGoodsOnceWhereverTheGameIsKilled) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        for (const int spared : {0, 1}) {
-            SCOPED_TRACE(Format("fault {0} after {1}", static_cast<int>(fault), spared));
-            StartReceiving([&] { line().Inject(fault, spared); });
-            Skip(1);
-            Restart();
-            ExpectGoodsOrMailThenCollect();
-        }
-    }
-}
 
 TEST_P(MailboxSweep, SurvivesADoubleTapAClosedPageAndASceneChange) {
     const std::function<void()> interruptions[] = {

@@ -30,7 +30,7 @@ void FaultSweep::Settle() {
 
 std::vector<double> FaultSweep::Ready(const PayingFlow& flow) {
     UIAssistant::main().CloseAll();
-    flow.prepare();
+    flow.prepare(*this);
     std::vector<RowUpdate> everything;
     for (const PlayerTable table : AllTables()) {
         if (BackEndAssistant::main().indates.contains(table)) everything.emplace_back(table);
@@ -44,7 +44,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
     SCOPED_TRACE(flow.name);
     const std::vector<double> first = Ready(flow);
     const int sent_before = line().sent();
-    flow.pay();
+    flow.pay(*this);
     Skip(kPassSeconds);
     Settle();
     const int requests = line().sent() - sent_before;
@@ -71,7 +71,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
                 Format("request {0} of {1} met fault {2}", spoilt + 1, requests, static_cast<int>(fault));
             const std::vector<double> before = Ready(flow);
             line().Inject(fault, spoilt, 1);
-            flow.pay();
+            flow.pay(*this);
             Skip(kPassSeconds);
             Settle();
             line().Inject(Fault::none);
@@ -83,7 +83,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
         const std::string when = Format("killed while every request met fault {0}", static_cast<int>(fault));
         const std::vector<double> before = Ready(flow);
         line().Inject(fault);
-        flow.pay();
+        flow.pay(*this);
         Skip(kPassSeconds);
         Restart();
         expect_whole(before, when);

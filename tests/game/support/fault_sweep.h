@@ -15,13 +15,15 @@ inline constexpr FaultTransport::Fault kEveryFault[] = {
 
 // A flow in which the player pays for something: how to ready the player, how to go through the flow once,
 // and what the service holds of the price and of what was bought.
+class FaultSweep;
+
 struct PayingFlow {
     std::string name;
     // Puts the player in the same state each time, for one pass. The sweep saves the tables that queue their
     // columns; `prepare` saves any other row that it changes.
-    std::function<void()> prepare;
-    // Goes through the flow once, as the player would, and lets a moment pass.
-    std::function<void()> pay;
+    std::function<void(FaultSweep&)> prepare;
+    // Goes through the flow once, as the player would; the sweep then lets a few seconds pass.
+    std::function<void(FaultSweep&)> pay;
     // The stored figures that the flow changes, price and goods alike: {gold, hero level}, say.
     std::function<std::vector<double>(const TestService&)> stored;
 };
@@ -31,6 +33,15 @@ struct PayingFlow {
 // and never with a price paid twice. The flow's own tests say what a pass pays; this says only that it is
 // stored whole.
 class FaultSweep : public PlayerTest {
+public:
+    // For the flows, which tap, wait and reach the service as a test does.
+    using AppTest::Wait;
+    using AppTest::WaitUntil;
+    using PlayerTest::Opened;
+    using PlayerTest::Tap;
+    using TestService::Operator;
+    using TestService::SetStored;
+
 protected:
     void Sweep(const PayingFlow& flow);
 

@@ -6,8 +6,8 @@
 
 #include "backend/operator.h"
 #include "base/ticks.h"
-#include "game/server/player_table.h"
 #include "platform/service/transport.h"
+#include "rules/player_table.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/playtest/fault_transport.h"
 

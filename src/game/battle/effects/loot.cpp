@@ -1,6 +1,7 @@
 #include "game/battle/effects/loot.h"
 
 #include "game/core/project.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 
 namespace ember {
@@ -13,8 +14,7 @@ Loot& Loot::operator=(Loot&& other) noexcept {
 
 void Loot::Credit() {
     if (amount_ == 0 || !CurrentUser::Exists()) return;
-    CurrentUser::main().Add(item_, std::exchange(amount_, 0));
-    CurrentUser::main().refreshed.Raise();
+    Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(item_, std::exchange(amount_, 0))}});
 }
 
 Subscription Loot::CreditOnLeaving() {

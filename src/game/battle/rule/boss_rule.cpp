@@ -7,9 +7,9 @@
 #include "game/core/util/utility.h"
 #include "game/data/rows/stage_rows.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/server/save.h"
 
 namespace ember {
 namespace {
@@ -25,11 +25,11 @@ int BossRound() {
 // stage is played again, since nothing could be loaded beyond it.
 bool AdvanceStage() {
     CurrentUser& user = CurrentUser::main();
-    user.set_round(1);
-    if (CurrentUser::GetChapter(user.stage() + 1) == 0) return false;
+    const bool at_the_end = CurrentUser::GetChapter(user.stage() + 1) == 0;
     const bool chapter_cleared = user.stage_number() >= StageSettingDesign::selected->stage_count;
-    user.set_stage(user.stage() + 1);
-    Save(PlayerTable::user_profile);
+    user.set_round(1);
+    if (at_the_end) return false;
+    Commit({.kind = ChangeKind::upkeep, .apply = [&user] { user.set_stage(user.stage() + 1); }});
     Project::main().on_content_unlock.Raise(0);
     if (!chapter_cleared && user.stage() % kStagesPerDaylight == 0 && user.round() == 1) {
         Project::on_field_bg_change.Raise();
@@ -50,10 +50,8 @@ void RecordDefeat() {
     user.session.defeat_world = CurrentUser::GetWorld(user.session.defeat_chapter);
     user.session.defeat_stage = user.stage_number();
     user.session.defeat_round = user.round();
-    if (!user.first_failed_boss()) {
-        user.set_first_failed_boss(true);
-        Save(PlayerTable::user_profile, {{"first_failed_boss", 1}});
-    }
+    if (!user.first_failed_boss())
+        Commit({.kind = ChangeKind::upkeep, .apply = [&user] { user.set_first_failed_boss(true); }});
     Online::FALog("mosnter_boss_fail", {{ToText(user.real_stage()), 1}});
 }
 

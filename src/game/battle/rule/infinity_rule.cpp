@@ -12,6 +12,7 @@
 #include "game/hud/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/modes/entry.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
@@ -118,9 +119,11 @@ Monster* InfinityRule::SpawnMember(const std::string& name, Vec2 position, bool)
 void InfinityRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType subject) {
     if (boss.get() == &monster) unpaid_bosses_.push_back(boss);
     IRule::OnPrepareToMonsterDestroy(monster, subject);
-    CurrentUser& user = CurrentUser::main();
-    user.set_kill_monster_count(user.kill_monster_count() + 1);
-    user.set_daily_kill_monster_count(user.daily_kill_monster_count() + 1);
+    Commit({.kind = ChangeKind::income, .apply = [] {
+                CurrentUser& user = CurrentUser::main();
+                user.set_kill_monster_count(user.kill_monster_count() + 1);
+                user.set_daily_kill_monster_count(user.daily_kill_monster_count() + 1);
+            }});
     QuestAssistant::Refresh(1, {QuestID::kill_monster});
     QuestAssistant::Refresh(1, NewbieType::kill_monster);
 }

@@ -7,6 +7,7 @@
 #include "game/data/stage_drop.h"
 #include "game/equipment/entry.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/widgets/item_counter.h"
@@ -32,15 +33,13 @@ double CoreReward(const StageSettingDesign& stage, MonsterType type) {
 }
 
 void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
-    CurrentUser& user = CurrentUser::main();
     if (drop.reward_kind == RewardKind::weapon) {
-        WeaponItem& weapon = user[drop.link_goods_id];
-        weapon.set_real_count(weapon.real_count() + drop.count);
-        AbilityAssistant::main().Refresh();
+        const RewardItem copies{drop.link_goods_id, static_cast<double>(drop.count), RewardType::weapon};
+        if (!Commit({.kind = ChangeKind::income, .goods = {copies}})) return;
         EquipmentChanged().Raise();
     } else {
         const ItemID item{drop.link_goods_id};
-        user.Add(item, drop.count);
+        if (!Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(item, drop.count)}})) return;
         if (drop.link_goods_id <= kLastItemWithDrop) DropItemEffect::Show(top, feet, item, drop.count, false);
     }
     ItemCounter::get_item.Raise(drop);
@@ -53,7 +52,7 @@ void PayKillReward(const Monster& monster, MonsterType type, Payment payment) {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
     const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
     if (!reward) return;
-    CurrentUser::main().GainExp(reward->exp);
+    Commit({.kind = ChangeKind::income, .apply = [&] { CurrentUser::main().GainExp(reward->exp); }});
 
     const Vec2 top = monster.top->WorldPosition();
     const Vec2 feet = monster.object().WorldPosition();

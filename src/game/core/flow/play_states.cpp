@@ -7,9 +7,9 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/server/current_user.h"
-#include "game/server/save.h"
 #include "game/shop/attendance/entry.h"
 #include "game/social/entry.h"
 #include "game/ui/message/messages.h"
@@ -92,9 +92,8 @@ Routine ModeState::OnExit() {
 
 Routine DailyBonusState::OnEnter() {
     co_await WaitWithDelay([] { return Session::current().is_playing; }, 1);
-    const Ticks now = TrueTime::NowLocal();
-    CurrentUser::main().set_last_save(now);
-    Save(PlayerTable::user_profile, {{"last_save", now}});
+    Commit({.kind = ChangeKind::upkeep,
+            .apply = [] { CurrentUser::main().set_last_save(TrueTime::NowLocal()); }});
     co_await OnWeeklyBonusEnter();
     co_await OnDailyBonusEnter();
     if (IsReviewDue()) co_await AskForReview();

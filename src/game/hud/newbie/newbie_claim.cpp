@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "game/growth/entry.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/newbie_item.h"
 #include "game/server/current_user.h"
@@ -54,17 +55,18 @@ std::optional<RewardItem> ClaimNewbieStep() {
     }
 
     const int step_id = step.id;
-    Online::AFLog(Format("3_newbie_{0}", step_id));
-    Online::FALog("3_newbie", {{ToText(step_id), 1}});
     const bool goods = reward->type == RewardType::goods;
     const double before = goods ? user[ItemID{reward->id}] : 0;
-    if (reward->type == RewardType::costume) {
-        RaiseCostume(*reward);
-        GrantAndSave({}, {PlayerTable::user_costume, {PlayerTable::user_quest, Advance(chain)}});
-        RefreshCostumes();
-    } else {
-        GrantAndSave({*reward}, {{PlayerTable::user_quest, Advance(chain)}});
-    }
+    const auto advance = [&chain]() -> std::vector<RowUpdate> {
+        return {{PlayerTable::user_quest, Advance(chain)}};
+    };
+    const bool costume = reward->type == RewardType::costume;
+    if (!(costume ? Commit({.apply = [&reward] { RaiseCostume(*reward); }, .record = advance})
+                  : Commit({.goods = {*reward}, .record = advance})))
+        return std::nullopt;
+    if (costume) RefreshCostumes();
+    Online::AFLog(Format("3_newbie_{0}", step_id));
+    Online::FALog("3_newbie", {{ToText(step_id), 1}});
     LogParameters parameters{{"newbie_id", step_id}};
     if (goods) {
         parameters.insert(parameters.end(), {{"keep_befor_goods", before},

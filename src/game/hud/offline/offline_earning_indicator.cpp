@@ -17,9 +17,10 @@ void OfflineEarningIndicator::OnLoad(const TemplateNode&) {
 }
 
 void OfflineEarningIndicator::AddSeconds(int seconds) {
-    CurrentUser& user = CurrentUser::main();
-    user.set_acc_offline_bonus_ticks(user.acc_offline_bonus_ticks() + seconds * kTicksPerSecond);
-    Save(PlayerTable::user_profile);
+    Commit({.kind = ChangeKind::upkeep, .apply = [seconds] {
+                CurrentUser& user = CurrentUser::main();
+                user.set_acc_offline_bonus_ticks(user.acc_offline_bonus_ticks() + seconds * kTicksPerSecond);
+            }});
     Redraw();
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/true_time.h"
 #include "game/core/util/coin_converter.h"
 #include "game/hud/offline/offline_earnings.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -51,11 +52,13 @@ int OfflineEarningController::Pay(Ticks duration) {
     items = std::move(*rewards);
     calculate_login_to_opened = false;
 
-    CurrentUser& user = CurrentUser::main();
-    user.set_acc_offline_bonus_ticks(0);
     // The next start counts the absence from here, or a crash would earn the time since loading again.
-    user.set_last_save(TrueTime::NowLocal());
-    GrantAndSave(Paid(), {PlayerTable::user_profile});
+    const auto spend_the_time = [] {
+        CurrentUser& user = CurrentUser::main();
+        user.set_acc_offline_bonus_ticks(0);
+        user.set_last_save(TrueTime::NowLocal());
+    };
+    if (!Commit({.apply = spend_the_time, .goods = Paid()})) return 0;
     LogPayment(doubled_ ? AdFlag::removed : AdFlag::none);
     return *kills;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/reward_item.h"
 #include "game/items/quest_item.h"
@@ -12,12 +13,17 @@
 namespace ember {
 namespace {
 
-// `quest` is in its new state already, and `mission` is the row that it has finished.
-void Pay(const QuestItem& quest, const MissionDesign& mission, double y) {
+// `mission` is the row that the quest has finished, and `claim` moves the quest on, in the change that pays.
+bool Pay(QuestItem& quest, const MissionDesign& mission, double y, const std::function<void()>& claim) {
     const RewardItem reward = RewardItem::Goods(mission.reward_id, mission.reward_count);
-    GrantAndSave({reward}, {{PlayerTable::user_quest, quest.param()}});
+    const auto moved_on = [&]() -> std::vector<RowUpdate> {
+        claim();
+        return {{PlayerTable::user_quest, quest.param()}};
+    };
+    if (!Commit({.goods = {reward}, .record = moved_on})) return false;
     Toast::Show(y, reward.Name() + " +" + Phrase("UI/inven/box/popup/count", mission.reward_count));
     PlaySound("reward");
+    return true;
 }
 
 }  // namespace
@@ -28,13 +34,15 @@ bool ClaimQuest(QuestID id, double y) {
     if (!quest.collectable()) return false;
 
     const MissionDesign& mission = *quest.design();
-    if (quest.daily() || quest.level() >= quest.achievement_last_level()) {
-        quest.set_rewarded(true);
-    } else {
-        quest.set_level(quest.level() + 1);
-    }
     const double before = user[mission.reward_id];
-    Pay(quest, mission, y);
+    const auto claim = [&quest] {
+        if (quest.daily() || quest.level() >= quest.achievement_last_level()) {
+            quest.set_rewarded(true);
+        } else {
+            quest.set_level(quest.level() + 1);
+        }
+    };
+    if (!Pay(quest, mission, y, claim)) return false;
     Online::FALog("mission", {{ToText(mission.id), 1}});
     Online::BigQueryLog("log_mission", {{"mission_id", mission.id},
                                         {"keep_befor_goods", before},
@@ -51,8 +59,7 @@ void ClaimQuestExtra(QuestID id, double y, std::function<void()> on_paid) {
         // A daily reset may have come while the advertisement ran.
         if (!watched || !quest.extra_collectable()) return;
 
-        quest.set_extra_rewarded(true);
-        Pay(quest, *quest.design(), y);
+        if (!Pay(quest, *quest.design(), y, [&quest] { quest.set_extra_rewarded(true); })) return;
         LogWithLevels("log_mission_ad", {{"mission_id", quest.design()->id}, SkipFlag()});
         on_paid();
     });

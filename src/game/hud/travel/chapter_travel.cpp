@@ -44,8 +44,8 @@ bool CanClaimChapterReward(int chapter_id) {
 void ClaimChapterReward(const StageChapterDesign& chapter) {
     if (!CanClaimChapterReward(chapter.id)) return;
     CurrentUser::main().chapter_reward[chapter.id] = true;
-    ClaimRewards({RewardItem::Goods(chapter.reward_id, chapter.reward_count)},
-                 {{PlayerTable::user_chapter, {{Format("cr_{0}", chapter.id), 1}}}});
+    ClaimRewards({.goods = {RewardItem::Goods(chapter.reward_id, chapter.reward_count)},
+                  .records = {{PlayerTable::user_chapter, {{Format("cr_{0}", chapter.id), 1}}}}});
 }
 
 void MoveToChapter(int chapter_id) {

@@ -24,13 +24,21 @@ std::vector<RowUpdate> KnownTables(const Change& change) {
 }  // namespace
 
 std::optional<Future<bool>> Commit(Change change) {
-    if (!CanSave(KnownTables(change))) {
+    const bool income = change.kind == ChangeKind::income;
+    if (income && (!change.records.empty() || change.record || !change.paid.receipts.empty() ||
+                   !change.paid.grants.empty())) {
+        LogError("income names rows or redemptions, which only a written change carries");
+        return std::nullopt;
+    }
+    // Income is written later, by the periodic save, which finds its columns queued.
+    if (!income && !CanSave(KnownTables(change))) {
         LogWarning("a change was refused: the player's tables have not all been read");
         return std::nullopt;
     }
     if (!CheckPrices(change.prices)) return std::nullopt;
 
-    const TouchedTables touched;
+    std::optional<TouchedTables> touched;
+    if (!income) touched.emplace();
     CurrentUser& user = CurrentUser::main();
     for (const Price& price : change.prices) user.Add(price.item, -price.amount);
     if (change.apply) change.apply();
@@ -38,8 +46,12 @@ std::optional<Future<bool>> Commit(Change change) {
     std::ranges::move(change.records, std::back_inserter(tables));
     if (change.record) std::ranges::move(change.record(), std::back_inserter(tables));
 
-    Future<bool> saved = Save(touched.After(std::move(tables)), change.paid);
-    AbilityAssistant::main().Refresh();
+    const bool equipment = std::ranges::any_of(
+        tables, [](const RowUpdate& update) { return update.table != PlayerTable::user_inventory; });
+    Future<bool> saved =
+        touched ? Save(touched->After(std::move(tables)), change.paid) : Future<bool>::Ready(true);
+    if (change.kind == ChangeKind::upkeep || (income && change.goods.empty())) return saved;
+    if (change.kind == ChangeKind::act || equipment) AbilityAssistant::main().Refresh();
     user.refreshed.Raise();
     return saved;
 }

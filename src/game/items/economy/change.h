@@ -8,7 +8,8 @@
 //         return;
 //     ...sounds, quests and analytics...
 //
-// Spend, GrantAndSave and ClaimRewards are short names for the common kinds.
+// Spend, GrantAndSave and ClaimRewards are short names for the common ones. What the game changes on its own
+// is a change too, of another kind: only when it is written and what it refreshes differ.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,19 @@
 
 namespace ember {
 
+enum class ChangeKind {
+    // What the player asks for: written at once, then the abilities and the counters are refreshed.
+    act,
+    // What the game keeps in order itself (a new day, a correction at loading, the periodic save, a stage
+    // reached): written at once, and nothing is refreshed, so that a fight goes on as it was.
+    upkeep,
+    // What play earns (gold from kills, a workout's pay, experience, kill counts): it waits for the periodic
+    // save. With goods the counters are refreshed, and the abilities as well for equipment. It names no rows.
+    income,
+};
+
 struct Change {
+    ChangeKind kind = ChangeKind::act;
     // Taken first, in order; the first that cannot be paid refuses the change.
     std::vector<Price> prices;
     // Whatever else the change does to the player, once the price is taken.
@@ -39,7 +52,8 @@ struct Change {
 };
 
 // None, with nothing changed, when the price cannot be paid or a table cannot be saved yet. Otherwise the
-// change has been made, and the future says whether its first write was confirmed; it need not be awaited.
+// change has been made, and the future says whether its first write was confirmed (income, which is not
+// written yet, is ready at once); it need not be awaited.
 std::optional<Future<bool>> Commit(Change change);
 
 }  // namespace ember

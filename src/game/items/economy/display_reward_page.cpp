@@ -15,12 +15,11 @@ constexpr int kMostColumns = 5;
 
 }  // namespace
 
-Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records, std::function<void()> claim) {
-    const std::optional<Future<bool>> saved =
-        Commit({.apply = std::move(claim), .goods = lines, .records = std::move(records)});
-    if (!saved) return Future<bool>::Ready(false);
+bool ClaimRewards(Change change) {
+    Rewards lines = change.goods;
+    if (!Commit(std::move(change))) return false;
     DisplayRewardPage::Show(std::move(lines));
-    return *saved;
+    return true;
 }
 
 Ref<DisplayRewardPage> DisplayRewardPage::Show(Rewards lines) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/items/economy/change.h"
 #include "game/items/economy/reward_item.h"
 #include "game/server/save.h"
 #include "game/ui/controls.h"
@@ -39,11 +40,9 @@ private:
     std::vector<Ref<RewardItemCell>> cells_;
 };
 
-// How a free claim pays: one change that runs `claim` (which marks the claim taken), grants the lines and
-// saves them with `records` (the feature's rows as they are after the claim, so that its claimed flag is
-// resent with what it paid until confirmed); then the pop-up shows the lines. Nothing is shown, and the
+// How a free claim pays: one change whose `apply` or `record` marks the claim taken, so that its claimed flag
+// is resent with what it paid until confirmed; then the pop-up shows its goods. Nothing is shown, and the
 // answer is false, when the change was refused.
-Future<bool> ClaimRewards(Rewards lines, std::vector<RowUpdate> records = {},
-                          std::function<void()> claim = {});
+bool ClaimRewards(Change change);
 
 }  // namespace ember

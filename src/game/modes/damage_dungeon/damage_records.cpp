@@ -97,11 +97,14 @@ bool ClaimMilestone(int id) {
     if (!CanClaimMilestone(id)) return false;
     CurrentUser& user = CurrentUser::main();
     DamageDungeonItem& record = *user.damage_dungeon_items.Find(id);
-    record.rewarded = true;
     const DamageDungeonRewardDesign& milestone = record.design();
     const auto item = static_cast<ItemID>(milestone.reward_id);
-    ClaimRewards({RewardItem::Goods(item, milestone.reward_count)},
-                 {{PlayerTable::user_damagedungeon, record.param()}});
+    const auto claim = [&record]() -> std::vector<RowUpdate> {
+        record.rewarded = true;
+        return {{PlayerTable::user_damagedungeon, record.param()}};
+    };
+    if (!ClaimRewards({.goods = {RewardItem::Goods(item, milestone.reward_count)}, .record = claim}))
+        return false;
     LogWithLevels("log_dg_rank_bouns",
                   {{"stage", id}, {"get_goods", milestone.reward_count}, {"keep_goods", user[item]}});
     return true;

@@ -79,10 +79,12 @@ void DailyBonusController::OnClickConfirm(DailyBonusPage& page) {
     CurrentUser& user = CurrentUser::main();
     rewards = {RewardItem::Goods(row->reward_id, row->reward_count)};
     // The claimed day travels with what it pays, and both are sent again until confirmed.
-    ClaimRewards(rewards, {}, [&user] {
-        user.set_daily_bonus_count(user.daily_bonus_count() + 1);
-        user.set_last_daily_bonus_ticks(TrueTime::NowLocal());
-    });
+    ClaimRewards({.apply =
+                      [&user] {
+                          user.set_daily_bonus_count(user.daily_bonus_count() + 1);
+                          user.set_last_daily_bonus_ticks(TrueTime::NowLocal());
+                      },
+                  .goods = rewards});
     LogWithLevels("log_attend", {{"type", 1},
                                  {"count", user.daily_bonus_count()},
                                  {"goods_id", static_cast<int>(row->reward_id)},

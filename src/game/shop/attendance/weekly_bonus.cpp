@@ -56,11 +56,13 @@ void WeeklyBonusController::OnClickDay(WeeklyBonusPage& page, int day) {
     if (!IsWeeklyBonusDue() || day != user.weekly_bonus_count() + 1 || !RowOf(day)) return;
     const RewardItem line = LineOf(day);
     rewards = {line};
-    ClaimRewards(rewards, {}, [&user, day, line] {
-        user.set_weekly_bonus_count(day);
-        user.set_last_weekly_bonus_ticks(TrueTime::NowLocal());
-        RaiseCostume(line);
-    });
+    ClaimRewards({.apply =
+                      [&user, day, line] {
+                          user.set_weekly_bonus_count(day);
+                          user.set_last_weekly_bonus_ticks(TrueTime::NowLocal());
+                          RaiseCostume(line);
+                      },
+                  .goods = rewards});
     LogWithLevels("log_attend",
                   {{"type", 2}, {"count", day}, {"goods_id", line.id}, {"get_goods", line.count}});
     page.Close();

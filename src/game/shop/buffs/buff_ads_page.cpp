@@ -6,9 +6,9 @@
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/buff_schedule.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/server/save.h"
 
 namespace ember {
 namespace {
@@ -61,16 +61,17 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
 }
 
 void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free) {
-    schedule.elapsed_time = 0;
-    schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
     // A free start and the count that it used arrive together, so that neither is had twice. A start by
     // advertisement uses no free one, and leaves the stored count alone.
-    const std::string column = NameOf(id);
-    if (free) {
-        Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
-    } else {
-        Save(PlayerTable::user_buff, {{column, 0}});
-    }
+    const auto start = [&schedule, id, free]() -> std::vector<RowUpdate> {
+        schedule.elapsed_time = 0;
+        schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
+        const std::string column = NameOf(id);
+        TableParam columns{{column, 0}};
+        if (free) columns.Set(column + "_fc", schedule.free_count);
+        return {{PlayerTable::user_buff, std::move(columns)}};
+    };
+    if (!Commit({.record = start})) return;
     CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
 }
 

@@ -46,16 +46,16 @@ bool ClaimChallenge(ChallengePassType type, int step_id) {
         return false;
     }
     const ChallengePassDesign& step = **found;
-    if (type == ChallengePassType::attendance) {
-        CurrentUser::main().attendance_pass->last_attendance_ticks = TrueTime::NowLocal();
-    }
-    record.SetState(step_id, ChallengeState::rewarded);
-    const std::optional<TableParam> changes = record.Serialize();
-    if (!changes) return false;
-
+    const auto claim = [&record, type, step_id]() -> std::vector<RowUpdate> {
+        if (type == ChallengePassType::attendance) {
+            CurrentUser::main().attendance_pass->last_attendance_ticks = TrueTime::NowLocal();
+        }
+        record.SetState(step_id, ChallengeState::rewarded);
+        return {{PlayerTable::user_challengepass, record.Serialize().value_or(TableParam{})}};
+    };
     const ItemID reward_id{step.reward_id};
-    ClaimRewards({RewardItem::Goods(reward_id, step.reward_count)},
-                 {{PlayerTable::user_challengepass, *changes}});
+    if (!ClaimRewards({.goods = {RewardItem::Goods(reward_id, step.reward_count)}, .record = claim}))
+        return false;
     const CurrentUser& user = CurrentUser::main();
     Online::FALog("log_chal_reward", {{"char_lv", user.total_rir_level()},
                                       {"account_lv", user.account_level()},

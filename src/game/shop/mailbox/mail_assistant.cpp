@@ -125,8 +125,8 @@ Routine MailAssistant::TakePurchaseMail(int shop_id, int index) {
     const bool valid = co_await ReadPurchaseMails();
     std::vector<int>& mails = CurrentUser::main().shop_mails;
     if (valid && index >= 0 && index < std::ssize(mails) && mails[index] == shop_id && HasShopRow(shop_id)) {
-        mails.erase(mails.begin() + index);
-        DisplayRewardPage::Show(CreditPurchases({shop_id}));
+        DisplayRewardPage::Show(
+            CreditPurchases({shop_id}, [&mails, index] { mails.erase(mails.begin() + index); }));
     } else {
         ShowFailure();
     }
@@ -139,10 +139,10 @@ Routine MailAssistant::TakeAllPurchaseMail() {
     std::vector<int>& mails = CurrentUser::main().shop_mails;
     std::vector<int> taken;
     std::ranges::copy_if(mails, std::back_inserter(taken), HasShopRow);
-    std::erase_if(mails, HasShopRow);
 
-    const bool failed = !valid || !mails.empty();
-    if (!failed || !taken.empty()) DisplayRewardPage::Show(CreditPurchases(taken));
+    const bool failed = !valid || std::ssize(taken) < std::ssize(mails);
+    if (!failed || !taken.empty())
+        DisplayRewardPage::Show(CreditPurchases(taken, [&mails] { std::erase_if(mails, HasShopRow); }));
     if (failed) ShowFailure();
     AnnounceChange();
 }

@@ -4,6 +4,7 @@
 #include "game/data/ids/buff_id.h"
 #include "game/growth/entry.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
@@ -14,22 +15,18 @@ namespace {
 
 constexpr int kPurchaseMailType = 2;
 
-// A package's lasting benefits are switched on, not added up. False for any other line.
-bool SwitchOnBenefit(const RewardItem& line) {
+// A package's lasting benefits are switched on, not added up.
+bool IsBenefit(const RewardItem& line) {
     if (line.type != RewardType::goods) return false;
+    const ItemID id{line.id};
+    return id == ItemID::remove_ads || id == ItemID::remove_buff_ads || id == ItemID::auto_ufo;
+}
+
+void SwitchOnBenefit(const RewardItem& line) {
     CurrentUser& user = CurrentUser::main();
-    switch (ItemID{line.id}) {
-        case ItemID::remove_ads:
-        case ItemID::remove_buff_ads:
-            user.Set(ItemID::remove_ads, line.count);
-            user.Set(ItemID::remove_buff_ads, line.count);
-            return true;
-        case ItemID::auto_ufo:
-            user.Set(ItemID::auto_ufo, line.count);
-            return true;
-        default:
-            return false;
-    }
+    if (ItemID{line.id} == ItemID::auto_ufo) return user.Set(ItemID::auto_ufo, line.count);
+    user.Set(ItemID::remove_ads, line.count);
+    user.Set(ItemID::remove_buff_ads, line.count);
 }
 
 void LogReceipt(const Rewards& lines) {
@@ -44,19 +41,28 @@ RowUpdate PurchaseMailUpdate() {
     return {PlayerTable::user_mail, TableParam{{"shop", CurrentUser::main().shop_mails}}};
 }
 
-Rewards CreditPurchases(const std::vector<int>& shop_ids) {
+Rewards CreditPurchases(const std::vector<int>& shop_ids, const std::function<void()>& take) {
     Rewards shown;
     Rewards added;
+    Rewards benefits;
     for (const int shop_id : shop_ids) {
         const ShopDesign& design = ChartAssistant::main().shop.At(shop_id);
-        const Rewards lines = ContentsOf(design);
-        for (const RewardItem& line : lines) {
+        for (const RewardItem& line : ContentsOf(design)) {
             shown.push_back(line);
-            if (!IsPackage(design) || !SwitchOnBenefit(line)) added.push_back(line);
+            if (IsPackage(design) && IsBenefit(line)) {
+                benefits.push_back(line);
+            } else {
+                added.push_back(line);
+            }
         }
-        LogReceipt(lines);
     }
-    GrantAndSave(added, {PlayerTable::user_inventory, PurchaseMailUpdate()});
+    const auto credit = [&]() -> std::vector<RowUpdate> {
+        take();
+        for (const RewardItem& line : benefits) SwitchOnBenefit(line);
+        return {PurchaseMailUpdate()};
+    };
+    if (!Commit({.goods = added, .record = credit})) return {};
+    for (const int shop_id : shop_ids) LogReceipt(ContentsOf(ChartAssistant::main().shop.At(shop_id)));
     bool costumes = false;
     for (const RewardItem& line : added) {
         if (line.type != RewardType::costume) continue;

@@ -1,6 +1,7 @@
 // Real-money purchases wait in the mailbox as shop ids.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/items/economy/reward_item.h"
@@ -11,8 +12,8 @@ namespace ember {
 // The whole list, as it is to be stored.
 RowUpdate PurchaseMailUpdate();
 
-// Credits purchases that have just been taken off the list, and saves them and the list together. Each must
-// have a shop row. Gives the lines to show.
-Rewards CreditPurchases(const std::vector<int>& shop_ids);
+// Takes purchases off the list (`take` does) and credits them, in one change that saves them and the list
+// together. Each must have a shop row. Gives the lines to show, none when the change was refused.
+Rewards CreditPurchases(const std::vector<int>& shop_ids, const std::function<void()>& take);
 
 }  // namespace ember

@@ -9,13 +9,18 @@
 namespace ember {
 namespace {
 
-// The step's flag is set already: it is saved with the goods.
-void Pay(PassType type, const PassItem& step, PassRewardType track) {
+// Sets the track's flag of the step (`taken`, on the step or its advertisement track) in the change that pays
+// it, so that the flag is saved with the goods or not set at all.
+bool Pay(PassType type, PassItem& step, PassRewardType track, bool& taken) {
     const PassDesign& design = step.design();
     const bool cash = track == PassRewardType::cash;
     const ItemID id = cash ? design.cash_reward_id : design.free_reward_id;
     const int count = cash ? design.cash_reward_count : design.free_reward_count;
-    ClaimRewards({RewardItem::Goods(id, count)}, {{KindOf(type).table, step.param()}});
+    const auto claim = [type, &step, &taken]() -> std::vector<RowUpdate> {
+        taken = true;
+        return {{KindOf(type).table, step.param()}};
+    };
+    if (!ClaimRewards({.goods = {RewardItem::Goods(id, count)}, .record = claim})) return false;
 
     LogParameters parameters = {{"count", design.level},
                                 {"box_id", design.group},
@@ -28,6 +33,7 @@ void Pay(PassType type, const PassItem& step, PassRewardType track) {
         parameters.emplace_back("ad_flag", CurrentUser::main().remove_ads() ? 1 : 2);
     parameters.emplace_back("keep_goods", CurrentUser::main()[id]);
     LogWithLevels("log_pass", parameters);
+    return true;
 }
 
 void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> on_paid) {
@@ -38,9 +44,7 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
         DailyPassItem* ads = step ? AdsTrackOf(*step) : nullptr;
         if (!watched || !ads || !ads->free_rewarded || ads->ads_rewarded) return;
         if (!IsOpen(*step, ProgressOf(type))) return;
-        ads->ads_rewarded = true;
-        Pay(type, *step, PassRewardType::ads);
-        if (on_paid) on_paid();
+        if (Pay(type, *step, PassRewardType::ads, ads->ads_rewarded) && on_paid) on_paid();
     });
 }
 
@@ -49,10 +53,11 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
 void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::function<void()> on_paid) {
     PassItem* step = FindStep(type, step_id);
     if (!step || !IsOpen(*step, ProgressOf(type))) return;
+    bool* taken = nullptr;
     switch (track) {
         case PassRewardType::free:
             if (step->free_rewarded) return;
-            step->free_rewarded = true;
+            taken = &step->free_rewarded;
             break;
         case PassRewardType::cash:
             if (!CurrentUser::main()[type]) {
@@ -60,7 +65,7 @@ void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::func
                 return;
             }
             if (step->cash_rewarded) return;
-            step->cash_rewarded = true;
+            taken = &step->cash_rewarded;
             break;
         case PassRewardType::ads: {
             const DailyPassItem* ads = AdsTrackOf(*step);
@@ -68,8 +73,7 @@ void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::func
             return ClaimAfterAdvertisement(type, step_id, std::move(on_paid));
         }
     }
-    Pay(type, *step, track);
-    if (on_paid) on_paid();
+    if (Pay(type, *step, track, *taken) && on_paid) on_paid();
 }
 
 }  // namespace ember

@@ -7,7 +7,7 @@
 
 #include "game/data/ids/pass_type.h"
 #include "game/items/pass_item.h"
-#include "game/server/player_table.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

@@ -5,6 +5,7 @@
 #include "game/core/util/utility.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/pass_type.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
@@ -55,6 +56,10 @@ void LogPurchase(int shop_id, bool is_pass, const platform::StorePurchase& purch
     LogWithLevels("log_shop_iap", parameters);
 }
 
+platform::Redemptions PaidBy(const platform::StorePurchase& purchase) {
+    return {.receipts = {purchase.receipt}, .grants = {}};
+}
+
 }  // namespace
 
 void StoreAssistant::Buy(const std::string& product_id, PurchasePlace place) {
@@ -66,35 +71,36 @@ void StoreAssistant::Buy(const std::string& product_id, PurchasePlace place) {
     });
 }
 
-std::optional<std::vector<RowUpdate>> StoreAssistant::Deliver(const platform::StorePurchase& purchase) {
+std::optional<Future<bool>> StoreAssistant::Deliver(const platform::StorePurchase& purchase) {
     const ChartAssistant& charts = ChartAssistant::main();
-    std::vector<RowUpdate> rows;
+    std::optional<Future<bool>> saved;
     if (const ShopDesign* product = FindByStoreID(charts.shop, purchase.product_id)) {
-        rows = DeliverProduct(CurrentUser::main().shop_inventory.GetOrCreate(product->id, product->id),
-                              purchase);
+        saved = DeliverProduct(CurrentUser::main().shop_inventory.GetOrCreate(product->id, product->id),
+                               purchase);
     } else if (const PassListDesign* pass = FindByStoreID(charts.pass_list, purchase.product_id)) {
-        rows = DeliverPass(pass->shop_id, purchase);
-    } else {
-        return std::nullopt;
+        saved = DeliverPass(pass->shop_id, purchase);
     }
-    delivered.Raise(purchase.product_id);
-    CurrentUser::main().refreshed.Raise();
-    CurrentUser::main().refreshed.Raise();
-    return rows;
+    if (saved) delivered.Raise(purchase.product_id);
+    return saved;
 }
 
-std::vector<RowUpdate> StoreAssistant::DeliverProduct(ShopItem& item,
-                                                      const platform::StorePurchase& purchase) {
-    CountPurchase(item);
-    std::vector<const ShopDesign*> mails = {&item.design()};
-    if (item.first_purchase_cash()) {
-        mails.push_back(&item.design());
-        item.first_purchase = true;
-    }
-    if (const ShopDesign* bonus = SetBonusOf(item.design())) mails.push_back(bonus);
-
-    std::vector<int>& shop_mails = CurrentUser::main().shop_mails;
-    for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
+std::optional<Future<bool>> StoreAssistant::DeliverProduct(ShopItem& item,
+                                                           const platform::StorePurchase& purchase) {
+    std::vector<const ShopDesign*> mails;
+    const auto deliver = [&]() -> std::vector<RowUpdate> {
+        CountPurchase(item);
+        mails = {&item.design()};
+        if (item.first_purchase_cash()) {
+            mails.push_back(&item.design());
+            item.first_purchase = true;
+        }
+        if (const ShopDesign* bonus = SetBonusOf(item.design())) mails.push_back(bonus);
+        std::vector<int>& shop_mails = CurrentUser::main().shop_mails;
+        for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
+        return {{PlayerTable::user_shop, item.param()}, PurchaseMailUpdate()};
+    };
+    std::optional<Future<bool>> saved = Commit({.record = deliver, .paid = PaidBy(purchase)});
+    if (!saved) return saved;
 
     // Were this to throw, the purchase would be delivered again.
     Guarded("announcing a purchase", [&] {
@@ -105,14 +111,19 @@ std::vector<RowUpdate> StoreAssistant::DeliverProduct(ShopItem& item,
         }
         LogPurchase(item.id, false, purchase, Utility::Get(ordered_, purchase.product_id));
     });
-    return {{PlayerTable::user_shop, item.param()}, PurchaseMailUpdate()};
+    return saved;
 }
 
-std::vector<RowUpdate> StoreAssistant::DeliverPass(int pass_id, const platform::StorePurchase& purchase) {
-    CurrentUser::main().Set(PassType{pass_id}, true);
+std::optional<Future<bool>> StoreAssistant::DeliverPass(int pass_id,
+                                                        const platform::StorePurchase& purchase) {
+    std::optional<Future<bool>> saved =
+        Commit({.apply = [pass_id] { CurrentUser::main().Set(PassType{pass_id}, true); },
+                .records = {{PlayerTable::user_shop, TableParam{{Format("s_{0}", pass_id), "1"}}}},
+                .paid = PaidBy(purchase)});
+    if (!saved) return saved;
     if (ordered_.contains(purchase.product_id)) DisplayRewardPage::ShowPassPurchased();
     LogPurchase(pass_id, true, purchase, {});
-    return {{PlayerTable::user_shop, TableParam{{Format("s_{0}", pass_id), "1"}}}};
+    return saved;
 }
 
 }  // namespace ember

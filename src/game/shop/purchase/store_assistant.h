@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "engine/routine/future.h"
 #include "game/core/assistant.h"
 #include "game/items/shop_item.h"
-#include "game/server/row_update.h"
+#include "platform/store.h"
 
 namespace ember {
 
@@ -27,14 +28,14 @@ public:
     void Buy(const std::string& product_id, PurchasePlace place);
 
     // For Online::deliver.
-    std::optional<std::vector<RowUpdate>> Deliver(const platform::StorePurchase& purchase);
+    std::optional<Future<bool>> Deliver(const platform::StorePurchase& purchase);
 
     // With the store's id of the product.
     Signal<const std::string&> delivered;
 
 private:
-    std::vector<RowUpdate> DeliverProduct(ShopItem& item, const platform::StorePurchase& purchase);
-    std::vector<RowUpdate> DeliverPass(int pass_id, const platform::StorePurchase& purchase);
+    std::optional<Future<bool>> DeliverProduct(ShopItem& item, const platform::StorePurchase& purchase);
+    std::optional<Future<bool>> DeliverPass(int pass_id, const platform::StorePurchase& purchase);
 
     // What the player has asked for in this run. Anything else arrives without a pop-up, as the game loads.
     std::map<std::string, PurchasePlace> ordered_;

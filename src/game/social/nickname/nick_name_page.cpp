@@ -1,9 +1,9 @@
 #include "game/social/nickname/nick_name_page.h"
 
-#include "base/nickname.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/failure.h"
+#include "rules/nickname.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,4 @@
-#include "base/nickname.h"
+#include "rules/nickname.h"
 
 #include <gtest/gtest.h>
 
