@@ -179,7 +179,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "tiers",
          .prepare =
              [] {
-                 Player().tier->set_grade(0);
+                 Player().tier().set_grade(0);
                  const TierupDesign& next = ChartAssistant::main().tierup.At(1);
                  Player().set_real_stage(next.condition_stage);
                  const int abilities = static_cast<int>(Player().tier_ability.size());
@@ -198,7 +198,7 @@ std::vector<PayingFlow> Flows() {
                  workout.schedule.elapsed_time = 0;
                  workout.PlaySchedule();
                  Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
-                 Save(user_workout, workout.param());
+                 Save(user_workout);
              },
          .pay = [] { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
          .stored =
@@ -260,7 +260,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "contests",
          .prepare =
              [] {
-                 Player().tier->set_grade(TierupItem::max_grade());
+                 Player().tier().set_grade(TierupItem::max_grade());
                  ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
                  Player().Set(ItemID::medal, ContestPrice(contest).amount);
@@ -283,7 +283,7 @@ std::vector<PayingFlow> Flows() {
                  GachaItem& track = WeaponTrack().item();
                  track.set_exp(0);
                  Player().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
-                 Save(user_gacha, std::exchange(track.param, {}));
+                 Save(user_gacha);
              },
          .pay = [] { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
          .stored =
@@ -298,8 +298,8 @@ std::vector<PayingFlow> Flows() {
              [] {
                  Player().Set(ItemID::cash, 1000);
                  Player().Set(ItemID::special_dungeon_ticket, 0);
-                 if (ShopItem* item = FindShopItem(kTicketProduct)) item->purchased_count = 0;
-                 Save(user_shop, FindShopItem(kTicketProduct)->param());
+                 if (ShopItem* item = FindShopItem(kTicketProduct)) item->set_purchased_count(0);
+                 Save(user_shop);
              },
          .pay = [] { BuyWithGoods(kTicketProduct); },
          .stored = Columns({{user_inventory, Goods(ItemID::cash)},

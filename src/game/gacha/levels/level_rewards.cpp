@@ -18,9 +18,8 @@ bool ClaimLevelReward(const GachaTrack& track, int level) {
     const GachaSettingDesign* row = item.next_reward();
     if (!row || row->level != level) return false;
 
-    item.set_reward_count(level);
-    ClaimRewards({RewardItem::Goods(row->reward_id, row->reward_count)},
-                 {{PlayerTable::user_gacha, std::exchange(item.param, {})}});
+    ClaimRewards({RewardItem::Goods(row->reward_id, row->reward_count)}, {PlayerTable::user_gacha},
+                 [&item, level] { item.set_reward_count(level); });
     if (track.logs_level_rewards) {
         LogWithLevels("log_gacha_bonus", {{"goods_lv", level}, {"box_id", static_cast<int>(row->reward_id)}});
     }

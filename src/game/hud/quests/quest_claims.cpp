@@ -15,7 +15,7 @@ namespace {
 // `quest` is in its new state already, and `mission` is the row that it has finished.
 void Pay(const QuestItem& quest, const MissionDesign& mission, double y) {
     const RewardItem reward = RewardItem::Goods(mission.reward_id, mission.reward_count);
-    GrantAndSave({reward}, {{PlayerTable::user_quest, quest.param()}});
+    GrantAndSave({reward}, {PlayerTable::user_quest});
     Toast::Show(y, reward.Name() + " +" + Phrase("UI/inven/box/popup/count", mission.reward_count));
     PlaySound("reward");
 }

@@ -68,8 +68,9 @@ void ReadDamageRecords(const Row& row) {
     row.ForEachId("d_", [&records](int id, const TypedColumn& column) {
         DamageDungeonItem* record = records.Find(id);
         if (!record) throw BadColumn("there is no such milestone");
-        record->rewarded = column.Int() != 0;
+        record->set_rewarded(column.Int() != 0);
     });
+    CurrentUser::main().Pending(PlayerTable::user_damagedungeon).Clear();
 }
 
 bool RaiseBestDamage(double damage) {
@@ -90,18 +91,18 @@ Routine SendBestDamage() {
 
 bool CanClaimMilestone(int id) {
     const DamageDungeonItem* record = CurrentUser::main().damage_dungeon_items.Find(id);
-    return record && !record->rewarded && CurrentUser::main().damage_ranking.score >= record->design().damage;
+    return record && !record->rewarded() &&
+           CurrentUser::main().damage_ranking.score >= record->design().damage;
 }
 
 bool ClaimMilestone(int id) {
     if (!CanClaimMilestone(id)) return false;
     CurrentUser& user = CurrentUser::main();
     DamageDungeonItem& record = *user.damage_dungeon_items.Find(id);
-    record.rewarded = true;
     const DamageDungeonRewardDesign& milestone = record.design();
     const auto item = static_cast<ItemID>(milestone.reward_id);
-    ClaimRewards({RewardItem::Goods(item, milestone.reward_count)},
-                 {{PlayerTable::user_damagedungeon, record.param()}});
+    ClaimRewards({RewardItem::Goods(item, milestone.reward_count)}, {PlayerTable::user_damagedungeon},
+                 [&record] { record.set_rewarded(true); });
     LogWithLevels("log_dg_rank_bouns",
                   {{"stage", id}, {"get_goods", milestone.reward_count}, {"keep_goods", user[item]}});
     return true;

@@ -304,10 +304,9 @@ void DefenceRule::OnDecided(RuleMode) {
 std::vector<RowUpdate> DefenceRule::Record(RuleMode) {
     DefenceStatistic& record = Selected();
     const int cleared = std::max(record.current_wave - 1, 0);
-    if (record.current_kill <= record.best_kill && cleared <= record.best_wave) return {};
-    record.best_kill = std::max(record.best_kill, record.current_kill);
-    record.best_wave = std::max(record.best_wave, cleared);
-    return {{PlayerTable::user_defence, record.param()}};
+    if (record.current_kill <= record.best_kill() && cleared <= record.best_wave()) return {};
+    record.set_best(std::max(record.best_kill(), record.current_kill), std::max(record.best_wave(), cleared));
+    return {};
 }
 
 void DefenceRule::Credit(RuleMode) {

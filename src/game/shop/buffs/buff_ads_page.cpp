@@ -43,7 +43,7 @@ void BuffAdsController::Setup(BuffAdsPage& page) {
 void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     BuffSchedule& schedule = CurrentUser::main()[id];
     if (schedule.elapsed_time >= 0 || AdsRemoved()) return;
-    if (schedule.free_count < BuffSchedule::kMostFreeCount) {
+    if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
         OnRewardBuff(schedule, id, true);
         Setup(page);
         return;
@@ -61,17 +61,8 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
 }
 
 void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free) {
-    schedule.elapsed_time = 0;
-    schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
-    // A free start and the count that it used arrive together, so that neither is had twice. A start by
-    // advertisement uses no free one, and leaves the stored count alone.
-    const std::string column = NameOf(id);
-    if (free) {
-        Save(PlayerTable::user_buff, {{column, 0}, {column + "_fc", schedule.free_count}});
-    } else {
-        Save(PlayerTable::user_buff, {{column, 0}});
-    }
-    CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
+    schedule.StartByReward(free);
+    Save(PlayerTable::user_buff);
 }
 
 void BuffAdsCell::Refresh(BuffID id) {
@@ -95,9 +86,9 @@ void BuffAdsCell::Refresh(BuffID id) {
     if (schedule.elapsed_time >= 0) {
         txt_timer->SetVisible(true);
         timer_ = Start(Every(kTimerSeconds, [this] { RefreshTimer(); }));
-    } else if (schedule.free_count < BuffSchedule::kMostFreeCount) {
+    } else if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
         txt_timer->SetVisible(true);
-        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::kMostFreeCount));
+        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count(), BuffSchedule::kMostFreeCount));
     } else {
         ads->SetActive(true);
         txt_timer->SetVisible(false);

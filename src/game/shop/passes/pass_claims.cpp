@@ -9,13 +9,13 @@
 namespace ember {
 namespace {
 
-// The step's flag is set already: it is saved with the goods.
-void Pay(PassType type, const PassItem& step, PassRewardType track) {
+// `mark` sets the step's flag, which is saved with the goods.
+void Pay(PassType type, const PassItem& step, PassRewardType track, std::function<void()> mark) {
     const PassDesign& design = step.design();
     const bool cash = track == PassRewardType::cash;
     const ItemID id = cash ? design.cash_reward_id : design.free_reward_id;
     const int count = cash ? design.cash_reward_count : design.free_reward_count;
-    ClaimRewards({RewardItem::Goods(id, count)}, {{KindOf(type).table, step.param()}});
+    ClaimRewards({RewardItem::Goods(id, count)}, {step.table()}, std::move(mark));
 
     LogParameters parameters = {{"count", design.level},
                                 {"box_id", design.group},
@@ -36,10 +36,9 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
         // ran.
         PassItem* step = FindStep(type, step_id);
         DailyPassItem* ads = step ? AdsTrackOf(*step) : nullptr;
-        if (!watched || !ads || !ads->free_rewarded || ads->ads_rewarded) return;
+        if (!watched || !ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
         if (!IsOpen(*step, ProgressOf(type))) return;
-        ads->ads_rewarded = true;
-        Pay(type, *step, PassRewardType::ads);
+        Pay(type, *step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); });
         if (on_paid) on_paid();
     });
 }
@@ -51,24 +50,24 @@ void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::func
     if (!step || !IsOpen(*step, ProgressOf(type))) return;
     switch (track) {
         case PassRewardType::free:
-            if (step->free_rewarded) return;
-            step->free_rewarded = true;
+            if (step->free_rewarded()) return;
             break;
         case PassRewardType::cash:
             if (!CurrentUser::main()[type]) {
                 ShowMessage(StagePassInduceMessage());
                 return;
             }
-            if (step->cash_rewarded) return;
-            step->cash_rewarded = true;
+            if (step->cash_rewarded()) return;
             break;
         case PassRewardType::ads: {
             const DailyPassItem* ads = AdsTrackOf(*step);
-            if (!ads || !ads->free_rewarded || ads->ads_rewarded) return;
+            if (!ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
             return ClaimAfterAdvertisement(type, step_id, std::move(on_paid));
         }
     }
-    Pay(type, *step, track);
+    const bool cash = track == PassRewardType::cash;
+    Pay(type, *step, track,
+        [step, cash] { cash ? step->set_cash_rewarded(true) : step->set_free_rewarded(true); });
     if (on_paid) on_paid();
 }
 

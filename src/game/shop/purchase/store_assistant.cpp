@@ -29,7 +29,7 @@ const Row* FindByStoreID(const ChartTable<Row>& table, const std::string& produc
 const ShopDesign* SetBonusOf(const ShopDesign& bought) {
     if (bought.set_group <= 0) return nullptr;
     const bool complete = std::ranges::all_of(CurrentUser::main().shop_inventory, [&](const ShopItem& item) {
-        return item.design().set_group != bought.set_group || item.purchased_count > 0;
+        return item.design().set_group != bought.set_group || item.purchased_count() > 0;
     });
     return complete ? ChartAssistant::main().shop.Find(bought.set_link_reward) : nullptr;
 }
@@ -89,12 +89,13 @@ std::vector<RowUpdate> StoreAssistant::DeliverProduct(ShopItem& item,
     std::vector<const ShopDesign*> mails = {&item.design()};
     if (item.first_purchase_cash()) {
         mails.push_back(&item.design());
-        item.first_purchase = true;
+        item.set_first_purchase(true);
     }
     if (const ShopDesign* bonus = SetBonusOf(item.design())) mails.push_back(bonus);
 
-    std::vector<int>& shop_mails = CurrentUser::main().shop_mails;
+    std::vector<int> shop_mails = CurrentUser::main().shop_mails();
     for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
+    CurrentUser::main().set_shop_mails(std::move(shop_mails));
 
     // Were this to throw, the purchase would be delivered again.
     Guarded("announcing a purchase", [&] {
@@ -105,14 +106,14 @@ std::vector<RowUpdate> StoreAssistant::DeliverProduct(ShopItem& item,
         }
         LogPurchase(item.id, false, purchase, Utility::Get(ordered_, purchase.product_id));
     });
-    return {{PlayerTable::user_shop, item.param()}, PurchaseMailUpdate()};
+    return {PlayerTable::user_shop, PurchaseMailUpdate()};
 }
 
 std::vector<RowUpdate> StoreAssistant::DeliverPass(int pass_id, const platform::StorePurchase& purchase) {
     CurrentUser::main().Set(PassType{pass_id}, true);
     if (ordered_.contains(purchase.product_id)) DisplayRewardPage::ShowPassPurchased();
     LogPurchase(pass_id, true, purchase, {});
-    return {{PlayerTable::user_shop, TableParam{{Format("s_{0}", pass_id), "1"}}}};
+    return {PlayerTable::user_shop};
 }
 
 }  // namespace ember
