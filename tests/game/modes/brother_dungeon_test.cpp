@@ -167,6 +167,8 @@ TEST_F(BrotherDungeonTest, OnlyABeatenBestIsStored) {
         SCOPED_TRACE(each.brother ? "brother" : "boss");
         record().set_best_boss_kill(5);
         record().set_best_brother_kill(each.best_brother);
+        // The live bests alone: the stored ones stay as they are.
+        CurrentUser::main().Pending(PlayerTable::user_brother).Clear();
         AllBrothers(each.brother);
         Enter();
         KillEnemy();

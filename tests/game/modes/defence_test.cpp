@@ -130,8 +130,9 @@ TEST_F(DefenceTest, TheDefenceIsSeenFromOneSpot) {
 }
 
 TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
-    Record(1).set_best(500, Record(1).best_wave());
-    Record(1).set_best(Record(1).best_kill(), 50);
+    Record(1).set_best(500, 50);
+    // The live bests alone: the stored ones stay as they are.
+    user().Pending(PlayerTable::user_defence).Clear();
     EnterFirstLevel();
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
@@ -259,8 +260,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
 
     // Far beyond what an int holds, and still exact.
     Level(1).reward_count_01 = 2'000'000'000;
-    Record(1).set_best(2'000'000'000, Record(1).best_wave());
-    Record(1).set_best(Record(1).best_kill(), 3);
+    Record(1).set_best(2'000'000'000, 3);
     page->controller().Setup(*page);
     EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     const double before = user()[Level(1).reward_id_01];

@@ -210,18 +210,23 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "the boss has not fallen yet";
     EXPECT_TRUE(page->buttons->btn_start->self->interactable());
 
+    // The live records alone are set up here; what is stored stays.
+    const auto forget = [] { user().Pending(PlayerTable::user_hugeboss).Clear(); };
     Record(0).set_best_damage(Record(0).boss_hp());
+    forget();
     page->controller().Setup(*page);
     EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     EXPECT_TRUE(Record(0).win()) << "reading the rate marks the win";
     // The page was set up, but the level is no longer complete when the button is pressed.
     Record(0).set_win(false);
     Record(0).set_best_damage(0);
+    forget();
     page->controller().OnClickAuto(*page, 1);
     EXPECT_EQ(user()[kTicket], 10 * Level(0).ticket_count);
 
     // The boss's HP has been lowered below the best damage since.
     Record(0).set_best_damage(Record(0).boss_hp() * 3);
+    forget();
     Level(0).reward_count_01 = 3e10;
     Level(0).reward_count_02 = 2.5;
     Level(0).battle_time = 75;
