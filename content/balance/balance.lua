@@ -23,7 +23,7 @@ road = {
     core_chapter = 5, core_hp_growth = if_playable("core", 1.012, 1),
     gold = 5, gold_power = 1.5, gold_growth = 1.18,
     cores = 5, core_power = 0.5, core_growth = 1.18,
-    boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10,
+    boss_hp = 50, boss_ramp_chapters = 3, boss_seconds = 15, boss_reward = 10, first_chapter_ease = 0.5,
 }
 road.chapters = road.worlds * road.chapters_per_world
 
@@ -38,6 +38,10 @@ function monster_hp(chapter)
     local cored = road.core_hp_growth ^ math.max(0, chapter - road.core_chapter)
     return ease * cored * by_chapter(road.hp, road.hp_power, road.hp_growth, chapter)
 end
+
+-- A new hero has no weapon mastery yet, and with it half the attack that its first grade gives. That grade
+-- comes with the weapons of the first draws, by the end of the first chapter, which is eased as much.
+function chapter_ease(chapter) return chapter == 1 and road.first_chapter_ease or 1 end
 
 -- Bosses are the gates of the road: many times as tough as a monster, after the first chapters.
 function boss_multiple(chapter)

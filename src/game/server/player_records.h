@@ -134,7 +134,8 @@ private:
 
     int left_weapon_id_ = kFirstLeftWeapon;
     int right_weapon_id_ = kFirstRightWeapon;
-    int weapon_grade_ = 1;
+    // Each mastery ladder stands at grade 0 until its first grade is bought.
+    int weapon_grade_ = 0;
 };
 
 // Rings and pendants.
@@ -164,8 +165,9 @@ private:
 
     int ring_id_ = kFirstRing;
     int pendant_id_ = kFirstPendant;
-    int ring_grade_ = 1;
-    int pendant_grade_ = 1;
+    // Each mastery ladder stands at grade 0 until its first grade is bought.
+    int ring_grade_ = 0;
+    int pendant_grade_ = 0;
 };
 
 class PlayerArts : public TableRecord {

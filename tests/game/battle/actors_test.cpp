@@ -200,5 +200,36 @@ TEST_F(ActorTest, DamageNumbersFloatUpClearOfTheStripsAtTheTop) {
     }
 }
 
+// Over a tall boss every hit comes up at the same height below the strips. A number that would land on the
+// last one while that one is still popping takes its place; one that comes later stands beside it.
+TEST_F(ActorTest, DamageNumbersInQuickSuccessionDoNotPileUp) {
+    Fight(1, 1, false);
+    ASSERT_TRUE(PageNamed("Hud")->IsOpen());
+    user().device.show_damage = false;
+    const Camera& ui = *Camera::Of(Layer::ui);
+    const Camera& field = *Camera::Of(Layer::effect);
+    Object& buffs = *PageNamed("Hud")->object().Find("buff_indicator");
+    const Vec2 behind = field.ScreenToWorld(ui.WorldToScreen(RectOf(buffs).WorldRect().centre()));
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (DamageScore* score : OnField<DamageScore>()) {
+            texts.push_back(score->object().Find("txt_damage")->Get<Text>()->text());
+        }
+        std::ranges::sort(texts);
+        return texts;
+    };
+
+    ASSERT_TRUE(WaitUntil([&] { return OnField<DamageScore>().empty(); }));
+    user().device.show_damage = true;
+    DamageScore::Show(behind, 100, AttackType::attack);
+    for (int frame = 0; frame < 6; ++frame) Step();
+    DamageScore::Show(behind, 200, AttackType::critical);
+    EXPECT_EQ(shown(), std::vector<std::string>{"200"});
+    for (double waited = 0; waited < 0.5; waited += kFrame) Step();
+    DamageScore::Show(behind, 300, AttackType::attack);
+    user().device.show_damage = false;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"200", "300"}));
+}
+
 }  // namespace
 }  // namespace ember

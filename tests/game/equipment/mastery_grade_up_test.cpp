@@ -44,10 +44,10 @@ protected:
     }
 };
 
-// A new player's ladders stand at grade 1.
-constexpr int kNext = 2;
+// A new player's ladders stand at grade 0, and the first grade is bought like any other.
+constexpr int kNext = 1;
 
-TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPaysItsRewards) {
+TEST_F(MasteryGradeUpTest, TheFirstGradeNeedsItsExperienceAndItsWhetstonesAndPaysItsRewards) {
     for (const Mastery::Kind kind : Mastery::kKinds) {
         ASSERT_EQ(Mastery::Of(kind).grade, kNext - 1);
         const WeaponProficiencyDesign& next = Row(kNext);
@@ -69,27 +69,33 @@ TEST_F(MasteryGradeUpTest, TheNextGradeNeedsItsExperienceAndItsWhetstonesAndPays
         }
         Earn(kind, Need(kind, kNext));
         user().Set(ItemID::weapon_upgrade, next.goods_count);
-        const double reward_before = user()[static_cast<ItemID>(rewards[0].id)];
+        std::vector<double> rewards_before;
+        for (const RewardItem& reward : rewards)
+            rewards_before.push_back(user()[static_cast<ItemID>(reward.id)]);
         RecordedEvents events;
         ASSERT_TRUE(GradeUp(kind)) << static_cast<int>(kind);
         ASSERT_FALSE(events.lines.empty());
         EXPECT_THAT(events.lines.back(),
                     testing::HasSubstr(kind == weapon ? "log_weapon_mastery" : "log_trinket_mastery"));
-        EXPECT_THAT(events.lines.back(), testing::HasSubstr(kind == weapon ? " weapon_lv=2"
-                                                            : kind == ring ? " weapon_id=1 weapon_lv=2"
-                                                                           : " weapon_id=2 weapon_lv=2"));
+        EXPECT_THAT(events.lines.back(), testing::HasSubstr(kind == weapon ? " weapon_lv=1"
+                                                            : kind == ring ? " weapon_id=1 weapon_lv=1"
+                                                                           : " weapon_id=2 weapon_lv=1"));
         EXPECT_EQ(Mastery::Of(kind).grade, kNext);
         EXPECT_EQ(user()[ItemID::weapon_upgrade], 0) << "an equal balance is enough";
-        EXPECT_EQ(user()[static_cast<ItemID>(rewards[0].id)], reward_before + rewards[0].count);
+        // The gems and the super core of the first grade, which a new player no longer starts at.
+        ASSERT_EQ(rewards.size(), 2u);
+        for (size_t i = 0; i < rewards.size(); ++i) {
+            EXPECT_EQ(user()[static_cast<ItemID>(rewards[i].id)], rewards_before[i] + rewards[i].count);
+        }
         EXPECT_FALSE(GradeUp(kind)) << "nothing is left to pay the next";
         UIAssistant::main().CloseAll();
         Skip(1);
     }
     Skip(1);
     Restart();
-    EXPECT_EQ(Stored(PlayerTable::user_weapon, "grade"), "2");
-    EXPECT_EQ(Stored(PlayerTable::user_accessory, "r_grade"), "2");
-    EXPECT_EQ(Stored(PlayerTable::user_accessory, "p_grade"), "2");
+    EXPECT_EQ(Stored(PlayerTable::user_weapon, "grade"), "1");
+    EXPECT_EQ(Stored(PlayerTable::user_accessory, "r_grade"), "1");
+    EXPECT_EQ(Stored(PlayerTable::user_accessory, "p_grade"), "1");
     EXPECT_EQ(user()[ItemID::weapon_upgrade], 0);
 }
 

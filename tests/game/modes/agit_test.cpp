@@ -126,6 +126,8 @@ TEST_F(AgitTest, ABlowOnTheHeroShowsOneNumberAndKnocksItBackUnlessDodged) {
     Rir& hero = *rule().rir;
     hero.hp = 1e300;
     for (const bool dodged : {true, false}) {
+        // A number close behind the last one would take its place.
+        Wait(0.5);
         ability().knockback_dodge_rate = dodged ? 10000 : 0;
         hero.knock_back = false;
         const std::size_t before = OnField<DamageScore>().size();

@@ -1,8 +1,11 @@
 #include "game/battle/effects/damage_score.h"
 
+#include <cmath>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template_registry.h"
+#include "engine/scene/time.h"
 #include "game/battle/on_field.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/util/coin_converter.h"
@@ -20,6 +23,11 @@ constexpr double kFanDegrees[] = {0, -22, 12, -11, 22};
 // How far above its point a number reaches as it floats up, label and all, at full size and at its widest
 // fan.
 constexpr double kHeadroom = 1.75;
+// A number that would land on the last one while that one is still popping takes its place, since neither
+// could be read. Over a tall boss every hit is brought down to the same height below the strips, so there the
+// numbers of quick hits follow one another rather than pile up.
+constexpr double kCoverSeconds = 0.4;
+constexpr double kCoverAcross = 1.5;
 // The strips of the main screen that hang over the top of the fight; a number behind them could not be read.
 constexpr const char* kTopStrips[] = {"buff_indicator", "stage_indicator", "boss_gauge_indicator"};
 
@@ -44,6 +52,24 @@ std::optional<double> Ceiling() {
     return lowest;
 }
 
+struct LastShown {
+    Lease<DamageScore> score;
+    double time = 0;
+    Vec2 place;
+};
+
+// Retires the last number when `place` would cover it now, and remembers `score` as the last.
+void TakePlace(DamageScore& score, Vec2 place) {
+    static LastShown last;
+    const double now = Time::main().now;
+    DamageScore* covered = last.score.get();
+    if (covered && covered != &score && now - last.time < kCoverSeconds &&
+        std::abs(place.x - last.place.x) < kCoverAcross && std::abs(place.y - last.place.y) < kCoverAcross) {
+        covered->OnKill();
+    }
+    last = {Lease<DamageScore>(score), now, place};
+}
+
 }  // namespace
 
 void DamageScore::Show(Vec2 point, double damage, AttackType type) {
@@ -58,8 +84,12 @@ void DamageScore::Show(Vec2 point, double damage, AttackType type) {
     const double scale = look.phrase ? 1 : kPlainScale;
     score->object().scale = {scale, scale};
     // A number that would float up behind the strips comes up below them, over the enemy.
-    if (const std::optional<double> ceiling = Ceiling(); ceiling && point.y > *ceiling - kHeadroom * scale)
-        score->object().SetWorldPosition({point.x, *ceiling - kHeadroom * scale});
+    Vec2 place = point;
+    if (const std::optional<double> ceiling = Ceiling(); ceiling && place.y > *ceiling - kHeadroom * scale) {
+        place.y = *ceiling - kHeadroom * scale;
+        score->object().SetWorldPosition(place);
+    }
+    TakePlace(*score, place);
     static size_t shown = 0;
     score->object().rotation = kFanDegrees[shown++ % std::size(kFanDegrees)];
     score->upright_->rotation = -score->object().rotation;

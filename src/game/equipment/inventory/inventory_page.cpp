@@ -18,7 +18,7 @@ const ComponentClass<InventoryPage> kClass;
 constexpr int kColumns = 6;
 constexpr double kCellHeight = 168;
 constexpr int kMaterialColumns = 3;
-constexpr double kMaterialCellHeight = 140;
+constexpr double kMaterialCellHeight = 156;
 
 }  // namespace
 
