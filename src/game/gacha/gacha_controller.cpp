@@ -34,7 +34,7 @@ void GachaController::Summon(const GachaRequest& request) {
     if (!request.CanBePaid()) return AnswerShortage(request);
     if (request.type != GachaType::ads) return Begin(request);
 
-    if (request.starts_cooldown && request.track->item().schedule.IsPlaying()) return;
+    if (request.starts_cooldown && request.track->item().schedule().IsPlaying()) return;
     Online::main().ShowRewardAds(Online::AdsType::other, [this, request](bool watched) {
         if (watched && !draw_.running()) Begin(request);
     });

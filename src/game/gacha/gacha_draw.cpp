@@ -85,7 +85,7 @@ std::optional<std::vector<GachaPrize>> SettleDraw(const GachaRequest& request, c
     for (Price& price : prices) price.when_short = [] {};
     const auto advance = [&request]() -> std::vector<RowUpdate> {
         AdvanceTrack(request);
-        return {{PlayerTable::user_gacha, std::exchange(request.track->item().param, {})}};
+        return {PlayerTable::user_gacha};
     };
     if (!Commit({.prices = std::move(prices), .goods = result, .record = advance})) return std::nullopt;
 

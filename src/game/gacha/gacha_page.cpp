@@ -50,11 +50,11 @@ void GachaPage::Refresh() {
 
 void GachaPage::RefreshFreeDraws() {
     const GachaItem& item = track().item();
-    const bool ready = !item.schedule.IsPlaying();
+    const bool ready = !item.schedule().IsPlaying();
     btn_ads->set_interactable(ready);
     ads_dot->SetActive(ready);
     txt_ads_count->set_text(Phrase("gacha/summon_count", item.ads_design().reward_count));
-    txt_ads_price->set_text(ready ? Phrase("UI/gacha/ad_btn") : item.schedule.GetTimer());
+    txt_ads_price->set_text(ready ? Phrase("UI/gacha/ad_btn") : item.schedule().GetTimer());
     exp_reward_dot->SetActive(item.next_reward() != nullptr);
 
     for (const GachaTrack& each : GachaTrack::All()) {

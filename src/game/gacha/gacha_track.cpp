@@ -10,7 +10,7 @@ constexpr double kRarePercent = 10;
 
 constexpr GachaTrack kTracks[] = {
     {.category = GachaCategory::weapon,
-     .progress = &CurrentUser::weapon_gacha_item,
+     .progress = &PlayerGacha::weapon_gacha_item,
      .odds = &Charts::weapon_gacha_probability_ui,
      .ticket = ItemID::weapon_gacha,
      .error_key = "UI/gacha/weapon/error",
@@ -19,14 +19,14 @@ constexpr GachaTrack kTracks[] = {
      .extra_ads_count = 10,
      .logs_level_rewards = true},
     {.category = GachaCategory::maxup,
-     .progress = &CurrentUser::maxup_gacha_item,
+     .progress = &PlayerGacha::maxup_gacha_item,
      .odds = &Charts::maxup_gacha_probability_ui,
      .ticket = ItemID::maxup_gacha,
      .error_key = "UI/gacha/weapon/error",
      .box_id = 3,
      .logs_level_rewards = true},
     {.category = GachaCategory::ring,
-     .progress = &CurrentUser::ring_gacha_item,
+     .progress = &PlayerGacha::ring_gacha_item,
      .odds = &Charts::ring_gacha_probability_ui,
      .ticket = ItemID::ring_gacha,
      .error_key = "UI/gacha/ring/error",
@@ -34,7 +34,7 @@ constexpr GachaTrack kTracks[] = {
      .extra_ads_count = 10,
      .box_id = 1},
     {.category = GachaCategory::pendant,
-     .progress = &CurrentUser::pendant_gacha_item,
+     .progress = &PlayerGacha::pendant_gacha_item,
      .odds = &Charts::pendant_gacha_probability_ui,
      .ticket = ItemID::pendant_gacha,
      .error_key = "UI/gacha/neck/error",
@@ -50,11 +50,11 @@ std::span<const GachaTrack> GachaTrack::All() {
 }
 
 GachaItem& GachaTrack::item() const {
-    return *(CurrentUser::main().*progress);
+    return *(CurrentUser::main().*progress)();
 }
 
 bool GachaTrack::HasSomethingToTake() const {
-    return !item().schedule.IsPlaying() || item().enable_core_gacha() || item().next_reward();
+    return !item().schedule().IsPlaying() || item().enable_core_gacha() || item().next_reward();
 }
 
 bool GachaTrack::IsRare(int grade) const {

@@ -7,6 +7,7 @@
 #include "game/data/ids/item_id.h"
 #include "game/gacha/entry.h"
 #include "game/items/gacha_item.h"
+#include "game/server/player_records.h"
 
 namespace ember {
 
@@ -26,7 +27,7 @@ struct GachaTrack {
     bool IsRare(int grade) const;
 
     GachaCategory category;
-    std::unique_ptr<GachaItem> CurrentUser::* progress;
+    GachaItem* (PlayerGacha::*progress)() const;
     ChartTable<GachaProbabilityUIDesign> Charts::* odds;
     ItemID ticket;
     const char* error_key;

@@ -17,7 +17,7 @@ void Hud::PreBind() {
     ObjectTag::Initialize();
     boss_gauge_indicator->SetVisible(false);
     // The beginner missions, until the last is claimed.
-    newbie_indicator->SetVisible(!CurrentUser::main().newbie_item->complete());
+    newbie_indicator->SetVisible(!CurrentUser::main().newbie_item().complete());
 }
 
 void Hud::Bind() {

@@ -54,8 +54,8 @@ void SumHero(AbilityParameters& out, const Sources& sources, const CurrentUser& 
         AbilityAssistant::GetWeaponProficiencyAbility(user.weapon_grade(), weapon_proficiency_attack_rate);
     out.knockback_dodge_rate =
         AbilityAssistant::GetWeaponProficiencyAbility(user.weapon_grade(), knockback_dodge_rate);
-    out.tier_attack_rate = user.tier->GetAbility(tier_attack);
-    out.tier_hp_rate = user.tier->GetAbility(tier_hp);
+    out.tier_attack_rate = user.tier().GetAbility(tier_attack);
+    out.tier_hp_rate = user.tier().GetAbility(tier_hp);
     out.parameter_move_speed = Sum(move_speed, art, costume, weapon);
     out.parameter_attack_speed = Sum(attack_speed, art, costume, weapon);
 

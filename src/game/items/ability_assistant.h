@@ -12,9 +12,11 @@
 
 namespace ember {
 
+struct SpecialStageDesign;
+
 // The ability engine: it turns what the player owns into every number of the battle and the economy. It keeps
 // no dirty flags, so whoever changes an item, a level, a grade or an unlock calls Refresh afterwards.
-// The IS_ functions and the round rewards roll the dice on every call.
+// The Roll functions and the round rewards roll the dice on every call.
 class AbilityAssistant : public IAssistant<AbilityAssistant>, public AbilityParameters {
 public:
     // Runs once, after the player has been loaded.
@@ -139,12 +141,13 @@ public:
     double WorkoutUpgradePriceRate() const { return RateDown(parameter_workout_upgrade_price_rate); }
     int DecreaseWorkoutTime() const;
 
-    // Defence, for the selected defence stage.
+    // Defence.
     int DefenceTime() const;
     double special_dungeon_01_gain_rate() const { return RateUp(parameter_special_dungeon_01_gain_rate); }
     double special_dungeon_02_gain_rate() const { return RateUp(parameter_special_dungeon_02_gain_rate); }
-    double GetRewardDefenceKill(double count) const;
-    double GetRewardDefenceWave(double count) const;
+    // What `count` kills and waves of `level` pay.
+    double GetRewardDefenceKill(const SpecialStageDesign& level, double count) const;
+    double GetRewardDefenceWave(const SpecialStageDesign& level, double count) const;
 
     // The brother dungeon and the huge boss.
     int BrotherDungeonTime() const;

@@ -8,9 +8,9 @@
 
 #include "base/numbers.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/rows/defence_rows.h"
 #include "game/items/buff_schedule.h"
 #include "game/items/chance.h"
-#include "game/items/mode_statistics.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 
@@ -22,11 +22,6 @@ constexpr double kJackpotMultiple = 10;
 const StageSettingDesign& Stage() {
     if (!StageSettingDesign::selected) throw std::logic_error("No stage is selected");
     return *StageSettingDesign::selected;
-}
-
-const SpecialStageDesign& DefenceStage() {
-    if (!DefenceStatistic::selected) throw std::logic_error("No defence stage is selected");
-    return DefenceStatistic::selected->design();
 }
 
 double WithJackpotAndBuff(double amount, double jackpot_rate, BuffID buff) {
@@ -149,12 +144,12 @@ int AbilityAssistant::DefenceTime() const {
                     parameter_defence_time);
 }
 
-double AbilityAssistant::GetRewardDefenceKill(double count) const {
-    return special_dungeon_01_gain_rate() * (count * DefenceStage().reward_count_01);
+double AbilityAssistant::GetRewardDefenceKill(const SpecialStageDesign& level, double count) const {
+    return special_dungeon_01_gain_rate() * (count * level.reward_count_01);
 }
 
-double AbilityAssistant::GetRewardDefenceWave(double count) const {
-    return special_dungeon_02_gain_rate() * (count * DefenceStage().reward_count_02);
+double AbilityAssistant::GetRewardDefenceWave(const SpecialStageDesign& level, double count) const {
+    return special_dungeon_02_gain_rate() * (count * level.reward_count_02);
 }
 
 int AbilityAssistant::BrotherDungeonTime() const {

@@ -1,5 +1,7 @@
 #include "game/items/buff_schedule.h"
 
+#include <algorithm>
+
 #include "game/core/session.h"
 #include "game/core/true_time.h"
 #include "game/core/util/timer_text.h"
@@ -45,6 +47,19 @@ std::optional<ScheduledTask::NextCall> BuffSchedule::OnStart(Ticks time) {
     start_time = time;
     next_time = time + CooldownTime() - elapsed_time * kTicksPerSecond;
     return NextCall::At([this] { Expire(); }, *next_time);
+}
+
+void BuffSchedule::set_free_count(int count) {
+    free_count_ = count;
+    CurrentUser::main().Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id) + "_fc", count);
+}
+
+void BuffSchedule::StartByReward(bool free) {
+    elapsed_time = 0;
+    free_count_ = std::min(kMostFreeCount + 1, free_count_ + 1);
+    CurrentUser& user = CurrentUser::main();
+    user.Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id), 0);
+    if (free) user.Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id) + "_fc", free_count_);
 }
 
 void BuffSchedule::Stop() {

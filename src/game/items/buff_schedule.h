@@ -20,9 +20,11 @@ public:
     explicit BuffSchedule(BuffID id, int elapsed_time = kNotRunning);
 
     const BuffID id;
-    // Seconds that had run when the buff was last started or paused.
+    // Seconds that had run when the buff was last started or paused; the periodic save queues its column.
     int elapsed_time;
-    int free_count = 0;
+    // The free starts used today, in the column "<buff>_fc".
+    int free_count() const { return free_count_; }
+    void set_free_count(int count);
     std::optional<Ticks> start_time;
     std::optional<Ticks> next_time;
     // The stored column could not be read, so it is not overwritten until the buff is next started.
@@ -37,6 +39,10 @@ public:
 
     std::optional<NextCall> OnStart(Ticks time) override;
     void Stop();
+    // Readies the buff to run from its start, for an advertisement or a free start, and queues its column. A
+    // free start queues the count that it used with it, so that neither is had twice; a start by
+    // advertisement leaves the stored count alone.
+    void StartByReward(bool free);
 
     // kNotRunning unless it is running down right now.
     int GetElapsedSecond() const;
@@ -47,6 +53,8 @@ public:
 
 private:
     void Expire();
+
+    int free_count_ = 0;
 };
 
 }  // namespace ember

@@ -114,7 +114,7 @@ bool ProficiencyChallengePassItem::IsReached(double need_count) const {
 }
 
 bool TierupChallengePassItem::IsReached(double need_count) const {
-    return need_count <= CurrentUser::main().tier->grade();
+    return need_count <= CurrentUser::main().tier().grade();
 }
 
 bool AccountLevelChallengePassItem::IsReached(double need_count) const {

@@ -53,7 +53,7 @@ const ContestDesign& ContestItem::design() const {
 
 bool ContestItem::contest_able() const {
     const ContestDesign* contest = ExpectRow(ChartAssistant::main().contest, id);
-    return contest && CurrentUser::main().tier->grade() >= contest->condition_tier;
+    return contest && CurrentUser::main().tier().grade() >= contest->condition_tier;
 }
 
 TableParam ContestItem::Serialize() const {

@@ -37,17 +37,17 @@ GachaItem::GachaItem(std::string_view column_prefix, const ChartTable<GachaSetti
 
 void GachaItem::set_exp(std::int64_t exp) {
     exp_ = exp;
-    param.Set(Column("exp"), exp);
+    Queue("exp", exp);
 }
 
 void GachaItem::set_reward_count(int count) {
     reward_count_ = count;
-    param.Set(Column("reward_count"), count);
+    Queue("reward_count", count);
 }
 
 void GachaItem::set_core_level(int level) {
     core_level_ = level;
-    param.Set(Column("core_level"), level);
+    Queue("core_level", level);
 }
 
 std::int64_t GachaItem::limit_exp() const {
@@ -75,18 +75,19 @@ const GachaSettingDesign& GachaItem::setting_design() const {
 }
 
 void GachaItem::StartSchedule() {
-    if (!schedule.IsPlaying())
-        schedule.next_time = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
-    param.Set(Column("ads"), *schedule.next_time);
+    if (!schedule_.IsPlaying())
+        schedule_.next_time = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
+    Queue("ads", *schedule_.next_time);
 }
 
 void GachaItem::Deserialize(const Row& row) {
     const auto read = [&](std::string_view name, const Row::Reader& reader) {
         // The default that construction queued must not overwrite a column that cannot be read.
         const std::string column = Column(name);
-        if (row.Has(column) && !row.Read(column, reader)) param.Remove(column);
+        if (row.Has(column) && !row.Read(column, reader))
+            CurrentUser::main().Pending(PlayerTable::user_gacha).Remove(column);
     };
-    read("ads", [&](const TypedColumn& value) { schedule.next_time = value.Long(); });
+    read("ads", [&](const TypedColumn& value) { schedule_.next_time = value.Long(); });
     read("exp", [&](const TypedColumn& value) {
         if (value.Long() < 0) throw BadColumn("a negative number of draws");
         set_exp(value.Long());
@@ -100,6 +101,10 @@ void GachaItem::Deserialize(const Row& row) {
 
 std::string GachaItem::Column(std::string_view name) const {
     return std::string(column_prefix_).append(name);
+}
+
+void GachaItem::Queue(std::string_view name, TypedColumn value) const {
+    CurrentUser::main().Queue(PlayerTable::user_gacha, 0, Column(name), std::move(value));
 }
 
 WeaponGachaItem::WeaponGachaItem()

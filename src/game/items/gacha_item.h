@@ -25,14 +25,13 @@ struct GachaAdsSchedule {
     std::string GetTimer() const;
 };
 
-// The player's progress on one of the four summon tracks. Every setter queues its column in `param`, which
-// the summon pages send to user_gacha.
+// The player's progress on one of the four summon tracks. Every setter queues its column in user_gacha.
 class GachaItem {
 public:
     virtual ~GachaItem() = default;
 
-    GachaAdsSchedule schedule;
-    TableParam param;
+    // Its end is queued by StartSchedule.
+    const GachaAdsSchedule& schedule() const { return schedule_; }
 
     // Draws made.
     std::int64_t exp() const { return exp_; }
@@ -70,6 +69,9 @@ protected:
 
 private:
     std::string Column(std::string_view name) const;
+    void Queue(std::string_view name, TypedColumn value) const;
+
+    GachaAdsSchedule schedule_;
 
     std::string_view column_prefix_;
     const ChartTable<GachaSettingDesign>& settings_;

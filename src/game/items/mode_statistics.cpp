@@ -34,15 +34,27 @@ const AgitStageDesign& AgitStatistic::design() const {
 }
 
 bool AgitStatistic::complete() const {
-    return kill[0] && kill[1] && kill[2];
+    return kill_[0] && kill_[1] && kill_[2];
 }
 
 bool AgitStatistic::opened() const {
     return PreviousIsComplete(CurrentUser::main().agit_sessions, id);
 }
 
-TableParam AgitStatistic::param() const {
-    return {{Format("st_{0}", id), Format("{0},{1},{2}", kill[0], kill[1], kill[2])}};
+void AgitStatistic::set_kill(const std::array<bool, 3>& kill) {
+    kill_ = kill;
+    CurrentUser::main().Queue(PlayerTable::user_agit, id, Format("st_{0}", id),
+                              Format("{0},{1},{2}", kill_[0], kill_[1], kill_[2]));
+}
+
+void BrotherDungeonStatistic::set_best_boss_kill(int kills) {
+    best_boss_kill_ = kills;
+    CurrentUser::main().Queue(PlayerTable::user_brother, 0, "best_boss", kills);
+}
+
+void BrotherDungeonStatistic::set_best_brother_kill(int kills) {
+    best_brother_kill_ = kills;
+    CurrentUser::main().Queue(PlayerTable::user_brother, 0, "best_brother", kills);
 }
 
 double BrotherDungeonStatistic::operator[](ItemID material) const {
@@ -68,8 +80,9 @@ const DamageDungeonRewardDesign& DamageDungeonItem::design() const {
     return ChartAssistant::main().damage_dungeon_reward.At(id);
 }
 
-TableParam DamageDungeonItem::param() const {
-    return {{Format("d_{0}", id), rewarded}};
+void DamageDungeonItem::set_rewarded(bool rewarded) {
+    rewarded_ = rewarded;
+    CurrentUser::main().Queue(PlayerTable::user_damagedungeon, id, Format("d_{0}", id), rewarded_);
 }
 
 const SpecialStageDesign& DefenceStatistic::design() const {
@@ -77,17 +90,20 @@ const SpecialStageDesign& DefenceStatistic::design() const {
 }
 
 double DefenceStatistic::best_kill_reward_count() const {
-    const double base = static_cast<double>(design().reward_count_01) * best_kill;
+    const double base = static_cast<double>(design().reward_count_01) * best_kill_;
     return AbilityAssistant::main().special_dungeon_01_gain_rate() * base;
 }
 
 double DefenceStatistic::best_wave_reward_count() const {
-    const double base = static_cast<double>(design().reward_count_02) * best_wave;
+    const double base = static_cast<double>(design().reward_count_02) * best_wave_;
     return AbilityAssistant::main().special_dungeon_02_gain_rate() * base;
 }
 
-TableParam DefenceStatistic::param() const {
-    return {{Format("st_{0}", id), Format("{0},{1}", best_kill, best_wave)}};
+void DefenceStatistic::set_best(int kills, int waves) {
+    best_kill_ = kills;
+    best_wave_ = waves;
+    CurrentUser::main().Queue(PlayerTable::user_defence, id, Format("st_{0}", id),
+                              Format("{0},{1}", best_kill_, best_wave_));
 }
 
 void DefenceStatistic::Reset() {
@@ -110,7 +126,7 @@ double HugeBossStatistic::boss_hp() const {
 }
 
 bool HugeBossStatistic::complete() const {
-    return win || best_damage >= boss_hp();
+    return win_ || best_damage_ >= boss_hp();
 }
 
 bool HugeBossStatistic::opened() const {
@@ -118,13 +134,22 @@ bool HugeBossStatistic::opened() const {
 }
 
 float HugeBossStatistic::best_rate() {
-    if (win) return 1;
-    const float rate = complete() ? 1 : static_cast<float>(best_damage / boss_hp());
+    if (win_) return 1;
+    const float rate = complete() ? 1 : static_cast<float>(best_damage_ / boss_hp());
     if (rate >= 1) {
-        Commit({.apply = [this] { win = true; },
-                .records = {{PlayerTable::user_hugeboss, {{Format("win_{0}", id), 1}}}}});
+        Commit({.apply = [this] { set_win(true); }, .records = {PlayerTable::user_hugeboss}});
     }
     return rate;
+}
+
+void HugeBossStatistic::set_best_damage(double damage) {
+    best_damage_ = damage;
+    CurrentUser::main().Queue(PlayerTable::user_hugeboss, id, Format("st_{0}", id), damage);
+}
+
+void HugeBossStatistic::set_win(bool won) {
+    win_ = won;
+    CurrentUser::main().Queue(PlayerTable::user_hugeboss, id, Format("win_{0}", id), won ? 1 : 0);
 }
 
 int HugeBossStatistic::best_feather_count() {

@@ -7,7 +7,8 @@
 #include "game/data/rows/dungeon_rows.h"
 #include "game/server/table_param.h"
 
-// The player's results in the five special modes. None of these records queues a column: the modes send them.
+// The player's results in the five special modes. A best or a flag that is set queues its column in the
+// mode's table; the current run's values are never saved.
 namespace ember {
 
 // Gives a kind of record the one that its entry page has chosen.
@@ -29,22 +30,26 @@ public:
     explicit AgitStatistic(int id) : id(id) {}
 
     int id;
-    std::array<bool, 3> kill{};
+    const std::array<bool, 3>& kill() const { return kill_; }
+    void set_kill(const std::array<bool, 3>& kill);
 
     static const AgitSettingDesign& setting();
     const AgitStageDesign& design() const;
     bool complete() const;
     // The first stage is open, and each later one once the stage before it is complete.
     bool opened() const;
-    // The stage's column in user_agit.
-    TableParam param() const;
+
+private:
+    std::array<bool, 3> kill_{};
 };
 
 // The best brother-dungeon run, and the run that is going on or has just ended.
 class BrotherDungeonStatistic {
 public:
-    int best_boss_kill = 0;
-    int best_brother_kill = 0;
+    int best_boss_kill() const { return best_boss_kill_; }
+    void set_best_boss_kill(int kills);
+    int best_brother_kill() const { return best_brother_kill_; }
+    void set_best_brother_kill(int kills);
     int current_boss_kill = 0;
     int current_brother_kill = 0;
     double upgrade_weapon_reward_count = 0;
@@ -59,6 +64,10 @@ public:
 
     // Starts a run; the best values stay.
     void Reset();
+
+private:
+    int best_boss_kill_ = 0;
+    int best_brother_kill_ = 0;
 };
 
 // Whether one damage milestone has paid its reward.
@@ -67,11 +76,14 @@ public:
     explicit DamageDungeonItem(int id) : id(id) {}
 
     int id;
-    bool rewarded = false;
+    // Queues the milestone's column in user_damagedungeon.
+    bool rewarded() const { return rewarded_; }
+    void set_rewarded(bool rewarded);
 
     const DamageDungeonRewardDesign& design() const;
-    // The milestone's column in user_damagedungeon.
-    TableParam param() const;
+
+private:
+    bool rewarded_ = false;
 };
 
 // The best and the current run of one defence stage.
@@ -80,8 +92,10 @@ public:
     explicit DefenceStatistic(int id) : id(id) {}
 
     int id;
-    int best_kill = 0;
-    int best_wave = 0;
+    int best_kill() const { return best_kill_; }
+    int best_wave() const { return best_wave_; }
+    // The level's column in user_defence: the best kills and the best waves, "12,3".
+    void set_best(int kills, int waves);
     int current_kill = 0;
     int current_wave = 0;
     double kill_reward_count = 0;
@@ -91,11 +105,13 @@ public:
     // What the best run would pay with the player's present abilities.
     double best_kill_reward_count() const;
     double best_wave_reward_count() const;
-    // The level's column in user_defence: the best kills and the best waves, "12,3".
-    TableParam param() const;
 
     // Starts a run; the best values stay.
     void Reset();
+
+private:
+    int best_kill_ = 0;
+    int best_wave_ = 0;
 };
 
 // The best and the current run against one huge boss.
@@ -104,8 +120,11 @@ public:
     explicit HugeBossStatistic(int id) : id(id) {}
 
     int id;
-    double best_damage = 0;
-    bool win = false;
+    // The columns "st_{id}" and "win_{id}" of user_hugeboss.
+    double best_damage() const { return best_damage_; }
+    void set_best_damage(double damage);
+    bool win() const { return win_; }
+    void set_win(bool won);
     double reward_01_count = 0;
     double reward_02_count = 0;
     double accumulate_damage = 0;
@@ -125,6 +144,10 @@ public:
 
     // Starts a run; the best damage and the win stay.
     void Reset();
+
+private:
+    double best_damage_ = 0;
+    bool win_ = false;
 };
 
 }  // namespace ember

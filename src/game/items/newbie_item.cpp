@@ -27,7 +27,7 @@ double CountAfter(const NewbieDesign& step, double count, double amount, int tar
         case NewbieType::proficiency_weapon:
             return user.weapon_grade();
         case NewbieType::tierup:
-            return user.tier->grade();
+            return user.tier().grade();
         case NewbieType::specific_levelup_weapon:
             return user[step.link_id].level();
         case NewbieType::maxup_weapon:

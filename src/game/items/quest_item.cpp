@@ -25,7 +25,7 @@ QuestItem::QuestItem(QuestID id) : id(id) {
 void QuestItem::set_level(int level) {
     level_ = level;
     unreadable_ = false;
-    dirty = true;
+    Queue();
 }
 
 double QuestItem::count() const {
@@ -51,13 +51,13 @@ double QuestItem::count() const {
 
 void QuestItem::set_count(double count) {
     count_ = std::max(0.0, count);
-    dirty = true;
+    Queue();
 }
 
 void QuestItem::set_rewarded(bool rewarded) {
     rewarded_ = rewarded;
     unreadable_ = false;
-    dirty = true;
+    Queue();
 }
 
 bool QuestItem::extra_rewarded() const {
@@ -66,7 +66,7 @@ bool QuestItem::extra_rewarded() const {
 
 void QuestItem::set_extra_rewarded(bool rewarded) {
     extra_rewarded_ = rewarded;
-    dirty = true;
+    Queue();
 }
 
 const MissionDesign* QuestItem::design() const {
@@ -98,19 +98,25 @@ int QuestItem::achievement_last_level() const {
 
 void QuestItem::Reset() {
     level_ = 1;
-    set_count(design() ? design()->min : 0);
+    count_ = std::max(0.0, design() ? design()->min : 0);
     rewarded_ = false;
     extra_rewarded_ = false;
     unreadable_ = false;
-    dirty = false;
+}
+
+void QuestItem::StartOver() {
+    Reset();
+    Queue();
 }
 
 std::string QuestItem::serialize() const {
     return Format("{0},{1},{2},{3}", level_, std::max(0.0, count()), rewarded_, extra_rewarded());
 }
 
-TableParam QuestItem::param() const {
-    return {{Format("q_{0}", static_cast<int>(id)), serialize()}};
+void QuestItem::Queue() const {
+    if (unreadable_) return;
+    CurrentUser::main().Queue(PlayerTable::user_quest, static_cast<int>(id),
+                              Format("q_{0}", static_cast<int>(id)), serialize());
 }
 
 void QuestItem::Deserialize(const TypedColumn& column) {

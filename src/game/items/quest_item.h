@@ -8,17 +8,14 @@
 
 namespace ember {
 
-// The progress of one daily quest or achievement. Every setter marks the record for the next save.
+// The progress of one daily quest or achievement. Every setter queues its column in user_quest, but for a
+// column that could not be read: that one is left as it is until the player claims a reward or the quest
+// starts over.
 class QuestItem {
 public:
     explicit QuestItem(QuestID id);
 
     const QuestID id;
-    bool dirty = false;
-
-    // Whether the batched save writes the column. One that could not be read is left as it is until the
-    // player claims a reward or the quest starts over.
-    bool needs_saving() const { return dirty && !unreadable_; }
 
     int level() const { return level_; }
     void set_level(int level);
@@ -43,16 +40,18 @@ public:
     bool extra_collectable() const { return daily() && complete() && rewarded_ && !extra_rewarded_; }
     int achievement_last_level() const;
 
-    // Back to the start of level 1, without marking the record.
+    // Back to the start of level 1, without queuing the column; StartOver queues it.
     void Reset();
+    void StartOver();
 
     // The text of the column "q_{id}".
     std::string serialize() const;
-    TableParam param() const;
     // Throws BadColumn, keeping the progress, for a malformed text or a level without a row.
     void Deserialize(const TypedColumn& column);
 
 private:
+    void Queue() const;
+
     int level_ = 1;
     double count_ = 0;
     bool rewarded_ = false;

@@ -10,20 +10,28 @@
 
 namespace ember {
 
-// What the player has bought of one shop product. Changing a field queues nothing: the page sends param().
+// What the player has bought of one shop product. Each setter queues the product's column in user_shop.
 class ShopItem {
 public:
     explicit ShopItem(int id) : id(id) {}
 
     int id;
     // Purchases that count against the product's limit.
-    int purchased_count = 0;
+    int purchased_count() const { return purchased_count_; }
+    void set_purchased_count(int count);
     // When an advertisement product can be taken again, on the server clock.
-    std::optional<Ticks> next_time;
+    std::optional<Ticks> next_time() const { return next_time_; }
+    void set_next_time(std::optional<Ticks> time);
+    // Whether an advertisement product waits for its next time, which has not passed.
+    bool IsCoolingDown() const;
     // The dated offer that the counts belong to; 0 for none.
-    int date_package_index = 0;
+    int date_package_index() const { return date_package_index_; }
+    void set_date_package_index(int index);
     // Whether the first-purchase bonus has been used.
-    bool first_purchase = false;
+    bool first_purchase() const { return first_purchase_; }
+    void set_first_purchase(bool used);
+    // Counts from no purchase and no wait again.
+    void StartOver();
 
     const ShopDesign& design() const;
     // Null unless this is a limited-time or event product with an offer.
@@ -47,9 +55,14 @@ public:
     std::string Serialize() const;
     // Throws BadColumn, changing nothing, for a malformed text.
     void Deserialize(const TypedColumn& column);
-    TableParam param() const;
 
 private:
+    void Queue() const;
+
+    int purchased_count_ = 0;
+    std::optional<Ticks> next_time_;
+    int date_package_index_ = 0;
+    bool first_purchase_ = false;
     Ticks span_ = 0;
 };
 

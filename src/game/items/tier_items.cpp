@@ -51,7 +51,7 @@ const TierupAbilityDesign& TierupAbilityItem::design() const {
 }
 
 bool TierupAbilityItem::upgrade_able() const {
-    return level() < CurrentUser::main().tier->limit_ability_level();
+    return level() < CurrentUser::main().tier().limit_ability_level();
 }
 
 const TierupCTDesign* TierupAbilityItem::ct_design() const {

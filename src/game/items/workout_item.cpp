@@ -65,6 +65,8 @@ float WorkoutSchedule::GetProgression() const {
 void WorkoutItem::set_level(int level) {
     level_ = level;
     time_unreadable = false;
+    CurrentUser::main().Queue(PlayerTable::user_workout, id, key(), level_);
+    CurrentUser::main().Queue(PlayerTable::user_workout, id, time_key(), elapsed_time());
 }
 
 const WorkoutDesign& WorkoutItem::design() const {
@@ -77,10 +79,6 @@ std::string WorkoutItem::name() const {
 
 std::string WorkoutItem::key() const {
     return NameOf(WorkoutID{id});
-}
-
-TableParam WorkoutItem::param() const {
-    return {{key(), level_}, {time_key(), elapsed_time()}};
 }
 
 int WorkoutItem::workout_time() const {

@@ -39,7 +39,7 @@ private:
     Ticks next_check_ = 0;
 };
 
-// One workout, the hero's idle income. Setting its level queues nothing: the buyer saves `param()`.
+// One workout, the hero's idle income. Setting its level queues its columns in user_workout.
 class WorkoutItem {
 public:
     explicit WorkoutItem(WorkoutID id) : id(static_cast<int>(id)), schedule(*this) {}
@@ -62,7 +62,6 @@ public:
     // The columns of the level and of the elapsed seconds.
     std::string key() const;
     std::string time_key() const { return key() + "_t"; }
-    TableParam param() const;
 
     // Seconds per cycle.
     int workout_time() const;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/data/rows/bonus_rows.h"
-#include "game/server/table_param.h"
 
 namespace ember {
 
@@ -14,16 +13,23 @@ public:
     explicit YoutubeItem(int id) : id(id) {}
 
     int id;
-    bool watched = false;
-    bool rewarded = false;
+    // Each setter queues the video's column in user_youtube.
+    bool watched() const { return watched_; }
+    void set_watched(bool watched);
+    bool rewarded() const { return rewarded_; }
+    void set_rewarded(bool rewarded);
     // The bytes of the list picture, kept so that it is downloaded once.
     std::optional<std::string> thumbnail;
     // Its download is under way.
     bool downloading = false;
 
     const YoutubeDesign& design() const;
-    // The video's column in user_youtube.
-    TableParam param() const;
+
+private:
+    void Queue() const;
+
+    bool watched_ = false;
+    bool rewarded_ = false;
 };
 
 }  // namespace ember

@@ -19,10 +19,6 @@ std::string ZodoSkillItem::key() const {
     return NameOf(ZodoSkillID{id});
 }
 
-TableParam ZodoSkillItem::param() const {
-    return TableParam().Set(key(), level());
-}
-
 void ZodoSkillItem::Queue() const {
     if (!retention()) return;
     CurrentUser::main().Queue(PlayerTable::user_zodo, id, key(), level());

@@ -17,7 +17,6 @@ public:
     explicit ZodoSkillItem(ZodoSkillID id) : GrowthItem(static_cast<int>(id)) {}
 
     std::string key() const;
-    TableParam param() const;
     const ZodoStatDesign& stat_design() const;
     std::string name() const;
     bool unlock() const;

@@ -28,7 +28,7 @@ void ReadAdminMails(CurrentUser& user, const platform::ServerResponse& post_list
     for (const platform::Row& post : post_list.Rows("fromAdmin")) {
         try {
             const AdminMailItem mail = ReadPost(post);
-            user.admin_mails.GetOrCreate(mail.indate, mail);
+            user.session.admin_mails.GetOrCreate(mail.indate, mail);
         } catch (const BadColumn& problem) {
             LogWarning("Skipped a mail: {}", problem.what());
         }

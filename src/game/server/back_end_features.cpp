@@ -17,7 +17,7 @@ constexpr int kMaxPosts = 50;
 
 // What the ranking page shows beside a score.
 std::string RankingExtra(const CurrentUser& user) {
-    return Format("{0},{1},0,{2},{3}", user.costume_id(), user.total_rir_level(), user.tier->grade(),
+    return Format("{0},{1},0,{2},{3}", user.costume_id(), user.total_rir_level(), user.tier().grade(),
                   static_cast<int>(user.country));
 }
 

@@ -95,7 +95,7 @@ Routine FederatedConnector::Login() {
         co_await AuthorizeFederation(identity.token);
     }
     if (!connected) co_return;
-    CurrentUser::main().user_id = identity.email;
+    CurrentUser::main().session.user_id = identity.email;
     BackEndAssistant::main().CheckUserAuthenticate(identity.token, provider());
 }
 

@@ -1,63 +1,54 @@
 #include "game/server/current_user.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
-#include "base/format.h"
 #include "base/log.h"
-#include "base/numbers.h"
-#include "game/core/true_time.h"
-#include "game/data/chart_assistant.h"
-#include "game/items/ability_assistant.h"
-#include "game/items/accessory_item.h"
+#include "game/data/rows/stage_rows.h"
 #include "game/items/admin_mail_item.h"
-#include "game/items/art_item.h"
-#include "game/items/buff_schedule.h"
-#include "game/items/challenge_pass_item.h"
-#include "game/items/contest_item.h"
-#include "game/items/costume_item.h"
-#include "game/items/gacha_item.h"
-#include "game/items/mode_statistics.h"
-#include "game/items/newbie_item.h"
-#include "game/items/pass_item.h"
-#include "game/items/quest_item.h"
-#include "game/items/shop_item.h"
-#include "game/items/skill_item.h"
-#include "game/items/tier_items.h"
-#include "game/items/weapon_item.h"
-#include "game/items/workout_item.h"
-#include "game/items/youtube_item.h"
-#include "game/items/zodo_items.h"
 #include "game/server/stage_position.h"
 #include "game/server/user_utils.h"
 
 namespace ember {
 namespace {
 
-constexpr int kDaysPerBonusLoop = 30;
-
 std::unique_ptr<CurrentUser> live_user;
-
-int SumOfLevels(const RecordMap<int, AccessoryItem>& accessories, AccessoryType type) {
-    int sum = 0;
-    for (const AccessoryItem& accessory : accessories) {
-        if (accessory.retention() && accessory.accessory_design().type == type) sum += accessory.level();
-    }
-    return sum;
-}
 
 }  // namespace
 
 CurrentUser::CurrentUser()
-    : tier(std::make_unique<TierupItem>()),
-      zodo_maxup_item(std::make_unique<ZodoMaxupItem>()),
-      brother_dungeon_statistic(std::make_unique<BrotherDungeonStatistic>()),
-      newbie_item(std::make_unique<NewbieItem>(1)),
-      attendance_pass(std::make_unique<AttendanceChallengePassItem>()),
-      proficiency_pass(std::make_unique<ProficiencyChallengePassItem>()),
-      tierup_pass(std::make_unique<TierupChallengePassItem>()),
-      account_level_pass(std::make_unique<AccountLevelChallengePassItem>()) {}
+    : records_{static_cast<PlayerProfile*>(this),
+               static_cast<PlayerInventory*>(this),
+               static_cast<PlayerWeapons*>(this),
+               static_cast<PlayerAccessories*>(this),
+               static_cast<PlayerArts*>(this),
+               static_cast<PlayerSkills*>(this),
+               static_cast<PlayerCostumes*>(this),
+               static_cast<PlayerZodo*>(this),
+               static_cast<PlayerWorkouts*>(this),
+               static_cast<PlayerBuffs*>(this),
+               static_cast<PlayerQuests*>(this),
+               static_cast<PlayerStagePasses*>(this),
+               static_cast<PlayerPlayTimePasses*>(this),
+               static_cast<PlayerKillCountPasses*>(this),
+               static_cast<PlayerBrother*>(this),
+               static_cast<PlayerRankings*>(this),
+               static_cast<PlayerMail*>(this),
+               static_cast<PlayerGacha*>(this),
+               static_cast<PlayerShop*>(this),
+               static_cast<PlayerDefence*>(this),
+               static_cast<PlayerTier*>(this),
+               static_cast<PlayerContests*>(this),
+               static_cast<PlayerChallengePasses*>(this),
+               static_cast<PlayerAgit*>(this),
+               static_cast<PlayerHugeBoss*>(this),
+               static_cast<PlayerDamageDungeon*>(this),
+               static_cast<PlayerChapters*>(this),
+               static_cast<PlayerYoutube*>(this)} {
+    // In the order of the tables' numbers, which start at 1.
+    std::ranges::sort(records_, {}, &TableRecord::table);
+    for (TableRecord* record : records_) record->AnnounceOn(changed);
+}
 
 CurrentUser::~CurrentUser() = default;
 
@@ -86,18 +77,23 @@ void CurrentUser::Save() const {
     UserUtils::WriteProfileOnDevice(*this);
 }
 
+void CurrentUser::set_last_save(Ticks time) {
+    session.last_save = time;
+    PlayerProfile::Queue(0, "last_save", time);
+}
+
 int CurrentUser::stage() {
-    if (device.is_move_chapter && device.fake_stage >= real_stage_) {
+    if (device.is_move_chapter && device.fake_stage >= real_stage()) {
         device.is_move_chapter = false;
-        device.fake_stage = real_stage_;
+        device.fake_stage = real_stage();
     }
-    return device.is_move_chapter ? device.fake_stage : real_stage_;
+    return device.is_move_chapter ? device.fake_stage : real_stage();
 }
 
 void CurrentUser::set_stage(int stage) {
     if (!device.is_move_chapter) return set_real_stage(stage);
-    device.fake_stage = std::min(stage, real_stage_);
-    device.is_move_chapter = stage < real_stage_;
+    device.fake_stage = std::min(stage, real_stage());
+    device.is_move_chapter = stage < real_stage();
 }
 
 int CurrentUser::GetStageNumber(int stage) {
@@ -112,106 +108,26 @@ int CurrentUser::GetWorld(int chapter) {
     return ChapterOrLast(chapter).world_id;
 }
 
-int CurrentUser::AccountLevelOf(double exp) {
-    const auto& levels = ChartAssistant::main().account_level;
-    const AccountLevelDesign* reached = &levels.front();
-    for (const AccountLevelDesign& level : levels) {
-        if (level.min > exp) continue;
-        if (exp < level.max) return level.id;
-        reached = &level;
+TableRecord& CurrentUser::Record(PlayerTable table) {
+    return *records_.at(static_cast<std::size_t>(table) - 1);
+}
+
+const TableRecord& CurrentUser::Record(PlayerTable table) const {
+    return *records_.at(static_cast<std::size_t>(table) - 1);
+}
+
+std::vector<PlayerTable> CurrentUser::TouchedTables() const {
+    std::vector<PlayerTable> touched;
+    for (const TableRecord* record : records_) {
+        if (!record->pending().empty()) touched.push_back(record->table());
     }
-    return reached->id;
+    return touched;
 }
 
-int CurrentUser::total_rir_level() const {
-    return rir_level_ + (AbilityAssistant::Exists() ? AbilityAssistant::main().content_level : 0);
-}
-
-int CurrentUser::daily_bonus_loop_count() const {
-    const int loops = daily_bonus_count_ / kDaysPerBonusLoop;
-    if (loops == 0 || daily_bonus_count_ % kDaysPerBonusLoop != 0) return loops;
-    const bool finished_today = StartOfDay(last_daily_bonus_ticks_) == StartOfDay(TrueTime::NowLocal());
-    return finished_today ? loops - 1 : loops;
-}
-
-int CurrentUser::daily_bonus_count_in_month() const {
-    return daily_bonus_count_ - daily_bonus_loop_count() * kDaysPerBonusLoop;
-}
-
-void CurrentUser::Set(ItemID id, double amount) {
-    // Clamping would turn it into 0 and so empty the purse.
-    if (std::isnan(amount)) return LogError("The new amount of {} is not a number", NameOf(id));
-    double& held = amounts_[id];
-    const double change = amount - held;
-    if (change != 0) {
-        held = std::max(0.0, amount);
-        Queue(PlayerTable::user_inventory, static_cast<int>(id), Format("i_{0}", static_cast<int>(id)), held,
-              change);
-    }
-}
-
-bool CurrentUser::remove_ads() {
-    return (*this)[ItemID::remove_ads] > 0 || (*this)[ItemID::remove_buff_ads] > 0;
-}
-
-int CurrentUser::weapon_exp() const {
-    int sum = 0;
-    for (const WeaponItem& weapon : weapon_inventory) {
-        if (weapon.retention()) sum += weapon.level();
-    }
-    return sum;
-}
-
-int CurrentUser::ring_exp() const {
-    return SumOfLevels(accessory_inventory, AccessoryType::ring);
-}
-
-int CurrentUser::pendant_exp() const {
-    return SumOfLevels(accessory_inventory, AccessoryType::pendant);
-}
-
-bool CurrentUser::OwnsEveryPart() const {
-    return std::ranges::all_of(parts_inventory, [](const auto& part) { return part.second; });
-}
-
-WeaponItem& CurrentUser::operator[](int weapon_id) {
-    return weapon_inventory.GetOrCreate(weapon_id, weapon_id);
-}
-
-AccessoryItem& CurrentUser::GetAccessory(int id) {
-    return accessory_inventory.GetOrCreate(id, id);
-}
-
-ArtItem& CurrentUser::operator[](ArtID id) {
-    return art_inventory.GetOrCreate(id, id);
-}
-
-SkillItem& CurrentUser::operator[](SkillID id) {
-    return skill_inventory.GetOrCreate(id, id);
-}
-
-CostumeItem& CurrentUser::operator[](CostumeID id) {
-    return costume_inventory.GetOrCreate(id, id);
-}
-
-WorkoutItem& CurrentUser::operator[](WorkoutID id) {
-    return workout_inventory.GetOrCreate(id, id);
-}
-
-BuffSchedule& CurrentUser::operator[](BuffID id) {
-    return buff_inventory.GetOrCreate(id, id);
-}
-
-ZodoSkillItem& CurrentUser::operator[](ZodoSkillID id) {
-    return zodo_skill_inventory.GetOrCreate(id, id);
-}
-
-ZodoCostumeItem& CurrentUser::operator[](ZodoCostumeID id) {
-    return zodo_costume_inventory.GetOrCreate(id, id);
-}
-
-QuestItem& CurrentUser::operator[](QuestID id) {
-    return quest_inventory.GetOrCreate(id, id);
+void CurrentUser::QueueProgress() {
+    PlayerWorkouts::QueueTimes();
+    PlayerBuffs::QueueTimes();
+    QueueNewbie();
 }
 
 }  // namespace ember

@@ -21,57 +21,43 @@ void Reset(std::function<std::vector<RowUpdate>()> reset) {
     Commit({.kind = ChangeKind::upkeep, .record = std::move(reset)});
 }
 
-// Moves the reset time to now, and starts the change set that says so.
-TableParam StartDay(Ticks& last_reset) {
-    last_reset = TrueTime::NowLocal();
-    return {{"reset_time", last_reset}};
+// A day's reset of records that queue their own columns, saved at once with `tables`.
+void Reset(std::vector<RowUpdate> tables, std::function<void()> reset) {
+    Commit({.kind = ChangeKind::upkeep, .apply = std::move(reset), .records = std::move(tables)});
 }
 
-// The day's progress is a profile column, which `clear_progress` sets to zero; the profile is saved in the
-// same transaction.
+// The day's progress is a profile column, so the profile is saved in the same transaction.
 template <class Step>
-void ResetPass(PlayerTable table, Ticks& last_reset, RecordMap<int, Step>& steps,
-               std::function<void()> clear_progress) {
-    Reset(
-        [table, &last_reset, &steps, clear_progress = std::move(clear_progress)]() -> std::vector<RowUpdate> {
-            clear_progress();
-            TableParam changes = StartDay(last_reset);
-            for (Step& step : steps) {
-                step = Step(step.id);
-                changes.Merge(step.param());
-            }
-            return {RowUpdate(PlayerTable::user_profile), RowUpdate(table, std::move(changes))};
-        });
+void ResetPass(PlayerTable table, RecordMap<int, Step>& steps, std::function<void()> start_day) {
+    Reset({PlayerTable::user_profile, table}, [&steps, start_day = std::move(start_day)] {
+        start_day();
+        for (Step& step : steps) step.StartOver();
+    });
 }
 
 }  // namespace
 
 void DailyShopReset(CurrentUser& user) {
-    if (!TrueTime::IsNextDay(user.last_reset_shop_tick)) return;
-    Reset([&user]() -> std::vector<RowUpdate> {
-        TableParam changes = StartDay(user.last_reset_shop_tick);
+    if (!TrueTime::IsNextDay(user.last_reset_shop_tick())) return;
+    Reset({PlayerTable::user_shop}, [&user] {
+        user.set_last_reset_shop_tick(TrueTime::NowLocal());
         for (ShopItem& product : user.shop_inventory) {
             const auto type = static_cast<ShopProductType>(product.design().product_type);
             if (type != ShopProductType::day_limit && type != ShopProductType::ads) continue;
-            if (product.purchased_count <= 0 && !product.next_time) continue;
-            product.purchased_count = 0;
-            product.next_time.reset();
-            changes.Merge(product.param());
+            if (product.purchased_count() <= 0 && !product.next_time()) continue;
+            product.StartOver();
         }
-        return {{PlayerTable::user_shop, std::move(changes)}};
     });
 }
 
 void DailyQuestReset(CurrentUser& user, DailyQuests which) {
-    if (!TrueTime::IsNextDay(user.last_reset_quest_tick)) return;
-    Reset([&user, which]() -> std::vector<RowUpdate> {
-        TableParam changes = StartDay(user.last_reset_quest_tick);
+    if (!TrueTime::IsNextDay(user.last_reset_quest_tick())) return;
+    Reset({PlayerTable::user_quest}, [&user, which] {
+        user.set_last_reset_quest_tick(TrueTime::NowLocal());
         for (QuestItem& quest : user.quest_inventory) {
             if (!quest.daily() || (which == DailyQuests::active && !quest.active())) continue;
-            quest.Reset();
-            changes.Merge(quest.param());
+            quest.StartOver();
         }
-        return {{PlayerTable::user_quest, std::move(changes)}};
     });
 }
 
@@ -84,36 +70,37 @@ void DatedOfferRollover(CurrentUser& user) {
     };
     const auto rolls_over = [&](const ShopItem& product) {
         const auto* offer = product.IsDated() ? offer_of(product) : nullptr;
-        return offer && offer->index != product.date_package_index;
+        return offer && offer->index != product.date_package_index();
     };
     if (std::ranges::none_of(user.shop_inventory, rolls_over)) return;
-    Reset([&]() -> std::vector<RowUpdate> {
-        TableParam changes;
+    Reset({PlayerTable::user_shop}, [&] {
         for (ShopItem& product : user.shop_inventory) {
             if (!rolls_over(product)) continue;
-            product.purchased_count = 0;
-            product.next_time.reset();
-            product.date_package_index = offer_of(product)->index;
-            changes.Merge(product.param());
+            const int index = offer_of(product)->index;
+            product.StartOver();
+            product.set_date_package_index(index);
         }
-        return {{PlayerTable::user_shop, std::move(changes)}};
     });
 }
 
 void DailyPlayTimePassReset(CurrentUser& user) {
-    if (!TrueTime::IsNextDay(user.last_reset_play_time_pass_tick)) return;
-    ResetPass(PlayerTable::user_playtimepass, user.last_reset_play_time_pass_tick,
-              user.playtime_pass_inventory, [] { TrueTime::main().set_daily_play_time(0); });
+    if (!TrueTime::IsNextDay(user.last_reset_play_time_pass_tick())) return;
+    ResetPass(PlayerTable::user_playtimepass, user.playtime_pass_inventory, [&user] {
+        TrueTime::main().set_daily_play_time(0);
+        user.set_last_reset_play_time_pass_tick(TrueTime::NowLocal());
+    });
 }
 
 void DailyKillCountPassReset(CurrentUser& user) {
-    if (!TrueTime::IsNextDay(user.last_reset_kill_count_pass_tick)) return;
-    ResetPass(PlayerTable::user_killcountpass, user.last_reset_kill_count_pass_tick,
-              user.killcount_pass_inventory, [&user] { user.set_daily_kill_monster_count(0); });
+    if (!TrueTime::IsNextDay(user.last_reset_kill_count_pass_tick())) return;
+    ResetPass(PlayerTable::user_killcountpass, user.killcount_pass_inventory, [&user] {
+        user.set_daily_kill_monster_count(0);
+        user.set_last_reset_kill_count_pass_tick(TrueTime::NowLocal());
+    });
 }
 
 void AttendanceChallengeRestart(CurrentUser& user) {
-    AttendanceChallengePassItem& attendance = *user.attendance_pass;
+    AttendanceChallengePassItem& attendance = user.attendance_pass();
     // A ladder that has not been climbed yet has nothing to start over.
     if (!TrueTime::IsKnown() || attendance.last_attendance_ticks <= 0 || !attendance.StartsOver()) return;
     Reset([&attendance]() -> std::vector<RowUpdate> {

@@ -108,13 +108,13 @@ void ReadCostumes(CurrentUser& user, const Row& row) {
 
 void ReadZodo(CurrentUser& user, const Row& row) {
     const Charts& charts = ChartAssistant::main();
-    user.parts_inventory.clear();
+    user.ForgetParts();
     user.zodo_skill_inventory.Clear();
     user.zodo_costume_inventory.Clear();
 
     row.Read("costume",
              [&](auto& column) { user.set_zodo_costume_id(Known(column.Int(), charts.zodo_costume)); });
-    row.Read("maxup_level", [&](auto& column) { user.zodo_maxup_item->set_level(column.Int()); });
+    row.Read("maxup_level", [&](auto& column) { user.zodo_maxup_item().set_level(column.Int()); });
     ReadLevels<ZodoSkillID>(user, row, "skill_", charts.zodo_stat);
     ReadLevels<ZodoCostumeID>(user, row, "cs_", charts.zodo_costume);
     for (const auto& part : EnumNames(PartsID{})) user.Set(part.value, false);
@@ -134,6 +134,7 @@ void ReadWorkouts(CurrentUser& user, const Row& row) {
         workout.time_unreadable = row.Has(workout.time_key()) && !row.Read(workout.time_key(), read_time);
         workout.PlaySchedule();
     });
+    user.Pending(PlayerTable::user_workout).Clear();
 }
 
 void ReadBuffs(CurrentUser& user, const Row& row) {
@@ -147,8 +148,9 @@ void ReadBuffs(CurrentUser& user, const Row& row) {
     });
     // A free start is saved at once, so its count can be there before the buff's own column is.
     for (const auto& [id, name] : EnumNames(BuffID{})) {
-        row.Read(Format("{0}_fc", name), [&](auto& column) { user[id].free_count = column.Int(); });
+        row.Read(Format("{0}_fc", name), [&](auto& column) { user[id].set_free_count(column.Int()); });
     }
+    user.Pending(PlayerTable::user_buff).Clear();
 }
 
 void ReadRankings(CurrentUser& user, const Row& row) {
@@ -163,21 +165,22 @@ void ReadRankings(CurrentUser& user, const Row& row) {
 }
 
 void ReadMail(CurrentUser& user, const Row& row) {
-    user.shop_mails.clear();
+    user.set_shop_mails({});
     row.Read("shop", [&](const TypedColumn& column) {
         std::vector<int> shop_ids;
         for (const TypedColumn& id : column.List()) shop_ids.push_back(id.Int());
-        user.shop_mails = std::move(shop_ids);
+        user.set_shop_mails(std::move(shop_ids));
     });
+    user.Pending(PlayerTable::user_mail).Clear();
 }
 
 void ReadTier(CurrentUser& user, const Row& row) {
     const auto& abilities = ChartAssistant::main().tierup_ability;
-    user.tier->Reset();
+    user.tier().Reset();
     user.tier_ability.Clear();
     for (const TierupAbilityDesign& design : abilities) user.tier_ability.Emplace(design.id, design.id);
 
-    row.Read("grade", [&](auto& column) { user.tier->set_grade(column.Int()); });
+    row.Read("grade", [&](auto& column) { user.tier().set_grade(column.Int()); });
     row.ForEachId("a_", [&](int id, auto& column) {
         user.tier_ability.Find(Known(id, abilities))->set_level(column.Int());
     });

@@ -39,14 +39,14 @@ struct LoadingStep {
 // Later readers rely on earlier ones: the daily passes reset values of the profile, and the quests discard
 // the progress that loading the inventory has counted.
 constexpr LoadingStep kLoadingSteps[] = {
-    {user_profile, ReadProfile, CurrentUser::GetFirstProfileParam},
+    {user_profile, ReadProfile, PlayerProfile::FirstRow},
     {user_inventory, ReadInventory},
-    {user_weapon, ReadWeapons, CurrentUser::GetFirstWeaponParam},
-    {user_accessory, ReadAccessories, CurrentUser::GetFirstAccessoryParam},
+    {user_weapon, ReadWeapons, PlayerWeapons::FirstRow},
+    {user_accessory, ReadAccessories, PlayerAccessories::FirstRow},
     {user_art, ReadArts},
     {user_skill, ReadSkills},
-    {user_costume, ReadCostumes, CurrentUser::GetFirstCostume},
-    {user_zodo, ReadZodo, CurrentUser::GetFirstZodo},
+    {user_costume, ReadCostumes, PlayerCostumes::FirstRow},
+    {user_zodo, ReadZodo, PlayerZodo::FirstRow},
     {user_workout, ReadWorkouts},
     {user_buff, ReadBuffs},
     {user_quest, ReadQuests},
@@ -76,8 +76,8 @@ Routine LoadAccount() {
     user.indate = platform::TextOf(account, "inDate");
     user.gamer_id = platform::TextOf(account, "gamerId");
     user.country = CountryID{platform::CountryNumber(platform::TextOf(account, "countryCode"))};
-    user.federation_id = platform::TextOf(account, "federationId", "Guest");
-    if (!account.contains("federationId")) user.user_id = "Guest";
+    user.session.federation_id = platform::TextOf(account, "federationId", "Guest");
+    if (!account.contains("federationId")) user.session.user_id = "Guest";
 }
 
 Routine SetupProbabilityCards() {
@@ -136,11 +136,8 @@ Future<bool> ProfileAssistant::BackEndTableUpdate() {
     const auto everything = []() -> std::vector<RowUpdate> {
         CurrentUser& user = CurrentUser::main();
         if (TrueTime::IsKnown()) user.set_last_save(TrueTime::NowLocal());
-        std::vector<RowUpdate> updates = {{user_workout, user.GetPeriodicallyWorkoutParam()},
-                                          {user_buff, user.GetPeriodicallyBuffParam()},
-                                          {user_quest, user.GetPeriodicallyQuestParam()},
-                                          user_profile,
-                                          user_inventory};
+        user.QueueProgress();
+        std::vector<RowUpdate> updates = {user_workout, user_buff, user_quest, user_profile, user_inventory};
         for (const PlayerTable table : user.TouchedTables()) {
             if (std::ranges::find(updates, table, &RowUpdate::table) == updates.end())
                 updates.emplace_back(table);

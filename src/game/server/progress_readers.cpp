@@ -56,11 +56,13 @@ void ReadDailySteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable
     AddSteps(steps, pass, table);
     row.ForEachId("p_", [&](int id, const TypedColumn& value) {
         const std::vector<TypedColumn> flags = value.Split(3);
-        Step stored(id);
-        stored.free_rewarded = flags[0].Flag();
-        stored.cash_rewarded = flags[1].Flag();
-        stored.ads_rewarded = flags[2].Flag();
-        Known(steps, id) = stored;
+        const bool free = flags[0].Flag();
+        const bool cash = flags[1].Flag();
+        const bool ads = flags[2].Flag();
+        Step& step = Known(steps, id);
+        step.set_free_rewarded(free);
+        step.set_cash_rewarded(cash);
+        step.set_ads_rewarded(ads);
     });
 }
 
@@ -82,18 +84,11 @@ void ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
             }});
 }
 
-template <class Track>
-std::unique_ptr<GachaItem> ReadTrack(const Row& row) {
-    auto track = std::make_unique<Track>();
-    track->Deserialize(row);
-    return track;
-}
-
 }  // namespace
 
 void ReadQuests(CurrentUser& user, const Row& row) {
-    row.Read("newbie", [&](const TypedColumn& value) { user.newbie_item->Deserialize(value); });
-    user.last_reset_quest_tick = ResetTime(row);
+    row.Read("newbie", [&](const TypedColumn& value) { user.newbie_item().Deserialize(value); });
+    user.set_last_reset_quest_tick(ResetTime(row));
 
     user.quest_inventory.Clear();
     const auto& missions = ChartAssistant::main().mission;
@@ -105,6 +100,7 @@ void ReadQuests(CurrentUser& user, const Row& row) {
     }
     row.ForEachId(
         "q_", [&](int id, const TypedColumn& value) { Known(user.quest_inventory, id).Deserialize(value); });
+    user.Pending(PlayerTable::user_quest).Clear();
 }
 
 void ReadChapterPass(CurrentUser& user, const Row& row) {
@@ -114,24 +110,28 @@ void ReadChapterPass(CurrentUser& user, const Row& row) {
     }
     row.ForEachId("c_", [&](int id, const TypedColumn& value) {
         const std::vector<TypedColumn> flags = value.Split(2);
-        StagePassItem stored(id);
-        stored.free_rewarded = flags[0].Flag();
-        stored.cash_rewarded = flags[1].Flag();
-        Known(user.chapter_pass_inventory, id) = stored;
+        const bool free = flags[0].Flag();
+        const bool cash = flags[1].Flag();
+        StagePassItem& step = Known(user.chapter_pass_inventory, id);
+        step.set_free_rewarded(free);
+        step.set_cash_rewarded(cash);
     });
+    user.Pending(PlayerTable::user_stagepass).Clear();
 }
 
 void ReadPlayTimePass(CurrentUser& user, const Row& row) {
     ReadDailySteps(user.playtime_pass_inventory, PassType::play_time, ChartAssistant::main().playtime_pass,
                    row);
-    user.last_reset_play_time_pass_tick = ResetTime(row);
+    user.set_last_reset_play_time_pass_tick(ResetTime(row));
+    user.Pending(PlayerTable::user_playtimepass).Clear();
     DailyPlayTimePassReset(user);
 }
 
 void ReadKillCountPass(CurrentUser& user, const Row& row) {
     ReadDailySteps(user.killcount_pass_inventory, PassType::kill_count, ChartAssistant::main().killcount_pass,
                    row);
-    user.last_reset_kill_count_pass_tick = ResetTime(row);
+    user.set_last_reset_kill_count_pass_tick(ResetTime(row));
+    user.Pending(PlayerTable::user_killcountpass).Clear();
     DailyKillCountPassReset(user);
 }
 
@@ -146,32 +146,33 @@ void ReadShop(CurrentUser& user, const Row& row) {
             Known(user.shop_inventory, id).Deserialize(value);
         }
     });
-    user.last_reset_shop_tick = ResetTime(row);
+    user.set_last_reset_shop_tick(ResetTime(row));
+    user.Pending(PlayerTable::user_shop).Clear();
     DailyShopReset(user);
     DatedOfferRollover(user);
 }
 
 void ReadChallengePasses(CurrentUser& user, const Row& row) {
-    ReadAttendance(*user.attendance_pass, row);
-    ReadChallenge(*user.proficiency_pass, row);
-    ReadChallenge(*user.tierup_pass, row);
-    ReadChallenge(*user.account_level_pass, row);
+    ReadAttendance(user.attendance_pass(), row);
+    ReadChallenge(user.proficiency_pass(), row);
+    ReadChallenge(user.tierup_pass(), row);
+    ReadChallenge(user.account_level_pass(), row);
 }
 
 void ReadGacha(CurrentUser& user, const Row& row) {
-    user.weapon_gacha_item = ReadTrack<WeaponGachaItem>(row);
-    user.maxup_gacha_item = ReadTrack<MaxupGachaItem>(row);
-    user.ring_gacha_item = ReadTrack<RingGachaItem>(row);
-    user.pendant_gacha_item = ReadTrack<PendantGachaItem>(row);
+    user.ReadTracks(&row);
+    user.Pending(PlayerTable::user_gacha).Clear();
 }
 
 void ReadBrotherDungeon(CurrentUser& user, const Row& row) {
-    BrotherDungeonStatistic& runs = *user.brother_dungeon_statistic;
+    BrotherDungeonStatistic& runs = user.brother_dungeon_statistic();
     runs.Reset();
     // A count below none is none.
-    row.Read("best_boss", [&](const TypedColumn& value) { runs.best_boss_kill = std::max(value.Int(), 0); });
+    row.Read("best_boss",
+             [&](const TypedColumn& value) { runs.set_best_boss_kill(std::max(value.Int(), 0)); });
     row.Read("best_brother",
-             [&](const TypedColumn& value) { runs.best_brother_kill = std::max(value.Int(), 0); });
+             [&](const TypedColumn& value) { runs.set_best_brother_kill(std::max(value.Int(), 0)); });
+    user.Pending(PlayerTable::user_brother).Clear();
 }
 
 void ReadDefence(CurrentUser& user, const Row& row) {
@@ -184,9 +185,9 @@ void ReadDefence(CurrentUser& user, const Row& row) {
         const int kills = fields[0].Int();
         const int wave = fields.size() > 1 ? fields[1].Int() : 0;
         DefenceStatistic& stage = Known(user.defence_sessions, id);
-        stage.best_kill = kills;
-        stage.best_wave = wave;
+        stage.set_best(kills, wave);
     });
+    user.Pending(PlayerTable::user_defence).Clear();
 }
 
 }  // namespace ember

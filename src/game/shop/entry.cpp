@@ -43,7 +43,7 @@ void OpenMailBox(MailCategory tab) {
 }
 
 bool HasMail() {
-    return !CurrentUser::main().admin_mails.empty() || !CurrentUser::main().shop_mails.empty();
+    return !CurrentUser::main().session.admin_mails.empty() || !CurrentUser::main().shop_mails().empty();
 }
 
 void OpenLimitedTimeShop() {

@@ -19,10 +19,7 @@ protected:
     GachaRequests() {
         CurrentUser::SetMain(std::make_unique<CurrentUser>());
         CurrentUser& user = CurrentUser::main();
-        user.weapon_gacha_item = std::make_unique<WeaponGachaItem>();
-        user.maxup_gacha_item = std::make_unique<MaxupGachaItem>();
-        user.ring_gacha_item = std::make_unique<RingGachaItem>();
-        user.pendant_gacha_item = std::make_unique<PendantGachaItem>();
+        user.ReadTracks(nullptr);
     }
     ~GachaRequests() override { CurrentUser::SetMain(nullptr); }
 

@@ -26,7 +26,7 @@ protected:
     static double price() { return contest().design().goods_count; }
 
     void Prepare(double medals) {
-        user().tier->set_grade(TierupItem::max_grade());
+        user().tier().set_grade(TierupItem::max_grade());
         user().Set(ItemID::medal, medals);
         Save({PlayerTable::user_inventory, PlayerTable::user_tier});
         Skip(1);

@@ -26,7 +26,7 @@ class HangarTest : public PlayerTest {
 protected:
     static CurrentUser& user() { return CurrentUser::main(); }
     static ZodoSkillItem& stat(ZodoSkillID id) { return user()[id]; }
-    static ZodoMaxupItem& maxup() { return *user().zodo_maxup_item; }
+    static ZodoMaxupItem& maxup() { return user().zodo_maxup_item(); }
     static double cogs() { return user()[ItemID::special_dungeon_02]; }
     static double PriceOf(PartsID id) { return PartPrice(id)->amount; }
 

@@ -29,7 +29,7 @@ protected:
 
     // A player who meets the conditions of the grade after `grade`, holding that many medals.
     void Prepare(int grade, double medals, double feathers = 0) {
-        user().tier->set_grade(grade);
+        user().tier().set_grade(grade);
         const TierupDesign& next = Row(std::min(grade + 1, TierupItem::max_grade()));
         user().set_real_stage(next.condition_stage);
         const int abilities = static_cast<int>(user().tier_ability.size());
@@ -74,14 +74,14 @@ TEST_F(TierTest, ExactlyThePriceTakesTheNextGradeAndOneLessSaysWhy) {
     Prepare(0, price - 1);
     EXPECT_FALSE(RaiseTierGrade(1));
     EXPECT_TRUE(Opened<NotEnoughPage>()) << "the medals' pop-up leads to the raid";
-    EXPECT_EQ(user().tier->grade(), 0);
+    EXPECT_EQ(user().tier().grade(), 0);
     EXPECT_EQ(user()[ItemID::medal], price - 1);
     UIAssistant::main().CloseAll();
 
     user().Add(ItemID::medal, 1);
     RecordedEvents events;
     EXPECT_TRUE(RaiseTierGrade(1));
-    EXPECT_EQ(user().tier->grade(), 1);
+    EXPECT_EQ(user().tier().grade(), 1);
     EXPECT_EQ(user()[ItemID::medal], 0);
     ASSERT_FALSE(events.lines.empty());
     EXPECT_THAT(events.lines.back(), testing::HasSubstr("stat_lv=1 keep_coin=0 use_coin=" +
@@ -95,10 +95,10 @@ TEST_F(TierTest, ExactlyThePriceTakesTheNextGradeAndOneLessSaysWhy) {
 TEST_F(TierTest, ARowOtherThanTheNextOrAnUnmetConditionChangesNothing) {
     const auto refused = [&](int row) {
         const double medals = user()[ItemID::medal];
-        const int grade = user().tier->grade();
+        const int grade = user().tier().grade();
         EXPECT_FALSE(RaiseTierGrade(row));
         EXPECT_EQ(user()[ItemID::medal], medals);
-        EXPECT_EQ(user().tier->grade(), grade);
+        EXPECT_EQ(user().tier().grade(), grade);
         EXPECT_FALSE(Opened<NotEnoughPage>());
     };
     Prepare(1, 1e9);
@@ -125,7 +125,7 @@ TEST_F(TierTest, TheGradeListTakesTheNextGradeAndShowsTheResult) {
     Skip(1);
     Tap(Opened<TierUpgradePage>(), "btn_tierup");
     Skip(1);
-    EXPECT_EQ(user().tier->grade(), 1);
+    EXPECT_EQ(user().tier().grade(), 1);
     EXPECT_FALSE(Opened<TierUpgradePage>());
     EXPECT_TRUE(Opened<TierResultPage>());
 }
@@ -134,11 +134,11 @@ TEST_F(TierTest, TheGradeListTakesTheNextGradeAndShowsTheResult) {
 TEST_F(TierTest, EachGradeListsWhatItAddsToTheHero) {
     AbilityAssistant& ability = AbilityAssistant::main();
     for (const int grade : {1, TierupItem::max_grade()}) {
-        user().tier->set_grade(0);
+        user().tier().set_grade(0);
         ability.Refresh();
         const double attack = ability.core_attack_multiple();
         const double hp = ability.core_hp_multiple();
-        user().tier->set_grade(grade);
+        user().tier().set_grade(grade);
         ability.Refresh();
         EXPECT_EQ(TierBonusText(grade, ParameterID::tier_attack),
                   Format("+{0:0.##}%", (ability.core_attack_multiple() - attack) * 100))
@@ -161,13 +161,13 @@ TEST_F(TierTest, AbilitiesRiseToTheirCapsAndChargeTheCostOfTheNextLevel) {
     EXPECT_EQ(user()[ItemID::feather], 1e9 - price);
 
     // The grade's cap, and then the ability's own below a higher cap: both keep the feathers.
-    ability.set_level(user().tier->limit_ability_level());
+    ability.set_level(user().tier().limit_ability_level());
     double feathers = user()[ItemID::feather];
     EXPECT_FALSE(RaiseTierAbility(ability.id));
     EXPECT_EQ(user()[ItemID::feather], feathers);
-    user().tier->set_grade(TierupItem::max_grade() - 1);
+    user().tier().set_grade(TierupItem::max_grade() - 1);
     ability.set_level(ability.design().max_level);
-    ASSERT_LT(ability.level(), user().tier->limit_ability_level() + 1);
+    ASSERT_LT(ability.level(), user().tier().limit_ability_level() + 1);
     feathers = user()[ItemID::feather];
     EXPECT_FALSE(RaiseTierAbility(ability.id));
     EXPECT_EQ(user()[ItemID::feather], feathers);

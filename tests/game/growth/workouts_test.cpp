@@ -29,7 +29,7 @@ protected:
         workout(id).schedule.elapsed_time = 0;
         workout(id).PlaySchedule();
         user().Set(ItemID::game_money, gold);
-        Save({PlayerTable::user_inventory, {PlayerTable::user_workout, workout(id).param()}});
+        Save({PlayerTable::user_inventory, PlayerTable::user_workout});
         Skip(1);
         OpenWorkoutPage();
         page()->object().Find("scroll")->Get<ListView>()->JumpTo(static_cast<int>(id) - 1);

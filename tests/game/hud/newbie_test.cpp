@@ -50,7 +50,7 @@ protected:
     }
 
     static CurrentUser& user() { return CurrentUser::main(); }
-    static NewbieItem& chain() { return *user().newbie_item; }
+    static NewbieItem& chain() { return user().newbie_item(); }
 
     // Starts the chain again on these steps.
     static void Chain(const std::string& rows) {

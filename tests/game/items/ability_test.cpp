@@ -1,4 +1,6 @@
 #include "game/core/true_time.h"
+#include "game/data/chart_assistant.h"
+#include "game/data/rows/defence_rows.h"
 #include "game/items/art_item.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/row_lookup.h"
@@ -139,9 +141,7 @@ TEST_F(Abilities, Rolls) {
 
 TEST_F(Abilities, LargeDefenceRewardsDoNotWrap) {
     charts.Set("special_stage", "special_id,reward_goods01_count\n1,100000");
-    DefenceStatistic stage(1);
-    DefenceStatistic::selected = &stage;
-    EXPECT_EQ(ability.GetRewardDefenceKill(50000), 5e9);
+    EXPECT_EQ(ability.GetRewardDefenceKill(ChartAssistant::main().special_stage.At(1), 50000), 5e9);
 }
 
 TEST_F(Abilities, HolesInTheTablesAreLoggedOnceAndGiveNothing) {

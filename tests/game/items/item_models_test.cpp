@@ -43,7 +43,7 @@ TEST_F(ItemModels, GrowthItemsQueueOnlyWhatIsOwnedOrOpen) {
     user[SkillID::skill_muscle_01].set_level(0);
     user[ZodoSkillID::skill_01].set_level(0);
     user[ZodoCostumeID::cs_01].set_level(2);
-    user.zodo_maxup_item->set_level(3);
+    user.zodo_maxup_item().set_level(3);
     EXPECT_EQ(user.Pending(PlayerTable::user_costume), (TableParam{{"cs_02", 1}}));
     EXPECT_EQ(user.Pending(PlayerTable::user_skill), (TableParam{{"skill_damage", 0}}));
     EXPECT_EQ(user.Pending(PlayerTable::user_zodo), (TableParam{{"cs_01", 2}, {"maxup_level", 3}}));
@@ -102,7 +102,7 @@ TEST_F(ItemModels, AMissingCostRowIsNeverFree) {
     EXPECT_EQ(user[SkillID::skill_caffeine].GetPrice(0, 1), kUnaffordable);
     EXPECT_EQ(user[CostumeID::cs_09].core_price(), kUnaffordable);
     EXPECT_EQ(user[2101].maxup_price_01(), kUnaffordable);
-    EXPECT_EQ(user.zodo_maxup_item->price(), kUnaffordable);
+    EXPECT_EQ(user.zodo_maxup_item().price(), kUnaffordable);
     user[1101].set_level(2);
     EXPECT_EQ(user[1101].levelup_price_01(), kUnaffordable);
 }
@@ -129,7 +129,7 @@ TEST_F(ItemModels, BonusTexts) {
 
 TEST_F(ItemModels, TierNeedsItsStageAndAbilityLevels) {
     ReadTier(user, RowOf({}));
-    TierupItem& tier = *user.tier;
+    TierupItem& tier = user.tier();
     TierupAbilityItem& stat = *user.tier_ability.Find(1);
     EXPECT_EQ(tier.GetAbility(ParameterID::tier_attack), 0);
     EXPECT_EQ(stat.price(), 25);

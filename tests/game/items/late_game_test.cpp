@@ -57,7 +57,7 @@ TEST_F(LateGame, ComesBackWithTheSameBonusesAndPower) {
           PlayerTable::user_tier,
           {PlayerTable::user_art, arts},
           {PlayerTable::user_contest, contests},
-          {PlayerTable::user_workout, workout.param()}});
+          PlayerTable::user_workout});
     device.Wait(10.5);
     ProfileAssistant::main().BackEndTableUpdate();
     device.Wait(1);

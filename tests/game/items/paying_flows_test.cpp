@@ -272,7 +272,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "tiers",
          .prepare =
              [](FaultSweep&) {
-                 Player().tier->set_grade(0);
+                 Player().tier().set_grade(0);
                  const TierupDesign& next = ChartAssistant::main().tierup.At(1);
                  Player().set_real_stage(next.condition_stage);
                  const int abilities = static_cast<int>(Player().tier_ability.size());
@@ -291,7 +291,7 @@ std::vector<PayingFlow> Flows() {
                  workout.schedule.elapsed_time = 0;
                  workout.PlaySchedule();
                  Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
-                 Save(user_workout, workout.param());
+                 Save(user_workout);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(LevelUpWorkout(kSlowestWorkout, 1)); },
          .stored =
@@ -353,7 +353,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "contests",
          .prepare =
              [](FaultSweep&) {
-                 Player().tier->set_grade(TierupItem::max_grade());
+                 Player().tier().set_grade(TierupItem::max_grade());
                  ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
                  Player().Set(ItemID::medal, ContestPrice(contest).amount);
@@ -376,7 +376,7 @@ std::vector<PayingFlow> Flows() {
                  GachaItem& track = WeaponTrack().item();
                  track.set_exp(0);
                  Player().Set(ItemID::cash, GachaRequest::Cash(WeaponTrack(), 10).prices.at(0).amount);
-                 Save(user_gacha, std::exchange(track.param, {}));
+                 Save(user_gacha);
              },
          .pay = [](FaultSweep&) { Resolve<GachaController>().Summon(GachaRequest::Cash(WeaponTrack(), 10)); },
          .stored =
@@ -391,8 +391,8 @@ std::vector<PayingFlow> Flows() {
              [](FaultSweep&) {
                  Player().Set(ItemID::cash, 1000);
                  Player().Set(ItemID::special_dungeon_ticket, 0);
-                 if (ShopItem* item = FindShopItem(kTicketProduct)) item->purchased_count = 0;
-                 Save(user_shop, FindShopItem(kTicketProduct)->param());
+                 if (ShopItem* item = FindShopItem(kTicketProduct)) item->set_purchased_count(0);
+                 Save(user_shop);
              },
          .pay = [](FaultSweep&) { BuyWithGoods(kTicketProduct); },
          .stored = Columns({{user_inventory, Goods(ItemID::cash)},
@@ -490,9 +490,9 @@ std::vector<PayingFlow> Flows() {
              [](FaultSweep&) {
                  Player().set_real_stage(31);
                  PassItem& step = *FindStep(PassType::chapter_pass_01, kChapterStep);
-                 step.free_rewarded = false;
+                 step.set_free_rewarded(false);
                  Player().Set(step.design().free_reward_id, 0);
-                 Save(user_stagepass, step.param());
+                 Save({user_stagepass, user_inventory});
              },
          .pay =
              [](FaultSweep&) {
@@ -537,7 +537,7 @@ std::vector<PayingFlow> Flows() {
                  MailAssistant::main().SettleEarlierGrants();
                  BackEndAssistant::main().ReceiveAdminMail();
                  test.Wait(1);
-                 if (!Player().admin_mails.empty()) return;
+                 if (!Player().session.admin_mails.empty()) return;
                  backend::Operator desk = test.Operator();
                  desk.SendMail(desk.LastPlayer(),
                                {"Gift", "", {static_cast<int>(ItemID::cash), kMailedGems}});
@@ -549,7 +549,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "purchase_mail",
          .prepare =
              [](FaultSweep&) {
-                 Player().shop_mails = {kGemPack};
+                 Player().set_shop_mails({kGemPack});
                  Save({PurchaseMailUpdate()});
              },
          .pay = [](FaultSweep&) { MailAssistant::main().ReceiveAllPurchaseMail(); },
@@ -590,10 +590,9 @@ std::vector<PayingFlow> Flows() {
                  ASSERT_TRUE(OpenRaidEntry(test));
                  UIAssistant::main().CloseAll();
                  HugeBossStatistic& record = FirstRaidRecord();
-                 record.win = false;
-                 record.best_damage = 0;
-                 Save(user_hugeboss,
-                      TableParam().Set(Format("win_{0}", record.id), 0).Set(Format("st_{0}", record.id), 0));
+                 record.set_win(false);
+                 record.set_best_damage(0);
+                 Save(user_hugeboss);
                  const HugeBossDesign& raid = FirstRaid();
                  Player().Set(raid.reward_id_01, 0);
                  Player().Set(raid.reward_id_02, 0);

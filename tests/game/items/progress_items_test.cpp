@@ -41,7 +41,8 @@ protected:
 TEST_F(ProgressItems, ASummonTracksLevelFollowsItsDraws) {
     charts.Set("gacha_r", "gacha_id,start_count,need_count\n1,0,10\n2,10,30\n3,31,50");
     RingGachaItem track;
-    EXPECT_EQ(track.param, (TableParam{{"r_exp", 0}, {"r_core_level", 1}, {"r_reward_count", 0}}));
+    EXPECT_EQ(user().Pending(PlayerTable::user_gacha),
+              (TableParam{{"r_exp", 0}, {"r_core_level", 1}, {"r_reward_count", 0}}));
 
     const std::pair<std::int64_t, int> cases[] = {{0, 1}, {10, 1}, {11, 2}, {31, 3}, {5'000'000'000, 3}};
     for (const auto& [draws, level] : cases) {
@@ -54,20 +55,20 @@ TEST_F(ProgressItems, ASummonTracksLevelFollowsItsDraws) {
 TEST_F(ProgressItems, TheFreeDrawCoolsDownOnTheServerClock) {
     charts.Set("gacha_ad", "type_id,ad_cooltime\n1,3903");
     WeaponGachaItem track;
-    EXPECT_EQ(track.schedule.GetTimer(), "...");
+    EXPECT_EQ(track.schedule().GetTimer(), "...");
     const Ticks end = TrueTime::Now() + 3903 * kTicksPerSecond;
     track.StartSchedule();
-    EXPECT_EQ(track.schedule.GetTimer(), "01:05:03");
+    EXPECT_EQ(track.schedule().GetTimer(), "01:05:03");
 
     Pass(304 * kTicksPerSecond);
     track.StartSchedule();
-    EXPECT_EQ(track.schedule.GetTimer(), "59:59");
-    EXPECT_EQ(track.param.Find("ads")->Long(), end);
+    EXPECT_EQ(track.schedule().GetTimer(), "59:59");
+    EXPECT_EQ(user().Pending(PlayerTable::user_gacha).Find("ads")->Long(), end);
 
     SetTime(end);
-    EXPECT_FALSE(track.schedule.IsPlaying());
+    EXPECT_FALSE(track.schedule().IsPlaying());
     track.StartSchedule();
-    EXPECT_EQ(track.schedule.GetTimer(), "01:05:03");
+    EXPECT_EQ(track.schedule().GetTimer(), "01:05:03");
 }
 
 TEST_F(ProgressItems, AttendanceOffersOneStepPerLocalDay) {
@@ -113,10 +114,11 @@ TEST_F(ProgressItems, AQuestCountsOrMeasures) {
                              3,2,28,2,0,9)");
     QuestItem daily(QuestID::touch_ufo);
     EXPECT_EQ(daily.serialize(), "1,2,0,0");
-    EXPECT_FALSE(daily.dirty);
+    const TableParam& queued = user().Pending(PlayerTable::user_quest);
+    EXPECT_TRUE(queued.empty());
     daily.set_count(-5);
     EXPECT_EQ(daily.count(), 0);
-    EXPECT_TRUE(daily.dirty);
+    EXPECT_EQ(queued, (TableParam{{"q_4", "1,0,0,0"}}));
     daily.set_count(1.5e20);
     daily.set_extra_rewarded(true);
     EXPECT_EQ(daily.serialize(), "1,1.5E+20,0,1");
@@ -172,14 +174,15 @@ TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
     charts.Set("shop_pkg_date", "date_index,link_pkg_id\n3,70");
     ShopItem gems(10);
     ShopItem offer(70);
-    gems.date_package_index = offer.date_package_index = 3;
+    gems.set_date_package_index(3);
+    offer.set_date_package_index(3);
     EXPECT_EQ(gems.date_package_design(), nullptr);
     EXPECT_NE(offer.date_package_design(), nullptr);
     EXPECT_TRUE(gems.first_purchase_cash());
     EXPECT_FALSE(offer.first_purchase_cash());
 
     EXPECT_EQ(gems.GetTimer(), "");
-    gems.next_time = TrueTime::Now() + 5 * kTicksPerSecond;
+    gems.set_next_time(TrueTime::Now() + 5 * kTicksPerSecond);
     EXPECT_EQ(gems.GetTimer(), "00:05");
     Pass(kTicksPerMinute);
     EXPECT_EQ(gems.GetTimer(), "00:05");
@@ -188,12 +191,12 @@ TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
 TEST_F(ProgressItems, AStageOpensAfterTheNearestLowerOne) {
     auto& stages = user().agit_sessions;
     for (const int id : {3, 7, 4}) stages.Emplace(id, id);
-    stages.Find(3)->kill = {true, true, true};
-    stages.Find(4)->kill = {true, false, true};
+    stages.Find(3)->set_kill({true, true, true});
+    stages.Find(4)->set_kill({true, false, true});
     EXPECT_TRUE(stages.Find(3)->opened());
     EXPECT_TRUE(stages.Find(4)->opened());
     EXPECT_FALSE(stages.Find(7)->opened());
-    EXPECT_EQ(stages.Find(4)->param(), (TableParam{{"st_4", "1,0,1"}}));
+    EXPECT_EQ(user().Pending(PlayerTable::user_agit).Find("st_4")->Text(), "1,0,1");
 
     AgitStatistic::selected = stages.Find(4);
     stages.Clear();
@@ -204,15 +207,15 @@ TEST_F(ProgressItems, ModeRewardsFollowTheAbilities) {
     charts.Set("special_stage", "special_id,reward_goods01_count,reward_goods02_count\n1,3,2000000");
     abilities.parameter_special_dungeon_01_gain_rate = 5000;
     DefenceStatistic defence(1);
-    defence.best_kill = 40;
-    defence.best_wave = 2000;
+    defence.set_best(40, defence.best_wave());
+    defence.set_best(defence.best_kill(), 2000);
     EXPECT_EQ(defence.best_kill_reward_count(), 180);
     EXPECT_EQ(defence.best_wave_reward_count(), 4e9);
 
     charts.Set("bigboss", "special02_stage_id,MON_HP,reward_goods01_count\n1,1000,3");
     abilities.parameter_hugeboss_hp_rate = 2500;
     HugeBossStatistic boss(1);
-    boss.best_damage = 375;
+    boss.set_best_damage(375);
     EXPECT_EQ(boss.best_rate(), 0.5f);
     EXPECT_EQ(boss.best_feather_count(), 150);
     EXPECT_FALSE(boss.complete());

@@ -21,7 +21,8 @@ TEST_F(Workouts, PayEveryCycleAndResumeAfterARestart) {
     RunFor(0.25 + 30 + 12);
     EXPECT_EQ(gold(), 2 * 20);
 
-    TableParam stored = user.GetPeriodicallyWorkoutParam();
+    user.QueueProgress();
+    TableParam stored = user.Pending(PlayerTable::user_workout);
     EXPECT_EQ(stored, (TableParam{{"wo_01_t", 12}}));
     TrueTime::main().SetTime(TrueTime::Now() + kTicksPerDay, 0);
     ReadWorkouts(user, RowOf(stored.Set("wo_01", 1)));
@@ -73,7 +74,8 @@ TEST_F(Buffs, KeepTheirTimeWhilePausedAndThenRunOut) {
     RunFor(300, 100);
     buff.Stop();
     RunFor(5000, 1000);
-    EXPECT_EQ(user.GetPeriodicallyBuffParam(),
+    user.QueueProgress();
+    EXPECT_EQ(user.Pending(PlayerTable::user_buff),
               (TableParam{{"buff_01", 600}, {"buff_02", -1}, {"buff_03", -1}, {"buff_04", -1}}));
 
     TrueTime::Schedule(buff);

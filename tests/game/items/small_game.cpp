@@ -125,7 +125,7 @@ SmallGame::SmallGame()
         {"chapter/3/name", "Oasis"},
         {"stage/num_stage", "Stage {0}"},
     });
-    ReadAccessories(user, RowOf(CurrentUser::GetFirstAccessoryParam()));
+    ReadAccessories(user, RowOf(CurrentUser::PlayerAccessories::FirstRow()));
 }
 
 SmallGame::~SmallGame() {

@@ -88,13 +88,13 @@ TEST_F(AgitTest, ASettlementThatIsRefusedChangesNoRecord) {
     ASSERT_TRUE(
         WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
     EXPECT_FALSE(Opened<BrotherAgitResultPage>());
-    EXPECT_FALSE(user().agit_sessions.Find(1)->kill[0]);
+    EXPECT_FALSE(user().agit_sessions.Find(1)->kill()[0]);
     EXPECT_EQ(user()[kReward], 0);
 }
 
 TEST_F(AgitTest, TheTimeRunsOutAfterTwoKillsAndAnEarlierFlagStays) {
     OpenEntry();
-    CurrentUser::main().agit_sessions.Find(1)->kill[1] = true;
+    CurrentUser::main().agit_sessions.Find(1)->set_kill({false, true, false});
     Opened<BrotherAgitPage>()->Close();
     EnterFirstStage();
     rule().rir->hp = 1e300;
@@ -169,7 +169,7 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     Tap(page, "btn_auto_1");
     EXPECT_EQ(user()[kTicket], 10 * TicketCount());
 
-    AgitStatistic::selected->kill = {true, true, true};
+    AgitStatistic::selected->set_kill({true, true, true});
     page->controller().Setup(*page);
     Tap(page, "btn_auto_10");
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
@@ -193,8 +193,8 @@ TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound)
         {{{1, {true, true, true}}, {3, {true, false, false}}}, 2},
     };
     for (const Case& c : cases) {
-        for (AgitStatistic& record : records) record.kill = {};
-        for (const auto& [id, kill] : c.flags) records.Find(id)->kill = kill;
+        for (AgitStatistic& record : records) record.set_kill({});
+        for (const auto& [id, kill] : c.flags) records.Find(id)->set_kill(kill);
         BrotherAgitPage* page = OpenEntry();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->selector->index, c.shown);
@@ -202,7 +202,7 @@ TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound)
         page->Close();
     }
 
-    for (AgitStatistic& record : records) record.kill = {};
+    for (AgitStatistic& record : records) record.set_kill({});
     BrotherAgitPage* page = OpenEntry();
     Tap(page, "btn_left");
     EXPECT_EQ(page->selector->index, last);
@@ -219,8 +219,8 @@ TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {
     ReadAgitRecords(row);
     auto& records = CurrentUser::main().agit_sessions;
     EXPECT_EQ(records.size(), ChartAssistant::main().agit_stage.size());
-    EXPECT_EQ(records.Find(1)->kill, (std::array{true, false, true}));
-    EXPECT_EQ(records.Find(2)->kill, (std::array{false, false, false}));
+    EXPECT_EQ(records.Find(1)->kill(), (std::array{true, false, true}));
+    EXPECT_EQ(records.Find(2)->kill(), (std::array{false, false, false}));
     EXPECT_FALSE(records.Find(999));
 }
 

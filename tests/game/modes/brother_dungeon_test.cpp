@@ -20,7 +20,7 @@ protected:
     static constexpr ItemID kTicket = ItemID::drug_ticket;
     static constexpr ItemID kWhetstone = ItemID::weapon_upgrade;
 
-    static BrotherDungeonStatistic& record() { return *user().brother_dungeon_statistic; }
+    static BrotherDungeonStatistic& record() { return user().brother_dungeon_statistic(); }
     static BrotherDungeonRule& den() { return dynamic_cast<BrotherDungeonRule&>(rule()); }
     static BrotherDungeonDesign& setting() { return Bend(ChartAssistant::main().brother_dungeon); }
     static const BrotherDungeonMonstersDesign& Row(std::size_t position) {
@@ -165,8 +165,10 @@ TEST_F(BrotherDungeonTest, OnlyABeatenBestIsStored) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.brother ? "brother" : "boss");
-        record().best_boss_kill = 5;
-        record().best_brother_kill = each.best_brother;
+        record().set_best_boss_kill(5);
+        record().set_best_brother_kill(each.best_brother);
+        // The live bests alone: the stored ones stay as they are.
+        CurrentUser::main().Pending(PlayerTable::user_brother).Clear();
         AllBrothers(each.brother);
         Enter();
         KillEnemy();
@@ -174,8 +176,8 @@ TEST_F(BrotherDungeonTest, OnlyABeatenBestIsStored) {
         CloseResultAndReturn();
         EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), each.stored_boss);
         EXPECT_EQ(Stored(PlayerTable::user_brother, "best_brother"), each.stored_brother);
-        EXPECT_EQ(record().best_boss_kill, 5);
-        EXPECT_EQ(record().best_brother_kill, std::max(each.best_brother, 1));
+        EXPECT_EQ(record().best_boss_kill(), 5);
+        EXPECT_EQ(record().best_brother_kill(), std::max(each.best_brother, 1));
     }
 }
 
@@ -188,7 +190,7 @@ TEST_F(BrotherDungeonTest, AFallenHeroLosesTheRunButIsPaidAndTheFallOfAnEarlierL
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::lose);
     EXPECT_DOUBLE_EQ(user()[kWhetstone], Whetstones(0));
     EXPECT_EQ(user()[kTicket], 2);
-    EXPECT_EQ(record().best_boss_kill, 1);
+    EXPECT_EQ(record().best_boss_kill(), 1);
 
     Enter();
     Wait(1);
@@ -237,7 +239,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     AwaitNextLevel();
     BrotherDungeonPage* page = OpenEntry();
     user().Set(kTicket, 10);
-    record().best_brother_kill = 3;
+    record().set_best_brother_kill(3);
     page->controller().Setup(*page);
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no boss has fallen here";
     EXPECT_FALSE(page->buttons->btn_auto_10->self->interactable());
@@ -247,12 +249,12 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     // Past the end of the table, as the best run went.
     AllBrothers(false);
     setting().battle_time = 90;
-    record().best_boss_kill = static_cast<int>(LastRow()) - 1;
-    const int per_run = record().best_boss_kill + record().best_brother_kill;
+    record().set_best_boss_kill(static_cast<int>(LastRow()) - 1);
+    const int per_run = record().best_boss_kill() + record().best_brother_kill();
     double per_run_whetstones = 0;
     for (int kill = 0; kill < per_run; ++kill)
         per_run_whetstones += Whetstones(std::min<std::size_t>(kill, LastRow()));
-    NewbieItem& mission = *user().newbie_item;
+    NewbieItem& mission = user().newbie_item();
     mission.id = ChartAssistant::main()
                      .newbie
                      .FindIf([](const NewbieDesign& step) {
@@ -272,7 +274,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_EQ(TextOf(result, "txt_total_kill"), Format("Kills {0}", 10 * per_run));
     EXPECT_EQ(TextOf(result, "txt_elapsed_time"), "01:30") << "one run's time";
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away, 10 * 90 * kTicksPerSecond);
-    EXPECT_EQ(record().best_boss_kill, static_cast<int>(LastRow()) - 1) << "the bests stay";
+    EXPECT_EQ(record().best_boss_kill(), static_cast<int>(LastRow()) - 1) << "the bests stay";
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "null");
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no key is left";
 }
@@ -316,8 +318,8 @@ TEST_F(BrotherDungeonTest, EveryBrotherAndEveryBossOfTheRowComes) {
 TEST_F(BrotherDungeonTest, TheEntryPageShowsTheRateInWholePercentsAndWantsAWholeKey) {
     setting().brother_prob = 2550;
     ability().parameter_brother_appear_probability = 0;
-    record().best_boss_kill = 12;
-    record().best_brother_kill = 3;
+    record().set_best_boss_kill(12);
+    record().set_best_brother_kill(3);
     const int cost = setting().ticket_count;
     for (const int keys : {cost, cost - 1}) {
         user().Set(kTicket, keys);
@@ -339,7 +341,7 @@ TEST_F(BrotherDungeonTest, WithoutEnemiesNoRunBeginsAndNoKeyIsSpent) {
     Bend(ChartAssistant::main().brother_dungeon_monsters).Assign({}, {});
     EXPECT_EQ(BrotherDungeonRow(0), nullptr);
     user().Set(kTicket, 10);
-    record().best_boss_kill = 4;
+    record().set_best_boss_kill(4);
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
     for (const CostButton* button :
@@ -365,7 +367,7 @@ TEST_F(BrotherDungeonTest, ARowWithoutAnIdPaysNoKillLiveOrAutomatic) {
     RunOutTheTime();
     CloseResultAndReturn();
 
-    record().best_boss_kill = 2;
+    record().set_best_boss_kill(2);
     user().Set(kTicket, 1);
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
@@ -378,8 +380,8 @@ TEST_F(BrotherDungeonTest, ARowWithoutAnIdPaysNoKillLiveOrAutomatic) {
 TEST_F(BrotherDungeonTest, AutomaticRunsOfTheLargestBestsSettleAtOnceWithTheirShareOfBrothers) {
     setting().brother_prob = 2550;
     ability().parameter_brother_appear_probability = 0;
-    record().best_boss_kill = INT_MAX;
-    record().best_brother_kill = INT_MAX;
+    record().set_best_boss_kill(INT_MAX);
+    record().set_best_brother_kill(INT_MAX);
     user().Set(kTicket, 10 * setting().ticket_count);
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
@@ -421,7 +423,7 @@ TEST_F(BrotherDungeonTest, AStoredBestBelowNoneReadsAsNone) {
     SetStored(PlayerTable::user_brother, "best_boss", "-5");
     SetStored(PlayerTable::user_brother, "best_brother", "-2");
     Restart();
-    EXPECT_EQ(record().best_boss_kill, 0);
+    EXPECT_EQ(record().best_boss_kill(), 0);
     BrotherDungeonPage* page = OpenEntry();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->txt_boss_kill_count->text(), "0");

@@ -199,7 +199,7 @@ TEST_F(DamageDungeonTest, AMilestonePaysOnceWhenTheBestReachesItAndItsMarkIsRese
     line().Inject(Fault::drop_request, 0, FaultTransport::kAll, "rows/write");
     page->controller().OnRewardClicked(*page, 1);
     EXPECT_EQ(user()[item], held + first.reward_count);
-    EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded);
+    EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded());
     EXPECT_FALSE(ClaimMilestone(1)) << "a milestone pays once";
     EXPECT_EQ(user()[item], held + first.reward_count);
     Wait(3);
@@ -212,7 +212,7 @@ TEST_F(DamageDungeonTest, AMilestonePaysOnceWhenTheBestReachesItAndItsMarkIsRese
     Restart();
     Best() = first.damage;
     OpenEntry();
-    EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded);
+    EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded());
     EXPECT_FALSE(ClaimMilestone(1));
 }
 
@@ -237,9 +237,9 @@ TEST_F(DamageDungeonTest, StoredMilestonesAreReadByIdAndBadColumnsAreSkipped) {
     ReadDamageRecords(row);
     auto& records = user().damage_dungeon_items;
     EXPECT_EQ(records.size(), ChartAssistant::main().damage_dungeon_reward.size());
-    EXPECT_TRUE(records.Find(1)->rewarded);
-    EXPECT_FALSE(records.Find(2)->rewarded);
-    EXPECT_FALSE(records.Find(3)->rewarded);
+    EXPECT_TRUE(records.Find(1)->rewarded());
+    EXPECT_FALSE(records.Find(2)->rewarded());
+    EXPECT_FALSE(records.Find(3)->rewarded());
     EXPECT_FALSE(records.Find(999));
 }
 

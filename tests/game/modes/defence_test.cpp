@@ -119,8 +119,8 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
     EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount());
     EXPECT_EQ(user()[level.reward_id_01], kills_before + kills * KillReward(1));
-    EXPECT_EQ(Record(1).best_kill, kills);
-    EXPECT_EQ(Record(1).best_wave, 2);
+    EXPECT_EQ(Record(1).best_kill(), kills);
+    EXPECT_EQ(Record(1).best_wave(), 2);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), Format("\"{0},2\"", kills));
 }
 
@@ -130,8 +130,9 @@ TEST_F(DefenceTest, TheDefenceIsSeenFromOneSpot) {
 }
 
 TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
-    Record(1).best_kill = 500;
-    Record(1).best_wave = 50;
+    Record(1).set_best(500, 50);
+    // The live bests alone: the stored ones stay as they are.
+    user().Pending(PlayerTable::user_defence).Clear();
     EnterFirstLevel();
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
@@ -145,7 +146,7 @@ TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     EXPECT_EQ(result->summary().kill_reward, KillReward(1));
     CloseResultAndReturn();
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
-    EXPECT_EQ(Record(1).best_kill, 500);
+    EXPECT_EQ(Record(1).best_kill(), 500);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null") << "not a best: only the inventory is saved";
 }
 
@@ -259,8 +260,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
 
     // Far beyond what an int holds, and still exact.
     Level(1).reward_count_01 = 2'000'000'000;
-    Record(1).best_kill = 2'000'000'000;
-    Record(1).best_wave = 3;
+    Record(1).set_best(2'000'000'000, 3);
     page->controller().Setup(*page);
     EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     const double before = user()[Level(1).reward_id_01];
@@ -272,7 +272,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     EXPECT_EQ(Record(1).kill_reward_count, paid);
     EXPECT_EQ(Record(1).wave_reward_count, 30 * WaveReward(1));
     EXPECT_EQ(user()[kTicket], 0);
-    EXPECT_EQ(Record(1).best_kill, 2'000'000'000);
+    EXPECT_EQ(Record(1).best_kill(), 2'000'000'000);
     EXPECT_EQ(offline_seconds, 10 * ability().DefenceTime());
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no ticket is left";
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
@@ -280,8 +280,8 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
 
 TEST_F(DefenceTest, ThePageOpensOnTheBestPayingLevelAndItsArrowsGoRound) {
     const int last = static_cast<int>(CurrentUser::main().defence_sessions.size()) - 1;
-    Record(2).best_kill = 10;
-    Record(3).best_kill = 10;
+    Record(2).set_best(10, Record(2).best_wave());
+    Record(3).set_best(10, Record(3).best_wave());
     Level(3).reward_count_01 = Level(2).reward_count_01;
     DefenceLevelSelectPage* page = OpenEntry();
     ASSERT_TRUE(page);

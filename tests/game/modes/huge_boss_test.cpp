@@ -162,7 +162,7 @@ TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecome
     EXPECT_EQ(user()[kFeather], std::trunc(12 * PerPercent(0))) << "blows after the time count no more";
     EXPECT_EQ(user()[kMedal], 0);
     // The hero's own feeble blows add a trifle.
-    EXPECT_NEAR(Record(0).best_damage, hp * 0.129, 1e-3);
+    EXPECT_NEAR(Record(0).best_damage(), hp * 0.129, 1e-3);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "null");
 }
 
@@ -178,7 +178,7 @@ TEST_F(HugeBossTest, AFallenHeroLosesAndAnUnansweredResultOpensThePageAndIsPaidO
 
     line().Inject(Fault::none);
     ASSERT_TRUE(WaitUntil([this] { return Stored(PlayerTable::user_hugeboss, "st_1") != "null"; }));
-    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(Record(0).best_damage));
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), ToText(Record(0).best_damage()));
     Restart();
     EXPECT_EQ(user()[kTicket], 2);
     EXPECT_EQ(user()[kFeather], std::trunc(30 * PerPercent(0)));
@@ -210,18 +210,23 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "the boss has not fallen yet";
     EXPECT_TRUE(page->buttons->btn_start->self->interactable());
 
-    Record(0).best_damage = Record(0).boss_hp();
+    // The live records alone are set up here; what is stored stays.
+    const auto forget = [] { user().Pending(PlayerTable::user_hugeboss).Clear(); };
+    Record(0).set_best_damage(Record(0).boss_hp());
+    forget();
     page->controller().Setup(*page);
     EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
-    EXPECT_TRUE(Record(0).win) << "reading the rate marks the win";
+    EXPECT_TRUE(Record(0).win()) << "reading the rate marks the win";
     // The page was set up, but the level is no longer complete when the button is pressed.
-    Record(0).win = false;
-    Record(0).best_damage = 0;
+    Record(0).set_win(false);
+    Record(0).set_best_damage(0);
+    forget();
     page->controller().OnClickAuto(*page, 1);
     EXPECT_EQ(user()[kTicket], 10 * Level(0).ticket_count);
 
     // The boss's HP has been lowered below the best damage since.
-    Record(0).best_damage = Record(0).boss_hp() * 3;
+    Record(0).set_best_damage(Record(0).boss_hp() * 3);
+    forget();
     Level(0).reward_count_01 = 3e10;
     Level(0).reward_count_02 = 2.5;
     Level(0).battle_time = 75;
@@ -254,11 +259,11 @@ TEST_F(HugeBossTest, StoredColumnsFindTheirLevelByIdAreKeptByPlaceAndBadOnesAreS
     ASSERT_EQ(records.size(), ChartAssistant::main().huge_boss.size());
     for (int position = 0; position < std::ssize(records); ++position)
         EXPECT_EQ(Record(position).id, Level(position).id) << "kept by place, named by id";
-    EXPECT_EQ(Record(0).best_damage, Level(0).hp * 0.25);
-    EXPECT_EQ(Record(2).best_damage, Record(2).boss_hp()) << "at most the boss's HP";
-    EXPECT_TRUE(Record(2).win);
-    EXPECT_EQ(Record(1).best_damage, 0);
-    EXPECT_FALSE(Record(1).win);
+    EXPECT_EQ(Record(0).best_damage(), Level(0).hp * 0.25);
+    EXPECT_EQ(Record(2).best_damage(), Record(2).boss_hp()) << "at most the boss's HP";
+    EXPECT_TRUE(Record(2).win());
+    EXPECT_EQ(Record(1).best_damage(), 0);
+    EXPECT_FALSE(Record(1).win());
     EXPECT_FALSE(records.Find(998));
 }
 

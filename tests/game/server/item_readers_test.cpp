@@ -75,7 +75,7 @@ TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
 
     ReadZodo(user, RowOf({{"parts_head", 2}, {"parts_tail", 1}}));
     EXPECT_EQ(user.zodo_costume_id(), 1);
-    EXPECT_EQ(user.zodo_maxup_item->level(), 1);
+    EXPECT_EQ(user.zodo_maxup_item().level(), 1);
     EXPECT_FALSE(ability.zodo_unlock());
     EXPECT_TRUE(user[PartsID::parts_head]);
 
@@ -87,11 +87,14 @@ TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
 
     ReadWorkouts(user,
                  RowOf({{"wo_01", "x"}, {"wo_01_t", 9}, {"wo_02", 1}, {"wo_02_t", 45.5}, {"wo_03", 1}}));
-    EXPECT_TRUE(user.GetPeriodicallyWorkoutParam().empty());
+    user.QueueProgress();
+    EXPECT_TRUE(user.Pending(PlayerTable::user_workout).empty());
     user[WorkoutID::wo_02].set_level(2);
-    EXPECT_EQ(user.GetPeriodicallyWorkoutParam(), (TableParam{{"wo_02_t", 0}}));
+    user.QueueProgress();
+    EXPECT_EQ(user.Pending(PlayerTable::user_workout), (TableParam{{"wo_02", 2}, {"wo_02_t", 0}}));
     ReadBuffs(user, RowOf({{"buff_01", "x"}, {"buff_02", 40}, {"buff_09", 1}}));
-    EXPECT_EQ(user.GetPeriodicallyBuffParam(),
+    user.QueueProgress();
+    EXPECT_EQ(user.Pending(PlayerTable::user_buff),
               (TableParam{{"buff_02", 40}, {"buff_03", -1}, {"buff_04", -1}}));
 }
 
@@ -108,7 +111,7 @@ TEST_F(ItemReaders, AColumnWhoseNameHoldsNoIdIsLoggedAndSkipped) {
 
 TEST_F(ItemReaders, FreeBuffStartsAreRememberedBeforeTheFirstBatchedSave) {
     ReadBuffs(user, RowOf({{"buff_03_fc", 2}}));
-    EXPECT_EQ(user[BuffID::buff_03].free_count, 2);
+    EXPECT_EQ(user[BuffID::buff_03].free_count(), 2);
 }
 
 TEST_F(ItemReaders, RankingScoresAndPurchaseMail) {
@@ -116,7 +119,7 @@ TEST_F(ItemReaders, RankingScoresAndPurchaseMail) {
     ReadMail(user, RowOf({{"shop", std::vector{300, 12}}}));
     EXPECT_EQ(user.power_ranking.score, 1122);
     EXPECT_EQ(user.damage_ranking.score, 1.5e20);
-    EXPECT_EQ(user.shop_mails, (std::vector{300, 12}));
+    EXPECT_EQ(user.shop_mails(), (std::vector{300, 12}));
 }
 
 }  // namespace

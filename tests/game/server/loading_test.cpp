@@ -34,7 +34,7 @@ TEST_F(Loading, ANewPlayerGetsTheFirstRowsAndTheCards) {
     EXPECT_EQ(device.Stored(user_weapon, "wp_1101"), "\"1,1,0\"");
     EXPECT_EQ(device.Stored(user_profile, "change_stage"), "1");
     EXPECT_EQ(user()[2101].level(), 1);
-    EXPECT_EQ(user().federation_id, "Guest");
+    EXPECT_EQ(user().session.federation_id, "Guest");
     EXPECT_EQ(user().acc_offline_bonus_ticks(), 0);
 
     BackEndAssistant& gateway = BackEndAssistant::main();
@@ -182,15 +182,15 @@ TEST_F(Loading, MailIsPolledTwiceAnHourAndABadPostDoesNotBlockTheRest) {
 
     device.Operator().SendMailToAll({"Gift", "", {1, 50}});
     device.Wait(32 * 60);
-    ASSERT_EQ(user().admin_mails.size(), 1u);
-    EXPECT_EQ((*user().admin_mails.begin()).item_count, 50);
+    ASSERT_EQ(user().session.admin_mails.size(), 1u);
+    EXPECT_EQ((*user().session.admin_mails.begin()).item_count, 50);
 
     const std::string rest = R"("title": "", "content": "", "item": {"goods_id": "2"}})";
     const std::string posts = R"({"fromAdmin": [{"inDate": "bad", "expirationDate": "soon", )" + rest +
                               R"(, {"inDate": "good", "expirationDate": "2031-01-01", )" + rest + "]}";
     ReadAdminMails(user(), ServerResponse(protocol::Reply{200, posts}));
-    EXPECT_FALSE(user().admin_mails.Find("bad"));
-    EXPECT_TRUE(user().admin_mails.Find("good"));
+    EXPECT_FALSE(user().session.admin_mails.Find("bad"));
+    EXPECT_TRUE(user().session.admin_mails.Find("good"));
 
     // A count that is neither a number nor a text keeps the mail, counting nothing.
     const std::string odd_counts =
@@ -198,10 +198,10 @@ TEST_F(Loading, MailIsPolledTwiceAnHourAndABadPostDoesNotBlockTheRest) {
         R"(, {"inDate": "word", "itemCount": "many", "expirationDate": "2031-01-01", )" + rest +
         R"(, {"inDate": "text", "itemCount": "7", "expirationDate": "2031-01-01", )" + rest + "]}";
     ReadAdminMails(user(), ServerResponse(protocol::Reply{200, odd_counts}));
-    ASSERT_TRUE(user().admin_mails.Find("map"));
-    EXPECT_EQ(user().admin_mails.Find("map")->item_count, 0);
-    EXPECT_EQ(user().admin_mails.Find("word")->item_count, 0);
-    EXPECT_EQ(user().admin_mails.Find("text")->item_count, 7);
+    ASSERT_TRUE(user().session.admin_mails.Find("map"));
+    EXPECT_EQ(user().session.admin_mails.Find("map")->item_count, 0);
+    EXPECT_EQ(user().session.admin_mails.Find("word")->item_count, 0);
+    EXPECT_EQ(user().session.admin_mails.Find("text")->item_count, 7);
 }
 
 TEST_F(Loading, AFailedAccountReadGoesOnWithTheNameOfTheSignIn) {

@@ -58,14 +58,14 @@ TEST_F(StoredProgress, ReadsEveryTable) {
     Store(user_challengepass, {{"tierup", std::map<std::string, int>{{"31", 2}}}});
     Restart();
 
-    EXPECT_EQ(user().newbie_item->Serialize(), "5,3000000000.5");
+    EXPECT_EQ(user().newbie_item().Serialize(), "5,3000000000.5");
     EXPECT_EQ(user()[QuestID::kill_monster].serialize(), "2,1.5E+20,0,0");
     EXPECT_EQ(user()[QuestID::touch_ufo].serialize(), "1,3,1,1");
-    EXPECT_FALSE(user()[QuestID::touch_ufo].dirty);
+    EXPECT_EQ(user().Pending(user_quest).Find("q_4"), nullptr);
 
     ASSERT_EQ(user().chapter_pass_inventory.size(), 2u);
-    EXPECT_EQ(user().chapter_pass_inventory.Find(1)->param(), (TableParam{{"c_1", "1,0"}}));
-    EXPECT_TRUE(user().chapter_pass_inventory.Find(101)->cash_rewarded);
+    EXPECT_EQ(user().chapter_pass_inventory.Find(1)->serialize(), "1,0");
+    EXPECT_TRUE(user().chapter_pass_inventory.Find(101)->cash_rewarded());
 
     EXPECT_TRUE(user()[PassType::play_time]);
     EXPECT_FALSE(user()[PassType::kill_count]);
@@ -74,17 +74,17 @@ TEST_F(StoredProgress, ReadsEveryTable) {
     EXPECT_EQ(user().shop_inventory.Find(12)->Serialize(), Format("1,{0},4,1", cooldown_end));
     EXPECT_EQ(user().shop_inventory.Find(12)->iap_price_code(), "");
 
-    EXPECT_EQ(user().weapon_gacha_item->exp(), 7);
-    EXPECT_EQ(user().maxup_gacha_item->exp(), 5'000'000'000);
-    EXPECT_EQ(user().ring_gacha_item->reward_count(), 2);
-    EXPECT_TRUE(user().pendant_gacha_item->schedule.IsPlaying());
-    EXPECT_FALSE(user().weapon_gacha_item->schedule.IsPlaying());
+    EXPECT_EQ(user().weapon_gacha_item()->exp(), 7);
+    EXPECT_EQ(user().maxup_gacha_item()->exp(), 5'000'000'000);
+    EXPECT_EQ(user().ring_gacha_item()->reward_count(), 2);
+    EXPECT_TRUE(user().pendant_gacha_item()->schedule().IsPlaying());
+    EXPECT_FALSE(user().weapon_gacha_item()->schedule().IsPlaying());
 
-    EXPECT_EQ(user().brother_dungeon_statistic->best_boss_kill, 12);
-    EXPECT_EQ(user().brother_dungeon_statistic->best_brother_kill, 3);
-    EXPECT_EQ(user().defence_sessions.Find(1)->best_wave, 6);
-    EXPECT_EQ(user().defence_sessions.Find(2)->best_kill, 9);
-    EXPECT_EQ(user().tierup_pass->GetState(31), ChallengeState::rewarded);
+    EXPECT_EQ(user().brother_dungeon_statistic().best_boss_kill(), 12);
+    EXPECT_EQ(user().brother_dungeon_statistic().best_brother_kill(), 3);
+    EXPECT_EQ(user().defence_sessions.Find(1)->best_wave(), 6);
+    EXPECT_EQ(user().defence_sessions.Find(2)->best_kill(), 9);
+    EXPECT_EQ(user().tierup_pass().GetState(31), ChallengeState::rewarded);
 }
 
 TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
@@ -110,13 +110,15 @@ TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
     EXPECT_EQ(user()[QuestID::kill_monster].level(), 1);
 
     user()[QuestID::kill_monster].set_count(3);
-    Store(user_gacha, user().weapon_gacha_item->param);
-    Store(user_quest, user().GetPeriodicallyQuestParam());
+    Store(user_gacha, user().Pending(user_gacha));
+    user().QueueProgress();
+    Store(user_quest, user().Pending(user_quest));
     for (const auto& [table, column, text] : cases) EXPECT_EQ(device.Stored(table, column), '"' + text + '"');
 
-    user().newbie_item->id = 2;
+    user().newbie_item().id = 2;
     user()[QuestID::kill_monster].set_level(2);
-    EXPECT_EQ(user().GetPeriodicallyQuestParam(), (TableParam{{"newbie", "2,0"}, {"q_12", "2,3,0,0"}}))
+    user().QueueProgress();
+    EXPECT_EQ(user().Pending(user_quest), (TableParam{{"newbie", "2,0"}, {"q_12", "2,3,0,0"}}))
         << "once a reward has been claimed, the new progress is the one to keep";
 }
 
@@ -127,7 +129,7 @@ TEST_F(StoredProgress, DailyProductsAndPassesStartOverAtLocalMidnight) {
     Store(user_profile, {{"daily_kill_count", 40}, {"daily_play_time", kTicksPerHour}});
 
     Restart(kTicksPerDay - TrueTime::NowLocal() % kTicksPerDay - kTicksPerMinute);
-    EXPECT_EQ(user().shop_inventory.Find(10)->purchased_count, 3);
+    EXPECT_EQ(user().shop_inventory.Find(10)->purchased_count(), 3);
     EXPECT_EQ(user().playtime_pass_inventory.Find(2)->serialize(), "1,0,1");
     EXPECT_EQ(user().killcount_pass_inventory.Find(1)->serialize(), "1,1,0");
     EXPECT_EQ(user().daily_kill_monster_count(), 40);
@@ -136,8 +138,8 @@ TEST_F(StoredProgress, DailyProductsAndPassesStartOverAtLocalMidnight) {
     EXPECT_EQ(device.Stored(user_shop, "s_10"), R"("0,0,0,1")");
     EXPECT_EQ(device.Stored(user_shop, "s_11"), R"("3,0,0,0")");
     EXPECT_EQ(device.Stored(user_shop, "s_12"), R"("0,0,0,0")");
-    EXPECT_EQ(device.Stored(user_shop, "reset_time"), std::to_string(user().last_reset_shop_tick));
-    EXPECT_FALSE(TrueTime::IsNextDay(user().last_reset_shop_tick));
+    EXPECT_EQ(device.Stored(user_shop, "reset_time"), std::to_string(user().last_reset_shop_tick()));
+    EXPECT_FALSE(TrueTime::IsNextDay(user().last_reset_shop_tick()));
     EXPECT_EQ(device.Stored(user_playtimepass, "p_2"), R"("0,0,0")");
     EXPECT_EQ(device.Stored(user_killcountpass, "p_1"), R"("0,0,0")");
     EXPECT_EQ(device.Stored(user_profile, "daily_kill_count"), "0");
@@ -156,7 +158,7 @@ TEST_F(StoredProgress, AttendanceStartsOverAfterAMissedDayOrAFullLadder) {
         Store(user_challengepass, *pass.Serialize());
 
         Restart(days_later * kTicksPerDay);
-        EXPECT_EQ(user().attendance_pass->complete_count(), kept);
+        EXPECT_EQ(user().attendance_pass().complete_count(), kept);
         EXPECT_EQ(device.Stored(user_challengepass, "attendance") == "{}", kept == 0);
     }
 }
@@ -164,9 +166,9 @@ TEST_F(StoredProgress, AttendanceStartsOverAfterAMissedDayOrAFullLadder) {
 TEST_F(StoredProgress, ABestDamageThatReachesTheBossesHpIsSavedAsAWin) {
     device.Await(BackEndAssistant::main().GetMyData(user_hugeboss));
     HugeBossStatistic boss(1);
-    boss.best_damage = boss.boss_hp();
+    boss.set_best_damage(boss.boss_hp());
     EXPECT_EQ(boss.best_rate(), 1);
-    EXPECT_TRUE(boss.win);
+    EXPECT_TRUE(boss.win());
     device.Wait(1);
     EXPECT_EQ(device.Stored(user_hugeboss, "win_1"), "1");
 }

@@ -80,7 +80,7 @@ TEST_F(SignIn, ALinkedAccountOpensOnASecondDeviceForItsOwnerAlone) {
         ASSERT_TRUE(device.SignIn(user().device.login_type));
         device.Load();
         EXPECT_EQ(user().gamer_id, gamer_id);
-        EXPECT_EQ(user().user_id, kOwner.address);
+        EXPECT_EQ(user().session.user_id, kOwner.address);
         gateway().connector->SignOut();
         EXPECT_FALSE(device.SignIn(type));
     }

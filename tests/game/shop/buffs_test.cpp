@@ -46,7 +46,7 @@ TEST_F(BuffStarts, StartTwiceForFreeAndThenForAnAdvertisement) {
     for (const int started : {1, 2}) {
         Start(page, BuffID::buff_01);
         EXPECT_EQ(User()[BuffID::buff_01].elapsed_time, 0);
-        EXPECT_EQ(User()[BuffID::buff_01].free_count, started);
+        EXPECT_EQ(User()[BuffID::buff_01].free_count(), started);
         ASSERT_TRUE(
             WaitUntil([&] { return Stored(PlayerTable::user_buff, "buff_01_fc") == ToText(started); }));
         EXPECT_EQ(Stored(PlayerTable::user_buff, "buff_01"), "0");
@@ -65,7 +65,7 @@ TEST_F(BuffStarts, StartTwiceForFreeAndThenForAnAdvertisement) {
     // The count stops one past the free starts.
     EndBuff(BuffID::buff_01);
     Start(page, BuffID::buff_01);
-    EXPECT_EQ(User()[BuffID::buff_01].free_count, 3);
+    EXPECT_EQ(User()[BuffID::buff_01].free_count(), 3);
     EXPECT_EQ(ads_shown, 3);
     // Only a free start writes its count; the starts by advertisement leave the stored one at the free ones.
     Skip(2);
@@ -77,13 +77,13 @@ TEST_F(BuffStarts, ARunningBuffCannotBeStartedAgain) {
     BuffAdsPage& page = OpenPage();
     Start(page, BuffID::buff_02);
     Start(page, BuffID::buff_02);
-    EXPECT_EQ(User()[BuffID::buff_02].free_count, 1);
+    EXPECT_EQ(User()[BuffID::buff_02].free_count(), 1);
     Tap(&page, "btn_buff");
     EXPECT_FALSE(page.object().Find("cell_speed/btn_buff")->Get<Button>()->interactable());
 }
 
 TEST_F(BuffStarts, AnAdvertisementThatEndsAfterThePageClosedStillStartsTheBuffOnce) {
-    User()[BuffID::buff_03].free_count = BuffSchedule::kMostFreeCount;
+    User()[BuffID::buff_03].set_free_count(BuffSchedule::kMostFreeCount);
     BuffAdsPage& page = OpenPage();
     hold_ads = true;
     Start(page, BuffID::buff_03);
@@ -91,10 +91,10 @@ TEST_F(BuffStarts, AnAdvertisementThatEndsAfterThePageClosedStillStartsTheBuffOn
     CloseEverything();
     held(true);
     EXPECT_EQ(User()[BuffID::buff_03].elapsed_time, 0);
-    EXPECT_EQ(User()[BuffID::buff_03].free_count, 3);
+    EXPECT_EQ(User()[BuffID::buff_03].free_count(), 3);
     // A second answer to the same advertisement pays nothing more.
     held(true);
-    EXPECT_EQ(User()[BuffID::buff_03].free_count, 3);
+    EXPECT_EQ(User()[BuffID::buff_03].free_count(), 3);
 }
 
 TEST_F(BuffStarts, AStartThatWasNotConfirmedIsSentAgainAndSurvivesARestart) {
@@ -104,7 +104,7 @@ TEST_F(BuffStarts, AStartThatWasNotConfirmedIsSentAgainAndSurvivesARestart) {
     ASSERT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_buff, "buff_04_fc") == "1"; }));
     Restart();
     EXPECT_EQ(User()[BuffID::buff_04].elapsed_time, 0);
-    EXPECT_EQ(User()[BuffID::buff_04].free_count, 1);
+    EXPECT_EQ(User()[BuffID::buff_04].free_count(), 1);
 }
 
 TEST_F(BuffStarts, PlayForGoodOnceAdvertisementsAreRemoved) {

@@ -34,8 +34,8 @@ TEST_F(Buying, APriceRisesUpToTheDaysLimitAndStartsOverTheNextDay) {
 
 TEST_F(Buying, ADailyResetThatFailedToBeSavedIsNotGivenAgainAfterARestart) {
     User().Set(ItemID::cash, 10000);
-    User().last_reset_shop_tick -= kTicksPerDay;
-    SetStored(PlayerTable::user_shop, "reset_time", ToText(User().last_reset_shop_tick));
+    User().set_last_reset_shop_tick(User().last_reset_shop_tick() - kTicksPerDay);
+    SetStored(PlayerTable::user_shop, "reset_time", ToText(User().last_reset_shop_tick()));
     line().Inject(Fault::drop_request, 0, 1, "rows/write");
     OpenShop(ShopCategory::item);
     BuyWithGoods(kDefenceTicket);
@@ -111,12 +111,12 @@ TEST_F(Buying, AdRemovalIsNotSoldToAPlayerWhoHasIt) {
 TEST_F(Buying, ADatedProductStartsOverOnlyWhenItsOfferChanges) {
     // January's offer, which returns in April. Loading took it up already.
     ShopItem& offer = *FindShopItem(601);
-    EXPECT_EQ(offer.date_package_index, 2030010);
+    EXPECT_EQ(offer.date_package_index(), 2030010);
     const auto count_after = [&](int days) {
-        offer.purchased_count = 2;
+        offer.set_purchased_count(2);
         AdvanceTrueTime(days * kTicksPerDay);
         DatedOfferRollover(User());
-        return offer.purchased_count;
+        return offer.purchased_count();
     };
     EXPECT_EQ(count_after(0), 2);
     EXPECT_EQ(count_after(10), 2);

@@ -97,7 +97,7 @@ TEST_F(LimitedOffers, OpenTheirButtonOnlyWhileTheyCanBeBought) {
     const std::vector<Online::ProductInfo> store = Online::main().products;
     for (const auto& c : cases) {
         set_type(c.type);
-        offer.purchased_count = c.bought;
+        offer.set_purchased_count(c.bought);
         Online::main().products = store;
         if (!c.listed_in_store)
             std::erase_if(Online::main().products, [&](const Online::ProductInfo& product) {
@@ -111,14 +111,14 @@ TEST_F(LimitedOffers, OpenTheirButtonOnlyWhileTheyCanBeBought) {
 }
 
 TEST_F(LimitedOffers, StartOverWhenTheGameLoadsInANewOffer) {
-    FindShopItem(601)->purchased_count = 3;
-    Save(PlayerTable::user_shop, FindShopItem(601)->param());
+    FindShopItem(601)->set_purchased_count(3);
+    Save(PlayerTable::user_shop);
     ASSERT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_shop, "s_601") == R"("3,0,2030010,0")"; }));
     // January's offer returns in April.
     PassTime(ToTicks({.year = 2030, .month = 4, .day = 2}) - now());
     Restart();
-    EXPECT_EQ(FindShopItem(601)->purchased_count, 0);
-    EXPECT_EQ(FindShopItem(601)->date_package_index, 2030040);
+    EXPECT_EQ(FindShopItem(601)->purchased_count(), 0);
+    EXPECT_EQ(FindShopItem(601)->date_package_index(), 2030040);
     ASSERT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_shop, "s_601") == R"("0,0,2030040,0")"; }));
 }
 
@@ -172,11 +172,11 @@ TEST_F(LimitedOffers, TurnTheirBannersEveryThreeSecondsOnlyWhenThereAreSeveral) 
 }
 
 TEST_F(LimitedOffers, ABoughtOutPackageOpensNoPurchase) {
-    FindShopItem(601)->purchased_count = 3;
+    FindShopItem(601)->set_purchased_count(3);
     LimitedTimeShopPage::OnPurchaseClicked(601);
     LimitedTimeShopPage::OnPurchaseClicked(12345);
     EXPECT_FALSE(Opened<PurchasePage>());
-    FindShopItem(601)->purchased_count = 2;
+    FindShopItem(601)->set_purchased_count(2);
     LimitedTimeShopPage::OnPurchaseClicked(601);
     EXPECT_TRUE(Opened<PurchasePage>());
 }

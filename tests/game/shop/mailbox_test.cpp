@@ -29,7 +29,7 @@ protected:
 
     void StorePurchases(const std::vector<int>& shop_ids) {
         SetStored(PlayerTable::user_mail, "shop", fmt::format("[{}]", fmt::join(shop_ids, ",")));
-        User().shop_mails = shop_ids;
+        User().set_shop_mails(shop_ids);
     }
 
     void Collect(MailCategory tab, std::string_view button) {
@@ -133,7 +133,7 @@ TEST_F(Mailbox, AnExpiredGiftAndOneOfNothingKnownLeaveWithoutGoods) {
     Poll();
     Skip(2);
     CollectAndWait(MailCategory::admin, "btn_reward");
-    EXPECT_EQ(User().admin_mails.size(), 1u);
+    EXPECT_EQ(User().session.admin_mails.size(), 1u);
     EXPECT_FALSE(Opened<DisplayRewardPage>());
 
     CollectAndWait(MailCategory::admin, "btn_reward");
@@ -160,11 +160,11 @@ TEST_F(Mailbox, AGiftInItsLastMinuteReadsAMinuteLeftAndCanBeTaken) {
 
 TEST_F(Mailbox, APurchaseThatAnotherDeviceTookIsRefused) {
     StorePurchases({102});
-    User().shop_mails = {kGemPack, 102};
+    User().set_shop_mails({kGemPack, 102});
     const double gems = User()[ItemID::cash];
     CollectAndWait(MailCategory::purchased, "btn_reward");
     EXPECT_TRUE(IsShowing(MailReceiveFailedMessage()));
-    EXPECT_THAT(User().shop_mails, ElementsAre(102));
+    EXPECT_THAT(User().shop_mails(), ElementsAre(102));
     EXPECT_EQ(User()[ItemID::cash], gems);
 }
 

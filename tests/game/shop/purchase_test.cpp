@@ -55,7 +55,7 @@ TEST_F(StorePurchases, ArriveExactlyOnceWhereverTheGameIsKilledOrTheLineFails) {
     double gems = User()[ItemID::cash];
     const auto expect_one_more = [&] {
         EXPECT_EQ(Pending(), 0u);
-        EXPECT_THAT(User().shop_mails, ElementsAre(kGemPack));
+        EXPECT_THAT(User().shop_mails(), ElementsAre(kGemPack));
         CollectAll();
         EXPECT_EQ(StoredAmount(ItemID::cash), gems += kGems);
         EXPECT_EQ(StoredPurchases(), "[]");

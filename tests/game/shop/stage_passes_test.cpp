@@ -52,7 +52,7 @@ TEST_F(StagePasses, AStepOpensOnlyOnceItsProgressHasPassedItsGoal) {
         each.progress();
         const double paid = Claim(each.type, each.id, PassRewardType::free);
         EXPECT_EQ(paid > 0, each.opens) << NameOf(each.type);
-        EXPECT_EQ(Step(each.type, each.id).free_rewarded, each.opens) << NameOf(each.type);
+        EXPECT_EQ(Step(each.type, each.id).free_rewarded(), each.opens) << NameOf(each.type);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(StagePasses, AFreeRewardIsPaidOnceAndArrivesWithItsFlagAfterALostRequest)
     EXPECT_EQ(StoredAmount(reward), User()[reward]);
 
     Restart();
-    EXPECT_TRUE(Step(PassType::chapter_pass_01, kChapterStep).free_rewarded);
+    EXPECT_TRUE(Step(PassType::chapter_pass_01, kChapterStep).free_rewarded());
     EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::free), 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(StagePasses, APremiumRewardAsksForThePassUntilItIsBoughtAndThenPaysOnce) 
     ReachChapter(4);
     EXPECT_EQ(Claim(PassType::chapter_pass_01, kChapterStep, PassRewardType::cash), 0);
     EXPECT_TRUE(IsShowing(StagePassInduceMessage()));
-    EXPECT_FALSE(Step(PassType::chapter_pass_01, kChapterStep).cash_rewarded);
+    EXPECT_FALSE(Step(PassType::chapter_pass_01, kChapterStep).cash_rewarded());
     CloseEverything();
 
     User().Set(PassType::chapter_pass_01, true);
@@ -131,7 +131,7 @@ TEST_F(StagePasses, TheDailyPassesStartAgainOnceAtLocalMidnight) {
     for (const int hours : {9, 0, -8}) {
         const Ticks zone = hours * kTicksPerHour;
         MoveClockTo(midnight - kTicksPerMinute, zone);
-        User().last_reset_play_time_pass_tick = TrueTime::NowLocal() - kTicksPerDay;
+        User().set_last_reset_play_time_pass_tick(TrueTime::NowLocal() - kTicksPerDay);
         OpenStagePass();
         PlayToday(40 * kTicksPerMinute);
         EXPECT_GT(Claim(PassType::play_time, kPlayTimeStep, PassRewardType::free), 0) << hours;
@@ -139,12 +139,12 @@ TEST_F(StagePasses, TheDailyPassesStartAgainOnceAtLocalMidnight) {
 
         MoveClockTo(midnight - kTicksPerSecond, zone);
         OpenStagePass();
-        EXPECT_TRUE(Step(PassType::play_time, kPlayTimeStep).free_rewarded) << hours;
+        EXPECT_TRUE(Step(PassType::play_time, kPlayTimeStep).free_rewarded()) << hours;
         CloseEverything();
 
         MoveClockTo(midnight + kTicksPerSecond, zone);
         OpenStagePass();
-        EXPECT_FALSE(Step(PassType::play_time, kPlayTimeStep).free_rewarded) << hours;
+        EXPECT_FALSE(Step(PassType::play_time, kPlayTimeStep).free_rewarded()) << hours;
         EXPECT_EQ(TrueTime::main().daily_play_time().value_or(-1), 0) << hours;
         PlayToday(40 * kTicksPerMinute);
         EXPECT_GT(Claim(PassType::play_time, kPlayTimeStep, PassRewardType::free), 0) << hours;

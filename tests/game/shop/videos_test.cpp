@@ -52,10 +52,10 @@ TEST_F(Videos, TheStoredFlagsAreReadAndAVideoThatHasLeftTheTableIsPassedOver) {
     SetStored("y_99", R"("1,1")");
     Load();
     EXPECT_EQ(CurrentUser::main().youtube_inventory.size(), ChartAssistant::main().youtube.size());
-    EXPECT_TRUE(Video(1).watched && !Video(1).rewarded);
-    EXPECT_TRUE(Video(2).watched && Video(2).rewarded);
-    EXPECT_TRUE(!Video(3).watched && Video(3).rewarded);
-    EXPECT_TRUE(!Video(4).watched && !Video(4).rewarded);
+    EXPECT_TRUE(Video(1).watched() && !Video(1).rewarded());
+    EXPECT_TRUE(Video(2).watched() && Video(2).rewarded());
+    EXPECT_TRUE(!Video(3).watched() && Video(3).rewarded());
+    EXPECT_TRUE(!Video(4).watched() && !Video(4).rewarded());
     EXPECT_EQ(CurrentUser::main().youtube_inventory.Find(99), nullptr);
 }
 

@@ -39,7 +39,7 @@ inline void GiveAllGrowth(CurrentUser& user, const Charts& charts) {
     user.set_rir_level(charts.character_setting_design.max_level);
     user.set_core_level(charts.character_upgrade.back().id);
     user.set_core_maxup_level(charts.character_maxup.back().id);
-    user.tier->set_grade(TierupItem::max_grade());
+    user.tier().set_grade(TierupItem::max_grade());
     for (const auto& row : charts.art) user[ArtID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.costume) user[CostumeID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.skill) user[SkillID{row.id}].set_level(row.max_level);

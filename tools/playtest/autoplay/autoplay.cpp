@@ -217,7 +217,7 @@ private:
 
     // The button of the track's next draw, if any. Tickets and gems are saved up for ten draws.
     std::optional<std::string> DrawButton(const GachaTrack& track) const {
-        if (watches_ads_ && !track.item().schedule.IsPlaying()) return "btn_ads";
+        if (watches_ads_ && !track.item().schedule().IsPlaying()) return "btn_ads";
         if (track.item().enable_core_gacha()) return "btn_core_gacha";
         for (const int count : {100, 10}) {
             if (GachaRequest::Ticket(track, count).CanBePaid())

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kCells[] = {"cell_attack", "cell_speed", "cell_gold", "cell_core"};
 
 bool Wants(const BuffSchedule& buff, bool watches_ads) {
-    return buff.elapsed_time < 0 && (buff.free_count < BuffSchedule::kMostFreeCount || watches_ads);
+    return buff.elapsed_time < 0 && (buff.free_count() < BuffSchedule::kMostFreeCount || watches_ads);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ public:
     // The abilities are raised evenly, the lowest first, and the grade is taken as soon as it can be.
     void RaiseTier() {
         const CurrentUser& user = CurrentUser::main();
-        if (!user.tier || user.tier->complete()) return;
+        if (user.tier().complete()) return;
         if (!NextTierAbility() && !TierGradePrice().CanBePaid()) return;
         if (Hands::Sees("MainMenu/lock_tierup") || !hands_.Tap("MainMenu/tab_tierup") ||
             !hands_.Await("TierPage/TierupCell"))

@@ -23,8 +23,9 @@ constexpr const char* kChallengeEntries[] = {"entry_attendance", "entry_proficie
 // The advertisement track is never taken, so only the free one counts.
 bool HasFreeStep(PassType type) {
     const int progress = ProgressOf(type);
-    return std::ranges::any_of(
-        StepsOf(type), [&](const PassItem* step) { return IsOpen(*step, progress) && !step->free_rewarded; });
+    return std::ranges::any_of(StepsOf(type), [&](const PassItem* step) {
+        return IsOpen(*step, progress) && !step->free_rewarded();
+    });
 }
 
 bool HasAnyFreeStep() {

@@ -47,9 +47,9 @@ Timeline::Standing Timeline::Standing::OfPlayer() {
     for (const SkillItem& skill : user.skill_inventory) standing.skills += skill.level();
     for (const WorkoutItem& workout : user.workout_inventory) standing.workouts += workout.level();
     for (const TierupAbilityItem& ability : user.tier_ability) standing.tier_abilities += ability.level();
-    if (user.tier) standing.tier = user.tier->grade();
+    standing.tier = user.tier().grade();
     for (const ArtItem& art : user.art_inventory) standing.arts += art.level();
-    for (const auto& [part, owned] : user.parts_inventory) standing.parts += owned ? 1 : 0;
+    for (const auto& [part, owned] : user.parts_inventory()) standing.parts += owned ? 1 : 0;
     standing.mech = standing.parts > 0 && user.OwnsEveryPart();
     return standing;
 }

@@ -9,7 +9,7 @@
 namespace ember {
 
 Routine IRule::AppearParts() {
-    for (const auto& [id, owned] : CurrentUser::main().parts_inventory) {
+    for (const auto& [id, owned] : CurrentUser::main().parts_inventory()) {
         if (owned) CreateParts(id);
     }
     co_await Seconds(0.1);

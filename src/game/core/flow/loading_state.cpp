@@ -40,7 +40,7 @@ Routine Load() {
     const CurrentUser& user = CurrentUser::main();
     Online::SetUserID();
     Online::BigQueryLog("log_game_connect", {{"platform_type", static_cast<int>(user.device.login_type)},
-                                             {"platform_id", user.federation_id}});
+                                             {"platform_id", user.session.federation_id}});
     if (user.first_login_ticks() <= 0) {
         Project::main().state_machine.Run(Project::SceneState::Intro);
     } else {

@@ -18,11 +18,9 @@ bool ClaimLevelReward(const GachaTrack& track, int level) {
     const GachaSettingDesign* row = item.next_reward();
     if (!row || row->level != level) return false;
 
-    const auto claim = [&item, level]() -> std::vector<RowUpdate> {
-        item.set_reward_count(level);
-        return {{PlayerTable::user_gacha, std::exchange(item.param, {})}};
-    };
-    if (!ClaimRewards({.goods = {RewardItem::Goods(row->reward_id, row->reward_count)}, .record = claim}))
+    if (!ClaimRewards({.apply = [&item, level] { item.set_reward_count(level); },
+                       .goods = {RewardItem::Goods(row->reward_id, row->reward_count)},
+                       .records = {PlayerTable::user_gacha}}))
         return false;
     if (track.logs_level_rewards) {
         LogWithLevels("log_gacha_bonus", {{"goods_lv", level}, {"box_id", static_cast<int>(row->reward_id)}});

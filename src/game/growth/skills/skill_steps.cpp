@@ -10,7 +10,6 @@
 #include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -45,9 +44,7 @@ Price SkillUnlockPrice(SkillID id) {
 bool UnlockSkill(SkillID id) {
     SkillItem& skill = CurrentUser::main()[id];
     if (skill.is_active() || !skill.complete_condition()) return false;
-    if (!Spend({SkillUnlockPrice(id)}, [&] { skill.set_level(1); }, {PlayerTable::user_skill})) return false;
-    ItemCounter::refresh_skill_time.Raise();
-    return true;
+    return Spend({SkillUnlockPrice(id)}, [&] { skill.set_level(1); }, {PlayerTable::user_skill});
 }
 
 bool BuySkillLevels(SkillID id, int levels) {
@@ -58,7 +55,6 @@ bool BuySkillLevels(SkillID id, int levels) {
     if (!Spend({price}, [&] { skill.set_level(target); }, {PlayerTable::user_skill})) return false;
 
     PlaySound("levelup");
-    ItemCounter::refresh_skill_time.Raise();
     // A step cut short by the last level still counts whole.
     QuestAssistant::Refresh(levels, NewbieType::levelup_skill);
     Report(id, levels, price);

@@ -12,12 +12,12 @@
 namespace ember {
 
 Price TierGradePrice() {
-    return PriceIn(ItemID::medal, CurrentUser::main().tier->design().goods_count);
+    return PriceIn(ItemID::medal, CurrentUser::main().tier().design().goods_count);
 }
 
 bool RaiseTierGrade(int grade) {
     CurrentUser& user = CurrentUser::main();
-    TierupItem& tier = *user.tier;
+    TierupItem& tier = user.tier();
     const Price price = TierGradePrice();
     // The medals are looked at first, so that a row further down also says what is short.
     if (!CheckPrices({price})) return false;

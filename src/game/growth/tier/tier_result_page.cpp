@@ -22,7 +22,7 @@ void TierGradeEffect::Show(int grade) {
 
 void TierResultPage::Bind() {
     const CurrentUser& user = CurrentUser::main();
-    const int reached = user.tier->grade();
+    const int reached = user.tier().grade();
     grade->Show(reached);
     txt_grade->set_text(Phrase(Format("tier/{0}/name", reached)));
     const AbilityAssistant& ability = AbilityAssistant::main();

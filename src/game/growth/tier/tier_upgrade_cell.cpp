@@ -18,7 +18,7 @@ class TierUpgradeCell final : public Cell<int> {
     }
 
     void UpdateContent(const int& grade) override {
-        const int held = CurrentUser::main().tier->grade();
+        const int held = CurrentUser::main().tier().grade();
         const TierupDesign* row = ChartAssistant::main().tierup.Find(grade);
         if (!row) return;
         effect->SetSprite(Format("tier_grade_{0}", grade));

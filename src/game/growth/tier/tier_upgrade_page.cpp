@@ -21,7 +21,7 @@ void TierUpgradePage::Bind() {
     std::vector<int> grades;
     for (int grade = 0; grade <= TierupItem::max_grade(); ++grade) grades.push_back(grade);
     scroll->SetItems(std::move(grades));
-    scroll->JumpTo(std::max(CurrentUser::main().tier->grade(), 0));
+    scroll->JumpTo(std::max(CurrentUser::main().tier().grade(), 0));
 }
 
 void TierUpgradePage::Close() {

@@ -31,7 +31,7 @@ void TierupController::OnEnable() {
 }
 
 void TierupController::Refresh() {
-    const TierupItem& tier = *CurrentUser::main().tier;
+    const TierupItem& tier = CurrentUser::main().tier();
     img_tier->SetSprite(Format("tier_grade_{0}", tier.grade()));
     txt_grade->set_text(Phrase(Format("tier/{0}/name", tier.grade())));
     const TierupDesign& next = tier.design();

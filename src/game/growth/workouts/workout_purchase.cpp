@@ -22,13 +22,6 @@ Price InGold(double amount) {
     return {ItemID::game_money, amount, [] {}};
 }
 
-// The row as it will be at `level`. It is built before the purchase, which saves it with the price.
-RowUpdate RowAt(const WorkoutItem& workout, int level) {
-    TableParam param = workout.param();
-    param.Set(workout.key(), level);
-    return {PlayerTable::user_workout, std::move(param)};
-}
-
 void CountForQuests(int levels) {
     QuestAssistant::Refresh(levels, {QuestID::upgrade_workout});
     QuestAssistant::Refresh(levels, NewbieType::levelup_workout);
@@ -58,7 +51,7 @@ bool UnlockWorkout(WorkoutID id) {
         workout.set_level(1);
         workout.PlaySchedule();
     };
-    if (!Spend({price}, unlock, {RowAt(workout, 1)})) return false;
+    if (!Spend({price}, unlock, {PlayerTable::user_workout})) return false;
 
     CountForQuests(1);
     Online::BigQueryLog("log_workout_unlock", {{"workout_id", workout.id},
@@ -74,7 +67,7 @@ bool LevelUpWorkout(WorkoutID id, int levels) {
     if (!workout.retention() || step <= 0) return false;
     const Price price = WorkoutLevelsPrice(id, levels);
     const auto raise = [&] { workout.set_level(workout.level() + step); };
-    if (!Spend({price}, raise, {RowAt(workout, workout.level() + step)})) return false;
+    if (!Spend({price}, raise, {PlayerTable::user_workout})) return false;
 
     PlaySound("levelup");
     CountForQuests(step);

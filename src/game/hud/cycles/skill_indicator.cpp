@@ -3,8 +3,8 @@
 #include "game/growth/entry.h"
 #include "game/hud/cycles/cycle_indicator.h"
 #include "game/items/ability_assistant.h"
+#include "game/server/current_user.h"
 #include "game/social/entry.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -16,7 +16,8 @@ public:
 
 private:
     void OnEnable() override {
-        while_shown += ItemCounter::refresh_skill_time.Subscribe([this] { Refresh(); });
+        // A skill learnt or levelled up changes the abilities that the cycle runs on.
+        while_shown += CurrentUser::OnRefresh([this] { Refresh(); });
         while_shown += btn_skill->clicked.Subscribe([] {
             CloseChat();
             ShowUpgradeTab(UpgradeTab::skill);
@@ -36,7 +37,9 @@ private:
 
     void SwitchPhase() override {
         AbilityAssistant::main().is_skill_cooltime = IsActive();
-        AfterPhaseGap([] { ItemCounter::refresh_skill_time.Raise(); });
+        AfterPhaseGap([self = Ref(this)] {
+            if (self) self->Refresh();
+        });
     }
 
     void OnPhaseShown() override {

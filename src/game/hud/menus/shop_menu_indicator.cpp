@@ -15,8 +15,8 @@ constexpr double kClosedX = 210;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kDotSeconds = 1.5;
 
-bool HasSomethingToTake(const std::unique_ptr<GachaItem>& track) {
-    return track && (track->next_reward() || !track->schedule.IsPlaying() || track->enable_core_gacha());
+bool HasSomethingToTake(const GachaItem* track) {
+    return track && (track->next_reward() || !track->schedule().IsPlaying() || track->enable_core_gacha());
 }
 
 // The drawer on the right edge that leads to the summons and the shop.
@@ -58,7 +58,7 @@ class ShopMenuIndicator final : public HudWidget {
     void RefreshRedDot() {
         const CurrentUser& user = CurrentUser::main();
         const bool gacha =
-            HasSomethingToTake(user.weapon_gacha_item) || HasSomethingToTake(user.maxup_gacha_item);
+            HasSomethingToTake(user.weapon_gacha_item()) || HasSomethingToTake(user.maxup_gacha_item());
         const bool shop = HasFreeShopProduct();
         const bool pass = HasClaimablePass();
         dot_gacha->SetActive(gacha);

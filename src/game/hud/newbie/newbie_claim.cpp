@@ -44,7 +44,7 @@ std::optional<RewardItem> NewbieReward(const NewbieDesign& step) {
 
 std::optional<RewardItem> ClaimNewbieStep() {
     CurrentUser& user = CurrentUser::main();
-    NewbieItem& chain = *user.newbie_item;
+    NewbieItem& chain = user.newbie_item();
     if (chain.complete() || chain.count < chain.design().need_count) return std::nullopt;
     const NewbieDesign& step = chain.design();
     const std::optional<RewardItem> reward = NewbieReward(step);

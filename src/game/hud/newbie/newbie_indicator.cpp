@@ -18,7 +18,7 @@ namespace {
 const ComponentClass<NewbieIndicator> kClass;
 
 NewbieItem& Chain() {
-    return *CurrentUser::main().newbie_item;
+    return CurrentUser::main().newbie_item();
 }
 
 void AnnounceStep() {

@@ -91,7 +91,7 @@ void QuestAssistant::Refresh(int count, std::initializer_list<QuestID> ids) {
 
 void QuestAssistant::Refresh(int count, NewbieType type, int target_id) {
     if (!IsCounting()) return;
-    NewbieItem& chain = *CurrentUser::main().newbie_item;
+    NewbieItem& chain = CurrentUser::main().newbie_item();
     if (chain.complete()) return;
     chain.Validate(type, count, target_id);
     main().refresh_newbie_indicator.Raise();

@@ -16,11 +16,7 @@ namespace {
 // `mission` is the row that the quest has finished, and `claim` moves the quest on, in the change that pays.
 bool Pay(QuestItem& quest, const MissionDesign& mission, double y, const std::function<void()>& claim) {
     const RewardItem reward = RewardItem::Goods(mission.reward_id, mission.reward_count);
-    const auto moved_on = [&]() -> std::vector<RowUpdate> {
-        claim();
-        return {{PlayerTable::user_quest, quest.param()}};
-    };
-    if (!Commit({.goods = {reward}, .record = moved_on})) return false;
+    if (!Commit({.apply = claim, .goods = {reward}, .records = {PlayerTable::user_quest}})) return false;
     Toast::Show(y, reward.Name() + " +" + Phrase("UI/inven/box/popup/count", mission.reward_count));
     PlaySound("reward");
     return true;

@@ -23,7 +23,7 @@ bool HasCompleteQuest() {
 }
 
 Routine RoutineOpenQuestPage() {
-    if (CurrentUser& user = CurrentUser::main(); TrueTime::IsNextDay(user.last_reset_quest_tick)) {
+    if (CurrentUser& user = CurrentUser::main(); TrueTime::IsNextDay(user.last_reset_quest_tick())) {
         PlayTimeSchedule& play_time = QuestAssistant::main().schedule;
         play_time.Stop();
         DailyQuestReset(user, DailyQuests::all);

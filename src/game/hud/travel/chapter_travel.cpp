@@ -22,19 +22,21 @@ int FirstStageOf(int chapter_id) {
 }  // namespace
 
 Routine LoadChapterRewards() {
-    if (!CurrentUser::main().chapter_reward.empty()) co_return;
+    if (CurrentUser::main().chapter_rewards_read()) co_return;
     const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_chapter);
-    auto& claimed = CurrentUser::main().chapter_reward;
+    CurrentUser& user = CurrentUser::main();
     for (const StageChapterDesign& chapter : ChartAssistant::main().stage_chapter)
-        claimed[chapter.id] = false;
-    row.ForEachId("cr_", [&claimed](int chapter_id, const TypedColumn& column) {
-        if (!claimed.contains(chapter_id)) throw BadColumn("there is no such chapter");
-        claimed[chapter_id] = column.Flag();
+        user.set_chapter_reward(chapter.id, false);
+    row.ForEachId("cr_", [&user](int chapter_id, const TypedColumn& column) {
+        if (!ChartAssistant::main().stage_chapter.Contains(chapter_id))
+            throw BadColumn("there is no such chapter");
+        user.set_chapter_reward(chapter_id, column.Flag());
     });
+    user.Pending(PlayerTable::user_chapter).Clear();
 }
 
 bool IsChapterRewardClaimed(int chapter_id) {
-    return Utility::Get(CurrentUser::main().chapter_reward, chapter_id);
+    return CurrentUser::main().chapter_reward(chapter_id);
 }
 
 bool CanClaimChapterReward(int chapter_id) {
@@ -43,9 +45,9 @@ bool CanClaimChapterReward(int chapter_id) {
 
 void ClaimChapterReward(const StageChapterDesign& chapter) {
     if (!CanClaimChapterReward(chapter.id)) return;
-    CurrentUser::main().chapter_reward[chapter.id] = true;
-    ClaimRewards({.goods = {RewardItem::Goods(chapter.reward_id, chapter.reward_count)},
-                  .records = {{PlayerTable::user_chapter, {{Format("cr_{0}", chapter.id), 1}}}}});
+    ClaimRewards({.apply = [id = chapter.id] { CurrentUser::main().set_chapter_reward(id, true); },
+                  .goods = {RewardItem::Goods(chapter.reward_id, chapter.reward_count)},
+                  .records = {PlayerTable::user_chapter}});
 }
 
 void MoveToChapter(int chapter_id) {

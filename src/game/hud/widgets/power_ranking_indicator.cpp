@@ -29,8 +29,8 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
         txt_ranking->set_text(resetting ? Phrase("UI/rank/reset_msg")
                                         : "[" + Phrase("play/char_info/rank", ranking) + "]");
         txt_power->set_text(resetting ? "" : Phrase("play/char_info/power", CoinConverter::Convert(power)));
-        const auto& tier = CurrentUser::main().tier;
-        img_tier->set_sprite(AtlasAssistant::GetIcon(Format("tier_grade_{0}", tier ? tier->grade() : 0)));
+        const int grade = CurrentUser::main().tier().grade();
+        img_tier->set_sprite(AtlasAssistant::GetIcon(Format("tier_grade_{0}", grade)));
     }
 
     Field<Object> img_crown{this, "img_crown"};

@@ -37,7 +37,7 @@ int StageToShow() {
     int index = 0;
     int position = 0;
     for (const AgitStatistic& record : CurrentUser::main().agit_sessions) {
-        if (std::ranges::any_of(record.kill, std::identity())) index = position;
+        if (std::ranges::any_of(record.kill(), std::identity())) index = position;
         ++position;
     }
     return index;
@@ -61,7 +61,7 @@ void BrotherAgitController::Setup(BrotherAgitPage& page) {
     page.img_title->SetSprite(LocalizedSprite("pvp_4_{0}"));
     page.img_title_disable->SetActive(!enable);
     page.img_brother_disable->SetActive(!enable);
-    for (std::size_t i = 0; i < record.kill.size(); ++i) page.img_kill[i]->SetActive(record.kill[i]);
+    for (std::size_t i = 0; i < record.kill().size(); ++i) page.img_kill[i]->SetActive(record.kill()[i]);
 
     const AgitStageDesign& stage = record.design();
     page.reward->Show(static_cast<ItemID>(stage.reward_id), StageReward(stage), enable);

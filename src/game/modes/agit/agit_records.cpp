@@ -21,9 +21,12 @@ void ReadAgitRecords(const Row& row) {
     row.ForEachId("st_", [&records](int stage_id, const TypedColumn& column) {
         AgitStatistic* record = records.Find(stage_id);
         if (!record) throw BadColumn("there is no such stage");
-        const std::vector<TypedColumn> flags = column.Split(record->kill.size());
-        for (std::size_t i = 0; i < record->kill.size(); ++i) record->kill[i] = flags[i].Int() != 0;
+        const std::vector<TypedColumn> flags = column.Split(record->kill().size());
+        std::array<bool, 3> kill{};
+        for (std::size_t i = 0; i < kill.size(); ++i) kill[i] = flags[i].Int() != 0;
+        record->set_kill(kill);
     });
+    CurrentUser::main().Pending(PlayerTable::user_agit).Clear();
 }
 
 }  // namespace ember

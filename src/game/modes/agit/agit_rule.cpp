@@ -106,9 +106,10 @@ RuleMode BrotherAgitRule::Judge() {
 
 std::vector<RowUpdate> BrotherAgitRule::Record(RuleMode) {
     AgitStatistic& record = Stage();
-    for (std::size_t slot = 0; slot < kill.size(); ++slot)
-        record.kill[slot] = record.kill[slot] || kill[slot];
-    return {{PlayerTable::user_agit, record.param()}};
+    std::array<bool, 3> ever = record.kill();
+    for (std::size_t slot = 0; slot < kill.size(); ++slot) ever[slot] = ever[slot] || kill[slot];
+    record.set_kill(ever);
+    return {};
 }
 
 void BrotherAgitRule::Credit(RuleMode) {

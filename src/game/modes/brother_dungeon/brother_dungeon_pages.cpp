@@ -46,7 +46,7 @@ bool HasEnemies() {
 
 // Automatic runs replay the best run, which needs a boss to have fallen in it.
 bool HasPlayed() {
-    return Record().best_boss_kill > 0;
+    return Record().best_boss_kill() > 0;
 }
 
 std::string KillsText(int kills) {
@@ -62,8 +62,8 @@ void BrotherDungeonController::Setup(BrotherDungeonPage& page) {
     page.img_disable->SetActive(!TicketOf(1).CanBePaid());
     page.txt_battle_time->set_text(Format("{0}{1}", ability.BrotherDungeonTime(), Phrase("UI/stat/second")));
     page.txt_brother_rate->set_text(Format("{0}%", ability.BrotherAppearProbability() / 100));
-    page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill));
-    page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill));
+    page.txt_boss_kill_count->set_text(ToText(record.best_boss_kill()));
+    page.txt_best_brother_kill_count->set_text(ToText(record.best_brother_kill()));
     page.txt_auto_hint->set_text(Phrase(HasPlayed() ? "den/auto_ready" : "den/auto_hint"));
 
     const bool open = HasEnemies();
@@ -83,7 +83,7 @@ int BrotherDungeonController::Simulate(int count) {
     BrotherDungeonStatistic& record = Record();
     record.Reset();
     // The two best counts may come from different runs.
-    const int64_t kills = static_cast<int64_t>(record.best_boss_kill) + record.best_brother_kill;
+    const int64_t kills = static_cast<int64_t>(record.best_boss_kill()) + record.best_brother_kill();
     const int64_t runs = std::max(count, 0);
     const auto rows = ChartAssistant::main().brother_dungeon_monsters.rows();
     // Each run meets the rows in their order, one enemy each, and the last row for the rest of its kills.
@@ -172,9 +172,9 @@ void BrotherDungeonHud::Refresh() {
     const BrotherDungeonStatistic& record = Record();
     txt_total_kill_count->set_text(ToText(record.total_kill_count()));
     txt_boss_current_kill_count->set_text(ToText(record.current_boss_kill));
-    txt_boss_best_kill_count->set_text(ToText(record.best_boss_kill));
+    txt_boss_best_kill_count->set_text(ToText(record.best_boss_kill()));
     txt_brother_current_kill_count->set_text(ToText(record.current_brother_kill));
-    txt_brother_best_kill_count->set_text(ToText(record.best_brother_kill));
+    txt_brother_best_kill_count->set_text(ToText(record.best_brother_kill()));
     rewards->Show(record.upgrade_weapon_reward_count, record.maxup_weapon_rewards);
 }
 
@@ -213,7 +213,7 @@ Ref<Page> OpenBrotherDungeonResult(const BrotherDungeonRule& rule, bool won) {
 Ref<Page> OpenAutoBrotherDungeonResult(int count) {
     const BrotherDungeonStatistic& record = Record();
     const int seconds = AbilityAssistant::main().BrotherDungeonTime();
-    const double kills = (static_cast<double>(record.best_boss_kill) + record.best_brother_kill) * count;
+    const double kills = (static_cast<double>(record.best_boss_kill()) + record.best_brother_kill()) * count;
     return OpenResult({.won = true,
                        .kills = Saturate(kills),
                        // One run's time.

@@ -49,7 +49,7 @@ void ShowIfDrawn(const std::string& name, Vec2 point) {
 }  // namespace
 
 BrotherDungeonStatistic& BrotherDungeonRule::statistic() {
-    return *CurrentUser::main().brother_dungeon_statistic;
+    return CurrentUser::main().brother_dungeon_statistic();
 }
 
 void BrotherDungeonRule::Begin() {
@@ -157,17 +157,10 @@ RuleMode BrotherDungeonRule::Judge() {
 
 std::vector<RowUpdate> BrotherDungeonRule::Record(RuleMode) {
     BrotherDungeonStatistic& run = statistic();
-    TableParam best;
-    if (run.current_boss_kill > run.best_boss_kill) {
-        run.best_boss_kill = run.current_boss_kill;
-        best.Set("best_boss", run.best_boss_kill);
-    }
-    if (run.current_brother_kill > run.best_brother_kill) {
-        run.best_brother_kill = run.current_brother_kill;
-        best.Set("best_brother", run.best_brother_kill);
-    }
-    if (best.empty()) return {};
-    return {{PlayerTable::user_brother, std::move(best)}};
+    if (run.current_boss_kill > run.best_boss_kill()) run.set_best_boss_kill(run.current_boss_kill);
+    if (run.current_brother_kill > run.best_brother_kill())
+        run.set_best_brother_kill(run.current_brother_kill);
+    return {};
 }
 
 void BrotherDungeonRule::Credit(RuleMode) {

@@ -43,10 +43,10 @@ class DamageMilestoneCell final : public Cell<DamageDungeonItem> {
         txt_count->set_text(ItemCounter::Count(item, milestone.reward_count));
         txt_damage->set_text(CoinConverter::Convert(milestone.damage));
         const bool reached = BestDamage() >= milestone.damage;
-        card->SetSprite(record->rewarded || !reached ? "ui_card_dim" : "ui_card_bright");
-        btn_reward->SetVisible(!record->rewarded);
+        card->SetSprite(record->rewarded() || !reached ? "ui_card_dim" : "ui_card_bright");
+        btn_reward->SetVisible(!record->rewarded());
         btn_reward->set_interactable(reached);
-        txt_rewarded->SetActive(record->rewarded);
+        txt_rewarded->SetActive(record->rewarded());
     }
 
     Field<Image> card{this, ""};

@@ -68,8 +68,9 @@ void ReadDamageRecords(const Row& row) {
     row.ForEachId("d_", [&records](int id, const TypedColumn& column) {
         DamageDungeonItem* record = records.Find(id);
         if (!record) throw BadColumn("there is no such milestone");
-        record->rewarded = column.Int() != 0;
+        record->set_rewarded(column.Int() != 0);
     });
+    CurrentUser::main().Pending(PlayerTable::user_damagedungeon).Clear();
 }
 
 bool RaiseBestDamage(double damage) {
@@ -90,7 +91,8 @@ Routine SendBestDamage() {
 
 bool CanClaimMilestone(int id) {
     const DamageDungeonItem* record = CurrentUser::main().damage_dungeon_items.Find(id);
-    return record && !record->rewarded && CurrentUser::main().damage_ranking.score >= record->design().damage;
+    return record && !record->rewarded() &&
+           CurrentUser::main().damage_ranking.score >= record->design().damage;
 }
 
 bool ClaimMilestone(int id) {
@@ -99,11 +101,9 @@ bool ClaimMilestone(int id) {
     DamageDungeonItem& record = *user.damage_dungeon_items.Find(id);
     const DamageDungeonRewardDesign& milestone = record.design();
     const auto item = static_cast<ItemID>(milestone.reward_id);
-    const auto claim = [&record]() -> std::vector<RowUpdate> {
-        record.rewarded = true;
-        return {{PlayerTable::user_damagedungeon, record.param()}};
-    };
-    if (!ClaimRewards({.goods = {RewardItem::Goods(item, milestone.reward_count)}, .record = claim}))
+    if (!ClaimRewards({.apply = [&record] { record.set_rewarded(true); },
+                       .goods = {RewardItem::Goods(item, milestone.reward_count)},
+                       .records = {PlayerTable::user_damagedungeon}}))
         return false;
     LogWithLevels("log_dg_rank_bouns",
                   {{"stage", id}, {"get_goods", milestone.reward_count}, {"keep_goods", user[item]}});

@@ -99,13 +99,13 @@ void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
     page.condition->Show(
         Phrase("defence/locked", Phrase(Format("world/{0}/name", level.unlock_world)), level.unlock_chapter),
         enable);
-    page.counter->Show(record.best_kill, record.best_wave,
+    page.counter->Show(record.best_kill(), record.best_wave(),
                        {level.reward_id_01, record.best_kill_reward_count()},
                        {level.reward_id_02, record.best_wave_reward_count()}, enable);
     page.kill_reward->Show(level.reward_id_01, level.reward_count_01, enable);
     page.wave_reward->Show(level.reward_id_02, level.reward_count_02, enable);
 
-    const bool played = enable && record.best_kill >= 1;
+    const bool played = enable && record.best_kill() >= 1;
     page.buttons->Show(DefenceTicket, played, enable && !WaveRowsOf(level).empty());
 }
 
@@ -127,14 +127,14 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
 
 void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int count) {
     DefenceStatistic* record = DefenceStatistic::selected;
-    if (!enable || !record || record->best_kill <= 0 || !DefenceTicket(count).CanBePaid()) return;
+    if (!enable || !record || record->best_kill() <= 0 || !DefenceTicket(count).CanBePaid()) return;
     const auto settle = [count, record] {
         const AbilityAssistant& ability = AbilityAssistant::main();
         const SpecialStageDesign& level = record->design();
-        const double kills = static_cast<double>(record->best_kill) * count;
-        const double kill_reward = ability.GetRewardDefenceKill(kills);
+        const double kills = static_cast<double>(record->best_kill()) * count;
+        const double kill_reward = ability.GetRewardDefenceKill(level, kills);
         const double wave_reward =
-            ability.GetRewardDefenceWave(static_cast<double>(record->best_wave) * count);
+            ability.GetRewardDefenceWave(level, static_cast<double>(record->best_wave()) * count);
         const Price ticket = DefenceTicket(count);
         if (!Spend({ticket},
                    [&] {

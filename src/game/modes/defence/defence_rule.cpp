@@ -225,7 +225,7 @@ Routine DefenceRule::Waves() {
         if (cleared || record.current_wave == 0) {
             record.current_wave += 1;
             if (record.current_wave >= 2) {
-                const double reward = AbilityAssistant::main().GetRewardDefenceWave(1);
+                const double reward = AbilityAssistant::main().GetRewardDefenceWave(record.design(), 1);
                 record.wave_reward_count += reward;
                 ItemCounter::AnnounceGoods(record.design().reward_id_02, reward);
             }
@@ -281,7 +281,7 @@ void DefenceRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType 
 
 void DefenceRule::Reward(Monster& monster, MonsterType) {
     DefenceStatistic& record = Selected();
-    const double reward = AbilityAssistant::main().GetRewardDefenceKill(1);
+    const double reward = AbilityAssistant::main().GetRewardDefenceKill(record.design(), 1);
     record.kill_reward_count += reward;
     const Vec2 feet = monster.object().WorldPosition();
     const double ground = rir ? rir->object().WorldPosition().y : feet.y;
@@ -304,10 +304,9 @@ void DefenceRule::OnDecided(RuleMode) {
 std::vector<RowUpdate> DefenceRule::Record(RuleMode) {
     DefenceStatistic& record = Selected();
     const int cleared = std::max(record.current_wave - 1, 0);
-    if (record.current_kill <= record.best_kill && cleared <= record.best_wave) return {};
-    record.best_kill = std::max(record.best_kill, record.current_kill);
-    record.best_wave = std::max(record.best_wave, cleared);
-    return {{PlayerTable::user_defence, record.param()}};
+    if (record.current_kill <= record.best_kill() && cleared <= record.best_wave()) return {};
+    record.set_best(std::max(record.best_kill(), record.current_kill), std::max(record.best_wave(), cleared));
+    return {};
 }
 
 void DefenceRule::Credit(RuleMode) {

@@ -264,7 +264,7 @@ Ref<Page> OpenAutoHugeBossResult(int count) {
     OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
     return OpenResult({.won = true,
                        .time = SecondsTimerText(record->design().battle_time),
-                       .share = ShareOf(*record, record->best_damage),
+                       .share = ShareOf(*record, record->best_damage()),
                        .reward_01 = record->reward_01_count,
                        .reward_02 = record->reward_02_count});
 }

@@ -35,12 +35,13 @@ void ReadHugeBossRecords(const Row& row) {
         const double damage = column.Double();
         HugeBossStatistic& record = RecordOf(id);
         record.Reset();
-        record.best_damage = std::min(record.boss_hp(), damage);
+        record.set_best_damage(std::min(record.boss_hp(), damage));
     });
     row.ForEachId("win_", [](int id, const TypedColumn& column) {
         const bool won = column.Int() != 0;
-        RecordOf(id).win = won;
+        RecordOf(id).set_win(won);
     });
+    CurrentUser::main().Pending(PlayerTable::user_hugeboss).Clear();
 }
 
 }  // namespace ember

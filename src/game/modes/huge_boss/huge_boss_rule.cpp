@@ -136,17 +136,10 @@ void HugeBossRule::OnDecided(RuleMode outcome) {
 
 std::vector<RowUpdate> HugeBossRule::Record(RuleMode outcome) {
     HugeBossStatistic& run = record();
-    TableParam columns;
-    if (outcome == RuleMode::win && !run.win) {
-        run.win = true;
-        columns.Set(Format("win_{0}", run.id), 1);
-    }
-    if (run.accumulate_damage > run.best_damage) {
-        run.best_damage = std::min(run.boss_hp(), run.accumulate_damage);
-        columns.Set(Format("st_{0}", run.id), run.best_damage);
-    }
-    if (columns.empty()) return {};
-    return {{PlayerTable::user_hugeboss, std::move(columns)}};
+    if (outcome == RuleMode::win && !run.win()) run.set_win(true);
+    if (run.accumulate_damage > run.best_damage())
+        run.set_best_damage(std::min(run.boss_hp(), run.accumulate_damage));
+    return {};
 }
 
 void HugeBossRule::Credit(RuleMode) {

@@ -43,8 +43,8 @@ void BuffAdsController::Setup(BuffAdsPage& page) {
 void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     BuffSchedule& schedule = CurrentUser::main()[id];
     if (schedule.elapsed_time >= 0 || AdsRemoved()) return;
-    if (schedule.free_count < BuffSchedule::kMostFreeCount) {
-        OnRewardBuff(schedule, id, true);
+    if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
+        OnRewardBuff(schedule, true);
         Setup(page);
         return;
     }
@@ -54,25 +54,16 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     Online::main().ShowRewardAds(Online::AdsType::buff, [this, shown, id, place](bool completed) {
         BuffSchedule& watched = CurrentUser::main()[id];
         if (!completed || watched.elapsed_time >= 0) return;
-        OnRewardBuff(watched, id, false);
+        OnRewardBuff(watched, false);
         if (shown && shown->IsOpen()) Setup(*shown);
         LogAdBuff(id, place);
     });
 }
 
-void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free) {
+void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, bool free) {
     // A free start and the count that it used arrive together, so that neither is had twice. A start by
     // advertisement uses no free one, and leaves the stored count alone.
-    const auto start = [&schedule, id, free]() -> std::vector<RowUpdate> {
-        schedule.elapsed_time = 0;
-        schedule.free_count = std::min(BuffSchedule::kMostFreeCount + 1, schedule.free_count + 1);
-        const std::string column = NameOf(id);
-        TableParam columns{{column, 0}};
-        if (free) columns.Set(column + "_fc", schedule.free_count);
-        return {{PlayerTable::user_buff, std::move(columns)}};
-    };
-    if (!Commit({.record = start})) return;
-    CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
+    Commit({.apply = [&schedule, free] { schedule.StartByReward(free); }, .records = {PlayerTable::user_buff}});
 }
 
 void BuffAdsCell::Refresh(BuffID id) {
@@ -96,9 +87,9 @@ void BuffAdsCell::Refresh(BuffID id) {
     if (schedule.elapsed_time >= 0) {
         txt_timer->SetVisible(true);
         timer_ = Start(Every(kTimerSeconds, [this] { RefreshTimer(); }));
-    } else if (schedule.free_count < BuffSchedule::kMostFreeCount) {
+    } else if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
         txt_timer->SetVisible(true);
-        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count, BuffSchedule::kMostFreeCount));
+        txt_timer->set_text(Phrase("buff_new/FREE", schedule.free_count(), BuffSchedule::kMostFreeCount));
     } else {
         ads->SetActive(true);
         txt_timer->SetVisible(false);

@@ -20,7 +20,7 @@ public:
     void OnClickAds(BuffAdsPage& page, BuffID id);
     // Counts the start and saves it, with the free starts used when it is a free one; the main screen's
     // strip runs the buff from there.
-    static void OnRewardBuff(BuffSchedule& schedule, BuffID id, bool free);
+    static void OnRewardBuff(BuffSchedule& schedule, bool free);
 };
 
 // One buff's row: what it does, and its button, which shows the time left while it runs.

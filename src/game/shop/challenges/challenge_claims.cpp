@@ -20,15 +20,15 @@ ChallengePassItem& RecordOf(ChallengePassType type) {
     CurrentUser& user = CurrentUser::main();
     switch (type) {
         case ChallengePassType::proficiency:
-            return *user.proficiency_pass;
+            return user.proficiency_pass();
         case ChallengePassType::tierup:
-            return *user.tierup_pass;
+            return user.tierup_pass();
         case ChallengePassType::account_level:
-            return *user.account_level_pass;
+            return user.account_level_pass();
         case ChallengePassType::attendance:
             break;
     }
-    return *user.attendance_pass;
+    return user.attendance_pass();
 }
 
 bool HasRewardableChallenge() {
@@ -48,7 +48,7 @@ bool ClaimChallenge(ChallengePassType type, int step_id) {
     const ChallengePassDesign& step = **found;
     const auto claim = [&record, type, step_id]() -> std::vector<RowUpdate> {
         if (type == ChallengePassType::attendance) {
-            CurrentUser::main().attendance_pass->last_attendance_ticks = TrueTime::NowLocal();
+            CurrentUser::main().attendance_pass().last_attendance_ticks = TrueTime::NowLocal();
         }
         record.SetState(step_id, ChallengeState::rewarded);
         return {{PlayerTable::user_challengepass, record.Serialize().value_or(TableParam{})}};

@@ -40,7 +40,7 @@ Rewards CreditGrants(const std::vector<platform::Grant>& grants) {
     if (grants.empty()) return lines;
     // The mail leaves the box with the goods that it brought.
     const auto remove_mails = [&mails] {
-        for (const std::string& mail : mails) CurrentUser::main().admin_mails.Erase(mail);
+        for (const std::string& mail : mails) CurrentUser::main().session.admin_mails.Erase(mail);
     };
     if (!Commit({.apply = remove_mails, .goods = lines, .paid = paid})) return {};
     for (const platform::Grant& grant : grants) {

@@ -33,9 +33,9 @@ bool HasShopRow(int shop_id) {
 }  // namespace
 
 void MailAssistant::ReceiveOneAdminMail(const std::string& indate) {
-    const AdminMailItem* mail = CurrentUser::main().admin_mails.Find(indate);
+    const AdminMailItem* mail = CurrentUser::main().session.admin_mails.Find(indate);
     if (!mail || progress()) return;
-    const auto forget = [indate] { CurrentUser::main().admin_mails.Erase(indate); };
+    const auto forget = [indate] { CurrentUser::main().session.admin_mails.Erase(indate); };
     if (mail->expiration_date >= TrueTime::Now()) {
         return Receive(
             AskForAdminMail(calls::ReceivePost(indate), {.when_taken = forget, .when_gone = forget}));
@@ -50,13 +50,13 @@ void MailAssistant::ReceiveAllAdminMail() {
     // list.
     const auto forget_expired = [] {
         std::vector<std::string> expired;
-        for (const AdminMailItem& mail : CurrentUser::main().admin_mails) {
+        for (const AdminMailItem& mail : CurrentUser::main().session.admin_mails) {
             if (mail.expiration_date < TrueTime::Now()) expired.push_back(mail.indate);
         }
-        for (const std::string& indate : expired) CurrentUser::main().admin_mails.Erase(indate);
+        for (const std::string& indate : expired) CurrentUser::main().session.admin_mails.Erase(indate);
     };
     Receive(AskForAdminMail(calls::ReceiveAllPosts(), {.when_taken = forget_expired, .when_gone = [] {
-                                                           CurrentUser::main().admin_mails.Clear();
+                                                           CurrentUser::main().session.admin_mails.Clear();
                                                        }}));
 }
 
@@ -123,10 +123,12 @@ Task<bool> MailAssistant::ReadPurchaseMails() {
 
 Routine MailAssistant::TakePurchaseMail(int shop_id, int index) {
     const bool valid = co_await ReadPurchaseMails();
-    std::vector<int>& mails = CurrentUser::main().shop_mails;
+    std::vector<int> mails = CurrentUser::main().shop_mails();
     if (valid && index >= 0 && index < std::ssize(mails) && mails[index] == shop_id && HasShopRow(shop_id)) {
-        DisplayRewardPage::Show(
-            CreditPurchases({shop_id}, [&mails, index] { mails.erase(mails.begin() + index); }));
+        DisplayRewardPage::Show(CreditPurchases({shop_id}, [&mails, index] {
+            mails.erase(mails.begin() + index);
+            CurrentUser::main().set_shop_mails(mails);
+        }));
     } else {
         ShowFailure();
     }
@@ -136,13 +138,17 @@ Routine MailAssistant::TakePurchaseMail(int shop_id, int index) {
 Routine MailAssistant::TakeAllPurchaseMail() {
     const bool valid = co_await ReadPurchaseMails();
     // An entry without a row is kept for a table that knows it.
-    std::vector<int>& mails = CurrentUser::main().shop_mails;
+    std::vector<int> mails = CurrentUser::main().shop_mails();
     std::vector<int> taken;
     std::ranges::copy_if(mails, std::back_inserter(taken), HasShopRow);
 
     const bool failed = !valid || std::ssize(taken) < std::ssize(mails);
-    if (!failed || !taken.empty())
-        DisplayRewardPage::Show(CreditPurchases(taken, [&mails] { std::erase_if(mails, HasShopRow); }));
+    if (!failed || !taken.empty()) {
+        DisplayRewardPage::Show(CreditPurchases(taken, [&mails] {
+            std::erase_if(mails, HasShopRow);
+            CurrentUser::main().set_shop_mails(mails);
+        }));
+    }
     if (failed) ShowFailure();
     AnnounceChange();
 }

@@ -44,14 +44,14 @@ void MailBoxPage::ShowTab(MailCategory tab) {
 void MailBoxPage::Refresh() {
     const CurrentUser& user = CurrentUser::main();
     std::vector<AdminMailItem> admin_mails;
-    for (const AdminMailItem& mail : user.admin_mails) admin_mails.push_back(mail);
+    for (const AdminMailItem& mail : user.session.admin_mails) admin_mails.push_back(mail);
     admin_scroll->SetItems(admin_mails);
-    purchase_scroll->SetItems(user.shop_mails);
+    purchase_scroll->SetItems(user.shop_mails());
 
     dot_admin->SetActive(!admin_mails.empty());
-    dot_shop->SetActive(!user.shop_mails.empty());
+    dot_shop->SetActive(!user.shop_mails().empty());
     btn_all_receive->set_interactable(catetory() == MailCategory::admin ? !admin_mails.empty()
-                                                                        : !user.shop_mails.empty());
+                                                                        : !user.shop_mails().empty());
 }
 
 void MailBoxPage::OnClickAllReceive() const {

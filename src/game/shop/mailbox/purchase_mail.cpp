@@ -38,7 +38,7 @@ void LogReceipt(const Rewards& lines) {
 }  // namespace
 
 RowUpdate PurchaseMailUpdate() {
-    return {PlayerTable::user_mail, TableParam{{"shop", CurrentUser::main().shop_mails}}};
+    return PlayerTable::user_mail;
 }
 
 Rewards CreditPurchases(const std::vector<int>& shop_ids, const std::function<void()>& take) {

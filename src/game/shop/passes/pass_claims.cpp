@@ -9,18 +9,15 @@
 namespace ember {
 namespace {
 
-// Sets the track's flag of the step (`taken`, on the step or its advertisement track) in the change that pays
-// it, so that the flag is saved with the goods or not set at all.
-bool Pay(PassType type, PassItem& step, PassRewardType track, bool& taken) {
+// `mark` sets the step's flag in the change that pays it, so that the flag is saved with the goods or not set
+// at all.
+bool Pay(PassType type, const PassItem& step, PassRewardType track, std::function<void()> mark) {
     const PassDesign& design = step.design();
     const bool cash = track == PassRewardType::cash;
     const ItemID id = cash ? design.cash_reward_id : design.free_reward_id;
     const int count = cash ? design.cash_reward_count : design.free_reward_count;
-    const auto claim = [type, &step, &taken]() -> std::vector<RowUpdate> {
-        taken = true;
-        return {{KindOf(type).table, step.param()}};
-    };
-    if (!ClaimRewards({.goods = {RewardItem::Goods(id, count)}, .record = claim})) return false;
+    if (!ClaimRewards({.apply = std::move(mark), .goods = {RewardItem::Goods(id, count)}, .records = {step.table()}}))
+        return false;
 
     LogParameters parameters = {{"count", design.level},
                                 {"box_id", design.group},
@@ -42,9 +39,9 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
         // ran.
         PassItem* step = FindStep(type, step_id);
         DailyPassItem* ads = step ? AdsTrackOf(*step) : nullptr;
-        if (!watched || !ads || !ads->free_rewarded || ads->ads_rewarded) return;
+        if (!watched || !ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
         if (!IsOpen(*step, ProgressOf(type))) return;
-        if (Pay(type, *step, PassRewardType::ads, ads->ads_rewarded) && on_paid) on_paid();
+        if (Pay(type, *step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); }) && on_paid) on_paid();
     });
 }
 
@@ -53,27 +50,26 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
 void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::function<void()> on_paid) {
     PassItem* step = FindStep(type, step_id);
     if (!step || !IsOpen(*step, ProgressOf(type))) return;
-    bool* taken = nullptr;
     switch (track) {
         case PassRewardType::free:
-            if (step->free_rewarded) return;
-            taken = &step->free_rewarded;
+            if (step->free_rewarded()) return;
             break;
         case PassRewardType::cash:
             if (!CurrentUser::main()[type]) {
                 ShowMessage(StagePassInduceMessage());
                 return;
             }
-            if (step->cash_rewarded) return;
-            taken = &step->cash_rewarded;
+            if (step->cash_rewarded()) return;
             break;
         case PassRewardType::ads: {
             const DailyPassItem* ads = AdsTrackOf(*step);
-            if (!ads || !ads->free_rewarded || ads->ads_rewarded) return;
+            if (!ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
             return ClaimAfterAdvertisement(type, step_id, std::move(on_paid));
         }
     }
-    if (Pay(type, *step, track, *taken) && on_paid) on_paid();
+    const bool cash = track == PassRewardType::cash;
+    const auto mark = [step, cash] { cash ? step->set_cash_rewarded(true) : step->set_free_rewarded(true); };
+    if (Pay(type, *step, track, mark) && on_paid) on_paid();
 }
 
 }  // namespace ember

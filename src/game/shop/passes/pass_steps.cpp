@@ -81,8 +81,8 @@ int ProgressOf(PassType type) {
 bool IsClaimable(PassItem& step, PassType type, int progress) {
     if (!IsOpen(step, progress)) return false;
     const DailyPassItem* ads = AdsTrackOf(step);
-    return !step.free_rewarded || (ads && !ads->ads_rewarded) ||
-           (CurrentUser::main()[type] && !step.cash_rewarded);
+    return !step.free_rewarded() || (ads && !ads->ads_rewarded()) ||
+           (CurrentUser::main()[type] && !step.cash_rewarded());
 }
 
 bool HasClaimableStep(PassType type) {

@@ -42,7 +42,7 @@ class StagePassCell final : public Cell<PassStepRef> {
         const int progress = ProgressOf(ref.type);
         const bool open = IsOpen(*step, progress);
         const DailyPassItem* ads = AdsTrackOf(*step);
-        const bool ads_left = ads && step->free_rewarded && !ads->ads_rewarded;
+        const bool ads_left = ads && step->free_rewarded() && !ads->ads_rewarded();
         const bool bought = CurrentUser::main()[ref.type];
 
         txt_level->set_text(ToText(design.level));
@@ -52,19 +52,19 @@ class StagePassCell final : public Cell<PassStepRef> {
 
         const RewardItem free_line = RewardItem::Goods(design.free_reward_id, design.free_reward_count);
         Slot{btn_free, free_plate, free_reward, free_glow, img_free_rewarded}.Show(
-            !open                                ? Look::locked
-            : (!step->free_rewarded || ads_left) ? Look::claimable
-                                                 : Look::claimed,
+            !open                                  ? Look::locked
+            : (!step->free_rewarded() || ads_left) ? Look::claimable
+                                                   : Look::claimed,
             free_line);
         img_ads->SetActive(ads_left && open);
 
         const RewardItem cash_line = RewardItem::Goods(design.cash_reward_id, design.cash_reward_count);
-        const Look cash_look = !open || !bought      ? Look::locked
-                               : step->cash_rewarded ? Look::claimed
-                                                     : Look::claimable;
+        const Look cash_look = !open || !bought        ? Look::locked
+                               : step->cash_rewarded() ? Look::claimed
+                                                       : Look::claimable;
         Slot{btn_cash, cash_plate, cash_reward, cash_glow, img_cash_rewarded}.Show(cash_look, cash_line);
         // Without the pass an open step still takes a tap, which offers the pass.
-        btn_cash->set_interactable(open && !step->cash_rewarded);
+        btn_cash->set_interactable(open && !step->cash_rewarded());
         img_cash_lock->SetActive(!bought);
     }
 
@@ -72,7 +72,7 @@ class StagePassCell final : public Cell<PassStepRef> {
     void OnFreeClicked() {
         PassItem* step = FindStep(item().type, item().id);
         if (!step) return;
-        const bool again = AdsTrackOf(*step) && step->free_rewarded;
+        const bool again = AdsTrackOf(*step) && step->free_rewarded();
         Context<StagePassPage>().OnRewardClicked(item(), again ? PassRewardType::ads : PassRewardType::free);
     }
 

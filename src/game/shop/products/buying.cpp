@@ -26,7 +26,7 @@ std::optional<LogParameters> PurchaseProcess(ShopItem& item, std::vector<Price> 
     const auto count = [&item]() -> std::vector<RowUpdate> {
         CountPurchase(item);
         if (!item.IsLimit()) return {};
-        return {{PlayerTable::user_shop, item.param()}};
+        return {PlayerTable::user_shop};
     };
     if (!Commit({.prices = std::move(prices), .goods = lines, .record = count})) return std::nullopt;
     DisplayRewardPage::Show(lines);

@@ -58,12 +58,11 @@ ShopItem* FindShopItem(int shop_id) {
 
 bool IsSoldOut(const ShopItem& item) {
     if (item.id == kRemoveAdsProduct && CurrentUser::main().remove_ads()) return true;
-    return item.IsLimit() && item.purchased_count >= item.design().product_value;
+    return item.IsLimit() && item.purchased_count() >= item.design().product_value;
 }
 
 bool IsCoolingDown(ShopItem& item) {
-    if (item.next_time && TrueTime::IsKnown() && *item.next_time < TrueTime::Now()) item.next_time.reset();
-    return item.next_time.has_value();
+    return item.IsCoolingDown();
 }
 
 bool IsAvailable(ShopItem& item) {
@@ -72,19 +71,19 @@ bool IsAvailable(ShopItem& item) {
 
 void CountPurchase(ShopItem& item) {
     if (!item.IsLimit()) return;
-    ++item.purchased_count;
+    item.set_purchased_count(item.purchased_count() + 1);
     const ShopDesign& design = item.design();
     if (TypeOf(design) == ShopProductType::ads && design.ad_cooltime >= 1) {
-        item.next_time = TrueTime::Now() + design.ad_cooltime * kTicksPerSecond;
+        item.set_next_time(TrueTime::Now() + design.ad_cooltime * kTicksPerSecond);
     }
 }
 
 Price GoodsPriceOf(const ShopItem& item) {
     const ShopDesign& design = item.design();
     Price price{design.purchase_id, static_cast<double>(design.purchase_count)};
-    if (design.purchase_multiple != 0 && item.purchased_count >= 1) {
+    if (design.purchase_multiple != 0 && item.purchased_count() >= 1) {
         price.amount =
-            static_cast<float>(design.purchase_count) * 2 * static_cast<float>(item.purchased_count);
+            static_cast<float>(design.purchase_count) * 2 * static_cast<float>(item.purchased_count());
     }
     return price;
 }
@@ -97,7 +96,7 @@ std::optional<std::string> StorePriceText(const std::string& product_id) {
 
 std::string LimitText(const ShopItem& item) {
     const auto text = [&](const char* key) {
-        return Phrase(key, item.purchased_count, item.design().product_value);
+        return Phrase(key, item.purchased_count(), item.design().product_value);
     };
     switch (TypeOf(item.design())) {
         case ShopProductType::day_limit:

@@ -30,7 +30,7 @@ const Row* FindByStoreID(const ChartTable<Row>& table, const std::string& produc
 const ShopDesign* SetBonusOf(const ShopDesign& bought) {
     if (bought.set_group <= 0) return nullptr;
     const bool complete = std::ranges::all_of(CurrentUser::main().shop_inventory, [&](const ShopItem& item) {
-        return item.design().set_group != bought.set_group || item.purchased_count > 0;
+        return item.design().set_group != bought.set_group || item.purchased_count() > 0;
     });
     return complete ? ChartAssistant::main().shop.Find(bought.set_link_reward) : nullptr;
 }
@@ -87,19 +87,20 @@ std::optional<Future<bool>> StoreAssistant::Deliver(const platform::StorePurchas
 std::optional<Future<bool>> StoreAssistant::DeliverProduct(ShopItem& item,
                                                            const platform::StorePurchase& purchase) {
     std::vector<const ShopDesign*> mails;
-    const auto deliver = [&]() -> std::vector<RowUpdate> {
+    const auto deliver = [&] {
         CountPurchase(item);
         mails = {&item.design()};
         if (item.first_purchase_cash()) {
             mails.push_back(&item.design());
-            item.first_purchase = true;
+            item.set_first_purchase(true);
         }
         if (const ShopDesign* bonus = SetBonusOf(item.design())) mails.push_back(bonus);
-        std::vector<int>& shop_mails = CurrentUser::main().shop_mails;
+        std::vector<int> shop_mails = CurrentUser::main().shop_mails();
         for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
-        return {{PlayerTable::user_shop, item.param()}, PurchaseMailUpdate()};
+        CurrentUser::main().set_shop_mails(std::move(shop_mails));
     };
-    std::optional<Future<bool>> saved = Commit({.record = deliver, .paid = PaidBy(purchase)});
+    std::optional<Future<bool>> saved = Commit(
+        {.apply = deliver, .records = {PlayerTable::user_shop, PurchaseMailUpdate()}, .paid = PaidBy(purchase)});
     if (!saved) return saved;
 
     // Were this to throw, the purchase would be delivered again.
@@ -118,7 +119,7 @@ std::optional<Future<bool>> StoreAssistant::DeliverPass(int pass_id,
                                                         const platform::StorePurchase& purchase) {
     std::optional<Future<bool>> saved =
         Commit({.apply = [pass_id] { CurrentUser::main().Set(PassType{pass_id}, true); },
-                .records = {{PlayerTable::user_shop, TableParam{{Format("s_{0}", pass_id), "1"}}}},
+                .records = {PlayerTable::user_shop},
                 .paid = PaidBy(purchase)});
     if (!saved) return saved;
     if (ordered_.contains(purchase.product_id)) DisplayRewardPage::ShowPassPurchased();

@@ -31,7 +31,7 @@ void ShopAdsPage::OnUpdate() {
     ShopItem* item = FindShopItem(kAdsCashProduct);
     btn_ads->set_interactable(item && IsAvailable(*item));
     if (!item) return;
-    txt_limit->set_text(Phrase("UI/shop/daily_btn", item->purchased_count, item->design().product_value));
+    txt_limit->set_text(Phrase("UI/shop/daily_btn", item->purchased_count(), item->design().product_value));
     if (IsCoolingDown(*item)) return txt_timer->set_text(item->GetTimer());
     txt_timer->set_text(Phrase(IsSoldOut(*item) ? "UI/shop/complete_btn" : "ui/buff/ad_btn"));
 }

@@ -31,9 +31,10 @@ Routine LoadVideos() {
         YoutubeItem* video = videos.Find(id);
         if (!video) throw BadColumn("there is no such video");
         const std::vector<std::string> flags = Split(column.Text(), ',');
-        video->watched = !flags.empty() && flags[0] == "1";
-        video->rewarded = flags.size() > 1 && flags[1] == "1";
+        video->set_watched(!flags.empty() && flags[0] == "1");
+        video->set_rewarded(flags.size() > 1 && flags[1] == "1");
     });
+    CurrentUser::main().Pending(PlayerTable::user_youtube).Clear();
 }
 
 std::vector<const YoutubeItem*> VideosOf(YoutubeCategory category) {
@@ -48,24 +49,18 @@ std::vector<const YoutubeItem*> VideosOf(YoutubeCategory category) {
 void WatchVideo(int id) {
     YoutubeItem* video = Find(id);
     if (!video) return;
-    if (!video->watched) {
-        Commit({.record = [video]() -> std::vector<RowUpdate> {
-            video->watched = true;
-            return {{PlayerTable::user_youtube, video->param()}};
-        }});
+    if (!video->watched()) {
+        Commit({.apply = [video] { video->set_watched(true); }, .records = {PlayerTable::user_youtube}});
     }
     Project::OpenURL(Project::SiteAddress(video->design().youtube_url));
 }
 
 bool ClaimVideoReward(int id) {
     YoutubeItem* video = Find(id);
-    if (!video || !video->watched || video->rewarded) return false;
+    if (!video || !video->watched() || video->rewarded()) return false;
     const Rewards lines = {RewardItem::Goods(ItemID::cash, video->design().reward_cash)};
-    const auto claim = [video]() -> std::vector<RowUpdate> {
-        video->rewarded = true;
-        return {{PlayerTable::user_youtube, video->param()}};
-    };
-    if (!Commit({.goods = lines, .record = claim})) return false;
+    const auto claim = [video] { video->set_rewarded(true); };
+    if (!Commit({.apply = claim, .goods = lines, .records = {PlayerTable::user_youtube}})) return false;
     DisplayRewardPage::Show(lines);
     return true;
 }

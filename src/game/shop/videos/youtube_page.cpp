@@ -23,9 +23,9 @@ class YoutubeCell final : public Cell<const YoutubeItem*> {
         txt_title->set_text(design.title);
         txt_name->set_text(design.name);
         txt_reward->set_text(Format("x{0}", design.reward_cash));
-        btn_watch->SetVisible(!video->watched && !video->rewarded);
-        btn_reward->SetVisible(video->watched && !video->rewarded);
-        img_done->SetActive(video->rewarded);
+        btn_watch->SetVisible(!video->watched() && !video->rewarded());
+        btn_reward->SetVisible(video->watched() && !video->rewarded());
+        img_done->SetActive(video->rewarded());
         ShowPicture(RequestThumbnail(video->id));
     }
 

@@ -190,7 +190,7 @@ void ChattingAssistant::ChatToChannel(const std::string& message) {
     const ChatSenderTag tag{.costume = user.costume_id(),
                             .rank = user.power_ranking.ranking,
                             .time = ChatTime(TrueTime::NowLocal()),
-                            .tier = user.tier ? user.tier->grade() : 0,
+                            .tier = user.tier().grade(),
                             .country = user.country};
     client().Send(tag.Write() + message);
 }

@@ -29,7 +29,7 @@ const RankingKind kKinds[] = {
     {RankingCategory::brother, "brother", Config::brother_ranking_uuid,
      [] {
          const BrotherDungeonStatistic& best = BrotherDungeonRule::statistic();
-         return static_cast<double>(best.best_boss_kill + best.best_brother_kill);
+         return static_cast<double>(best.best_boss_kill() + best.best_brother_kill());
      },
      &CurrentUser::brother_ranking},
     {RankingCategory::damage, "damage", Config::damage_ranking_uuid,

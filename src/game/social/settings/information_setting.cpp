@@ -137,7 +137,7 @@ void InformationSettingController::Refresh() {
     const Sprite* icon = AtlasAssistant::GetIcon(LoginIconName(user.device.login_type));
     img_login_type->set_sprite(icon);
     img_login_type->SetVisible(icon != nullptr);
-    txt_login_type->set_text(user.user_id);
+    txt_login_type->set_text(user.session.user_id);
     txt_gamer_id->set_text(Phrase("UI/setting/info/ID") + Format(" : {0}", user.gamer_id));
     txt_version->set_text(Phrase("UI/setting/info/version") + Format(" : {0}", Project::version));
     const bool guest = user.device.login_type == LoginType::Guest;

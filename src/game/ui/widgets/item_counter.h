@@ -24,8 +24,6 @@ public:
     static void AnnounceGoods(ItemID item, double amount);
     // Open fold-outs close, unless the pressed object (which may be none) is their own.
     static inline Signal<Object*> onfold;
-    // The skill cycle's phase changed.
-    static inline Signal<> refresh_skill_time;
 
     // The player's amount, or a given one, as text.
     static std::string Count(ItemID id);

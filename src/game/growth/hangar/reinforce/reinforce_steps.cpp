@@ -18,7 +18,7 @@ ZodoSkillItem& Stat(ZodoSkillID id) {
 }
 
 ZodoMaxupItem& Maxup() {
-    return *CurrentUser::main().zodo_maxup_item;
+    return CurrentUser::main().zodo_maxup_item();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void ZodoMaxupController::OnEnable() {
 
 void ZodoMaxupController::Refresh() {
     CurrentUser& user = CurrentUser::main();
-    const ZodoMaxupItem& maxup = *user.zodo_maxup_item;
+    const ZodoMaxupItem& maxup = user.zodo_maxup_item();
     const bool done = maxup.is_complete();
     complete->SetActive(done);
     txt_title->set_text(Phrase("ui/zodo/upgrade/maxup_title", maxup.level()));

@@ -26,7 +26,7 @@ void ZodoSkillCell::Initialize() {
 void ZodoSkillCell::UpdateContent(const ZodoSkillID& id) {
     CurrentUser& user = CurrentUser::main();
     const ZodoSkillItem& stat = user[id];
-    const ZodoMaxupItem& maxup = *user.zodo_maxup_item;
+    const ZodoMaxupItem& maxup = user.zodo_maxup_item();
     const int level = stat.level();
     const int last = stat.stat_design().max_level;
     const int cap = maxup.limit_level();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "base/signal.h"
+#include "game/server/player_change.h"
+#include "rules/player_table.h"
+#include "game/server/table_param.h"
+
+namespace ember {
+
+// The player's share of one of its tables: the columns of it that wait to be saved. Each of the player's
+// tables has one type made from this (`Player...`, player_records.h), which owns the table's columns and
+// queues them as they change; `CurrentUser` is the whole of them.
+class TableRecord {
+public:
+    explicit TableRecord(PlayerTable table) : table_(table) {}
+    TableRecord(const TableRecord&) = delete;
+    TableRecord& operator=(const TableRecord&) = delete;
+
+    PlayerTable table() const { return table_; }
+
+    // The columns that wait to be saved. A save takes them (save.h); loading clears what reading queued.
+    TableParam& pending() { return pending_; }
+    const TableParam& pending() const { return pending_; }
+
+    // Queues a column of the record `id` (0 for the table's own columns) and announces the change.
+    void Queue(int id, std::string column, TypedColumn value, double change = 0) {
+        pending_.Set(std::move(column), std::move(value));
+        if (announce_) announce_->Raise({table_, id, change});
+    }
+
+    // Where the changes are announced; the player sets it.
+    void AnnounceOn(Signal<const PlayerChange&>& changed) { announce_ = &changed; }
+
+private:
+    PlayerTable table_;
+    TableParam pending_;
+    Signal<const PlayerChange&>* announce_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/ids/art_id.h"
+#include "game/data/ids/costume_id.h"
+#include "game/data/ids/parts_id.h"
+#include "game/data/ids/pass_type.h"
+#include "game/data/ids/quest_id.h"
+#include "game/items/art_item.h"
+#include "game/items/costume_item.h"
+#include "game/items/mode_statistics.h"
+#include "game/items/pass_item.h"
+#include "game/items/quest_item.h"
+#include "game/items/shop_item.h"
+#include "game/items/tier_items.h"
+#include "game/items/youtube_item.h"
+#include "game/server/current_user.h"
+#include "game/server/save.h"
+#include "tests/game/support/test_device.h"
+
+namespace ember {
+namespace {
+
+using enum PlayerTable;
+using testing::ElementsAre;
+
+CurrentUser& User() {
+    return CurrentUser::main();
+}
+
+// Every queued column as "table.column", but for the play time, which the clock queues as it runs.
+std::vector<std::string> Queued() {
+    std::vector<std::string> queued;
+    for (const auto& [table, name] : EnumNames(PlayerTable{})) {
+        for (const auto& [column, value] : User().Pending(table)) {
+            if (table != user_profile || column != "daily_play_time")
+                queued.push_back(std::string(name) + "." + column);
+        }
+    }
+    return queued;
+}
+
+void ForgetEverythingQueued() {
+    for (const auto& [table, name] : EnumNames(PlayerTable{})) User().Pending(table).Clear();
+}
+
+class PlayerRecords : public testing::Test {
+protected:
+    PlayerRecords() { device.Play(); }
+
+    TestDevice device;
+};
+
+// Each table's part of the player queues the column that a change through its public face touches, in that
+// table alone, and announces it.
+TEST_F(PlayerRecords, AChangeQueuesItsColumnInItsOwnTable) {
+    const struct {
+        PlayerTable table;
+        std::string column;
+        std::function<void()> change;
+    } cases[] = {
+        {user_profile, "rir_level", [] { User().set_rir_level(5); }},
+        {user_inventory, "i_1", [] { User().Set(ItemID::cash, 3); }},
+        {user_weapon, "l_weapon", [] { User().set_left_weapon_id(1101); }},
+        {user_accessory, "r_grade", [] { User().set_ring_grade(2); }},
+        {user_art, "art_01", [] { User()[ArtID::art_01].set_level(1); }},
+        {user_costume, "cs_01", [] { User()[CostumeID::cs_01].set_level(2); }},
+        {user_zodo, "parts_head", [] { User().Set(PartsID::parts_head, true); }},
+        {user_quest, "reset_time", [] { User().set_last_reset_quest_tick(5); }},
+        {user_quest, "q_4", [] { User()[QuestID::touch_ufo].set_count(2); }},
+        {user_stagepass, "c_7",
+         [] { User().chapter_pass_inventory.GetOrCreate(7, 7).set_free_rewarded(true); }},
+        {user_playtimepass, "reset_time", [] { User().set_last_reset_play_time_pass_tick(5); }},
+        {user_killcountpass, "reset_time", [] { User().set_last_reset_kill_count_pass_tick(5); }},
+        {user_mail, "shop", [] { User().set_shop_mails({7}); }},
+        {user_shop, "reset_time", [] { User().set_last_reset_shop_tick(5); }},
+        {user_shop, "s_7", [] { User().shop_inventory.GetOrCreate(7, 7).set_purchased_count(1); }},
+        {user_shop, "s_1", [] { User().Set(PassType::chapter_pass_01, true); }},
+        {user_tier, "grade", [] { User().tier().set_grade(2); }},
+        {user_damagedungeon, "d_3", [] { User().damage_dungeon_items.GetOrCreate(3, 3).set_rewarded(true); }},
+        {user_chapter, "cr_2", [] { User().set_chapter_reward(2, true); }},
+        {user_youtube, "y_4", [] { User().youtube_inventory.GetOrCreate(4, 4).set_watched(true); }},
+    };
+    for (const auto& c : cases) {
+        ForgetEverythingQueued();
+        std::vector<PlayerTable> heard;
+        const Subscription listening =
+            User().changed.Subscribe([&](const PlayerChange& change) { heard.push_back(change.table); });
+        c.change();
+        EXPECT_NE(User().Pending(c.table).Find(c.column), nullptr) << c.column << " of " << NameOf(c.table);
+        EXPECT_THAT(User().TouchedTables(), ElementsAre(c.table)) << c.column;
+        EXPECT_THAT(heard, ElementsAre(c.table)) << c.column;
+    }
+}
+
+// What a new player changes through the records is what the next sign-in reads, and reading leaves nothing
+// waiting to be saved.
+TEST_F(PlayerRecords, AFreshPlayersSavedRowsReadBackAsTheyWere) {
+    EXPECT_THAT(Queued(), testing::IsEmpty()) << "loading queued what it read";
+
+    User().set_rir_level(5);
+    User().Set(ItemID::cash, 3);
+    User().set_ring_grade(2);
+    User().Set(PartsID::parts_head, true);
+    User().set_shop_mails({7, 3});
+    User().Set(PassType::chapter_pass_01, true);
+    User()[QuestID::touch_ufo].set_count(2);
+    User().tier().set_grade(2);
+    const std::vector<PlayerTable> touched = User().TouchedTables();
+    Save(std::vector<RowUpdate>(touched.begin(), touched.end()));
+    device.Wait(1);
+    EXPECT_THAT(Queued(), testing::IsEmpty()) << "a save takes what it names";
+
+    device.Play();
+    EXPECT_EQ(User().rir_level(), 5);
+    EXPECT_EQ(User()[ItemID::cash], 3);
+    EXPECT_EQ(User().ring_grade(), 2);
+    EXPECT_TRUE(User()[PartsID::parts_head]);
+    EXPECT_THAT(User().shop_mails(), ElementsAre(7, 3));
+    EXPECT_TRUE(User()[PassType::chapter_pass_01]);
+    EXPECT_EQ(User()[QuestID::touch_ufo].count(), 2);
+    EXPECT_EQ(User().tier().grade(), 2);
+    EXPECT_THAT(Queued(), testing::IsEmpty()) << "loading queued what it read";
+}
+
+}  // namespace
+}  // namespace ember
