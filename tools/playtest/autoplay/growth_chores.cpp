@@ -235,9 +235,12 @@ public:
             const TierupAbilityItem* ability = NextTierAbility();
             if (!ability) break;
             const int id = ability->id, level = ability->level();
+            // The list shows two rows and a sliver of the next: a row is taken once its button can be
+            // reached.
             const Object* cell = FindRow("TierPage/TierupCell", "TierPage/scroll", [&](const Object& row) {
                 const auto* shown = row.Get<Cell<int>>();
-                return shown && shown->item() == id;
+                const Object* button = row.Find("btn_upgrade");
+                return shown && shown->item() == id && button && TouchPoint(*button, Gesture::tap);
             });
             if (!cell || !Buy(cell->Find("btn_upgrade"), "TierPage") || ability->level() == level) break;
         }

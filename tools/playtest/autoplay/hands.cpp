@@ -88,6 +88,12 @@ void Hands::ReturnTo(std::string_view page) {
         std::erase_if(pages, [&](const Game::ShownPage& shown) {
             return shown.object->name == page || IsPartOfMainScreen(*shown.object);
         });
+        // A tour that opened over a pop-up lets nothing but its lights and its skip button be touched, so the
+        // pop-up cannot be closed until the tour is skipped.
+        if (pages.size() > 1 && pages.back().object->name == "TutorialPage") {
+            Dismiss(*pages.back().object);
+            continue;
+        }
         // A tour lies under the pop-ups that opened after it, and waits for them.
         if (!page.empty() && Sees(page))
             std::erase_if(pages,
