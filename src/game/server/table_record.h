@@ -4,8 +4,8 @@
 
 #include "base/signal.h"
 #include "game/server/player_change.h"
-#include "rules/player_table.h"
 #include "game/server/table_param.h"
+#include "rules/player_table.h"
 
 namespace ember {
 

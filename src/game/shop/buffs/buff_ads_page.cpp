@@ -63,7 +63,8 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
 void BuffAdsController::OnRewardBuff(BuffSchedule& schedule, bool free) {
     // A free start and the count that it used arrive together, so that neither is had twice. A start by
     // advertisement uses no free one, and leaves the stored count alone.
-    Commit({.apply = [&schedule, free] { schedule.StartByReward(free); }, .records = {PlayerTable::user_buff}});
+    Commit(
+        {.apply = [&schedule, free] { schedule.StartByReward(free); }, .records = {PlayerTable::user_buff}});
 }
 
 void BuffAdsCell::Refresh(BuffID id) {

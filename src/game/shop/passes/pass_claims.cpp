@@ -16,7 +16,8 @@ bool Pay(PassType type, const PassItem& step, PassRewardType track, std::functio
     const bool cash = track == PassRewardType::cash;
     const ItemID id = cash ? design.cash_reward_id : design.free_reward_id;
     const int count = cash ? design.cash_reward_count : design.free_reward_count;
-    if (!ClaimRewards({.apply = std::move(mark), .goods = {RewardItem::Goods(id, count)}, .records = {step.table()}}))
+    if (!ClaimRewards(
+            {.apply = std::move(mark), .goods = {RewardItem::Goods(id, count)}, .records = {step.table()}}))
         return false;
 
     LogParameters parameters = {{"count", design.level},
@@ -41,7 +42,8 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
         DailyPassItem* ads = step ? AdsTrackOf(*step) : nullptr;
         if (!watched || !ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
         if (!IsOpen(*step, ProgressOf(type))) return;
-        if (Pay(type, *step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); }) && on_paid) on_paid();
+        if (Pay(type, *step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); }) && on_paid)
+            on_paid();
     });
 }
 

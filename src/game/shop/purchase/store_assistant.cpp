@@ -99,8 +99,9 @@ std::optional<Future<bool>> StoreAssistant::DeliverProduct(ShopItem& item,
         for (const ShopDesign* mail : mails) shop_mails.insert(shop_mails.begin(), mail->id);
         CurrentUser::main().set_shop_mails(std::move(shop_mails));
     };
-    std::optional<Future<bool>> saved = Commit(
-        {.apply = deliver, .records = {PlayerTable::user_shop, PurchaseMailUpdate()}, .paid = PaidBy(purchase)});
+    std::optional<Future<bool>> saved = Commit({.apply = deliver,
+                                                .records = {PlayerTable::user_shop, PurchaseMailUpdate()},
+                                                .paid = PaidBy(purchase)});
     if (!saved) return saved;
 
     // Were this to throw, the purchase would be delivered again.
