@@ -41,6 +41,9 @@ void ReadLevels(CurrentUser& user, const Row& row, std::string_view part, const 
     });
 }
 
+// The grade of a mastery ladder in a row stored before the ladders began at grade 0.
+constexpr int kGradeOfAnOlderRow = 1;
+
 }  // namespace
 
 void ReadWeapons(CurrentUser& user, const Row& row) {
@@ -50,6 +53,9 @@ void ReadWeapons(CurrentUser& user, const Row& row) {
 
     row.Read("l_weapon", [&](auto& column) { user.set_left_weapon_id(Known(column.Int(), weapons)); });
     row.Read("r_weapon", [&](auto& column) { user.set_right_weapon_id(Known(column.Int(), weapons)); });
+    // A new player's row holds grade 0. A row without it was stored when the ladders began at grade 1, and
+    // its player keeps that grade.
+    if (!row.Has("grade")) user.set_weapon_grade(kGradeOfAnOlderRow);
     row.Read("grade", [&](auto& column) { user.set_weapon_grade(column.Int()); });
     row.ForEachId("wp_", [&](int id, const TypedColumn& column) {
         const auto fields = column.Split(3);
@@ -71,6 +77,9 @@ void ReadAccessories(CurrentUser& user, const Row& row) {
 
     row.Read("ring", [&](auto& column) { user.set_ring_id(Known(column.Int(), accessories)); });
     row.Read("pendant", [&](auto& column) { user.set_pendant_id(Known(column.Int(), accessories)); });
+    // As for the weapon's grade.
+    if (!row.Has("r_grade")) user.set_ring_grade(kGradeOfAnOlderRow);
+    if (!row.Has("p_grade")) user.set_pendant_grade(kGradeOfAnOlderRow);
     row.Read("r_grade", [&](auto& column) { user.set_ring_grade(column.Int()); });
     row.Read("p_grade", [&](auto& column) { user.set_pendant_grade(column.Int()); });
     const auto read = [&](int id, const TypedColumn& column) {

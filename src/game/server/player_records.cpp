@@ -227,6 +227,7 @@ int PlayerWeapons::weapon_exp() const {
 TableParam PlayerWeapons::FirstRow() {
     return {{"l_weapon", kFirstLeftWeapon},
             {"r_weapon", kFirstRightWeapon},
+            {"grade", 0},
             {Format("wp_{0}", kFirstLeftWeapon), "1,1,0"},
             {Format("wp_{0}", kFirstRightWeapon), "1,1,0"}};
 }
@@ -264,10 +265,9 @@ int PlayerAccessories::pendant_exp() const {
 }
 
 TableParam PlayerAccessories::FirstRow() {
-    return {{"ring", kFirstRing},
-            {"pendant", kFirstPendant},
-            {Format("r_{0}", kFirstRing), "1,1"},
-            {Format("p_{0}", kFirstPendant), "1,1"}};
+    return {
+        {"ring", kFirstRing}, {"pendant", kFirstPendant},           {"r_grade", 0},
+        {"p_grade", 0},       {Format("r_{0}", kFirstRing), "1,1"}, {Format("p_{0}", kFirstPendant), "1,1"}};
 }
 
 // Growth.

@@ -53,6 +53,23 @@ TEST_F(ItemReaders, LoadingQueuesNothing) {
     ExpectNothingQueued();
 }
 
+// A new player's first rows hold grade 0 on each mastery ladder; a row stored before the ladders began at 0
+// has no grade column, and its player keeps the grade 1 they were given then.
+TEST_F(ItemReaders, AMasteryGradeMissingFromAnOlderRowIsTheFirst) {
+    ReadWeapons(user, RowOf(CurrentUser::PlayerWeapons::FirstRow()));
+    ReadAccessories(user, RowOf(CurrentUser::PlayerAccessories::FirstRow()));
+    EXPECT_EQ(user.weapon_grade(), 0);
+    EXPECT_EQ(user.ring_grade(), 0);
+    EXPECT_EQ(user.pendant_grade(), 0);
+
+    ReadWeapons(user, RowOf({{"l_weapon", 1101}}));
+    ReadAccessories(user, RowOf({{"ring", 3001001}, {"p_grade", 4}}));
+    EXPECT_EQ(user.weapon_grade(), 1);
+    EXPECT_EQ(user.ring_grade(), 1);
+    EXPECT_EQ(user.pendant_grade(), 4);
+    ExpectNothingQueued();
+}
+
 TEST_F(ItemReaders, BadColumnsAreSkippedWholeAndNeverWrittenBack) {
     ReadWeapons(user, RowOf({{"l_weapon", 9999},
                              {"wp_1101", "5,x,0"},
