@@ -110,12 +110,6 @@ private:
     ClientSession session_;
 };
 
-TableParam ManyColumns(const char* prefix, int count) {
-    TableParam param;
-    for (int i = 0; i < count; ++i) param[fmt::format("{}_{}", prefix, i)] = 1234567.5;
-    return param;
-}
-
 // A player who saves what the game saves most: a few goods and the experience that bought them.
 class Player {
 public:

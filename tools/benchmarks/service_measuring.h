@@ -75,6 +75,13 @@ inline platform::Call TypicalSave(const platform::ClientSession& session, const 
          {"user_profile", profile, session.owner_inDate(), {{"p_0", count * 120}, {"p_1", count / 50}}}});
 }
 
+// The first row of a benchmark's player: `count` number columns named `prefix_0` onwards.
+inline platform::TableParam ManyColumns(const char* prefix, int count) {
+    platform::TableParam param;
+    for (int i = 0; i < count; ++i) param[fmt::format("{}_{}", prefix, i)] = 1234567.5;
+    return param;
+}
+
 // One round trip on a connection of the caller's.
 inline boost::beast::http::response<boost::beast::http::string_body> Ask(boost::asio::ip::tcp::socket& socket,
                                                                          const platform::Call& call,

@@ -52,12 +52,6 @@ struct Tally {
     double Percentile(double share) const { return service_bench::Percentile(latencies, share); }
 };
 
-TableParam ManyColumns(const char* prefix, int count) {
-    TableParam param;
-    for (int i = 0; i < count; ++i) param[fmt::format("{}_{}", prefix, i)] = 1234567.5;
-    return param;
-}
-
 // A player on a connection of its own from an address of its own, that saves or reads the top 100 again as
 // soon as it has its answer.
 class Player {
