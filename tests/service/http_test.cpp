@@ -272,6 +272,32 @@ TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
     EXPECT_THAT(*answers, testing::HasSubstr("HTTP/1.1 200")) << "the connection is kept";
 }
 
+TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const std::string request = AllButTheLastByte({"rows/write", "made-up", 1, R"({"updates": []})"}) + "}";
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += request;
+    const auto start = std::chrono::steady_clock::now();
+    std::string answers;
+    std::jthread paced([&] { answers = RawExchange(server.Url(), fifteen).value_or(""); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Another address is told at once meanwhile.
+    const auto asked = std::chrono::steady_clock::now();
+    const HalfSent other(server.Url(), 0x7f070001, request);
+    EXPECT_THAT(other.Heard(std::chrono::milliseconds(1000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+    paced.join();
+    int refused = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 401", at)) != std::string::npos; ++at) ++refused;
+    EXPECT_EQ(refused, 15);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+}
+
 TEST(HttpServer, KeptFuzzCasesAreHandled) {
     const auto files = ListFiles(BuiltContentFolder().parent_path() / "http_cases");
     ASSERT_FALSE(files.empty());

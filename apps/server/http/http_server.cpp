@@ -52,6 +52,11 @@ constexpr int kConnectionThreads = 6;
 // Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
 // the service, beside the batches.
 constexpr int kReadRounds = 3;
+// Requests whose token is not good that an address is told of at once, and then how often, so that made-up
+// tokens cost their sender its time rather than the server's. A connection waits for its answer, which it
+// would otherwise have again at once and ask again.
+constexpr int kRefusalsAtOnce = 10;
+constexpr std::chrono::milliseconds kRefusalPace{100};
 
 class Connection;
 
@@ -112,6 +117,10 @@ struct Hub {
 
     // At most one each, by token: a newer poll ends the older.
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
+    // When the addresses told lately that a token is not good are next told at once, and when those that are
+    // not are let go.
+    std::unordered_map<std::string, asio::steady_timer::time_point> refusals_due{};
+    std::size_t next_refusals_sweep = 1024;
 
     void Enqueue(Job job);
     // `writing` counts the large answers that are about to be written.
@@ -135,6 +144,8 @@ struct Hub {
     // address that has more than one more, so that addresses that hold many do not take one another's places
     // for ever.
     bool MakeRoom(const std::string& newcomer);
+    // How long the next refusal of a token at the address waits.
+    asio::steady_timer::duration PaceRefusal(const std::string& address);
 };
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
@@ -216,6 +227,7 @@ public:
         asio::post(stream_.get_executor(), [self = shared_from_this()] {
             beast::error_code ignored;
             self->stream_.socket().close(ignored);
+            self->pause_.cancel();
         });
     }
 
@@ -292,8 +304,7 @@ private:
             refusal_ = hub_.service.RefusalOfToken({.operation = *operation, .token = Token()});
             // A small body is read all the same, which costs little and keeps the connection for the next.
             if (refusal_ && !parser_->is_done() && (!parser_->content_length() || LargeBytes(size) > 0)) {
-                const Hub::Lock lock(hub_.mutex);
-                return Send(*std::exchange(refusal_, std::nullopt), false);
+                return AnswerRefusal(false);
             }
         }
         if (parser_->is_done()) return Route();
@@ -320,11 +331,11 @@ private:
             // A real request, so that it shows whether the database answers too.
             return Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
         }
+        if (refusal_) return AnswerRefusal(true);
         auto operation = After("/v1/", message.target());
-        if (message.method() != http::verb::post || !operation || refusal_) {
+        if (message.method() != http::verb::post || !operation) {
             const Hub::Lock lock(hub_.mutex);
             StopWaiting();
-            if (refusal_) return Send(*std::exchange(refusal_, std::nullopt));
             return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         Enqueue({{.operation = std::move(*operation),
@@ -341,6 +352,21 @@ private:
         const Hub::Lock lock(hub_.mutex);
         StopWaiting();
         hub_.Enqueue(std::move(job));
+    }
+
+    // When its address's pace allows, and meanwhile it waits as any other, to make room for a newcomer.
+    void AnswerRefusal(bool may_keep_alive) {
+        Reply reply = *std::exchange(refusal_, std::nullopt);
+        const Hub::Lock lock(hub_.mutex);
+        const auto wait = hub_.PaceRefusal(Peer());
+        if (wait <= asio::steady_timer::duration()) return Send(std::move(reply), may_keep_alive);
+        pause_.expires_after(wait);
+        pause_.async_wait([self = shared_from_this(), reply = std::move(reply),
+                           may_keep_alive](beast::error_code error) mutable {
+            if (error) return;
+            const Hub::Lock lock(self->hub_.mutex);
+            self->Send(std::move(reply), may_keep_alive);
+        });
     }
 
     std::string Token() { return After("Bearer ", parser_->get()[http::field::authorization]).value_or(""); }
@@ -387,6 +413,8 @@ private:
     std::string budget_address_;
     // What the request's token got, to be answered once its small body is read.
     std::optional<Reply> refusal_;
+    // Until its refusal may be answered.
+    asio::steady_timer pause_{stream_.get_executor()};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
@@ -597,6 +625,17 @@ bool Hub::MakeRoom(const std::string& newcomer) {
     if (!oldest) return false;
     oldest->Drop();
     return true;
+}
+
+asio::steady_timer::duration Hub::PaceRefusal(const std::string& address) {
+    const auto now = asio::steady_timer::clock_type::now();
+    if (refusals_due.size() >= next_refusals_sweep) {
+        std::erase_if(refusals_due, [&](const auto& due) { return due.second <= now; });
+        next_refusals_sweep = std::max<std::size_t>(1024, 2 * refusals_due.size());
+    }
+    auto& due = refusals_due.try_emplace(address, now).first->second;
+    due = std::max(due, now) + kRefusalPace;
+    return std::max(due - now - kRefusalPace * kRefusalsAtOnce, asio::steady_timer::duration());
 }
 
 tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
