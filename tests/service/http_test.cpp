@@ -128,25 +128,36 @@ TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnecti
     EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
 }
 
-TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
+// At the limit, connections that end on their own while newcomers make room: one that is going away
+// must not be taken off the waiting list twice, by the newcomer and by itself.
+TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWhole) {
     const TemporaryFolder folder;
     backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    backend::HttpServer server(
+        service, {.listen = "127.0.0.1:0", .connections_per_address = 64, .max_connections = 8});
     const std::jthread thread([&] { server.Run(); });
     const ScopeGuard stop([&] { server.Stop(); });
 
-    // Each near what a save may hold; an address has room for 10 of them at a time.
-    const std::string_view large = "POST /v1/rows/write HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{";
-    std::deque<HalfSent> held;
-    for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
-    held.emplace_back(server.Url(), 0x7f040002, large);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    int refused = 0;
-    for (const HalfSent& connection : held) {
-        refused += connection.Heard(std::chrono::milliseconds(0)).starts_with("HTTP/1.1 429") ? 1 : 0;
+    const sockaddr_in address{
+        AF_INET, htons(Parse<int>(Split(server.Url(), ':').back())), {htonl(INADDR_LOOPBACK)}};
+    const auto churn = [&](std::uint32_t from) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until) {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+            bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                send(connection, HalfSent::kHalfHeader.data(), HalfSent::kHalfHeader.size(), MSG_NOSIGNAL);
+            }
+            close(connection);
+        }
+    };
+    {
+        std::vector<std::jthread> crowd;
+        for (std::uint32_t from = 0x7f040001; from < 0x7f040007; ++from) crowd.emplace_back(churn, from);
     }
-    EXPECT_EQ(refused, 1);
-    EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
+    EXPECT_THAT(RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or(""),
+                testing::StartsWith("HTTP/1.1 200"));
 }
 
 // A request as the game sends it, but its last byte.
@@ -158,6 +169,31 @@ std::string AllButTheLastByte(const protocol::Request& request) {
 
 std::string TokenOf(const protocol::Reply& reply) {
     return nlohmann::json::parse(reply.body).at("token");
+}
+
+TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    const std::string player =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    // Each near what a save may hold, with a good token; an address has room for 10 of them at a time.
+    const std::string large = fmt::format(
+        "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 300000\r\n\r\n{{",
+        player);
+    std::deque<HalfSent> held;
+    for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
+    held.emplace_back(server.Url(), 0x7f040002, large);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int refused = 0;
+    for (const HalfSent& connection : held) {
+        refused += connection.Heard(std::chrono::milliseconds(0)).starts_with("HTTP/1.1 429") ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
 }
 
 TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
@@ -203,6 +239,63 @@ TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
     // In the order they came, the player's would be the last. In turn it goes in the next round, beside one
     // of the hog's, and the hog's answers that were under way may come first.
     EXPECT_LT(before, 10) << "answers before the player's";
+}
+
+// A made-up token costs a look-up and no more: its large body is not read, and a small one is read only to
+// keep the connection. A good one is read as before.
+TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    const std::string player =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const auto header = [](std::string_view token, std::size_t size) {
+        return fmt::format(
+            "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nSequence: 1\r\nContent-Length: "
+            "{}\r\n\r\n",
+            token, size);
+    };
+    // Large bodies, withheld but their first byte.
+    const HalfSent made_up(server.Url(), 0x7f060001, header("made-up", 300'000) + "{");
+    const HalfSent good(server.Url(), 0x7f060002, header(player, 300'000) + "{");
+    EXPECT_THAT(made_up.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_EQ(good.Heard(std::chrono::milliseconds(300)), "") << "its body is awaited";
+
+    const std::string small = R"({"updates": []})";
+    const auto answers =
+        RawExchange(server.Url(), header("made-up", small.size()) + small + "GET /health HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(answers);
+    EXPECT_THAT(*answers, testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_THAT(*answers, testing::HasSubstr("HTTP/1.1 200")) << "the connection is kept";
+}
+
+TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const std::string request = AllButTheLastByte({"rows/write", "made-up", 1, R"({"updates": []})"}) + "}";
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += request;
+    const auto start = std::chrono::steady_clock::now();
+    std::string answers;
+    std::jthread paced([&] { answers = RawExchange(server.Url(), fifteen).value_or(""); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Another address is told at once meanwhile.
+    const auto asked = std::chrono::steady_clock::now();
+    const HalfSent other(server.Url(), 0x7f070001, request);
+    EXPECT_THAT(other.Heard(std::chrono::milliseconds(1000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+    paced.join();
+    int refused = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 401", at)) != std::string::npos; ++at) ++refused;
+    EXPECT_EQ(refused, 15);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
 }
 
 TEST(HttpServer, KeptFuzzCasesAreHandled) {
