@@ -166,8 +166,7 @@ public:
         Record(table).Queue(id, std::move(column), std::move(value), change);
     }
 
-    // What runs on by itself, queued for the periodic save: the workouts' and buffs' times and the beginner
-    // chain's count.
+    // What runs on by itself, for the periodic save: the workouts and the buffs queue their clocks.
     void QueueProgress();
 
 private:

@@ -302,7 +302,7 @@ std::vector<PayingFlow> Flows() {
              [](FaultSweep&) {
                  WorkoutItem& workout = Player()[kSlowestWorkout];
                  workout.set_level(1);
-                 workout.schedule.elapsed_time = 0;
+                 workout.schedule.set_elapsed_time(0);
                  workout.PlaySchedule();
                  Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
                  Save(user_workout);
@@ -371,7 +371,7 @@ std::vector<PayingFlow> Flows() {
                  ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
                  Player().Set(ItemID::medal, ContestPrice(contest).amount);
-                 Save(user_contest, contest.Serialize());
+                 Save(user_contest);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(DrawContest(*Player().contests.begin(), false)); },
          .stored =
