@@ -43,6 +43,7 @@ Reply CheckNickname(Context& context) {
 Reply SetNickname(Context& context) {
     context.db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", AvailableNickname(context),
                    context.player.account);
+    context.memory.top_changes.accounts.push_back(context.player.account);
     return Done();
 }
 
@@ -73,6 +74,7 @@ Reply Withdraw(Context& context) {
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);
     context.memory.ranks.RemoveAccount(account, context.memory.undo);
+    context.memory.top_changes.accounts.push_back(account);
     return Done();
 }
 
