@@ -185,9 +185,17 @@ public:
 
     // Under the hub's lock: counts the answer's large body at once, and writes it on the strand.
     void Send(Reply reply, bool may_keep_alive = true) {
+        Count(reply);
+        Post(std::move(reply), may_keep_alive);
+    }
+
+    // Send in two: the count under the hub's lock, and then the writing, which needs no lock.
+    void Count(const Reply& reply) {
         ReleaseBodies();
         StartWaiting();
         hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+    }
+    void Post(Reply reply, bool may_keep_alive = true) {
         asio::post(stream_.get_executor(),
                    [self = shared_from_this(), reply = std::move(reply), may_keep_alive]() mutable {
                        self->Write(std::move(reply), may_keep_alive);
@@ -221,15 +229,12 @@ public:
 private:
     using Completion = std::function<void(beast::error_code, std::size_t)>;
 
+    // It waits already, since Start or since its last answer was sent.
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(protocol::kMaxRequestBytes);
         stream_.expires_after(hub_.options.idle_limit);
-        {
-            const Hub::Lock lock(hub_.mutex);
-            StartWaiting();
-        }
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->Fail(error);
@@ -297,9 +302,8 @@ private:
         const std::size_t size = parser_->content_length().value_or(limit);
         if (size > limit) return RefuseSize();
         parser_->body_limit(limit);
-        const std::size_t large = LargeBytes(size);
-        const Hub::Lock lock(hub_.mutex);
-        if (large > 0) {
+        if (const std::size_t large = LargeBytes(size); large > 0) {
+            const Hub::Lock lock(hub_.mutex);
             budget_address_ = Peer();
             std::size_t& held = hub_.large_request_bytes_by_address[budget_address_];
             if (large > hub_.large_requests.Room() || held + large > kLargeBodiesPerAddress) {
@@ -308,30 +312,42 @@ private:
                             false);
             }
             held += large;
+            hub_.large_requests.Take(request_bytes_ = large);
         }
-        hub_.large_requests.Take(request_bytes_ = large);
+        // A small body mostly came with its header, and needs no wait for more.
+        beast::error_code error;
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error && error != http::error::need_more) return Fail(error);
+        if (parser_->is_done()) return Route();
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
 
     void Route() {
         auto& message = parser_->get();
-        const Hub::Lock lock(hub_.mutex);
-        StopWaiting();
-        if (message.method() == http::verb::get && message.target() == "/health") {
-            // A real request, so that it shows whether the database answers too.
-            return hub_.Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
-        }
+        // A real request, so that it shows whether the database answers too.
+        const bool is_health = message.method() == http::verb::get && message.target() == "/health";
         auto operation = After("/v1/", message.target());
-        if (message.method() != http::verb::post || !operation) {
+        if (!is_health && (message.method() != http::verb::post || !operation)) {
+            const Hub::Lock lock(hub_.mutex);
+            StopWaiting();
             return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
-        hub_.Enqueue({{.operation = std::move(*operation),
-                       .token = After("Bearer ", message[http::field::authorization]).value_or(""),
-                       .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
-                       .body = std::move(message.body()),
-                       .peer = Peer()},
-                      shared_from_this()});
+        // Outside the lock that every connection takes: whose turn it is costs a digest of the token.
+        Job job{
+            is_health
+                ? protocol::Request{.operation = "time", .body = "{}", .peer = Peer()}
+                : protocol::Request{.operation = std::move(*operation),
+                                    .token =
+                                        After("Bearer ", message[http::field::authorization]).value_or(""),
+                                    .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
+                                    .body = std::move(message.body()),
+                                    .peer = Peer()},
+            shared_from_this()};
+        job.turn = hub_.service.TurnOf(job.request);
+        const Hub::Lock lock(hub_.mutex);
+        StopWaiting();
+        hub_.Enqueue(std::move(job));
     }
 
     // The proxy in front adds the address that it was asked from last.
@@ -344,14 +360,18 @@ private:
         return error ? last : AddressGroup(address);
     }
 
+    // It goes on waiting, now for its next header, in the place that it had while its answer was written.
+    // The counts of large bodies are written under the hub's lock before the answer is posted here, and
+    // not again until the next request.
     void Continue() {
         std::string().swap(response_.body());
-        {
+        const bool keep_alive = response_.keep_alive();
+        if (!keep_alive || request_bytes_ > 0 || reply_bytes_ > 0) {
             const Hub::Lock lock(hub_.mutex);
-            StopWaiting();
+            if (!keep_alive) StopWaiting();
             ReleaseBodies();
         }
-        if (response_.keep_alive()) ReadHeader();
+        if (keep_alive) ReadHeader();
     }
 
     void ReleaseBodies() {
@@ -406,19 +426,22 @@ void Hub::AnswerReads() {
         for (Job& job : *round) requests.push_back(std::move(job.request));
         std::vector<std::chrono::nanoseconds> costs(requests.size());
         std::vector<Reply> replies = service.HandleReads(requests, costs);
-        const Lock lock(mutex);
-        for (std::size_t i = 0; i < round->size(); ++i) {
-            Job job = std::move((*round)[i]);
-            reads.Charge(job.turn, costs[i]);
-            Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
-                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+        {
+            const Lock lock(mutex);
+            for (std::size_t i = 0; i < round->size(); ++i) {
+                const Job& job = (*round)[i];
+                reads.Charge(job.turn, costs[i]);
+                Reply& reply = replies[i];
+                if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+                }
+                job.asker->Count(reply);
             }
-            job.asker->Send(std::move(reply));
+            --read_rounds;
+            AnswerReads();
         }
+        for (std::size_t i = 0; i < round->size(); ++i) (*round)[i].asker->Post(std::move(replies[i]));
         round->clear();
-        --read_rounds;
-        AnswerReads();
     });
 }
 
