@@ -29,7 +29,7 @@ constexpr auto kBareTime = 3s;
 constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
 // The players are driven from several threads, so that the players are not what is measured.
-constexpr int kDrivers = 4;
+constexpr int kDrivers = 8;
 constexpr std::string_view kRanking = kPowerRanking.id;
 // An answer that takes longer counts as an error.
 constexpr auto kLongestAnswer = 5s;
