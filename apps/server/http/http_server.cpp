@@ -334,16 +334,14 @@ private:
             return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
         // Outside the lock that every connection takes: whose turn it is costs a digest of the token.
-        Job job{
-            is_health
-                ? protocol::Request{.operation = "time", .body = "{}", .peer = Peer()}
-                : protocol::Request{.operation = std::move(*operation),
-                                    .token =
-                                        After("Bearer ", message[http::field::authorization]).value_or(""),
-                                    .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
-                                    .body = std::move(message.body()),
-                                    .peer = Peer()},
-            shared_from_this()};
+        Job job{{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()};
+        if (!is_health) {
+            job.request = {.operation = std::move(*operation),
+                           .token = After("Bearer ", message[http::field::authorization]).value_or(""),
+                           .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
+                           .body = std::move(message.body()),
+                           .peer = Peer()};
+        }
         job.turn = hub_.service.TurnOf(job.request);
         const Hub::Lock lock(hub_.mutex);
         StopWaiting();

@@ -13,7 +13,6 @@ namespace ember::backend {
 namespace {
 
 constexpr std::string_view kScoreTable = "user_ranking";
-constexpr int kMaxListed = 100;
 
 std::string_view RankingColumn(const Context& context) {
     const std::string& id = context.arguments.Text("ranking");
@@ -191,10 +190,9 @@ std::size_t TopLists::IndexOf(std::string_view column) {
 // Row by row as the whole would be encoded, so that a shorter list is a start of the longest.
 TopLists::List TopLists::List::Read(Database& db, std::string_view column, std::int64_t limit) {
     Query top = db.Select(
-        "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached, s.account FROM scores s JOIN accounts "
-        "a "
-        "ON a.id = s.account WHERE s.ranking = ? AND s.score > 0 ORDER BY s.score DESC, s.reached, s.account "
-        "LIMIT ?",
+        "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached, s.account FROM scores s "
+        "JOIN accounts a ON a.id = s.account WHERE s.ranking = ? AND s.score > 0 "
+        "ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
         column, limit);
     List list;
     list.text = R"({"rows":[)";
