@@ -4,6 +4,7 @@
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
 #include "backend/play/chat.h"
+#include "backend/play/rankings.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
@@ -77,9 +78,10 @@ Service::Service(ServiceOptions options)
     for (int i = 0; i < kReaders; ++i) {
         Reader& reader = *readers_.emplace_back(
             std::make_unique<Reader>(OpenReader(options_.folder), std::make_unique<Memory>(options_)));
-        reader.memory->top_lists.emplace();
         idle_readers_.push_back(&reader);
     }
+    outside_version_ = db_.Int("PRAGMA data_version");
+    top_lists_.store(std::make_shared<const TopLists>(db_));
 }
 
 // A reading connection that no other thread uses until it is given back.
@@ -125,6 +127,7 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     const auto check = [checks](std::size_t i) { return checks.empty() ? nullptr : checks[i].get(); };
     std::vector<Reply> replies;
     try {
+        NoteOutsideWrites();
         std::size_t left = room;
         Transaction transaction(db_);
         for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -136,9 +139,11 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         }
         transaction.Commit();
         memory_->undo.Forget();
+        PublishTopLists();
         return replies;
     } catch (const std::exception& fault) {
         memory_->undo.UndoAll();
+        memory_->top_changes = {};
         if (requests.size() == 1) return {FaultReply(fault)};
     }
     // Nothing was written or counted. One by one, only the requests that meet the fault will fail.
@@ -214,18 +219,18 @@ Reply Service::HandleRead(const protocol::Request& request) {
 std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs) {
     std::vector<Reply> replies;
     const BorrowedReader reader(*this);
+    // As published when the round began: a top list then costs a look-up of the token and a copy.
+    const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
-        // One moment of the database for all, as for the held polls: a round of top lists then costs a
-        // look-up of each token and little more.
-        reader->memory->top_lists->Refresh(reader->db);
+        // One moment of the database for all, as for the held polls.
         const Transaction reading(reader->db, Transaction::Kind::read);
         const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
         for (std::size_t i = 0; i < requests.size(); ++i) {
             const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
             const Operation* operation = FindOperation(requests[i].operation);
             const bool is_read = operation && IsPlainRead(requests[i].operation);
-            replies.push_back(
-                Read(reader.Get(), requests[i], is_read ? operation->run : nullptr, is_maintenance));
+            replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
+                                   is_maintenance, top_lists.get()));
             if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
     } catch (const std::exception& fault) {
@@ -243,7 +248,8 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
         const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
         for (const protocol::Request& request : requests) {
             const bool is_poll = request.operation == protocol::kHeldOperation;
-            replies.push_back(Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance));
+            replies.push_back(
+                Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance, nullptr));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
@@ -253,7 +259,7 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
 
 // On the reading connection, with its own memory, which is never used.
 Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*run)(Context&),
-                    bool is_maintenance) {
+                    bool is_maintenance, const TopLists* top_lists) {
     try {
         if (!run) throw NotFound("no such operation");
         const Ticks now = options_.clock();
@@ -261,6 +267,7 @@ Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*ru
         const Json body = ParsedBody(request);
         Context context{reader.db, *reader.memory, options_, now, request, Arguments(body)};
         context.player = player;
+        context.top_lists = top_lists;
         if (is_maintenance) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
@@ -281,6 +288,38 @@ std::optional<Service::ChatHold> Service::HoldOf(const protocol::Request& reques
     const auto wait = asked.value("wait", 0);
     if (wait <= 0) return std::nullopt;
     return ChatHold{asked.value("channel", ""), std::chrono::seconds(wait)};
+}
+
+std::shared_ptr<const TopLists> Service::TopListsNow() const {
+    return top_lists_.load();
+}
+
+void Service::NoteOutsideWrites() {
+    const auto version = db_.Int("PRAGMA data_version");
+    if (version == outside_version_) return;
+    outside_version_ = version;
+    are_top_lists_stale_ = true;
+}
+
+// Before the batch is answered, so that whoever reads after its answer finds what it wrote.
+void Service::PublishTopLists() {
+    const TopListChanges changes = std::exchange(memory_->top_changes, {});
+    const std::shared_ptr<const TopLists> current = top_lists_.load();
+    std::vector<std::string_view> moved;
+    if (are_top_lists_stale_) {
+        for (const Ranking& ranking : kRankings) moved.push_back(ranking.column);
+    } else {
+        moved = current->Moved(changes);
+    }
+    if (moved.empty()) return;
+    try {
+        top_lists_.store(std::make_shared<const TopLists>(*current, db_, moved));
+        are_top_lists_stale_ = false;
+    } catch (const std::exception& fault) {
+        // What was committed stays so; the lists follow with a later batch.
+        LogWarning("The top lists cannot be read: {}", fault.what());
+        are_top_lists_stale_ = true;
+    }
 }
 
 std::vector<std::string> Service::TakeChatNews() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace ember::backend {
 struct Memory;
 struct Context;
 struct Player;
+class TopLists;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -34,7 +36,8 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // HandleReads and HandleHeldPolls), each on one of a few database connections that only read, and all the
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
-// share nothing that changes but TurnOf's record, which is safe from any thread.
+// share nothing that changes but TurnOf's record, which is safe from any thread, and the top lists, which the
+// writer replaces whole.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -73,7 +76,7 @@ public:
     std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
     // Operations that only read the database, and neither the service's memory nor anything that changes
-    // with the request. Each reading connection keeps the top lists as answered until another one commits.
+    // with the request. The top lists are answered from what the writer last published, and not read.
     static bool IsPlainRead(std::string_view operation);
     // Answers one of those on a database connection that only reads.
     protocol::Reply HandleRead(const protocol::Request& request);
@@ -92,9 +95,12 @@ public:
     // The channels that have had a message since the last call.
     std::vector<std::string> TakeChatNews();
 
+    // The top lists as the reads answer them now. The writer makes new ones after a batch that moved one,
+    // or once another connection, an operator's, has written.
+    std::shared_ptr<const TopLists> TopListsNow() const;
+
 private:
-    // A database connection that only reads, with memory of its own, which is never used but for the top
-    // lists.
+    // A database connection that only reads, with memory of its own, which is never used.
     struct Reader {
         Database db;
         std::unique_ptr<Memory> memory;
@@ -105,12 +111,16 @@ private:
 
     // Inside a read transaction of the reader, in which the maintenance setting was read.
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
-                         bool is_maintenance);
+                         bool is_maintenance, const TopLists* top_lists);
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
                                 const PassphraseCheck* check);
     protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
     // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
     Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
+    // On the writer's connection: before a batch, whether another connection has written since the last;
+    // after its commit, new top lists for those that it moved, which never throws.
+    void NoteOutsideWrites();
+    void PublishTopLists();
 
     ServiceOptions options_;
     FolderLock lock_;
@@ -121,6 +131,10 @@ private:
     std::condition_variable reader_idle_;
     std::vector<Reader*> idle_readers_;
     TokenOwners token_owners_;
+    std::atomic<std::shared_ptr<const TopLists>> top_lists_;
+    // The writer's alone.
+    std::optional<std::int64_t> outside_version_;
+    bool are_top_lists_stale_ = false;
 };
 
 // The reply that carries an error.

@@ -197,9 +197,17 @@ public:
 
     // Under the hub's lock: counts the answer's large body at once, and writes it on the strand.
     void Send(Reply reply, bool may_keep_alive = true) {
+        Count(reply);
+        Post(std::move(reply), may_keep_alive);
+    }
+
+    // Send in two: the count under the hub's lock, and then the writing, which needs no lock.
+    void Count(const Reply& reply) {
         ReleaseBodies();
         StartWaiting();
         hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+    }
+    void Post(Reply reply, bool may_keep_alive = true) {
         asio::post(stream_.get_executor(),
                    [self = shared_from_this(), reply = std::move(reply), may_keep_alive]() mutable {
                        self->Write(std::move(reply), may_keep_alive);
@@ -234,6 +242,7 @@ public:
 private:
     using Completion = std::function<void(beast::error_code, std::size_t)>;
 
+    // It waits already, since Start or since its last answer was sent.
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
@@ -321,6 +330,11 @@ private:
             held += large;
             hub_.large_requests.Take(request_bytes_ = large);
         }
+        // A small body mostly came with its header, and needs no wait for more.
+        beast::error_code error;
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error && error != http::error::need_more) return Fail(error);
+        if (parser_->is_done()) return Route();
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
@@ -449,19 +463,22 @@ void Hub::AnswerReads() {
         for (Job& job : *round) requests.push_back(std::move(job.request));
         std::vector<std::chrono::nanoseconds> costs(requests.size());
         std::vector<Reply> replies = service.HandleReads(requests, costs);
-        const Lock lock(mutex);
-        for (std::size_t i = 0; i < round->size(); ++i) {
-            Job job = std::move((*round)[i]);
-            reads.Charge(job.turn, costs[i]);
-            Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
-                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+        {
+            const Lock lock(mutex);
+            for (std::size_t i = 0; i < round->size(); ++i) {
+                const Job& job = (*round)[i];
+                reads.Charge(job.turn, costs[i]);
+                Reply& reply = replies[i];
+                if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+                }
+                job.asker->Count(reply);
             }
-            job.asker->Send(std::move(reply));
+            --read_rounds;
+            AnswerReads();
         }
+        for (std::size_t i = 0; i < round->size(); ++i) (*round)[i].asker->Post(std::move(replies[i]));
         round->clear();
-        --read_rounds;
-        AnswerReads();
     });
 }
 

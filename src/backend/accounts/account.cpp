@@ -49,6 +49,7 @@ Reply SetNickname(Context& context) {
     if (context.is_repeat) return Done();
     context.db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", AvailableNickname(context),
                    context.player.account);
+    context.memory.top_changes.accounts.push_back(context.player.account);
     return context.arguments.Has("updates") ? WriteOwnRows(context) : Done();
 }
 
@@ -79,6 +80,7 @@ Reply Withdraw(Context& context) {
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);
     context.memory.ranks.RemoveAccount(account, context.memory.undo);
+    context.memory.top_changes.accounts.push_back(account);
     return Done();
 }
 
