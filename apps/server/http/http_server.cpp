@@ -8,6 +8,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <pthread.h>
+
 #include <csignal>
 #include <deque>
 #include <list>
@@ -584,6 +586,11 @@ bool Hub::MakeRoom(const std::string& newcomer) {
     return false;
 }
 
+// As `top -H` and /proc show the thread, so that an operator can tell the writer from the rest.
+void NameThisThread(const char* name) {
+    pthread_setname_np(pthread_self(), name);
+}
+
 tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
     try {
         const std::size_t colon = address.rfind(':');
@@ -605,6 +612,8 @@ struct HttpServer::Listener {
     Listener(Service& service, const HttpOptions& options)
         : hub{service, options}, acceptor(Listen(hub.io, options.listen)) {
         acceptor.non_blocking(true);
+        asio::post(hub.answering, [] { NameThisThread("writer"); });
+        asio::post(hub.hashing, [] { NameThisThread("hashing"); });
     }
 
     void Accept() {
@@ -676,9 +685,14 @@ void HttpServer::StopOnTerminationSignals() {
 
 void HttpServer::Run() {
     asio::io_context& io = listener_->hub.io;
-    std::vector<std::jthread> others;
-    for (int i = 1; i < kConnectionThreads; ++i) others.emplace_back([&io] { io.run(); });
-    io.run();
+    // All on threads of their own, so that the process keeps its name.
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kConnectionThreads; ++i) {
+        threads.emplace_back([&io] {
+            NameThisThread("connections");
+            io.run();
+        });
+    }
 }
 
 void HttpServer::Stop() {
