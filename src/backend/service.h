@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -22,6 +23,8 @@ namespace ember::backend {
 struct Memory;
 struct Context;
 struct Player;
+struct Operation;
+class EarlyBody;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -48,12 +51,26 @@ public:
     protocol::Reply Handle(const protocol::Request& request);
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
     // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
-    // holds, for each request, what Prepare gave for it, run.
+    // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
     // `costs` is empty or gets, for each request, the processor time that it took.
     using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
+    using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
-                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {});
+                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {},
+                                           Bodies bodies = {});
+
+    // Parses the body of a request whose token has been seen to be good, on the thread that read it, so
+    // that the one that writes does not have to. Null for the others: their token is checked first, so that
+    // a made-up one costs no more than a look-up. From any thread.
+    std::shared_ptr<const EarlyBody> ParseEarly(const protocol::Request& request) const;
+
+    // A checkpoint folds the write-ahead log into the database, and takes as long as many commits. A server
+    // runs them on a thread of its own, so that no batch waits for one: the writer then leaves them, and
+    // IsLogLong tells when to run one. Checkpoint is called from one thread at a time, beside all others.
+    void LeaveCheckpoints();
+    bool IsLogLong() const;
+    void Checkpoint();
 
     // What a request's body may hold, by its operation, so that a server reads no more.
     static std::size_t BodyLimit(std::string_view operation);
@@ -101,9 +118,15 @@ private:
     // Inside a read transaction of the reader, in which the maintenance setting was read.
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
                          bool is_maintenance);
-    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
-                                const PassphraseCheck* check);
-    protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
+    // What was found out for a request before it runs: the maintenance setting, read once a batch, its
+    // passphrase's hash and its body, when they were done early.
+    struct Prepared {
+        bool is_maintenance = false;
+        const PassphraseCheck* check = nullptr;
+        const EarlyBody* body = nullptr;
+    };
+    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared);
+    protocol::Reply Run(const protocol::Request& request, const Prepared& prepared);
     // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
     Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
 
@@ -116,6 +139,10 @@ private:
     std::condition_variable reader_idle_;
     std::vector<Reader*> idle_readers_;
     TokenOwners token_owners_;
+    // Once the writer leaves the checkpoints: how many pages the log holds, and the connection that folds
+    // them in.
+    std::atomic<int> log_pages_{0};
+    std::optional<Database> checkpoints_;
 };
 
 // The reply that carries an error.

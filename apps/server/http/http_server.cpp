@@ -1,5 +1,6 @@
 #include "apps/server/http/http_server.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -8,7 +9,6 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <pthread.h>
 
 #include <csignal>
 #include <deque>
@@ -61,6 +61,10 @@ struct Job {
     std::string turn{};
     std::shared_ptr<PassphraseCheck> check{};
     bool is_prepared = false;
+    // Parsed on the connection's thread, and what that took, which counts in its turn as the writer's work
+    // does.
+    std::shared_ptr<const EarlyBody> body{};
+    std::chrono::nanoseconds early_cost{};
     // A chat poll that is being held: when it is to be answered at the latest.
     std::optional<asio::steady_timer::time_point> held_until{};
 };
@@ -98,6 +102,8 @@ struct Hub {
     asio::thread_pool answering{1};
     // Hashes passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
+    // Folds the database's log into it, which would hold up the batches.
+    asio::thread_pool checkpoints{1};
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each round of plain reads.
     FairQueue<Job> queue{kRoundShare};
@@ -108,14 +114,20 @@ struct Hub {
     bool is_batch_running = false;
     int read_rounds = 0;
     bool is_hashing = false;
+    bool is_checkpointing = false;
 
     // At most one each, by token: a newer poll ends the older.
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
 
+    // On the connection's thread and outside the lock, so that the connections do it side by side: whose
+    // turn the job is and, for a player known to be good, its body.
+    void Prepare(Job& job) const;
     void Enqueue(Job job);
     // `writing` counts the large answers that are about to be written.
     void AnswerBatch(std::size_t writing = 0);
     void AnswerReads();
+    // Once a batch has committed.
+    void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
     void HashRound();
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
@@ -316,22 +328,29 @@ private:
 
     void Route() {
         auto& message = parser_->get();
-        const Hub::Lock lock(hub_.mutex);
-        StopWaiting();
-        if (message.method() == http::verb::get && message.target() == "/health") {
-            // A real request, so that it shows whether the database answers too.
-            return hub_.Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
+        {
+            const Hub::Lock lock(hub_.mutex);
+            StopWaiting();
+            if (message.method() == http::verb::get && message.target() == "/health") {
+                // A real request, so that it shows whether the database answers too.
+                return hub_.Enqueue(
+                    {{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
+            }
         }
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
+            const Hub::Lock lock(hub_.mutex);
             return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
-        hub_.Enqueue({{.operation = std::move(*operation),
-                       .token = After("Bearer ", message[http::field::authorization]).value_or(""),
-                       .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
-                       .body = std::move(message.body()),
-                       .peer = Peer()},
-                      shared_from_this()});
+        Job job{{.operation = std::move(*operation),
+                 .token = After("Bearer ", message[http::field::authorization]).value_or(""),
+                 .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
+                 .body = std::move(message.body()),
+                 .peer = Peer()},
+                shared_from_this()};
+        hub_.Prepare(job);
+        const Hub::Lock lock(hub_.mutex);
+        hub_.Enqueue(std::move(job));
     }
 
     // The proxy in front adds the address that it was asked from last.
@@ -376,6 +395,15 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
 };
+
+void Hub::Prepare(Job& job) const {
+    job.turn = service.TurnOf(job.request);
+    // A plain read is parsed on a connection's thread in any case.
+    if (Service::IsPlainRead(job.request.operation)) return;
+    const auto start = ThreadTime();
+    job.body = service.ParseEarly(job.request);
+    job.early_cost = ThreadTime() - start;
+}
 
 void Hub::Enqueue(Job job) {
     // A turn of its own only for an account whose token has been good before.
@@ -435,6 +463,7 @@ void Hub::AnswerBatch(std::size_t writing) {
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     std::vector<protocol::Request> requests;
     std::vector<std::shared_ptr<PassphraseCheck>> checks;
+    std::vector<std::shared_ptr<const EarlyBody>> bodies;
     auto ready = std::make_shared<std::vector<Job>>();
     for (Job& job : batch) {
         if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
@@ -447,10 +476,14 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         }
         requests.push_back(std::move(job.request));
         checks.push_back(job.check);
+        bodies.push_back(job.body);
         ready->push_back(std::move(job));
     }
     auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>(requests.size());
-    auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs));
+    auto replies =
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs, bodies));
+    // Their parsed bodies are let go with the jobs, on a connection's thread.
+    bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
@@ -458,11 +491,12 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         // The next batch runs while these answers are written, and their large ones count already.
         std::size_t writing = 0;
         for (std::size_t i = 0; i < replies->size(); ++i) {
-            queue.Charge((*ready)[i].turn, (*costs)[i]);
+            queue.Charge((*ready)[i].turn, (*costs)[i] + (*ready)[i].early_cost);
             writing += LargeBytes((*replies)[i].body.size());
         }
         is_batch_running = false;
         AnswerBatch(writing);
+        CheckpointIfDue();
         for (std::size_t i = 0; i < replies->size(); ++i) {
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
@@ -481,6 +515,18 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
             return true;
         });
         if (!woken.empty()) Reread(std::move(woken));
+    });
+}
+
+void Hub::CheckpointIfDue() {
+    if (is_checkpointing || !service.IsLogLong()) return;
+    is_checkpointing = true;
+    asio::post(checkpoints, [this] {
+        service.Checkpoint();
+        asio::post(io, [this] {
+            const Lock lock(mutex);
+            is_checkpointing = false;
+        });
     });
 }
 
@@ -614,6 +660,8 @@ struct HttpServer::Listener {
         acceptor.non_blocking(true);
         asio::post(hub.answering, [] { NameThisThread("writer"); });
         asio::post(hub.hashing, [] { NameThisThread("hashing"); });
+        asio::post(hub.checkpoints, [] { NameThisThread("checkpoints"); });
+        service.LeaveCheckpoints();
     }
 
     void Accept() {
