@@ -59,6 +59,15 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
+void CheckpointOn(Database& db) {
+    try {
+        db.Checkpoint();
+    } catch (const DatabaseError& fault) {
+        // The log only grows until the next one works; every commit is in it.
+        LogWarning("The game service cannot fold its log into its database: {}", fault.what());
+    }
+}
+
 Json ParsedBody(const protocol::Request& request) {
     return ParseRequestBody(request.body, BodyLimit(request.operation));
 }
@@ -145,6 +154,7 @@ Reply Service::Handle(const protocol::Request& request) {
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
                                       Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
+    if (is_log_mostly_folded_.exchange(false)) CheckpointOn(db_);
     try {
         std::size_t left = room;
         Transaction transaction(db_);
@@ -224,12 +234,8 @@ bool Service::IsLogLong() const {
 }
 
 void Service::Checkpoint() {
-    try {
-        checkpoints_->Checkpoint();
-    } catch (const DatabaseError& fault) {
-        // The log only grows until the next one works; every commit is in it.
-        LogWarning("The game service cannot fold its log into its database: {}", fault.what());
-    }
+    CheckpointOn(*checkpoints_);
+    is_log_mostly_folded_ = true;
 }
 
 std::size_t Service::BodyLimit(std::string_view operation) {

@@ -37,7 +37,8 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // HandleReads and HandleHeldPolls), each on one of a few database connections that only read, and all the
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
-// share nothing that changes but TurnOf's record, which is safe from any thread.
+// share nothing that changes but TurnOf's record, which is safe from any thread, as are ParseEarly and
+// IsLogLong. Checkpoint has a database connection of its own.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -143,6 +144,9 @@ private:
     // them in.
     std::atomic<int> log_pages_{0};
     std::optional<Database> checkpoints_;
+    // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
+    // once it is all folded in: the writer folds in that last part itself, which is short.
+    std::atomic<bool> is_log_mostly_folded_{false};
 };
 
 // The reply that carries an error.

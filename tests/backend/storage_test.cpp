@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 #include "backend/storage/schema.h"
 #include "tests/backend/request_rig.h"
 
@@ -73,7 +75,11 @@ TEST(Storage, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
     int writes = 0;
     for (; writes < 400 && !service.IsLogLong(); ++writes) ASSERT_EQ(write(writes % 2 ? 'x' : 'y'), 204);
     EXPECT_TRUE(service.IsLogLong()) << writes << " writes";
-    service.Checkpoint();
+    {
+        // While the writes go on, as in a server.
+        const std::jthread beside([&] { service.Checkpoint(); });
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(write(i % 2 ? 'x' : 'y'), 204);
+    }
     EXPECT_EQ(write('z'), 204);
     EXPECT_FALSE(service.IsLogLong());
     const auto row = nlohmann::json::parse(ask("rows/get", {{"table", "user_quest"}}).body);
