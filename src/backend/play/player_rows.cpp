@@ -67,8 +67,8 @@ std::string EnsureRow(Database& db, std::int64_t account, std::string_view table
 
 // Only the columns whose values change are written, so a write costs what it sends and not what the row
 // holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. Each
-// column sent is looked up, and each that changes written, by a statement prepared once: that costs less
-// than building a list for one statement to take apart.
+// column sent is looked up, and each that changes written in place or added, by statements prepared once:
+// that costs less than building a list for one statement to take apart.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns) {
     if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
@@ -79,8 +79,13 @@ void MergeColumns(Database& db, std::int64_t account, std::string_view table, st
         if (!row.Next() || row.Text(0) != in_date) throw NotYourRow();
         before = row.Int(1);
     }
-    // Each changed column's name and new text.
-    std::vector<std::pair<std::string_view, std::string>> changed;
+    // Each changed column's name, new text and whether it is stored already, so that it is changed in place.
+    struct Change {
+        std::string_view name;
+        std::string text;
+        bool is_stored = false;
+    };
+    std::vector<Change> changed;
     std::int64_t bytes = before;
     for (const auto& [name, value] : columns.items()) {
         CheckColumn(name, value);
@@ -94,14 +99,17 @@ void MergeColumns(Database& db, std::int64_t account, std::string_view table, st
         if (is_stored && old_text == text) continue;
         bytes +=
             std::ssize(name) + std::ssize(text) - (is_stored ? std::ssize(name) + std::ssize(old_text) : 0);
-        changed.emplace_back(name, std::move(text));
+        changed.push_back({name, std::move(text), is_stored});
     }
     if (changed.empty()) return;
     if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
-    for (const auto& [name, text] : changed) {
-        db.Run(
-            "INSERT INTO player_columns VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-            account, table, name, text);
+    for (const auto& [name, text, is_stored] : changed) {
+        if (is_stored) {
+            db.Run("UPDATE player_columns SET value = ? WHERE account = ? AND name = ? AND column_name = ?",
+                   text, account, table, name);
+        } else {
+            db.Run("INSERT INTO player_columns VALUES (?, ?, ?, ?)", account, table, name, text);
+        }
     }
     if (bytes == before) return;
     db.Run("UPDATE player_rows SET bytes = ? WHERE account = ? AND name = ?", bytes, account, table);
