@@ -62,6 +62,8 @@
 #include "game/shop/products/product.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/social/coupon/coupon_redemption.h"
+#include "game/social/entry.h"
+#include "game/social/nickname/nick_name_page.h"
 #include "tests/game/support/fault_sweep.h"
 
 namespace ember {
@@ -152,6 +154,18 @@ constexpr int kMailedGems = 1000;
 std::string& CouponCode() {
     static std::string code;
     return code;
+}
+
+// What a new nickname costs.
+Price NicknamePrice() {
+    const DefaultValueDesign& row = ChartAssistant::main().default_value.At(1);
+    return {row.purchase_id, static_cast<double>(row.purchase_count)};
+}
+
+// Each pass asks for a name of its own, so that the name of an earlier pass never counts for it.
+std::string& PassNickname() {
+    static std::string name;
+    return name;
 }
 
 // A ring whose upgrade from level 2 always succeeds.
@@ -574,6 +588,30 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(static_cast<ItemID>(RingUpgrade()->item_id))},
                                  {user_accessory, "r_3001001", 0},
                                  {user_accessory, "r_3001001", 1}})(service);
+             }},
+        {.name = "nickname",
+         .prepare =
+             [](FaultSweep&) {
+                 static int passes = 0;
+                 PassNickname() = Format("Sweep{0}", ++passes);
+                 // Enough for two changes, so that one paid twice would show.
+                 Player().Set(NicknamePrice().item, 2 * NicknamePrice().amount);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 OpenNickNameChange();
+                 ASSERT_TRUE(test.WaitUntil([] {
+                     const auto* page = FaultSweep::Opened<NickNamePage>();
+                     return page && page->state() == Page::State::Opened;
+                 }));
+                 NickNamePage& page = *FaultSweep::Opened<NickNamePage>();
+                 page.if_nickname->set_text(PassNickname());
+                 FaultSweep::Tap(&page, "btn_change");
+             },
+         .stored =
+             [](const TestService& service) {
+                 return std::vector{Field(service, {user_inventory, Goods(NicknamePrice().item)}),
+                                    service.StoredNickname() == PassNickname() ? 1.0 : 0.0};
              }},
         {.name = "raid_ticket",
          .prepare =
