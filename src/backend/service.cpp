@@ -60,11 +60,42 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
+void CheckpointOn(Database& db) {
+    try {
+        db.Checkpoint();
+    } catch (const DatabaseError& fault) {
+        // The log only grows until the next one works; every commit is in it.
+        LogWarning("The game service cannot fold its log into its database: {}", fault.what());
+    }
+}
+
 Json ParsedBody(const protocol::Request& request) {
     return ParseRequestBody(request.body, BodyLimit(request.operation));
 }
 
 }  // namespace
+
+// A request's body parsed on the thread that read it, or the refusal that parsing it met, which is given
+// only once the token has been checked, as when it is parsed late.
+class EarlyBody {
+public:
+    explicit EarlyBody(const protocol::Request& request) {
+        try {
+            json_ = ParsedBody(request);
+        } catch (const Refusal& refusal) {
+            refusal_ = refusal;
+        }
+    }
+
+    const Json& Get() const {
+        if (refusal_) throw *refusal_;
+        return json_;
+    }
+
+private:
+    Json json_;
+    std::optional<Refusal> refusal_;
+};
 
 Reply ErrorReply(int status, protocol::ErrorKind kind, std::string_view message) {
     return Answer({{"errorCode", protocol::ErrorCodeOf(kind)}, {"message", message}}, status);
@@ -123,17 +154,21 @@ Reply Service::Handle(const protocol::Request& request) {
 }
 
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
-                                      Checks checks, Costs costs) {
-    const auto check = [checks](std::size_t i) { return checks.empty() ? nullptr : checks[i].get(); };
+                                      Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
+    if (is_log_mostly_folded_.exchange(false)) CheckpointOn(db_);
     try {
         NoteOutsideWrites();
         std::size_t left = room;
         Transaction transaction(db_);
+        // No one else writes while the transaction lasts, so the setting holds for all of them.
+        Prepared prepared{.is_maintenance = IntSetting(db_, setting::kMaintenance) != 0};
         for (std::size_t i = 0; i < requests.size(); ++i) {
             const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            prepared.check = checks.empty() ? nullptr : checks[i].get();
+            prepared.body = bodies.empty() ? nullptr : bodies[i].get();
             const std::size_t large =
-                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, check(i))).body.size());
+                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
             left -= std::min(large, left);
             if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
@@ -151,8 +186,9 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Checks one = checks.empty() ? Checks() : checks.subspan(i, 1);
         const Costs cost = costs.empty() ? Costs() : costs.subspan(i, 1);
+        const Bodies body = bodies.empty() ? Bodies() : bodies.subspan(i, 1);
         const std::size_t large = LargeBytes(
-            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost).front()).body.size());
+            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost, body).front()).body.size());
         room -= std::min(large, room);
     }
     return replies;
@@ -173,6 +209,38 @@ std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& reque
         check->refusal = CannotCheckPassphrase();
         return check;
     }
+}
+
+std::shared_ptr<const EarlyBody> Service::ParseEarly(const protocol::Request& request) const {
+    const Operation* operation = FindOperation(request.operation);
+    if (!operation || operation->access == Access::always || operation->access == Access::anyone)
+        return nullptr;
+    if (!token_owners_.Find(request.token)) return nullptr;
+    try {
+        return std::make_shared<const EarlyBody>(request);
+    } catch (const std::exception&) {
+        // Parsed again when it runs, and failing there as it should.
+        return nullptr;
+    }
+}
+
+void Service::LeaveCheckpoints() {
+    checkpoints_.emplace(DatabaseFile(options_.folder), Database::Mode::existing);
+    checkpoints_->SetCheckpointOnClose(false);
+    // A connection knows that the database keeps a log once it has read it.
+    checkpoints_->RunScript("SELECT count(*) FROM sqlite_schema");
+    db_.LeaveCheckpoints(log_pages_);
+}
+
+bool Service::IsLogLong() const {
+    // As many as SQLite waits for when it checkpoints by itself.
+    constexpr int kLongLog = 1000;
+    return log_pages_.load(std::memory_order_relaxed) >= kLongLog;
+}
+
+void Service::Checkpoint() {
+    CheckpointOn(*checkpoints_);
+    is_log_mostly_folded_ = true;
 }
 
 std::size_t Service::BodyLimit(std::string_view operation) {
@@ -328,11 +396,11 @@ std::vector<std::string> Service::TakeChatNews() {
     return news;
 }
 
-Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const PassphraseCheck* check) {
+Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared) {
     Reply reply;
     db_.Run("SAVEPOINT request");
     try {
-        reply = Run(request, check);
+        reply = Run(request, prepared);
         if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
@@ -342,7 +410,7 @@ Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, c
     return reply;
 }
 
-Reply Service::Run(const protocol::Request& request, const PassphraseCheck* check) {
+Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
     const Operation* operation = FindOperation(request.operation);
     if (!operation) throw NotFound("no such operation");
     const Access access = operation->access;
@@ -350,13 +418,14 @@ Reply Service::Run(const protocol::Request& request, const PassphraseCheck* chec
     Player player;
     if (access != Access::always && access != Access::anyone)
         player = Authenticated(db_, *memory_, now, request);
-    const Json body = ParsedBody(request);
+    const Json parsed_now = prepared.body ? Json() : ParsedBody(request);
+    const Json& body = prepared.body ? prepared.body->Get() : parsed_now;
     Context context{db_, *memory_, options_, now, request, Arguments(body)};
     context.player = player;
-    context.passphrase_check = check;
+    context.passphrase_check = prepared.check;
 
     if (access != Access::always) {
-        if (IntSetting(db_, setting::kMaintenance)) return RunDuringMaintenance(context, *operation);
+        if (prepared.is_maintenance) return RunDuringMaintenance(context, *operation);
         if (auto& told = memory_->sessions_told_of_maintenance; !told.empty()) told.clear();
     }
     if (access == Access::write || access == Access::save) AdmitWrite(context);

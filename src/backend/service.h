@@ -24,6 +24,8 @@ struct Memory;
 struct Context;
 struct Player;
 class TopLists;
+struct Operation;
+class EarlyBody;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -36,8 +38,8 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // HandleReads and HandleHeldPolls), each on one of a few database connections that only read, and all the
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
-// share nothing that changes but TurnOf's record, which is safe from any thread, and the top lists, which the
-// writer replaces whole.
+// share nothing that changes but TurnOf's record, which is safe from any thread, as are ParseEarly and
+// IsLogLong, and the top lists, which the writer replaces whole. Checkpoint has a database connection of its own.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -51,12 +53,26 @@ public:
     protocol::Reply Handle(const protocol::Request& request);
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
     // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
-    // holds, for each request, what Prepare gave for it, run.
+    // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
     // `costs` is empty or gets, for each request, the processor time that it took.
     using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
+    using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
-                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {});
+                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {},
+                                           Bodies bodies = {});
+
+    // Parses the body of a request whose token has been seen to be good, on the thread that read it, so
+    // that the one that writes does not have to. Null for the others: their token is checked first, so that
+    // a made-up one costs no more than a look-up. From any thread.
+    std::shared_ptr<const EarlyBody> ParseEarly(const protocol::Request& request) const;
+
+    // A checkpoint folds the write-ahead log into the database, and takes as long as many commits. A server
+    // runs them on a thread of its own, so that no batch waits for one: the writer then leaves them, and
+    // IsLogLong tells when to run one. Checkpoint is called from one thread at a time, beside all others.
+    void LeaveCheckpoints();
+    bool IsLogLong() const;
+    void Checkpoint();
 
     // What a request's body may hold, by its operation, so that a server reads no more.
     static std::size_t BodyLimit(std::string_view operation);
@@ -112,9 +128,15 @@ private:
     // Inside a read transaction of the reader, in which the maintenance setting was read.
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
                          bool is_maintenance, const TopLists* top_lists);
-    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
-                                const PassphraseCheck* check);
-    protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
+    // What was found out for a request before it runs: the maintenance setting, read once a batch, its
+    // passphrase's hash and its body, when they were done early.
+    struct Prepared {
+        bool is_maintenance = false;
+        const PassphraseCheck* check = nullptr;
+        const EarlyBody* body = nullptr;
+    };
+    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared);
+    protocol::Reply Run(const protocol::Request& request, const Prepared& prepared);
     // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
     Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
     // On the writer's connection: before a batch, whether another connection has written since the last;
@@ -135,6 +157,13 @@ private:
     // The writer's alone.
     std::optional<std::int64_t> outside_version_;
     bool are_top_lists_stale_ = false;
+    // Once the writer leaves the checkpoints: how many pages the log holds, and the connection that folds
+    // them in.
+    std::atomic<int> log_pages_{0};
+    std::optional<Database> checkpoints_;
+    // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
+    // once it is all folded in: the writer folds in that last part itself, which is short.
+    std::atomic<bool> is_log_mostly_folded_{false};
 };
 
 // The reply that carries an error.

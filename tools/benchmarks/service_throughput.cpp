@@ -208,12 +208,16 @@ int Run() {
     const double bare_before = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
     const auto cores = [](double seconds) { return seconds / std::chrono::duration<double>(kTime).count(); };
     const double started = ProcessorSeconds(server.id());
+    const double writer_started = ThreadProcessorSeconds(server.id(), "writer");
     const Tally few = crowd.Run(kFewPlayers, kFewPlayers);
     const double few_cores = cores(ProcessorSeconds(server.id()) - started);
+    const double few_writer = ThreadProcessorSeconds(server.id(), "writer") - writer_started;
     const double bare_after = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
     const double bare = (bare_before + bare_after) / 2;
 
+    const double many_started = ThreadProcessorSeconds(server.id(), "writer");
     const Tally many = crowd.Run(kPlayers, kPlayers);
+    const double many_writer = ThreadProcessorSeconds(server.id(), "writer") - many_started;
     Tally reads;
     // Beside the server's processor time, the players' own, which could be what limits the rate.
     const double reads_started = ProcessorSeconds(server.id());
@@ -252,6 +256,12 @@ int Run() {
         "{:.0f} a second, 99th percentile {:.2f} ms\n",
         kPlayers / 5, PerSecond(saves_beside), saves_beside.Percentile(0.99), kPlayers - kPlayers / 5,
         PerSecond(reads_beside), reads_beside.Percentile(0.99));
+    // What bounds the saves a second, and what a busy machine changes least.
+    const auto micros_a_save = [](double seconds, const Tally& tally) {
+        return tally.latencies.empty() ? 0.0 : seconds * 1e6 / static_cast<double>(tally.latencies.size());
+    };
+    fmt::print("the writer's processor time a save: {:.0f} us with {} players saving, {:.0f} us with {}\n",
+               micros_a_save(few_writer, few), kFewPlayers, micros_a_save(many_writer, many), kPlayers);
     service_bench::PeakMemoryGoal(goal, PeakMegabytes(server.id()));
     return goal.all_met ? 0 : 1;
 }

@@ -70,6 +70,8 @@ struct Player {
     std::int64_t account = 0;
     std::int64_t session = 0;
     std::string in_date;
+    // The number of the session's last write, read with the token.
+    std::int64_t last_sequence = 0;
 };
 
 // Everything an operation works with. It runs inside a transaction.
