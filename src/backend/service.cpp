@@ -60,12 +60,15 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-void CheckpointOn(Database& db) {
+// Whether it folded in what it could. One that meets another checkpoint leaves the log to that one, which is
+// no fault and is not told: the writer and the checkpoints' thread meet so whenever saves come fast.
+bool CheckpointOn(Database& db) {
     try {
-        db.Checkpoint();
+        return db.Checkpoint();
     } catch (const DatabaseError& fault) {
         // The log only grows until the next one works; every commit is in it.
         LogWarning("The game service cannot fold its log into its database: {}", fault.what());
+        return false;
     }
 }
 
@@ -239,8 +242,7 @@ bool Service::IsLogLong() const {
 }
 
 void Service::Checkpoint() {
-    CheckpointOn(*checkpoints_);
-    is_log_mostly_folded_ = true;
+    if (CheckpointOn(*checkpoints_)) is_log_mostly_folded_ = true;
 }
 
 std::size_t Service::BodyLimit(std::string_view operation) {
