@@ -159,7 +159,8 @@ Reply Service::Handle(const protocol::Request& request) {
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
                                       Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
-    if (is_log_mostly_folded_.exchange(false)) CheckpointOn(db_);
+    // Until it works: the writer's fold may meet the next checkpoint beside it.
+    if (is_log_mostly_folded_.exchange(false) && !CheckpointOn(db_)) is_log_mostly_folded_ = true;
     try {
         NoteOutsideWrites();
         std::size_t left = room;
@@ -242,7 +243,8 @@ bool Service::IsLogLong() const {
 }
 
 void Service::Checkpoint() {
-    if (CheckpointOn(*checkpoints_)) is_log_mostly_folded_ = true;
+    CheckpointOn(*checkpoints_);
+    is_log_mostly_folded_ = true;
 }
 
 std::size_t Service::BodyLimit(std::string_view operation) {
