@@ -34,14 +34,20 @@ Reply MaintenanceReply() {
 }
 
 // A save is stored all the same, since a game that is quitting sends no other. A session's first one is
-// answered with the news, which stops play; the last save that follows is confirmed.
+// answered with the news, which stops play; the last save that follows is confirmed. A rename is the
+// player's choice and not progress: one that brings the news is turned away before it stores anything, the
+// rows that pay for it too, and the last save names it again.
 Reply RunDuringMaintenance(Context& context, const Operation& operation) {
     if (operation.access != Access::save) return MaintenanceReply();
-    AdmitWrite(context);
-    Reply reply = operation.run(context);
     auto& told = context.memory.sessions_told_of_maintenance;
     const std::int64_t session = context.player.session;
-    if (!told.insert(session).second) return reply;
+    const bool is_news = !told.contains(session);
+    if (!is_news || operation.name != "account/nickname") {
+        AdmitWrite(context);
+        Reply reply = operation.run(context);
+        if (!is_news) return reply;
+    }
+    told.insert(session);
     context.memory.undo.Add([&told, session] { told.erase(session); });
     return MaintenanceReply();
 }
