@@ -1,5 +1,12 @@
 #include "backend/service.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "backend/accounts/sessions.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
@@ -150,7 +157,9 @@ private:
     Reader* reader_;
 };
 
-Service::~Service() = default;
+Service::~Service() {
+    if (log_file_ >= 0) close(log_file_);
+}
 
 void Service::Publish(const std::filesystem::path& content) {
     Transaction transaction(db_);
@@ -240,6 +249,28 @@ void Service::LeaveCheckpoints() {
     // A connection knows that the database keeps a log once it has read it.
     checkpoints_->RunScript("SELECT count(*) FROM sqlite_schema");
     db_.LeaveCheckpoints(log_pages_);
+}
+
+void Service::LeaveFlushes() {
+    const std::string log = DatabaseFile(options_.folder).string() + "-wal";
+    log_file_ = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (log_file_ < 0) throw std::runtime_error(fmt::format("Cannot open {}: {}", log, std::strerror(errno)));
+    // A commit then writes the log but leaves it to the system's cache; the checkpoints still wait for the
+    // disk as before, and so does the start of a new log.
+    db_.RunScript("PRAGMA synchronous = NORMAL");
+}
+
+std::optional<Reply> Service::Flush() {
+    if (log_file_ < 0 || fdatasync(log_file_) == 0) return std::nullopt;
+    const int fault = errno;
+    // Perhaps on the disk and perhaps not: the game sends them again, and a repeat is answered from what
+    // was stored.
+    LogWarning("The game service cannot put its log on the disk: {}", std::strerror(fault));
+    if (fault == ENOSPC) {
+        return ErrorReply(507, protocol::ErrorKind::storage_fault,
+                          "the disk is full, so nothing could be saved");
+    }
+    return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
 bool Service::IsLogLong() const {
