@@ -182,14 +182,17 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         Transaction transaction(db_);
         // No one else writes while the transaction lasts, so the setting holds for all of them.
         Prepared prepared{.is_maintenance = IntSetting(db_, setting::kMaintenance) != 0};
+        // Each request's end is the next one's start, which spares a reading of the clock each.
+        auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
             prepared.check = checks.empty() ? nullptr : checks[i].get();
             prepared.body = bodies.empty() ? nullptr : bodies[i].get();
             const std::size_t large =
                 LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
             left -= std::min(large, left);
-            if (!costs.empty()) costs[i] = ThreadTime() - start;
+            if (costs.empty()) continue;
+            const auto end = ThreadTime();
+            costs[i] = end - std::exchange(start, end);
         }
         transaction.Commit();
         memory_->undo.Forget();
