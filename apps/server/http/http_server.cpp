@@ -554,9 +554,9 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         bodies.push_back(job.body);
         ready->push_back(std::move(job));
     }
-    auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>(requests.size());
+    std::vector<std::chrono::nanoseconds> costs(requests.size());
     auto replies =
-        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs, bodies));
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies));
     // Their parsed bodies are let go with the jobs, on a connection's thread.
     bodies.clear();
     // Polls that are held may be handled again.
@@ -565,7 +565,7 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     for (const Reply& reply : *replies) committed.large_bytes += LargeBytes(reply.body.size());
     const Lock lock(mutex);
     for (std::size_t i = 0; i < replies->size(); ++i)
-        queue.Charge((*ready)[i].turn, (*costs)[i] + (*ready)[i].early_cost);
+        queue.Charge((*ready)[i].turn, costs[i] + (*ready)[i].early_cost);
     // The next batch runs while this one is flushed.
     unflushed_large_bytes += committed.large_bytes;
     unflushed.push_back(std::move(committed));
@@ -585,7 +585,7 @@ void Hub::FlushAll() {
             }
             round->swap(unflushed);
         }
-        // All that those batches committed, and no later batch waits for it.
+        // One flush for all the batches that committed before it.
         std::optional<Reply> fault = service.Flush();
         asio::post(io, [this, round, fault = std::move(fault)] {
             const Lock lock(mutex);
