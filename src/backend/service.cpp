@@ -1,5 +1,12 @@
 #include "backend/service.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "backend/accounts/sessions.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
@@ -34,14 +41,20 @@ Reply MaintenanceReply() {
 }
 
 // A save is stored all the same, since a game that is quitting sends no other. A session's first one is
-// answered with the news, which stops play; the last save that follows is confirmed.
+// answered with the news, which stops play; the last save that follows is confirmed. A rename is the
+// player's choice and not progress: one that brings the news is turned away before it stores anything, the
+// rows that pay for it too, and the last save names it again.
 Reply RunDuringMaintenance(Context& context, const Operation& operation) {
     if (operation.access != Access::save) return MaintenanceReply();
-    AdmitWrite(context);
-    Reply reply = operation.run(context);
     auto& told = context.memory.sessions_told_of_maintenance;
     const std::int64_t session = context.player.session;
-    if (!told.insert(session).second) return reply;
+    const bool is_news = !told.contains(session);
+    if (!is_news || operation.name != "account/nickname") {
+        AdmitWrite(context);
+        Reply reply = operation.run(context);
+        if (!is_news) return reply;
+    }
+    told.insert(session);
     context.memory.undo.Add([&told, session] { told.erase(session); });
     return MaintenanceReply();
 }
@@ -144,7 +157,9 @@ private:
     Reader* reader_;
 };
 
-Service::~Service() = default;
+Service::~Service() {
+    if (log_file_ >= 0) close(log_file_);
+}
 
 void Service::Publish(const std::filesystem::path& content) {
     Transaction transaction(db_);
@@ -167,14 +182,17 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         Transaction transaction(db_);
         // No one else writes while the transaction lasts, so the setting holds for all of them.
         Prepared prepared{.is_maintenance = IntSetting(db_, setting::kMaintenance) != 0};
+        // Each request's end is the next one's start, which spares a reading of the clock each.
+        auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
             prepared.check = checks.empty() ? nullptr : checks[i].get();
             prepared.body = bodies.empty() ? nullptr : bodies[i].get();
             const std::size_t large =
                 LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
             left -= std::min(large, left);
-            if (!costs.empty()) costs[i] = ThreadTime() - start;
+            if (costs.empty()) continue;
+            const auto end = ThreadTime();
+            costs[i] = end - std::exchange(start, end);
         }
         transaction.Commit();
         memory_->undo.Forget();
@@ -234,6 +252,28 @@ void Service::LeaveCheckpoints() {
     // A connection knows that the database keeps a log once it has read it.
     checkpoints_->RunScript("SELECT count(*) FROM sqlite_schema");
     db_.LeaveCheckpoints(log_pages_);
+}
+
+void Service::LeaveFlushes() {
+    const std::string log = DatabaseFile(options_.folder).string() + "-wal";
+    log_file_ = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (log_file_ < 0) throw std::runtime_error(fmt::format("Cannot open {}: {}", log, std::strerror(errno)));
+    // A commit then writes the log but leaves it to the system's cache; the checkpoints still wait for the
+    // disk as before, and so does the start of a new log.
+    db_.RunScript("PRAGMA synchronous = NORMAL");
+}
+
+std::optional<Reply> Service::Flush() {
+    if (log_file_ < 0 || fdatasync(log_file_) == 0) return std::nullopt;
+    const int fault = errno;
+    // Perhaps on the disk and perhaps not: the game sends them again, and a repeat is answered from what
+    // was stored.
+    LogWarning("The game service cannot put its log on the disk: {}", std::strerror(fault));
+    if (fault == ENOSPC) {
+        return ErrorReply(507, protocol::ErrorKind::storage_fault,
+                          "the disk is full, so nothing could be saved");
+    }
+    return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
 bool Service::IsLogLong() const {

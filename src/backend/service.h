@@ -75,6 +75,14 @@ public:
     bool IsLogLong() const;
     void Checkpoint();
 
+    // A commit waits for the disk, which takes as long as many requests. A server that answers a batch only
+    // once Flush has returned can run the next batch meanwhile: after LeaveFlushes, HandleAll returns once
+    // its batch is committed, and Flush puts on the disk whatever was committed before it was called, or
+    // gives the fault that all of that must be answered with. Flush is called from one thread at a time,
+    // beside all others.
+    void LeaveFlushes();
+    std::optional<protocol::Reply> Flush();
+
     // What a request's body may hold, by its operation, so that a server reads no more.
     static std::size_t BodyLimit(std::string_view operation);
     // Whose turn a request is, for a server that answers each player in turn: the account of its token once
@@ -165,6 +173,9 @@ private:
     // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
     // once it is all folded in: the writer folds in that last part itself, which is short.
     std::atomic<bool> is_log_mostly_folded_{false};
+    // Once the writer leaves the flushes: the log, open for Flush. The readers hold the database open, so
+    // the log is never deleted and made again while the service runs.
+    int log_file_ = -1;
 };
 
 // The reply that carries an error.

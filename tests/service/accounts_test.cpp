@@ -118,6 +118,21 @@ TEST_P(ServiceTest, MaintenanceTurnsPlayersAwayButTakesTheLastSave) {
     EXPECT_EQ(ann.Status(calls::ServerStatus()), 200);
 }
 
+TEST_P(ServiceTest, ANicknameAnsweredWithMaintenanceStoresNeitherItNorItsPrice) {
+    TestPlayer& bob = Guest("Bob");
+    ASSERT_TRUE(bob.Ask(calls::Update(bob.Change("user_inventory", {{"i_1", 500}}))).IsSuccess());
+    const auto rename = calls::Transaction({bob.Change("user_inventory", {{"i_1", 0}})}, {.nickname = "Rob"});
+    desk_->SetMaintenance(true);
+    const ServerResponse told = bob.Ask(rename);
+    EXPECT_EQ(told.kind(), protocol::ErrorKind::maintenance);
+    EXPECT_EQ(desk_->Nickname("Bob"), "Bob");
+    EXPECT_EQ(desk_->ReadRow("Bob", "user_inventory"), R"({"i_1":500})");
+    // The game stops, and its last save names it again: that one is stored, as any other then.
+    EXPECT_EQ(bob.Status(rename), 204);
+    EXPECT_EQ(desk_->Nickname("Rob"), "Rob");
+    EXPECT_EQ(desk_->ReadRow("Rob", "user_inventory"), R"({"i_1":0})");
+}
+
 TEST_P(ServiceTest, ABanHoldsAtSignUpSignInAndInPlay) {
     TestPlayer& ann = Guest("Ann");
     desk_->SetBanned("Ann", true);

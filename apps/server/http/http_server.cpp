@@ -79,6 +79,14 @@ struct Job {
     std::optional<asio::steady_timer::time_point> held_until{};
 };
 
+// A batch that has been committed, whose answers wait for its flush.
+struct Committed {
+    std::shared_ptr<std::vector<Job>> jobs;
+    std::shared_ptr<std::vector<Reply>> replies;
+    std::vector<std::string> news;
+    std::size_t large_bytes = 0;
+};
+
 // A chat poll that found nothing, parked until its channel has news. It holds its connection, which counts
 // against the connection limits as before, but no place in a batch and no database connection.
 struct Hold {
@@ -122,6 +130,8 @@ struct Hub {
     asio::thread_pool hashing{1};
     // Folds the database's log into it, which would hold up the batches.
     asio::thread_pool checkpoints{1};
+    // Puts the batches on the disk, while the next one runs.
+    asio::thread_pool flushing{1};
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each round of plain reads.
     FairQueue<Job> queue{kRoundShare};
@@ -130,6 +140,11 @@ struct Hub {
     FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
     bool is_batch_running = false;
+    // The batches that wait for a flush, which one flush ends together, and their large answers, which
+    // count against the room of the next batches already.
+    std::vector<Committed> unflushed{};
+    std::size_t unflushed_large_bytes = 0;
+    bool is_flushing = false;
     int read_rounds = 0;
     bool is_hashing = false;
     bool is_checkpointing = false;
@@ -146,8 +161,7 @@ struct Hub {
     void Prepare(Job& job) const;
     // A round of plain reads to answer, when the job makes one due.
     [[nodiscard]] ReadRound Enqueue(Job job);
-    // `writing` counts the large answers that are about to be written.
-    void AnswerBatch(std::size_t writing = 0);
+    void AnswerBatch();
     // Under the lock: the next round of plain reads, when one may start.
     ReadRound TakeReads();
     // Outside the lock, on a connection thread, which then answers the next round too.
@@ -167,6 +181,10 @@ struct Hub {
     void Forget(const Hold& hold);
     // On the answering thread.
     void Answer(std::vector<Job> batch, std::size_t room);
+    // On the flushing thread, until no batch waits.
+    void FlushAll();
+    // Once its batch is on the disk, or with the fault that all of it gets.
+    void Deliver(Committed committed, const std::optional<Reply>& fault);
     // Closes the connection that has waited longest at the address with the most that wait; false when none
     // is closed. A newcomer from an address that has some waiting already only takes the place of one of an
     // address that has more than one more, so that addresses that hold many do not take one another's places
@@ -576,14 +594,15 @@ void Hub::AnswerReads(ReadRound round) {
     }
 }
 
-void Hub::AnswerBatch(std::size_t writing) {
+void Hub::AnswerBatch() {
     is_batch_posted = false;
     if (is_batch_running || queue.IsEmpty()) return;
     is_batch_running = true;
     std::vector<Job> batch;
     for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
-    asio::post(answering, [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                           room = large_replies.Room(writing)] { Answer(std::move(*batch), room); });
+    asio::post(answering,
+               [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
+                room = large_replies.Room(unflushed_large_bytes)] { Answer(std::move(*batch), room); });
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -605,43 +624,67 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         bodies.push_back(job.body);
         ready->push_back(std::move(job));
     }
-    auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>(requests.size());
+    std::vector<std::chrono::nanoseconds> costs(requests.size());
     auto replies =
-        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs, bodies));
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies));
     // Their parsed bodies are let go with the jobs, on a connection's thread.
     bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
-    asio::post(AnyContext(), [this, ready, replies, costs, news = service.TakeChatNews()] {
-        const Lock lock(mutex);
-        // The next batch runs while these answers are written, and their large ones count already.
-        std::size_t writing = 0;
-        for (std::size_t i = 0; i < replies->size(); ++i) {
-            queue.Charge((*ready)[i].turn, (*costs)[i] + (*ready)[i].early_cost);
-            writing += LargeBytes((*replies)[i].body.size());
-        }
-        is_batch_running = false;
-        AnswerBatch(writing);
-        CheckpointIfDue();
-        for (std::size_t i = 0; i < replies->size(); ++i) {
-            const protocol::Request& request = (*ready)[i].request;
-            // A leave or another join ends what was held for the channel before.
-            if (request.operation == "chat/leave" || request.operation == "chat/join") {
-                EndHold(request.token);
+    Committed committed{ready, replies, service.TakeChatNews()};
+    for (const Reply& reply : *replies) committed.large_bytes += LargeBytes(reply.body.size());
+    const Lock lock(mutex);
+    for (std::size_t i = 0; i < replies->size(); ++i)
+        queue.Charge((*ready)[i].turn, costs[i] + (*ready)[i].early_cost);
+    // The next batch runs while this one is flushed.
+    unflushed_large_bytes += committed.large_bytes;
+    unflushed.push_back(std::move(committed));
+    if (!std::exchange(is_flushing, true)) asio::post(flushing, [this] { FlushAll(); });
+    is_batch_running = false;
+    AnswerBatch();
+}
+
+void Hub::FlushAll() {
+    for (;;) {
+        auto round = std::make_shared<std::vector<Committed>>();
+        {
+            const Lock lock(mutex);
+            if (unflushed.empty()) {
+                is_flushing = false;
+                return;
             }
-            Deliver(std::move((*ready)[i]), std::move((*replies)[i]));
+            round->swap(unflushed);
         }
-        ready->clear();
-        std::vector<Job> woken;
-        std::erase_if(holds, [&](const auto& held) {
-            const std::shared_ptr<Hold>& hold = held.second;
-            if (std::ranges::count(news, hold->channel) == 0) return false;
-            hold->bound.cancel();
-            woken.push_back(std::move(hold->job));
-            return true;
+        // One flush for all the batches that committed before it.
+        std::optional<Reply> fault = service.Flush();
+        asio::post(AnyContext(), [this, round, fault = std::move(fault)] {
+            const Lock lock(mutex);
+            for (Committed& committed : *round) Deliver(std::move(committed), fault);
+            round->clear();
+            CheckpointIfDue();
         });
-        if (!woken.empty()) Reread(std::move(woken));
+    }
+}
+
+void Hub::Deliver(Committed committed, const std::optional<Reply>& fault) {
+    unflushed_large_bytes -= committed.large_bytes;
+    std::vector<Job>& jobs = *committed.jobs;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const protocol::Request& request = jobs[i].request;
+        // A leave or another join ends what was held for the channel before.
+        if (request.operation == "chat/leave" || request.operation == "chat/join") EndHold(request.token);
+        Deliver(std::move(jobs[i]), fault ? *fault : std::move((*committed.replies)[i]));
+    }
+    jobs.clear();
+    std::vector<Job> woken;
+    std::erase_if(holds, [&](const auto& held) {
+        const std::shared_ptr<Hold>& hold = held.second;
+        if (std::ranges::count(committed.news, hold->channel) == 0) return false;
+        hold->bound.cancel();
+        woken.push_back(std::move(hold->job));
+        return true;
     });
+    if (!woken.empty()) Reread(std::move(woken));
 }
 
 void Hub::CheckpointIfDue() {
@@ -799,7 +842,9 @@ struct HttpServer::Listener {
         asio::post(hub.answering, [] { NameThisThread("writer"); });
         asio::post(hub.hashing, [] { NameThisThread("hashing"); });
         asio::post(hub.checkpoints, [] { NameThisThread("checkpoints"); });
+        asio::post(hub.flushing, [] { NameThisThread("flushing"); });
         service.LeaveCheckpoints();
+        service.LeaveFlushes();
     }
 
     // The acceptor and the pause are only used here, one step at a time, and so need no lock.
