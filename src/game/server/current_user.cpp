@@ -128,6 +128,7 @@ void CurrentUser::QueueProgress() {
     PlayerWorkouts::QueueTimes();
     PlayerBuffs::QueueTimes();
     QueueNewbie();
+    QueuePlayTime();
 }
 
 }  // namespace ember

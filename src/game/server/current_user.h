@@ -71,9 +71,11 @@ public:
 
     // What the player announces. `changed` tells of each record as it changes; `refreshed` follows a whole
     // change (a purchase, a grant, a settled run, a claimed bonus) once, for what shows many records at a
-    // time, such as the pages and the red dots.
+    // time, such as the pages and the red dots. `found` tells, once they are credited, of the goods that
+    // play turned up (a stage drop, the saucer's reward), each with how many, for the main screen's notice.
     Signal<const PlayerChange&> changed;
     Signal<> refreshed;
+    Signal<const PlayerChange&> found;
     // Both, for a listener that may come before the player: with no player it hears nothing.
     static Subscription OnChange(std::function<void(const PlayerChange&)> listener);
     static Subscription OnRefresh(std::function<void()> listener);
@@ -166,8 +168,8 @@ public:
         Record(table).Queue(id, std::move(column), std::move(value), change);
     }
 
-    // What runs on by itself, queued for the periodic save: the workouts' and buffs' times and the beginner
-    // chain's count.
+    // What runs on by itself, queued for the periodic save: the workouts' and buffs' times, the beginner
+    // chain's count and the day's play time.
     void QueueProgress();
 
 private:
