@@ -128,6 +128,38 @@ TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnecti
     EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
 }
 
+// At the limit, connections that end on their own while newcomers make room: one that is going away
+// must not be taken off the waiting list twice, by the newcomer and by itself.
+TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWhole) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(
+        service, {.listen = "127.0.0.1:0", .connections_per_address = 64, .max_connections = 8});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const sockaddr_in address{
+        AF_INET, htons(Parse<int>(Split(server.Url(), ':').back())), {htonl(INADDR_LOOPBACK)}};
+    const auto churn = [&](std::uint32_t from) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until) {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+            bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                send(connection, HalfSent::kHalfHeader.data(), HalfSent::kHalfHeader.size(), MSG_NOSIGNAL);
+            }
+            close(connection);
+        }
+    };
+    {
+        std::vector<std::jthread> crowd;
+        for (std::uint32_t from = 0x7f040001; from < 0x7f040007; ++from) crowd.emplace_back(churn, from);
+    }
+    EXPECT_THAT(RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or(""),
+                testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
     const TemporaryFolder folder;
     backend::Service service({.folder = folder.path()});

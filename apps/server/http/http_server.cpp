@@ -10,12 +10,14 @@
 #include <boost/beast/http.hpp>
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "apps/server/http/byte_budget.h"
 #include "apps/server/http/fair_queue.h"
@@ -207,9 +209,9 @@ public:
         });
     }
 
-    // Under the hub's lock, to make room for another. The hub has taken it off its list.
+    // Under the hub's lock, to make room for another.
     void Drop() {
-        waiting_.reset();
+        StopWaiting();
         asio::post(stream_.get_executor(), [self = shared_from_this()] {
             beast::error_code ignored;
             self->stream_.socket().close(ignored);
@@ -568,18 +570,19 @@ void Hub::Reread(std::vector<Job> woken) {
 bool Hub::MakeRoom(const std::string& newcomer) {
     const auto own = waiting.find(newcomer);
     const std::size_t own_waiting = own == waiting.end() ? 0 : own->second.size();
-    while (!waiting.empty()) {
-        auto most = waiting.begin();
-        for (auto address = waiting.begin(); address != waiting.end(); ++address) {
-            if (address->second.size() > most->second.size()) most = address;
+    std::vector<const std::list<std::weak_ptr<Connection>>*> lists;
+    for (const auto& [address, list] : waiting) lists.push_back(&list);
+    std::ranges::stable_sort(lists, std::greater{}, [](const auto* list) { return list->size(); });
+    for (const auto* list : lists) {
+        if (own_waiting > 0 && list->size() <= own_waiting + 1) return false;
+        // A connection whose last owner has let it go takes itself off the list as soon as it has the lock,
+        // which this holds; the one after it makes way instead.
+        for (const std::weak_ptr<Connection>& connection : *list) {
+            if (const std::shared_ptr<Connection> oldest = connection.lock()) {
+                oldest->Drop();
+                return true;
+            }
         }
-        if (own_waiting > 0 && most->second.size() <= own_waiting + 1) return false;
-        const std::shared_ptr<Connection> oldest = most->second.front().lock();
-        most->second.pop_front();
-        if (most->second.empty()) waiting.erase(most);
-        if (!oldest) continue;
-        oldest->Drop();
-        return true;
     }
     return false;
 }
