@@ -80,7 +80,7 @@ public:
 
     // The open fold-outs fold: the menu's bubble and the growth rows' step buttons. A touch of the battle
     // field raises it, and so do the back key and the play button while the bubble is open.
-    Signal<> fold;
+    Signal<> onfold;
 
     Field<Object> main_canvas{this, "mainCanvas"};
     // The device's safe area; not a layer.

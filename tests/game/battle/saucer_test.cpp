@@ -88,7 +88,7 @@ TEST_F(SaucerTest, TheAutomaticOneCollectsOnceWithoutAPopUp) {
     SetAttack(kFeeble);
     const Lease<UFO> saucer = AwaitSaucer();
     int notices = 0;
-    const Subscription counting = user().found.Subscribe([&](const PlayerChange&) { ++notices; });
+    const Subscription counting = user().get_item.Subscribe([&](const PlayerChange&) { ++notices; });
     if (saucer) saucer->OnClick();
     ASSERT_TRUE(WaitUntil([&] { return !saucer; }));
     EXPECT_EQ(notices, 1);

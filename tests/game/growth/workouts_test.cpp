@@ -131,7 +131,7 @@ TEST_F(WorkoutsTest, TheFirstTapUnfoldsAndTheNextOnesBuy) {
     EXPECT_TRUE(Unfolded(WorkoutID::wo_01)) << "buying redraws the row as it was";
     EXPECT_EQ(PartOf(WorkoutID::wo_01, "button_parent").scale.x, 1);
 
-    UIAssistant::main().fold.Raise();
+    UIAssistant::main().onfold.Raise();
     Skip(0.5);
     EXPECT_FALSE(workout(WorkoutID::wo_01).is_opened);
     EXPECT_FALSE(Unfolded(WorkoutID::wo_01));

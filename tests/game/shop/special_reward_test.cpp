@@ -23,7 +23,7 @@ using Saucer = PlayerTest;
 // What the automatic saucer credits, as the player tells it found.
 double Collected(const Row& drawn) {
     double found = 0;
-    const Subscription hearing = CurrentUser::main().found.Subscribe([&](const PlayerChange& find) {
+    const Subscription hearing = CurrentUser::main().get_item.Subscribe([&](const PlayerChange& find) {
         EXPECT_TRUE(find.Is(PlayerTable::user_inventory, drawn.At("link_goods").Int()));
         found += find.change;
     });

@@ -66,7 +66,7 @@ class AppFlow final : public Component {
         while (true) {
             co_await Until([] { return Input::main().back_held() && UIAssistant::main().History().empty(); });
             if (Project::main().open_bubble) {
-                UIAssistant::main().fold.Raise();
+                UIAssistant::main().onfold.Raise();
                 co_await Seconds(0.1);
             } else {
                 co_await UntilClosed(OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area));

@@ -22,7 +22,7 @@ class ControlAssistant final : public Component, public PointerHandler {
     }
 
     void OnPointerClick(const PointerEvent& event) override {
-        UIAssistant::main().fold.Raise();
+        UIAssistant::main().onfold.Raise();
         for (const Collider* collider :
              Collider::AllAt(GameCamera::main().camera->ScreenToWorld(event.screen_position))) {
             if (auto* button = collider->object().Get<IButton>()) return button->OnClick();

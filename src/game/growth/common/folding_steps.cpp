@@ -17,7 +17,7 @@ void FoldingSteps::OnCreate() {
     for (size_t i = 0; i < buttons_.size(); ++i) {
         subscriptions_ += buttons_[i]->self->clicked.Subscribe([this, i] { OnClick(kSteps[i]); });
     }
-    subscriptions_ += UIAssistant::main().fold.Subscribe([this] { FoldOnTap(); });
+    subscriptions_ += UIAssistant::main().onfold.Subscribe([this] { FoldOnTap(); });
     SetGroupScale(0);
     button_parent->SetActive(false);
 }

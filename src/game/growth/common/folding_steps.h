@@ -47,7 +47,7 @@ public:
 private:
     void OnCreate() override;
     void OnClick(int levels);
-    // The fold-outs fold (UIAssistant::fold): a tap on the battle field, say.
+    // The fold-outs fold (UIAssistant::onfold): a tap on the battle field, say.
     void FoldOnTap();
     bool opened() const { return opened_ && opened_(); }
     void set_opened(bool value) const;

@@ -24,7 +24,7 @@ class BottomMenu final : public HudWidget {
     }
 
     void OnEnable() override {
-        while_shown += UIAssistant::main().fold.Subscribe([this] { ShowBubble(false); });
+        while_shown += UIAssistant::main().onfold.Subscribe([this] { ShowBubble(false); });
         while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshMenuRedDot(); });
         while_shown += OnClick(btn_menu, [this] {
             ShowBubble(!Project::main().open_bubble);

@@ -22,7 +22,7 @@ class PlayButton final : public HudWidget {
             OpenWith<RuleMenu, RuleMenuController>(SafeAreaType::middle_safe_area);
             Project::on_complete_tutorial.Raise();
             // The menu's bubble folds, as at any other touch beside it.
-            UIAssistant::main().fold.Raise();
+            UIAssistant::main().onfold.Raise();
         });
         Start(Every(kDotSeconds, [this] { dot_play->SetActive(HoldsModeTicket()); }));
         gate_.UnLock();

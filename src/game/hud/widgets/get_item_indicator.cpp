@@ -48,7 +48,7 @@ private:
 // Stacks a notice for every find of the player's.
 class GetItemIndicator final : public HudWidget {
     void OnEnable() override {
-        while_shown += CurrentUser::main().found.Subscribe([this](const PlayerChange& found) {
+        while_shown += CurrentUser::main().get_item.Subscribe([this](const PlayerChange& found) {
             if (auto* cell = PoolAssistant::main().Emit<GetItemCell>("GetItemCell", object()))
                 cell->Show(found);
         });

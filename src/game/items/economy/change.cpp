@@ -46,7 +46,7 @@ std::optional<Future<bool>> Commit(Change change) {
     if (change.found) {
         for (const RewardItem& line : change.goods) {
             if (const std::optional<PlayerTable> table = line.Table())
-                user.found.Raise({*table, line.id, line.count});
+                user.get_item.Raise({*table, line.id, line.count});
         }
     }
     std::ranges::move(change.records, std::back_inserter(tables));

@@ -49,7 +49,7 @@ struct Change {
     std::function<std::vector<RowUpdate>()> record;
     // The receipts, mail and coupon grants that the change pays out.
     platform::Redemptions paid;
-    // Whether `goods` are what play turned up, which the player tells on `found` once they are credited.
+    // Whether `goods` are what play turned up, which the player tells on `get_item` once they are credited.
     bool found = false;
 };
 
