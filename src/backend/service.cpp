@@ -179,6 +179,22 @@ std::string Service::TurnOf(const protocol::Request& request) const {
     return "@" + request.peer;
 }
 
+std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request) {
+    const Operation* operation = FindOperation(request.operation);
+    if (!operation || operation->access == Access::always || operation->access == Access::anyone) return {};
+    if (token_owners_.Find(request.token)) return {};
+    const BorrowedReader reader(*this);
+    try {
+        Authenticated(reader->db, *reader->memory, options_.clock(), request);
+        return {};
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.kind, refusal.what());
+    } catch (const std::exception&) {
+        // The batch meets the same fault, and answers it as such.
+        return {};
+    }
+}
+
 Player Service::Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request) {
     static const Json kNothing = Json::object();
     Context context{db, memory, options_, now, request, Arguments(kNothing)};

@@ -60,6 +60,11 @@ public:
     // Whose turn a request is, for a server that answers each player in turn: the account of its token once
     // the token has been seen to be good, or else the address that it comes from. From any thread.
     std::string TurnOf(const protocol::Request& request) const;
+    // For a server that reads a request's header before its body: the refusal that its token would get, or
+    // nothing when it has none to check or it is good, so that a made-up one costs neither the reading of
+    // its body nor a place in a batch. A token seen to be good before is not looked up again; another is
+    // looked up on a reading connection. From any thread, as HandleRead.
+    std::optional<protocol::Reply> RefusalOfToken(const protocol::Request& request);
 
     // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
     // server with many players calls this as the request arrives: it then gets the hash to run on a

@@ -160,15 +160,30 @@ TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWho
                 testing::StartsWith("HTTP/1.1 200"));
 }
 
+// A request as the game sends it, but its last byte.
+std::string AllButTheLastByte(const protocol::Request& request) {
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                       request.operation, request.token, request.body.size(),
+                       std::string_view(request.body).substr(0, request.body.size() - 1));
+}
+
+std::string TokenOf(const protocol::Reply& reply) {
+    return nlohmann::json::parse(reply.body).at("token");
+}
+
 TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
     const TemporaryFolder folder;
     backend::Service service({.folder = folder.path()});
+    const std::string player =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
     backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
     const std::jthread thread([&] { server.Run(); });
     const ScopeGuard stop([&] { server.Stop(); });
 
-    // Each near what a save may hold; an address has room for 10 of them at a time.
-    const std::string_view large = "POST /v1/rows/write HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{";
+    // Each near what a save may hold, with a good token; an address has room for 10 of them at a time.
+    const std::string large = fmt::format(
+        "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 300000\r\n\r\n{{",
+        player);
     std::deque<HalfSent> held;
     for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
     held.emplace_back(server.Url(), 0x7f040002, large);
@@ -179,17 +194,6 @@ TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
     }
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
-}
-
-// A request as the game sends it, but its last byte.
-std::string AllButTheLastByte(const protocol::Request& request) {
-    return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-                       request.operation, request.token, request.body.size(),
-                       std::string_view(request.body).substr(0, request.body.size() - 1));
-}
-
-std::string TokenOf(const protocol::Reply& reply) {
-    return nlohmann::json::parse(reply.body).at("token");
 }
 
 TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
@@ -235,6 +239,63 @@ TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
     // In the order they came, the player's would be the last. In turn it goes in the next round, beside one
     // of the hog's, and the hog's answers that were under way may come first.
     EXPECT_LT(before, 10) << "answers before the player's";
+}
+
+// A made-up token costs a look-up and no more: its large body is not read, and a small one is read only to
+// keep the connection. A good one is read as before.
+TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    const std::string player =
+        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const auto header = [](std::string_view token, std::size_t size) {
+        return fmt::format(
+            "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nSequence: 1\r\nContent-Length: "
+            "{}\r\n\r\n",
+            token, size);
+    };
+    // Large bodies, withheld but their first byte.
+    const HalfSent made_up(server.Url(), 0x7f060001, header("made-up", 300'000) + "{");
+    const HalfSent good(server.Url(), 0x7f060002, header(player, 300'000) + "{");
+    EXPECT_THAT(made_up.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_EQ(good.Heard(std::chrono::milliseconds(300)), "") << "its body is awaited";
+
+    const std::string small = R"({"updates": []})";
+    const auto answers =
+        RawExchange(server.Url(), header("made-up", small.size()) + small + "GET /health HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(answers);
+    EXPECT_THAT(*answers, testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_THAT(*answers, testing::HasSubstr("HTTP/1.1 200")) << "the connection is kept";
+}
+
+TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const std::string request = AllButTheLastByte({"rows/write", "made-up", 1, R"({"updates": []})"}) + "}";
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += request;
+    const auto start = std::chrono::steady_clock::now();
+    std::string answers;
+    std::jthread paced([&] { answers = RawExchange(server.Url(), fifteen).value_or(""); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Another address is told at once meanwhile.
+    const auto asked = std::chrono::steady_clock::now();
+    const HalfSent other(server.Url(), 0x7f070001, request);
+    EXPECT_THAT(other.Heard(std::chrono::milliseconds(1000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+    paced.join();
+    int refused = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 401", at)) != std::string::npos; ++at) ++refused;
+    EXPECT_EQ(refused, 15);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
 }
 
 TEST(HttpServer, KeptFuzzCasesAreHandled) {

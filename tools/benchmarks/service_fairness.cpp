@@ -5,8 +5,9 @@
 // turn, while newcomers sign up: one address without an account that sends large bodies with made-up
 // tokens, 66 addresses that withhold their bodies on every connection they may hold, five accounts of one
 // address that change as many columns a write as they may, and 110 addresses of eleven networks that sign
-// up as fast as they can. Exits with 1 when a goal is missed. The database lies in the system's temporary
-// folder; set TMPDIR to measure another disk.
+// up as fast as they can. Each crowd is alone for a while first, which shows the processor time that the
+// server spends on each of its requests. Exits with 1 when a goal is missed. The database lies in the
+// system's temporary folder; set TMPDIR to measure another disk.
 #include <sys/resource.h>
 
 #include <atomic>
@@ -597,14 +598,21 @@ int Run() {
         Tally tally;
         std::vector<std::string> newcomers;
         std::string report;
+        // In its head start, before the players came.
+        double alone_processor = 0;
+        std::int64_t alone_sent = 0;
     };
     std::vector<Beside> besides;
     for (std::size_t pattern = 0; pattern < crowds.size(); ++pattern) {
         std::unique_ptr<Crowd> crowd = crowds[pattern]();
+        // Alone at first, so that what the server spends on it shows.
+        const double processor_before = ProcessorSeconds(server.id());
         crowd->Start();
         std::this_thread::sleep_for(kCrowdHeadStart);
         Beside& beside = besides.emplace_back();
         beside.name = crowd->name;
+        beside.alone_processor = ProcessorSeconds(server.id()) - processor_before;
+        beside.alone_sent = crowd->sent;
         std::jthread newcomers([&] {
             for (int i = 0; i < kNewcomers; ++i) {
                 std::this_thread::sleep_for(kCrowdSaveTime / (kNewcomers + 1));
@@ -645,6 +653,11 @@ int Run() {
                bare);
     for (Beside& beside : besides) {
         fmt::print("beside {} ({}): {} saves\n", beside.name, beside.report, beside.tally.latencies.size());
+        fmt::print(
+            "  alone for {} s first: {} sent, the server's threads {:.2f} cores, {:.1f} µs a request\n",
+            kCrowdHeadStart.count(), beside.alone_sent,
+            beside.alone_processor / static_cast<double>(kCrowdHeadStart.count()),
+            beside.alone_processor * 1e6 / static_cast<double>(std::max<std::int64_t>(beside.alone_sent, 1)));
         goal(beside.tally.errors == 0 && beside.tally.Percentile(0.99) < 100,
              fmt::format(
                  "  players' 99th percentile: {:.1f} ms, median {:.1f} ms, slowest {:.0f} ms, {} refused "

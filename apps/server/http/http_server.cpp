@@ -21,6 +21,7 @@
 
 #include "apps/server/http/byte_budget.h"
 #include "apps/server/http/fair_queue.h"
+#include "apps/server/http/waiting_lists.h"
 #include "backend/requests/network.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -51,6 +52,11 @@ constexpr int kConnectionThreads = 6;
 // Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
 // the service, beside the batches.
 constexpr int kReadRounds = 3;
+// Requests whose token is not good that an address is told of at once, and then how often, so that made-up
+// tokens cost their sender its time rather than the server's. A connection waits for its answer, which it
+// would otherwise have again at once and ask again.
+constexpr int kRefusalsAtOnce = 10;
+constexpr std::chrono::milliseconds kRefusalPace{100};
 
 class Connection;
 
@@ -88,7 +94,7 @@ struct Hub {
     std::unordered_map<std::string, int> connections_by_address{};
     // The connections that wait for their player, for a header, a body or to take the answer, or for news
     // in a held poll, by address, the longest waiting first.
-    std::unordered_map<std::string, std::list<std::weak_ptr<Connection>>> waiting{};
+    WaitingLists<std::weak_ptr<Connection>> waiting{};
     ByteBudget large_requests{kLargeBodyBudget};
     std::unordered_map<std::string, std::size_t> large_request_bytes_by_address{};
     ByteBudget large_replies{kLargeBodyBudget};
@@ -111,6 +117,10 @@ struct Hub {
 
     // At most one each, by token: a newer poll ends the older.
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
+    // When the addresses told lately that a token is not good are next told at once, and when those that are
+    // not are let go.
+    std::unordered_map<std::string, asio::steady_timer::time_point> refusals_due{};
+    std::size_t next_refusals_sweep = 1024;
 
     void Enqueue(Job job);
     // `writing` counts the large answers that are about to be written.
@@ -134,6 +144,8 @@ struct Hub {
     // address that has more than one more, so that addresses that hold many do not take one another's places
     // for ever.
     bool MakeRoom(const std::string& newcomer);
+    // How long the next refusal of a token at the address waits.
+    asio::steady_timer::duration PaceRefusal(const std::string& address);
 };
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
@@ -215,6 +227,7 @@ public:
         asio::post(stream_.get_executor(), [self = shared_from_this()] {
             beast::error_code ignored;
             self->stream_.socket().close(ignored);
+            self->pause_.cancel();
         });
     }
 
@@ -226,10 +239,6 @@ private:
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(protocol::kMaxRequestBytes);
         stream_.expires_after(hub_.options.idle_limit);
-        {
-            const Hub::Lock lock(hub_.mutex);
-            StartWaiting();
-        }
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->Fail(error);
@@ -260,16 +269,11 @@ private:
     // Under the hub's lock, as are the three that follow. Until it is stopped; a connection that waits
     // already keeps its place.
     void StartWaiting() {
-        if (waiting_) return;
-        auto& list = hub_.waiting[address_];
-        waiting_ = list.insert(list.end(), weak_from_this());
+        if (!waiting_) waiting_ = hub_.waiting.Add(address_, weak_from_this());
     }
 
     void StopWaiting() {
-        if (!waiting_) return;
-        const auto list = hub_.waiting.find(address_);
-        list->second.erase(*std::exchange(waiting_, std::nullopt));
-        if (list->second.empty()) hub_.waiting.erase(list);
+        if (waiting_) hub_.waiting.Remove(*std::exchange(waiting_, std::nullopt));
     }
 
     // What could not be parsed gets an answer; silence and broken sockets just end the connection.
@@ -289,17 +293,24 @@ private:
         Send(std::move(reply), false);
     }
 
-    // No more than the operation can take, and only while the address has its share of the room.
+    // No more than the operation can take, only once its token is known to be good, and only while the
+    // address has its share of the room.
     void ReadBody() {
-        if (parser_->is_done()) return Route();
         const auto operation = After("/v1/", parser_->get().target());
         const std::size_t limit = Service::BodyLimit(operation.value_or(""));
         const std::size_t size = parser_->content_length().value_or(limit);
         if (size > limit) return RefuseSize();
+        if (operation && parser_->get().method() == http::verb::post) {
+            refusal_ = hub_.service.RefusalOfToken({.operation = *operation, .token = Token()});
+            // A small body is read all the same, which costs little and keeps the connection for the next.
+            if (refusal_ && !parser_->is_done() && (!parser_->content_length() || LargeBytes(size) > 0)) {
+                return AnswerRefusal(false);
+            }
+        }
+        if (parser_->is_done()) return Route();
         parser_->body_limit(limit);
-        const std::size_t large = LargeBytes(size);
-        const Hub::Lock lock(hub_.mutex);
-        if (large > 0) {
+        if (const std::size_t large = LargeBytes(size); large > 0) {
+            const Hub::Lock lock(hub_.mutex);
             budget_address_ = Peer();
             std::size_t& held = hub_.large_request_bytes_by_address[budget_address_];
             if (large > hub_.large_requests.Room() || held + large > kLargeBodiesPerAddress) {
@@ -308,31 +319,57 @@ private:
                             false);
             }
             held += large;
+            hub_.large_requests.Take(request_bytes_ = large);
         }
-        hub_.large_requests.Take(request_bytes_ = large);
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
 
     void Route() {
         auto& message = parser_->get();
-        const Hub::Lock lock(hub_.mutex);
-        StopWaiting();
         if (message.method() == http::verb::get && message.target() == "/health") {
             // A real request, so that it shows whether the database answers too.
-            return hub_.Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
+            return Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
         }
+        if (refusal_) return AnswerRefusal(true);
         auto operation = After("/v1/", message.target());
         if (message.method() != http::verb::post || !operation) {
+            const Hub::Lock lock(hub_.mutex);
+            StopWaiting();
             return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
         }
-        hub_.Enqueue({{.operation = std::move(*operation),
-                       .token = After("Bearer ", message[http::field::authorization]).value_or(""),
-                       .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
-                       .body = std::move(message.body()),
-                       .peer = Peer()},
-                      shared_from_this()});
+        Enqueue({{.operation = std::move(*operation),
+                  .token = Token(),
+                  .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
+                  .body = std::move(message.body()),
+                  .peer = Peer()},
+                 shared_from_this()});
     }
+
+    // Its turn is found before the lock is taken, which the hub's lock then need not wait for.
+    void Enqueue(Job job) {
+        job.turn = hub_.service.TurnOf(job.request);
+        const Hub::Lock lock(hub_.mutex);
+        StopWaiting();
+        hub_.Enqueue(std::move(job));
+    }
+
+    // When its address's pace allows, and meanwhile it waits as any other, to make room for a newcomer.
+    void AnswerRefusal(bool may_keep_alive) {
+        Reply reply = *std::exchange(refusal_, std::nullopt);
+        const Hub::Lock lock(hub_.mutex);
+        const auto wait = hub_.PaceRefusal(Peer());
+        if (wait <= asio::steady_timer::duration()) return Send(std::move(reply), may_keep_alive);
+        pause_.expires_after(wait);
+        pause_.async_wait([self = shared_from_this(), reply = std::move(reply),
+                           may_keep_alive](beast::error_code error) mutable {
+            if (error) return;
+            const Hub::Lock lock(self->hub_.mutex);
+            self->Send(std::move(reply), may_keep_alive);
+        });
+    }
+
+    std::string Token() { return After("Bearer ", parser_->get()[http::field::authorization]).value_or(""); }
 
     // The proxy in front adds the address that it was asked from last.
     std::string Peer() {
@@ -344,12 +381,14 @@ private:
         return error ? last : AddressGroup(address);
     }
 
+    // It waits for its next header from now on, behind those that waited before.
     void Continue() {
         std::string().swap(response_.body());
         {
             const Hub::Lock lock(hub_.mutex);
             StopWaiting();
             ReleaseBodies();
+            if (response_.keep_alive()) StartWaiting();
         }
         if (response_.keep_alive()) ReadHeader();
     }
@@ -367,11 +406,15 @@ private:
     beast::tcp_stream stream_;
     std::string address_;
     // These three under the hub's lock.
-    std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
+    std::optional<WaitingLists<std::weak_ptr<Connection>>::Place> waiting_;
     std::size_t request_bytes_ = 0;
     std::size_t reply_bytes_ = 0;
     // Where its large request counts: the player's address, also behind a proxy.
     std::string budget_address_;
+    // What the request's token got, to be answered once its small body is read.
+    std::optional<Reply> refusal_;
+    // Until its refusal may be answered.
+    asio::steady_timer pause_{stream_.get_executor()};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
@@ -568,23 +611,31 @@ void Hub::Reread(std::vector<Job> woken) {
 }
 
 bool Hub::MakeRoom(const std::string& newcomer) {
-    const auto own = waiting.find(newcomer);
-    const std::size_t own_waiting = own == waiting.end() ? 0 : own->second.size();
-    std::vector<const std::list<std::weak_ptr<Connection>>*> lists;
-    for (const auto& [address, list] : waiting) lists.push_back(&list);
-    std::ranges::stable_sort(lists, std::greater{}, [](const auto* list) { return list->size(); });
-    for (const auto* list : lists) {
-        if (own_waiting > 0 && list->size() <= own_waiting + 1) return false;
+    const std::size_t own = waiting.CountOf(newcomer);
+    std::shared_ptr<Connection> oldest;
+    waiting.MostFirst([&](std::size_t count, const std::list<std::weak_ptr<Connection>>& list) {
+        if (own > 0 && count <= own + 1) return true;
         // A connection whose last owner has let it go takes itself off the list as soon as it has the lock,
         // which this holds; the one after it makes way instead.
-        for (const std::weak_ptr<Connection>& connection : *list) {
-            if (const std::shared_ptr<Connection> oldest = connection.lock()) {
-                oldest->Drop();
-                return true;
-            }
+        for (const std::weak_ptr<Connection>& connection : list) {
+            if ((oldest = connection.lock())) return true;
         }
+        return false;
+    });
+    if (!oldest) return false;
+    oldest->Drop();
+    return true;
+}
+
+asio::steady_timer::duration Hub::PaceRefusal(const std::string& address) {
+    const auto now = asio::steady_timer::clock_type::now();
+    if (refusals_due.size() >= next_refusals_sweep) {
+        std::erase_if(refusals_due, [&](const auto& due) { return due.second <= now; });
+        next_refusals_sweep = std::max<std::size_t>(1024, 2 * refusals_due.size());
     }
-    return false;
+    auto& due = refusals_due.try_emplace(address, now).first->second;
+    due = std::max(due, now) + kRefusalPace;
+    return std::max(due - now - kRefusalPace * kRefusalsAtOnce, asio::steady_timer::duration());
 }
 
 tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
@@ -610,16 +661,13 @@ struct HttpServer::Listener {
         acceptor.non_blocking(true);
     }
 
+    // The acceptor and the pause are only used here, one step at a time, and so need no lock.
     void Accept() {
         acceptor.async_accept(asio::make_strand(hub.io), [this](beast::error_code error, tcp::socket socket) {
-            const Hub::Lock lock(hub.mutex);
             if (error) {
                 // Most likely out of descriptors; trying again at once would only spin.
                 pause.expires_after(std::chrono::milliseconds(100));
-                pause.async_wait([this](beast::error_code) {
-                    const Hub::Lock lock(hub.mutex);
-                    Accept();
-                });
+                pause.async_wait([this](beast::error_code) { Accept(); });
                 return;
             }
             Admit(std::move(socket));
@@ -635,11 +683,13 @@ struct HttpServer::Listener {
     // Without a proxy, no address may hold more than its share. At the limit, a connection that waits for its
     // player makes way, the oldest of the address that has the most, so that neither idle nor half-sent ones
     // can lock anyone out.
+    // One that is turned away is closed once the lock is let go.
     void Admit(tcp::socket socket) {
         beast::error_code error;
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = AddressGroup(peer.address());
+        const Hub::Lock lock(hub.mutex);
         if (!hub.options.behind_proxy) {
             const auto held = hub.connections_by_address.find(address);
             if (held != hub.connections_by_address.end() &&
