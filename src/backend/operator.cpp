@@ -127,6 +127,10 @@ std::string Operator::LastPlayer() {
     return *id;
 }
 
+std::string Operator::Nickname(std::string_view player) {
+    return db_.Text("SELECT nickname FROM accounts WHERE id = ?", Account(player)).value_or("");
+}
+
 std::string Operator::ReadRow(std::string_view player, std::string_view table) {
     auto row = backend::ReadRow(db_, Account(player), table);
     if (!row) return "{}";

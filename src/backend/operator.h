@@ -43,6 +43,8 @@ public:
 
     // The gamer id of the account that signed in last.
     std::string LastPlayer();
+    // Empty when the player has none yet.
+    std::string Nickname(std::string_view player);
     // A row as plain JSON, {"column": value}; "{}" when there is none.
     std::string ReadRow(std::string_view player, std::string_view table);
     // Writes a plain JSON value (a text, number, list or map), inserting the row if need be.

@@ -4,6 +4,7 @@
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
 #include "backend/play/chat.h"
+#include "backend/play/rankings.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
 #include "backend/storage/settings.h"
@@ -59,11 +60,42 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
+void CheckpointOn(Database& db) {
+    try {
+        db.Checkpoint();
+    } catch (const DatabaseError& fault) {
+        // The log only grows until the next one works; every commit is in it.
+        LogWarning("The game service cannot fold its log into its database: {}", fault.what());
+    }
+}
+
 Json ParsedBody(const protocol::Request& request) {
     return ParseRequestBody(request.body, BodyLimit(request.operation));
 }
 
 }  // namespace
+
+// A request's body parsed on the thread that read it, or the refusal that parsing it met, which is given
+// only once the token has been checked, as when it is parsed late.
+class EarlyBody {
+public:
+    explicit EarlyBody(const protocol::Request& request) {
+        try {
+            json_ = ParsedBody(request);
+        } catch (const Refusal& refusal) {
+            refusal_ = refusal;
+        }
+    }
+
+    const Json& Get() const {
+        if (refusal_) throw *refusal_;
+        return json_;
+    }
+
+private:
+    Json json_;
+    std::optional<Refusal> refusal_;
+};
 
 Reply ErrorReply(int status, protocol::ErrorKind kind, std::string_view message) {
     return Answer({{"errorCode", protocol::ErrorCodeOf(kind)}, {"message", message}}, status);
@@ -77,9 +109,10 @@ Service::Service(ServiceOptions options)
     for (int i = 0; i < kReaders; ++i) {
         Reader& reader = *readers_.emplace_back(
             std::make_unique<Reader>(OpenReader(options_.folder), std::make_unique<Memory>(options_)));
-        reader.memory->top_lists.emplace();
         idle_readers_.push_back(&reader);
     }
+    outside_version_ = db_.Int("PRAGMA data_version");
+    top_lists_.store(std::make_shared<const TopLists>(db_));
 }
 
 // A reading connection that no other thread uses until it is given back.
@@ -121,24 +154,31 @@ Reply Service::Handle(const protocol::Request& request) {
 }
 
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
-                                      Checks checks, Costs costs) {
-    const auto check = [checks](std::size_t i) { return checks.empty() ? nullptr : checks[i].get(); };
+                                      Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
+    if (is_log_mostly_folded_.exchange(false)) CheckpointOn(db_);
     try {
+        NoteOutsideWrites();
         std::size_t left = room;
         Transaction transaction(db_);
+        // No one else writes while the transaction lasts, so the setting holds for all of them.
+        Prepared prepared{.is_maintenance = IntSetting(db_, setting::kMaintenance) != 0};
         for (std::size_t i = 0; i < requests.size(); ++i) {
             const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            prepared.check = checks.empty() ? nullptr : checks[i].get();
+            prepared.body = bodies.empty() ? nullptr : bodies[i].get();
             const std::size_t large =
-                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, check(i))).body.size());
+                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
             left -= std::min(large, left);
             if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
         transaction.Commit();
         memory_->undo.Forget();
+        PublishTopLists();
         return replies;
     } catch (const std::exception& fault) {
         memory_->undo.UndoAll();
+        memory_->top_changes = {};
         if (requests.size() == 1) return {FaultReply(fault)};
     }
     // Nothing was written or counted. One by one, only the requests that meet the fault will fail.
@@ -146,8 +186,9 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Checks one = checks.empty() ? Checks() : checks.subspan(i, 1);
         const Costs cost = costs.empty() ? Costs() : costs.subspan(i, 1);
+        const Bodies body = bodies.empty() ? Bodies() : bodies.subspan(i, 1);
         const std::size_t large = LargeBytes(
-            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost).front()).body.size());
+            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost, body).front()).body.size());
         room -= std::min(large, room);
     }
     return replies;
@@ -168,6 +209,38 @@ std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& reque
         check->refusal = CannotCheckPassphrase();
         return check;
     }
+}
+
+std::shared_ptr<const EarlyBody> Service::ParseEarly(const protocol::Request& request) const {
+    const Operation* operation = FindOperation(request.operation);
+    if (!operation || operation->access == Access::always || operation->access == Access::anyone)
+        return nullptr;
+    if (!token_owners_.Find(request.token)) return nullptr;
+    try {
+        return std::make_shared<const EarlyBody>(request);
+    } catch (const std::exception&) {
+        // Parsed again when it runs, and failing there as it should.
+        return nullptr;
+    }
+}
+
+void Service::LeaveCheckpoints() {
+    checkpoints_.emplace(DatabaseFile(options_.folder), Database::Mode::existing);
+    checkpoints_->SetCheckpointOnClose(false);
+    // A connection knows that the database keeps a log once it has read it.
+    checkpoints_->RunScript("SELECT count(*) FROM sqlite_schema");
+    db_.LeaveCheckpoints(log_pages_);
+}
+
+bool Service::IsLogLong() const {
+    // As many as SQLite waits for when it checkpoints by itself.
+    constexpr int kLongLog = 1000;
+    return log_pages_.load(std::memory_order_relaxed) >= kLongLog;
+}
+
+void Service::Checkpoint() {
+    CheckpointOn(*checkpoints_);
+    is_log_mostly_folded_ = true;
 }
 
 std::size_t Service::BodyLimit(std::string_view operation) {
@@ -214,18 +287,18 @@ Reply Service::HandleRead(const protocol::Request& request) {
 std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs) {
     std::vector<Reply> replies;
     const BorrowedReader reader(*this);
+    // As published when the round began: a top list then costs a look-up of the token and a copy.
+    const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
-        // One moment of the database for all, as for the held polls: a round of top lists then costs a
-        // look-up of each token and little more.
-        reader->memory->top_lists->Refresh(reader->db);
+        // One moment of the database for all, as for the held polls.
         const Transaction reading(reader->db, Transaction::Kind::read);
         const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
         for (std::size_t i = 0; i < requests.size(); ++i) {
             const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
             const Operation* operation = FindOperation(requests[i].operation);
             const bool is_read = operation && IsPlainRead(requests[i].operation);
-            replies.push_back(
-                Read(reader.Get(), requests[i], is_read ? operation->run : nullptr, is_maintenance));
+            replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
+                                   is_maintenance, top_lists.get()));
             if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
     } catch (const std::exception& fault) {
@@ -243,7 +316,8 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
         const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
         for (const protocol::Request& request : requests) {
             const bool is_poll = request.operation == protocol::kHeldOperation;
-            replies.push_back(Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance));
+            replies.push_back(
+                Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance, nullptr));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
@@ -253,7 +327,7 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
 
 // On the reading connection, with its own memory, which is never used.
 Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*run)(Context&),
-                    bool is_maintenance) {
+                    bool is_maintenance, const TopLists* top_lists) {
     try {
         if (!run) throw NotFound("no such operation");
         const Ticks now = options_.clock();
@@ -261,6 +335,7 @@ Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*ru
         const Json body = ParsedBody(request);
         Context context{reader.db, *reader.memory, options_, now, request, Arguments(body)};
         context.player = player;
+        context.top_lists = top_lists;
         if (is_maintenance) return MaintenanceReply();
         return run(context);
     } catch (const Refusal& refusal) {
@@ -283,17 +358,49 @@ std::optional<Service::ChatHold> Service::HoldOf(const protocol::Request& reques
     return ChatHold{asked.value("channel", ""), std::chrono::seconds(wait)};
 }
 
+std::shared_ptr<const TopLists> Service::TopListsNow() const {
+    return top_lists_.load();
+}
+
+void Service::NoteOutsideWrites() {
+    const auto version = db_.Int("PRAGMA data_version");
+    if (version == outside_version_) return;
+    outside_version_ = version;
+    are_top_lists_stale_ = true;
+}
+
+// Before the batch is answered, so that whoever reads after its answer finds what it wrote.
+void Service::PublishTopLists() {
+    const TopListChanges changes = std::exchange(memory_->top_changes, {});
+    const std::shared_ptr<const TopLists> current = top_lists_.load();
+    std::vector<std::string_view> moved;
+    if (are_top_lists_stale_) {
+        for (const Ranking& ranking : kRankings) moved.push_back(ranking.column);
+    } else {
+        moved = current->Moved(changes);
+    }
+    if (moved.empty()) return;
+    try {
+        top_lists_.store(std::make_shared<const TopLists>(*current, db_, moved));
+        are_top_lists_stale_ = false;
+    } catch (const std::exception& fault) {
+        // What was committed stays so; the lists follow with a later batch.
+        LogWarning("The top lists cannot be read: {}", fault.what());
+        are_top_lists_stale_ = true;
+    }
+}
+
 std::vector<std::string> Service::TakeChatNews() {
     std::vector<std::string> news(memory_->chat_news.begin(), memory_->chat_news.end());
     memory_->chat_news.clear();
     return news;
 }
 
-Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const PassphraseCheck* check) {
+Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared) {
     Reply reply;
     db_.Run("SAVEPOINT request");
     try {
-        reply = Run(request, check);
+        reply = Run(request, prepared);
         if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
@@ -303,7 +410,7 @@ Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, c
     return reply;
 }
 
-Reply Service::Run(const protocol::Request& request, const PassphraseCheck* check) {
+Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
     const Operation* operation = FindOperation(request.operation);
     if (!operation) throw NotFound("no such operation");
     const Access access = operation->access;
@@ -311,13 +418,14 @@ Reply Service::Run(const protocol::Request& request, const PassphraseCheck* chec
     Player player;
     if (access != Access::always && access != Access::anyone)
         player = Authenticated(db_, *memory_, now, request);
-    const Json body = ParsedBody(request);
+    const Json parsed_now = prepared.body ? Json() : ParsedBody(request);
+    const Json& body = prepared.body ? prepared.body->Get() : parsed_now;
     Context context{db_, *memory_, options_, now, request, Arguments(body)};
     context.player = player;
-    context.passphrase_check = check;
+    context.passphrase_check = prepared.check;
 
     if (access != Access::always) {
-        if (IntSetting(db_, setting::kMaintenance)) return RunDuringMaintenance(context, *operation);
+        if (prepared.is_maintenance) return RunDuringMaintenance(context, *operation);
         if (auto& told = memory_->sessions_told_of_maintenance; !told.empty()) told.clear();
     }
     if (access == Access::write || access == Access::save) AdmitWrite(context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -22,6 +23,9 @@ namespace ember::backend {
 struct Memory;
 struct Context;
 struct Player;
+class TopLists;
+struct Operation;
+class EarlyBody;
 
 // What a body counts for where memory is rationed. Every connection can afford a small one.
 constexpr std::size_t LargeBytes(std::size_t body_size) {
@@ -34,7 +38,9 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // HandleReads and HandleHeldPolls), each on one of a few database connections that only read, and all the
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
-// share nothing that changes but TurnOf's record, which is safe from any thread.
+// share nothing that changes but TurnOf's record, which is safe from any thread, as are ParseEarly and
+// IsLogLong, and the top lists, which the writer replaces whole. Checkpoint has a database connection of its
+// own.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -48,12 +54,26 @@ public:
     protocol::Reply Handle(const protocol::Request& request);
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
     // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
-    // holds, for each request, what Prepare gave for it, run.
+    // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
     // `costs` is empty or gets, for each request, the processor time that it took.
     using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
+    using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
-                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {});
+                                           std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {},
+                                           Bodies bodies = {});
+
+    // Parses the body of a request whose token has been seen to be good, on the thread that read it, so
+    // that the one that writes does not have to. Null for the others: their token is checked first, so that
+    // a made-up one costs no more than a look-up. From any thread.
+    std::shared_ptr<const EarlyBody> ParseEarly(const protocol::Request& request) const;
+
+    // A checkpoint folds the write-ahead log into the database, and takes as long as many commits. A server
+    // runs them on a thread of its own, so that no batch waits for one: the writer then leaves them, and
+    // IsLogLong tells when to run one. Checkpoint is called from one thread at a time, beside all others.
+    void LeaveCheckpoints();
+    bool IsLogLong() const;
+    void Checkpoint();
 
     // What a request's body may hold, by its operation, so that a server reads no more.
     static std::size_t BodyLimit(std::string_view operation);
@@ -73,7 +93,7 @@ public:
     std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
 
     // Operations that only read the database, and neither the service's memory nor anything that changes
-    // with the request. Each reading connection keeps the top lists as answered until another one commits.
+    // with the request. The top lists are answered from what the writer last published, and not read.
     static bool IsPlainRead(std::string_view operation);
     // Answers one of those on a database connection that only reads.
     protocol::Reply HandleRead(const protocol::Request& request);
@@ -92,9 +112,12 @@ public:
     // The channels that have had a message since the last call.
     std::vector<std::string> TakeChatNews();
 
+    // The top lists as the reads answer them now. The writer makes new ones after a batch that moved one,
+    // or once another connection, an operator's, has written.
+    std::shared_ptr<const TopLists> TopListsNow() const;
+
 private:
-    // A database connection that only reads, with memory of its own, which is never used but for the top
-    // lists.
+    // A database connection that only reads, with memory of its own, which is never used.
     struct Reader {
         Database db;
         std::unique_ptr<Memory> memory;
@@ -105,12 +128,22 @@ private:
 
     // Inside a read transaction of the reader, in which the maintenance setting was read.
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
-                         bool is_maintenance);
-    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room,
-                                const PassphraseCheck* check);
-    protocol::Reply Run(const protocol::Request& request, const PassphraseCheck* check);
+                         bool is_maintenance, const TopLists* top_lists);
+    // What was found out for a request before it runs: the maintenance setting, read once a batch, its
+    // passphrase's hash and its body, when they were done early.
+    struct Prepared {
+        bool is_maintenance = false;
+        const PassphraseCheck* check = nullptr;
+        const EarlyBody* body = nullptr;
+    };
+    protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared);
+    protocol::Reply Run(const protocol::Request& request, const Prepared& prepared);
     // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
     Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
+    // On the writer's connection: before a batch, whether another connection has written since the last;
+    // after its commit, new top lists for those that it moved, which never throws.
+    void NoteOutsideWrites();
+    void PublishTopLists();
 
     ServiceOptions options_;
     FolderLock lock_;
@@ -121,6 +154,17 @@ private:
     std::condition_variable reader_idle_;
     std::vector<Reader*> idle_readers_;
     TokenOwners token_owners_;
+    std::atomic<std::shared_ptr<const TopLists>> top_lists_;
+    // The writer's alone.
+    std::optional<std::int64_t> outside_version_;
+    bool are_top_lists_stale_ = false;
+    // Once the writer leaves the checkpoints: how many pages the log holds, and the connection that folds
+    // them in.
+    std::atomic<int> log_pages_{0};
+    std::optional<Database> checkpoints_;
+    // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
+    // once it is all folded in: the writer folds in that last part itself, which is short.
+    std::atomic<bool> is_log_mostly_folded_{false};
 };
 
 // The reply that carries an error.

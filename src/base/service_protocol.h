@@ -42,6 +42,7 @@ enum class ErrorKind {
     banned_from_chat,
     not_found,
     conflict,
+    nickname_taken,
     session_gone,
     overtaken,
     too_large,
@@ -59,7 +60,7 @@ struct ErrorCode {
     std::string_view text;
 };
 
-inline constexpr std::array<ErrorCode, 18> kErrorCodes = {{
+inline constexpr std::array<ErrorCode, 19> kErrorCodes = {{
     {ErrorKind::bad_request, "BadParameterException"},
     {ErrorKind::wrong_credentials, "BadCredentialsException"},
     {ErrorKind::maintenance, "BadUnauthorizedException"},
@@ -68,6 +69,7 @@ inline constexpr std::array<ErrorCode, 18> kErrorCodes = {{
     {ErrorKind::banned_from_chat, "BannedChatException"},
     {ErrorKind::not_found, "NotFoundException"},
     {ErrorKind::conflict, "DuplicatedException"},
+    {ErrorKind::nickname_taken, "DuplicatedNicknameException"},
     {ErrorKind::session_gone, "GoneSessionException"},
     {ErrorKind::overtaken, "OvertakenException"},
     {ErrorKind::too_large, "TooLargeException"},

@@ -24,8 +24,12 @@ public:
         Operator(folder_.path(), Clock).SendMail("Hero", {.title = "Gift", .goods = {1, 5}});
     }
 
-    protocol::Reply Send(std::string operation, std::string body) {
-        return service_.Handle({std::move(operation), token_, ++sequence_, std::move(body)});
+    // With `early`, the body is parsed before the request runs, as a server does for a known player.
+    protocol::Reply Send(std::string operation, std::string body, bool early = false) {
+        const protocol::Request request{std::move(operation), token_, ++sequence_, std::move(body)};
+        if (!early) return service_.Handle(request);
+        const auto parsed = service_.ParseEarly(request);
+        return service_.HandleAll({&request, 1}, SIZE_MAX, {}, {}, {&parsed, 1}).front();
     }
 
     // A case is an operation's name, a line break and a body. Returns what is wrong with the

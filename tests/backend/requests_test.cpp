@@ -48,7 +48,12 @@ TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
     RequestRig rig;
     ASSERT_EQ(rig.Send("rows/write", WriteOf(R"({"kept": {"N": "1"}})")).status, 204);
     const std::string before = rig.Send("rows/get", R"({"table": "user_ranking"})").body;
-    for (const auto& bad : cases) EXPECT_EQ(rig.Send(bad.operation, bad.body).status, bad.status) << bad.what;
+    // Parsed as the request runs, and before it, as a server does for a player whose token is known.
+    for (const bool early : {false, true}) {
+        for (const auto& bad : cases) {
+            EXPECT_EQ(rig.Send(bad.operation, bad.body, early).status, bad.status) << bad.what << early;
+        }
+    }
     EXPECT_EQ(rig.Send("rows/get", R"({"table": "user_ranking"})").body, before);
 }
 
@@ -249,6 +254,9 @@ TEST(Requests, AMadeUpTokenIsRefusedBeforeItsBodyIsReadAndTakesItsAddresssTurn) 
         EXPECT_EQ(desk.service().Handle({"rows/write", made_up, 1, deep, "10.0.0.1"}).status, 401);
         EXPECT_EQ(desk.service().TurnOf({.token = made_up, .peer = "10.0.0.1"}), "@10.0.0.1");
     }
+    // Nor is it parsed early, on the thread that read it.
+    EXPECT_EQ(desk.service().ParseEarly({"rows/write", "made up", 1, deep, "10.0.0.1"}), nullptr);
+    EXPECT_EQ(desk.service().ParseEarly({"rows/write", token, 1, deep, "10.0.0.1"}), nullptr);
     EXPECT_EQ(desk.service().Handle({"rows/write", token, 1, deep, "10.0.0.1"}).status, 400);
     EXPECT_THAT(desk.service().TurnOf(good), testing::StartsWith("account "));
     EXPECT_EQ(desk.service().TurnOf({.token = token, .peer = "10.0.0.2"}), desk.service().TurnOf(good));
@@ -256,6 +264,14 @@ TEST(Requests, AMadeUpTokenIsRefusedBeforeItsBodyIsReadAndTakesItsAddresssTurn) 
     const std::string message =
         nlohmann::json{{"channel", "English 1"}, {"message", "hi"}, {"more", std::string(5000, 'a')}}.dump();
     EXPECT_EQ(desk.service().Handle({"chat/send", token, 2, message, "10.0.0.1"}).status, 413);
+    // Once the token is known, its body is parsed early; should the token have ended meanwhile, that is
+    // still the answer, and not what was wrong with the body.
+    const protocol::Request late{"rows/write", token, 3, deep, "10.0.0.1"};
+    const auto early = desk.service().ParseEarly(late);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(desk.service().HandleAll({&late, 1}, SIZE_MAX, {}, {}, {&early, 1}).front().status, 400);
+    EXPECT_EQ(desk.Ask("session/logout", nlohmann::json::object()), 204);
+    EXPECT_EQ(desk.service().HandleAll({&late, 1}, SIZE_MAX, {}, {}, {&early, 1}).front().status, 401);
 }
 
 TEST(Requests, ASequenceNumberLeavesRoomForMore) {

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+
+#include <thread>
 
 #include "backend/storage/schema.h"
 #include "tests/backend/request_rig.h"
@@ -41,6 +44,46 @@ TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
         EXPECT_EQ(replies.at(1).status, 200);
     }
     EXPECT_EQ(service.Handle(sign_up).status, 201);
+}
+
+// A server folds the log into the database on a thread of its own, and the writer never does.
+TEST(Storage, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path()});
+    service.LeaveCheckpoints();
+    const auto session = nlohmann::json::parse(
+        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
+    const std::string token = session.at("token");
+    std::int64_t sequence = 0;
+    const auto ask = [&](const char* operation, const nlohmann::json& body) {
+        return service.Handle({operation, token, ++sequence, body.dump()});
+    };
+    const std::string in_date =
+        nlohmann::json::parse(
+            ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
+            .at("inDate");
+    // Each write changes some 28 KB, which the log holds again and again.
+    const auto write = [&](char fill) {
+        nlohmann::json columns;
+        for (int i = 0; i < 7; ++i) columns[fmt::format("c{}", i)] = {{"S", std::string(4000, fill)}};
+        const nlohmann::json update = {{"table", "user_quest"},
+                                       {"inDate", in_date},
+                                       {"owner_inDate", session.at("owner_inDate")},
+                                       {"columns", columns}};
+        return ask("rows/write", {{"updates", {update}}}).status;
+    };
+    int writes = 0;
+    for (; writes < 400 && !service.IsLogLong(); ++writes) ASSERT_EQ(write(writes % 2 ? 'x' : 'y'), 204);
+    EXPECT_TRUE(service.IsLogLong()) << writes << " writes";
+    {
+        // While the writes go on, as in a server.
+        const std::jthread beside([&] { service.Checkpoint(); });
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(write(i % 2 ? 'x' : 'y'), 204);
+    }
+    EXPECT_EQ(write('z'), 204);
+    EXPECT_FALSE(service.IsLogLong());
+    const auto row = nlohmann::json::parse(ask("rows/get", {{"table", "user_quest"}}).body);
+    EXPECT_EQ(row.at("rows").at(0).at("c6").at("S"), std::string(4000, 'z'));
 }
 
 // A batch that cannot be committed is run again request by request; each must count once, as the first time.

@@ -148,6 +148,31 @@ TEST_P(ServiceTest, KeepsNicknamesUniqueAndCountriesByCode) {
         EXPECT_EQ(platform::CountryNumber(platform::CountryCode(number)), number);
 }
 
+TEST_P(ServiceTest, APaidNicknameIsStoredWithItsPriceOrNotAtAll) {
+    Guest("Ann");
+    TestPlayer& bob = Guest("Bob");
+    ASSERT_TRUE(bob.Ask(calls::Update(bob.Change("user_inventory", {{"i_1", 500}}))).IsSuccess());
+    const platform::RowUpdate paid = bob.Change("user_inventory", {{"i_1", 0}});
+    const auto rename = [&](const char* name) { return calls::Transaction({paid}, {.nickname = name}); };
+    const auto nickname = [&] { return TextOf(bob.Ask(calls::GetUserInfo()).Record("row"), "nickname"); };
+
+    const ServerResponse taken = bob.Ask(rename("ann"));
+    EXPECT_EQ(taken.status(), 409);
+    EXPECT_EQ(taken.kind(), protocol::ErrorKind::nickname_taken);
+    EXPECT_EQ(bob.Status(rename("a b")), 400);
+    EXPECT_EQ(nickname(), "Bob");
+    EXPECT_EQ(bob.Stored("user_inventory").at("i_1"), 500);
+
+    // The answer is lost, and the repeat is answered from what was stored.
+    bob.faults.Inject(Fault::drop_answer, 0, 1);
+    EXPECT_EQ(bob.Status(rename("Rob")), 204);
+    EXPECT_EQ(nickname(), "Rob");
+    EXPECT_EQ(bob.Stored("user_inventory").at("i_1"), 0);
+    // A later save of the session names it again.
+    EXPECT_EQ(bob.Status(rename("Rob")), 204);
+    EXPECT_EQ(Guest("Ann").Status(calls::CheckNickname("rob")), 409);
+}
+
 TEST_P(ServiceTest, WithdrawalDeletesTheAccountAndItsRows) {
     TestPlayer& ann = Guest("Ann");
     ann.Ask(calls::Insert("user_profile", {{"stage", 9}}));

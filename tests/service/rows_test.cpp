@@ -87,6 +87,17 @@ TEST_P(ServiceTest, RowsGrowOnlyToTheirBoundsAndAnAccountToItsShare) {
     EXPECT_EQ(write("user_quest", column("a", backend::kMaxColumnBytes, 'y')), 204);
     EXPECT_EQ(write("user_quest", {{"a", 1}}), 204);
     EXPECT_EQ(write("user_quest", {{"b", 1}}), 204);
+    // A write that shrinks a full row more than it grows it is taken, whichever of its columns' names
+    // comes first, and one that grows it is not.
+    const auto first =
+        std::ranges::find_if(EnumNames(PlayerTable{}), [](const auto& t) { return t.name != "user_quest"; });
+    const std::string full(first->name);
+    EXPECT_EQ(write(full, {{"00", std::string(100, 'x')}, {"7", 1}}), 204);
+    EXPECT_EQ(write(full, {{"01", std::string(4000, 'x')},
+                           {"02", std::string(4000, 'x')},
+                           {"03", std::string(4000, 'x')},
+                           {"6", 1}}),
+              413);
 }
 
 TEST_P(ServiceTest, AColumnPreparedOnTheFolderReachesThePlayer) {

@@ -142,6 +142,23 @@ inline double ProcessorSeconds(pid_t process) {
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The processor time that the threads of a process with that name have had, in seconds, as for the writer
+// of the server, whose time a save is what bounds the saves a second.
+inline double ThreadProcessorSeconds(pid_t process, std::string_view name) {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        if (!std::getline(comm, line) || line != name) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::getline(stat, line);
+        const std::vector<std::string> fields = Words(line.substr(line.rfind(')') + 2));
+        seconds += (Parse<double>(fields.at(11)) + Parse<double>(fields.at(12))) /
+                   static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
 // Commits a second of one-row writes, for as long as it is given, over `rows` rows.
 inline double BareCommitsPerSecond(const std::filesystem::path& folder, Clock::duration time, int rows) {
     backend::Database db(folder / "bare.db", backend::Database::Mode::create);

@@ -29,7 +29,7 @@ constexpr auto kBareTime = 3s;
 constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
 // The players are driven from several threads, so that the players are not what is measured.
-constexpr int kDrivers = 4;
+constexpr int kDrivers = 8;
 constexpr std::string_view kRanking = kPowerRanking.id;
 // An answer that takes longer counts as an error.
 constexpr auto kLongestAnswer = 5s;
@@ -85,6 +85,8 @@ public:
         task_ = task;
         end_ = end;
         tally_ = &tally;
+        // The same each time, so that making it does not weigh on what the players can ask.
+        if (task == Task::read_top) read_top_ = Message(session_, calls::GetRankList(kRanking, 100));
         stream_.close();
         Open(stream_.socket());
         stream_.expires_after(kLongestAnswer);
@@ -105,19 +107,20 @@ private:
 
     void Next() {
         if (Clock::now() >= end_) return;
-        request_ = Message(session_, task_ == Task::save ? NextSave() : calls::GetRankList(kRanking, 100));
+        if (task_ == Task::save) request_ = Message(session_, NextSave());
         response_ = {};
         const auto start = Clock::now();
         stream_.expires_after(kLongestAnswer);
-        http::async_write(stream_, request_, [this, start](auto error, auto) {
-            if (error) return Broken(error);
-            http::async_read(stream_, buffer_, response_, [this, start](auto error, auto) {
-                if (error) return Broken(error);
-                tally_->latencies.push_back(MillisecondsSince(start));
-                if (response_.result_int() >= 300) Refused();
-                Next();
-            });
-        });
+        http::async_write(stream_, task_ == Task::save ? request_ : read_top_,
+                          [this, start](auto error, auto) {
+                              if (error) return Broken(error);
+                              http::async_read(stream_, buffer_, response_, [this, start](auto error, auto) {
+                                  if (error) return Broken(error);
+                                  tally_->latencies.push_back(MillisecondsSince(start));
+                                  if (response_.result_int() >= 300) Refused();
+                                  Next();
+                              });
+                          });
     }
 
     void Refused() {
@@ -136,7 +139,7 @@ private:
     ClientSession session_;
     std::string inventory_, profile_;
     boost::beast::flat_buffer buffer_;
-    http::request<http::string_body> request_;
+    http::request<http::string_body> request_, read_top_;
     http::response<http::string_body> response_;
     Task task_ = Task::save;
     Clock::time_point end_;
@@ -203,16 +206,25 @@ int Run() {
     // Bare commits just before and just after the few players, since the disk is shared with whatever else
     // the machine does.
     const double bare_before = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
+    const auto cores = [](double seconds) { return seconds / std::chrono::duration<double>(kTime).count(); };
     const double started = ProcessorSeconds(server.id());
+    const double writer_started = ThreadProcessorSeconds(server.id(), "writer");
     const Tally few = crowd.Run(kFewPlayers, kFewPlayers);
-    const double few_cores =
-        (ProcessorSeconds(server.id()) - started) / std::chrono::duration<double>(kTime).count();
+    const double few_cores = cores(ProcessorSeconds(server.id()) - started);
+    const double few_writer = ThreadProcessorSeconds(server.id(), "writer") - writer_started;
     const double bare_after = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
     const double bare = (bare_before + bare_after) / 2;
 
+    const double many_started = ThreadProcessorSeconds(server.id(), "writer");
     const Tally many = crowd.Run(kPlayers, kPlayers);
+    const double many_writer = ThreadProcessorSeconds(server.id(), "writer") - many_started;
     Tally reads;
+    // Beside the server's processor time, the players' own, which could be what limits the rate.
+    const double reads_started = ProcessorSeconds(server.id());
+    const double players_started = ProcessorSeconds(getpid());
     crowd.Run(kPlayers, 0, &reads);
+    const double read_seconds = ProcessorSeconds(server.id()) - reads_started;
+    const double players_cores = cores(ProcessorSeconds(getpid()) - players_started);
     Tally reads_beside;
     const Tally saves_beside = crowd.Run(kPlayers, kPlayers / 5, &reads_beside);
 
@@ -232,15 +244,24 @@ int Run() {
                      kPlayers, many.Percentile(0.99), many.Percentile(0.5), PerSecond(many),
                      kGoalSaveMilliseconds));
     goal(PerSecond(reads) >= kGoalReadsASecond && reads.Percentile(0.99) < kGoalReadMilliseconds,
-         fmt::format(
-             "{} players reading the top 100: {:.0f} a second, 99th percentile {:.2f} ms (goal: at least "
-             "{:.0f} a second under {:.0f} ms)",
-             kPlayers, PerSecond(reads), reads.Percentile(0.99), kGoalReadsASecond, kGoalReadMilliseconds));
+         fmt::format("{} players reading the top 100: {:.0f} a second, 99th percentile {:.2f} ms, median "
+                     "{:.2f} ms (goal: at least {:.0f} a second under {:.0f} ms)",
+                     kPlayers, PerSecond(reads), reads.Percentile(0.99), reads.Percentile(0.5),
+                     kGoalReadsASecond, kGoalReadMilliseconds));
+    fmt::print(
+        "  the server's threads {:.1f} cores, {:.1f} µs of processor a read; the players' {:.1f} cores\n",
+        cores(read_seconds), read_seconds * 1e6 / std::max<double>(1, reads.latencies.size()), players_cores);
     fmt::print(
         "beside {} players saving ({:.0f} a second, 99th percentile {:.1f} ms), {} reading the top 100: "
         "{:.0f} a second, 99th percentile {:.2f} ms\n",
         kPlayers / 5, PerSecond(saves_beside), saves_beside.Percentile(0.99), kPlayers - kPlayers / 5,
         PerSecond(reads_beside), reads_beside.Percentile(0.99));
+    // What bounds the saves a second, and what a busy machine changes least.
+    const auto micros_a_save = [](double seconds, const Tally& tally) {
+        return tally.latencies.empty() ? 0.0 : seconds * 1e6 / static_cast<double>(tally.latencies.size());
+    };
+    fmt::print("the writer's processor time a save: {:.0f} us with {} players saving, {:.0f} us with {}\n",
+               micros_a_save(few_writer, few), kFewPlayers, micros_a_save(many_writer, many), kPlayers);
     service_bench::PeakMemoryGoal(goal, PeakMegabytes(server.id()));
     return goal.all_met ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "apps/server/http/http_server.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -8,6 +9,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -67,6 +69,10 @@ struct Job {
     std::string turn{};
     std::shared_ptr<PassphraseCheck> check{};
     bool is_prepared = false;
+    // Parsed on the connection's thread, and what that took, which counts in its turn as the writer's work
+    // does.
+    std::shared_ptr<const EarlyBody> body{};
+    std::chrono::nanoseconds early_cost{};
     // A chat poll that is being held: when it is to be answered at the latest.
     std::optional<asio::steady_timer::time_point> held_until{};
 };
@@ -104,6 +110,8 @@ struct Hub {
     asio::thread_pool answering{1};
     // Hashes passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
+    // Folds the database's log into it, which would hold up the batches.
+    asio::thread_pool checkpoints{1};
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each round of plain reads.
     FairQueue<Job> queue{kRoundShare};
@@ -114,6 +122,7 @@ struct Hub {
     bool is_batch_running = false;
     int read_rounds = 0;
     bool is_hashing = false;
+    bool is_checkpointing = false;
 
     // At most one each, by token: a newer poll ends the older.
     std::unordered_map<std::string, std::shared_ptr<Hold>> holds{};
@@ -122,10 +131,15 @@ struct Hub {
     std::unordered_map<std::string, asio::steady_timer::time_point> refusals_due{};
     std::size_t next_refusals_sweep = 1024;
 
+    // On the connection's thread and outside the lock, so that the connections do it side by side: whose
+    // turn the job is and, for a player known to be good, its body.
+    void Prepare(Job& job) const;
     void Enqueue(Job job);
     // `writing` counts the large answers that are about to be written.
     void AnswerBatch(std::size_t writing = 0);
     void AnswerReads();
+    // Once a batch has committed.
+    void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
     void HashRound();
     // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
@@ -197,9 +211,17 @@ public:
 
     // Under the hub's lock: counts the answer's large body at once, and writes it on the strand.
     void Send(Reply reply, bool may_keep_alive = true) {
+        Count(reply);
+        Post(std::move(reply), may_keep_alive);
+    }
+
+    // Send in two: the count under the hub's lock, and then the writing, which needs no lock.
+    void Count(const Reply& reply) {
         ReleaseBodies();
         StartWaiting();
         hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+    }
+    void Post(Reply reply, bool may_keep_alive = true) {
         asio::post(stream_.get_executor(),
                    [self = shared_from_this(), reply = std::move(reply), may_keep_alive]() mutable {
                        self->Write(std::move(reply), may_keep_alive);
@@ -234,6 +256,7 @@ public:
 private:
     using Completion = std::function<void(beast::error_code, std::size_t)>;
 
+    // It waits already, since Start or since its last answer was sent.
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
@@ -321,6 +344,11 @@ private:
             held += large;
             hub_.large_requests.Take(request_bytes_ = large);
         }
+        // A small body mostly came with its header, and needs no wait for more.
+        beast::error_code error;
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error && error != http::error::need_more) return Fail(error);
+        if (parser_->is_done()) return Route();
         stream_.expires_after(hub_.options.idle_limit);
         http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
     }
@@ -346,9 +374,10 @@ private:
                  shared_from_this()});
     }
 
-    // Its turn is found before the lock is taken, which the hub's lock then need not wait for.
+    // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
+    // not wait for.
     void Enqueue(Job job) {
-        job.turn = hub_.service.TurnOf(job.request);
+        hub_.Prepare(job);
         const Hub::Lock lock(hub_.mutex);
         StopWaiting();
         hub_.Enqueue(std::move(job));
@@ -420,6 +449,15 @@ private:
     http::response<http::string_body> response_;
 };
 
+void Hub::Prepare(Job& job) const {
+    job.turn = service.TurnOf(job.request);
+    // A plain read is parsed on a connection's thread in any case.
+    if (Service::IsPlainRead(job.request.operation)) return;
+    const auto start = ThreadTime();
+    job.body = service.ParseEarly(job.request);
+    job.early_cost = ThreadTime() - start;
+}
+
 void Hub::Enqueue(Job job) {
     // A turn of its own only for an account whose token has been good before.
     if (job.turn.empty()) job.turn = service.TurnOf(job.request);
@@ -449,19 +487,22 @@ void Hub::AnswerReads() {
         for (Job& job : *round) requests.push_back(std::move(job.request));
         std::vector<std::chrono::nanoseconds> costs(requests.size());
         std::vector<Reply> replies = service.HandleReads(requests, costs);
-        const Lock lock(mutex);
-        for (std::size_t i = 0; i < round->size(); ++i) {
-            Job job = std::move((*round)[i]);
-            reads.Charge(job.turn, costs[i]);
-            Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
-                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+        {
+            const Lock lock(mutex);
+            for (std::size_t i = 0; i < round->size(); ++i) {
+                const Job& job = (*round)[i];
+                reads.Charge(job.turn, costs[i]);
+                Reply& reply = replies[i];
+                if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+                }
+                job.asker->Count(reply);
             }
-            job.asker->Send(std::move(reply));
+            --read_rounds;
+            AnswerReads();
         }
+        for (std::size_t i = 0; i < round->size(); ++i) (*round)[i].asker->Post(std::move(replies[i]));
         round->clear();
-        --read_rounds;
-        AnswerReads();
     });
 }
 
@@ -478,6 +519,7 @@ void Hub::AnswerBatch(std::size_t writing) {
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     std::vector<protocol::Request> requests;
     std::vector<std::shared_ptr<PassphraseCheck>> checks;
+    std::vector<std::shared_ptr<const EarlyBody>> bodies;
     auto ready = std::make_shared<std::vector<Job>>();
     for (Job& job : batch) {
         if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
@@ -490,10 +532,14 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         }
         requests.push_back(std::move(job.request));
         checks.push_back(job.check);
+        bodies.push_back(job.body);
         ready->push_back(std::move(job));
     }
     auto costs = std::make_shared<std::vector<std::chrono::nanoseconds>>(requests.size());
-    auto replies = std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs));
+    auto replies =
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, *costs, bodies));
+    // Their parsed bodies are let go with the jobs, on a connection's thread.
+    bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
@@ -501,11 +547,12 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
         // The next batch runs while these answers are written, and their large ones count already.
         std::size_t writing = 0;
         for (std::size_t i = 0; i < replies->size(); ++i) {
-            queue.Charge((*ready)[i].turn, (*costs)[i]);
+            queue.Charge((*ready)[i].turn, (*costs)[i] + (*ready)[i].early_cost);
             writing += LargeBytes((*replies)[i].body.size());
         }
         is_batch_running = false;
         AnswerBatch(writing);
+        CheckpointIfDue();
         for (std::size_t i = 0; i < replies->size(); ++i) {
             const protocol::Request& request = (*ready)[i].request;
             // A leave or another join ends what was held for the channel before.
@@ -524,6 +571,18 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
             return true;
         });
         if (!woken.empty()) Reread(std::move(woken));
+    });
+}
+
+void Hub::CheckpointIfDue() {
+    if (is_checkpointing || !service.IsLogLong()) return;
+    is_checkpointing = true;
+    asio::post(checkpoints, [this] {
+        service.Checkpoint();
+        asio::post(io, [this] {
+            const Lock lock(mutex);
+            is_checkpointing = false;
+        });
     });
 }
 
@@ -638,6 +697,11 @@ asio::steady_timer::duration Hub::PaceRefusal(const std::string& address) {
     return std::max(due - now - kRefusalPace * kRefusalsAtOnce, asio::steady_timer::duration());
 }
 
+// As `top -H` and /proc show the thread, so that an operator can tell the writer from the rest.
+void NameThisThread(const char* name) {
+    pthread_setname_np(pthread_self(), name);
+}
+
 tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
     try {
         const std::size_t colon = address.rfind(':');
@@ -659,6 +723,10 @@ struct HttpServer::Listener {
     Listener(Service& service, const HttpOptions& options)
         : hub{service, options}, acceptor(Listen(hub.io, options.listen)) {
         acceptor.non_blocking(true);
+        asio::post(hub.answering, [] { NameThisThread("writer"); });
+        asio::post(hub.hashing, [] { NameThisThread("hashing"); });
+        asio::post(hub.checkpoints, [] { NameThisThread("checkpoints"); });
+        service.LeaveCheckpoints();
     }
 
     // The acceptor and the pause are only used here, one step at a time, and so need no lock.
@@ -729,9 +797,14 @@ void HttpServer::StopOnTerminationSignals() {
 
 void HttpServer::Run() {
     asio::io_context& io = listener_->hub.io;
-    std::vector<std::jthread> others;
-    for (int i = 1; i < kConnectionThreads; ++i) others.emplace_back([&io] { io.run(); });
-    io.run();
+    // All on threads of their own, so that the process keeps its name.
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kConnectionThreads; ++i) {
+        threads.emplace_back([&io] {
+            NameThisThread("connections");
+            io.run();
+        });
+    }
 }
 
 void HttpServer::Stop() {

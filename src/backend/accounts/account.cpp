@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/play/coupons.h"
+#include "backend/play/player_rows.h"
 #include "rules/nickname.h"
 
 namespace ember::backend {
@@ -14,7 +15,9 @@ const std::string& AvailableNickname(Context& context) {
     const std::string& nickname = context.arguments.Text("nickname");
     if (!IsWellFormedNickname(nickname)) throw BadRequest("a nickname is 2 to 10 letters or digits");
     const auto holder = FindByNickname(context.db, nickname);
-    if (holder && holder != context.player.account) throw Conflict("this nickname is taken");
+    if (holder && holder != context.player.account) {
+        throw Refusal(409, protocol::ErrorKind::nickname_taken, "this nickname is taken");
+    }
     return nickname;
 }
 
@@ -40,10 +43,14 @@ Reply CheckNickname(Context& context) {
     return Done();
 }
 
+// A paid change carries the rows that pay for it, as a save does, and a refused name refuses them with it.
+// The game names the nickname again in each later save until one is confirmed, which then changes nothing.
 Reply SetNickname(Context& context) {
+    if (context.is_repeat) return Done();
     context.db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", AvailableNickname(context),
                    context.player.account);
-    return Done();
+    context.memory.top_changes.accounts.push_back(context.player.account);
+    return context.arguments.Has("updates") ? WriteOwnRows(context) : Done();
 }
 
 Reply SetCountry(Context& context) {
@@ -73,6 +80,7 @@ Reply Withdraw(Context& context) {
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);
     context.memory.ranks.RemoveAccount(account, context.memory.undo);
+    context.memory.top_changes.accounts.push_back(account);
     return Done();
 }
 

@@ -8,6 +8,7 @@ namespace ember::backend {
 
 Reply GetAccount(Context& context);
 Reply CheckNickname(Context& context);
+// With the members of a save, the name and the save are stored together or not at all.
 Reply SetNickname(Context& context);
 Reply SetCountry(Context& context);
 // An empty token deletes it.

@@ -39,23 +39,25 @@ Reply OpenSession(Context& context, std::int64_t account, int status) {
 
 void Authenticate(Context& context) {
     Query session = context.db.Select(
-        "SELECT a.id, s.id, a.in_date, a.banned FROM sessions s JOIN accounts a ON a.id = "
+        "SELECT a.id, s.id, a.in_date, a.banned, s.last_sequence FROM sessions s JOIN accounts a ON a.id = "
         "s.account WHERE s.access_digest = ? AND s.access_expires > ?",
         Digest(context.request.token), context.now);
     if (!session.Next()) throw Refusal(401, protocol::ErrorKind::expired_token, "bad accessToken");
     if (session.Int(3)) throw Banned();
-    context.player = {session.Int(0), session.Int(1), session.Text(2)};
+    context.player = {session.Int(0), session.Int(1), session.Text(2), session.Int(4)};
 }
 
 void AdmitWrite(Context& context) {
     const std::int64_t sequence = context.request.sequence;
     if (sequence <= 0) throw BadRequest("a write needs a sequence number");
     if (sequence > kHighestSequence) throw BadRequest("a sequence number is out of range");
-    const std::int64_t session = context.player.session;
-    const auto last = context.db.Int("SELECT last_sequence FROM sessions WHERE id = ?", session);
+    // Read with the token, in the same transaction, so that it is the number as it is now.
+    const std::int64_t last = context.player.last_sequence;
     if (sequence < last) throw Refusal(412, protocol::ErrorKind::overtaken, "a later write came first");
     context.is_repeat = sequence == last;
-    context.db.Run("UPDATE sessions SET last_sequence = ? WHERE id = ?", sequence, session);
+    if (context.is_repeat) return;
+    context.db.Run("UPDATE sessions SET last_sequence = ? WHERE id = ?", sequence, context.player.session);
+    context.player.last_sequence = sequence;
 }
 
 void RefuseIfBanned(Database& db, std::int64_t account) {

@@ -1,7 +1,7 @@
 #include "backend/play/player_rows.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "backend/play/grants.h"
 #include "backend/play/receipts.h"
@@ -66,8 +66,9 @@ std::string EnsureRow(Database& db, std::int64_t account, std::string_view table
 }
 
 // Only the columns whose values change are written, so a write costs what it sends and not what the row
-// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. The
-// stored values of the columns sent are read in one statement, and those that change written in another.
+// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. Each
+// column sent is looked up, and each that changes written in place or added, by statements prepared once:
+// that costs less than building a list for one statement to take apart.
 void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
                   const Json& columns) {
     if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
@@ -78,36 +79,38 @@ void MergeColumns(Database& db, std::int64_t account, std::string_view table, st
         if (!row.Next() || row.Text(0) != in_date) throw NotYourRow();
         before = row.Int(1);
     }
-    if (columns.empty()) return;
-    // By name, each column's new text and then what is stored.
-    std::map<std::string_view, std::pair<std::string, std::optional<std::string>>> sent;
-    Json names = Json::array();
+    // Each changed column's name, new text and whether it is stored already, so that it is changed in place.
+    struct Change {
+        std::string_view name;
+        std::string text;
+        bool is_stored = false;
+    };
+    std::vector<Change> changed;
+    std::int64_t bytes = before;
     for (const auto& [name, value] : columns.items()) {
         CheckColumn(name, value);
         std::string text = value.dump();
         if (std::ssize(name) + std::ssize(text) > kMaxColumnBytes) throw TooLarge("a column is too large");
-        sent[name].first = std::move(text);
-        names.push_back(name);
-    }
-    {
-        Query stored = db.Select(
-            "SELECT column_name, value FROM player_columns WHERE account = ? AND name = ? AND "
-            "column_name IN (SELECT value FROM json_each(?))",
-            account, table, names.dump());
-        while (stored.Next()) sent.find(stored.Text(0))->second.second = stored.Text(1);
-    }
-    std::int64_t bytes = before;
-    Json changed = Json::object();
-    for (auto& [name, values] : sent) {
-        auto& [text, stored] = values;
-        if (stored == text) continue;
-        bytes += std::ssize(name) + std::ssize(text) - (stored ? std::ssize(name) + std::ssize(*stored) : 0);
-        if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
-        changed[std::string(name)] = std::move(text);
+        Query stored =
+            db.Select("SELECT value FROM player_columns WHERE account = ? AND name = ? AND column_name = ?",
+                      account, table, name);
+        const bool is_stored = stored.Next();
+        const std::string_view old_text = is_stored ? stored.View(0) : std::string_view();
+        if (is_stored && old_text == text) continue;
+        bytes +=
+            std::ssize(name) + std::ssize(text) - (is_stored ? std::ssize(name) + std::ssize(old_text) : 0);
+        changed.push_back({name, std::move(text), is_stored});
     }
     if (changed.empty()) return;
-    db.Run("INSERT OR REPLACE INTO player_columns SELECT ?, ?, key, value FROM json_each(?)", account, table,
-           changed.dump());
+    if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
+    for (const auto& [name, text, is_stored] : changed) {
+        if (is_stored) {
+            db.Run("UPDATE player_columns SET value = ? WHERE account = ? AND name = ? AND column_name = ?",
+                   text, account, table, name);
+        } else {
+            db.Run("INSERT INTO player_columns VALUES (?, ?, ?, ?)", account, table, name, text);
+        }
+    }
     if (bytes == before) return;
     db.Run("UPDATE player_rows SET bytes = ? WHERE account = ? AND name = ?", bytes, account, table);
     if (bytes > before && StoredBytes(db, account) > kMaxAccountBytes) {

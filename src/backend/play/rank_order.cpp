@@ -8,16 +8,15 @@ namespace {
 
 using Entry = RankOrder::Entry;
 
-// Higher scores first; among equal ones, whoever reached it first.
-bool Before(const Entry& a, const Entry& b) {
-    return std::tuple(-a.score, a.reached, a.account) < std::tuple(-b.score, b.reached, b.account);
-}
-
 bool IsRanked(const std::optional<Entry>& entry) {
     return entry && entry->score > 0;
 }
 
 }  // namespace
+
+bool RanksBefore(const Entry& a, const Entry& b) {
+    return std::tuple(-a.score, a.reached, a.account) < std::tuple(-b.score, b.reached, b.account);
+}
 
 std::vector<Entry>* RankOrder::Known(const std::string& column) {
     const auto entry = orders_.find(column);
@@ -41,7 +40,7 @@ std::int64_t RankOrder::Ahead(Database& db, const std::string& column, const Ent
             column);
         while (scores.Next()) order->push_back({scores.Real(0), scores.Int(1), scores.Int(2)});
     }
-    return std::ranges::lower_bound(*order, entry, Before) - order->begin();
+    return std::ranges::lower_bound(*order, entry, RanksBefore) - order->begin();
 }
 
 void RankOrder::Replace(const std::string& column, const std::optional<Entry>& before,
@@ -50,10 +49,10 @@ void RankOrder::Replace(const std::string& column, const std::optional<Entry>& b
     if (!order) return;
     undo.Add([this] { orders_.clear(); });
     if (IsRanked(before)) {
-        const auto found = std::ranges::lower_bound(*order, *before, Before);
+        const auto found = std::ranges::lower_bound(*order, *before, RanksBefore);
         if (found != order->end() && found->account == before->account) order->erase(found);
     }
-    if (IsRanked(after)) order->insert(std::ranges::upper_bound(*order, *after, Before), *after);
+    if (IsRanked(after)) order->insert(std::ranges::upper_bound(*order, *after, RanksBefore), *after);
 }
 
 void RankOrder::RemoveAccount(std::int64_t account, UndoLog& undo) {

@@ -37,4 +37,19 @@ private:
     std::unordered_map<std::string, std::vector<Entry>> orders_;
 };
 
+// Higher scores first; among equal ones, whoever reached it first, and then the older account.
+bool RanksBefore(const RankOrder::Entry& a, const RankOrder::Entry& b);
+
+// What a batch changed that the top lists may show: the scores written, and the accounts renamed or gone.
+// The service reads the lists anew for those that it moved once the batch is committed.
+struct TopListChanges {
+    struct Score {
+        std::string column;
+        std::optional<RankOrder::Entry> before, after;
+    };
+
+    std::vector<Score> scores;
+    std::vector<std::int64_t> accounts;
+};
+
 }  // namespace ember::backend

@@ -13,7 +13,6 @@ namespace ember::backend {
 namespace {
 
 constexpr std::string_view kScoreTable = "user_ranking";
-constexpr int kMaxListed = 100;
 
 std::string_view RankingColumn(const Context& context) {
     const std::string& id = context.arguments.Text("ranking");
@@ -86,12 +85,17 @@ Reply WriteScore(Context& context) {
 
     MergeColumns(context.db, context.player.account, kScoreTable, context.arguments.Text("inDate"), columns);
     const auto before = StoredEntry(context, column);
-    context.db.Run(
+    // The game sends its score again each time it shows the ranking, mostly as it was.
+    const int changed = context.db.Run(
         "INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE "
-        "SET score = ?3, score_text = ?4, reached = IIF(score = ?3, reached, ?5), extra = ?6",
+        "SET score = ?3, score_text = ?4, reached = IIF(score = ?3, reached, ?5), extra = ?6 "
+        "WHERE score_text IS NOT ?4 OR extra IS NOT ?6",
         context.player.account, column, TryParse<double>(score).value(), score, context.now, extra);
+    if (changed == 0) return Done();
     // Last, since nothing may fail once the order in memory has followed.
-    context.memory.ranks.Replace(column, before, StoredEntry(context, column), context.memory.undo);
+    const auto after = StoredEntry(context, column);
+    context.memory.ranks.Replace(column, before, after, context.memory.undo);
+    context.memory.top_changes.scores.push_back({column, before, after});
     return Done();
 }
 
@@ -115,22 +119,9 @@ Reply GetOwnRank(Context& context) {
 
 Reply GetTopRanks(Context& context) {
     const std::string_view column = RankingColumn(context);
-    const std::int64_t limit = context.arguments.Int("limit", 1, kMaxListed);
-    std::optional<TopLists>& lists = context.memory.top_lists;
-    if (lists) {
-        const auto known = lists->answers.find({std::string(column), limit});
-        if (known != lists->answers.end()) return known->second;
-    }
-    Query top = context.db.Select(
-        "SELECT s.score_text, a.nickname, s.extra FROM scores s JOIN accounts a ON a.id = "
-        "s.account WHERE s.ranking = ? AND s.score > 0 ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
-        column, limit);
-    Json body;
-    Json& rows = body["rows"] = Json::array();
-    while (top.Next()) rows.push_back(RankRow(rows.size() + 1, top));
-    Reply reply = Answer(body);
-    if (lists) lists->answers.emplace(std::pair(std::string(column), limit), reply);
-    return reply;
+    const std::int64_t limit = context.arguments.Int("limit", 1, TopLists::kLongest);
+    if (context.top_lists) return context.top_lists->Answer(column, limit);
+    return TopLists::List::Read(context.db, column, limit).Answer(limit);
 }
 
 int ResetRanking(Database& db, const Ranking& ranking, Ticks now, Ticks pause) {
@@ -148,6 +139,79 @@ int ResetRanking(Database& db, const Ranking& ranking, Ticks now, Ticks pause) {
     db.Run("DELETE FROM scores WHERE ranking = ?", ranking.column);
     PutSetting(db, ResetSetting(ranking.column), now + pause);
     return sent;
+}
+
+TopLists::TopLists(Database& db) {
+    for (std::size_t i = 0; i < kRankings.size(); ++i)
+        lists_[i] = List::Read(db, kRankings[i].column, kLongest);
+}
+
+TopLists::TopLists(const TopLists& before, Database& db, std::span<const std::string_view> columns)
+    : lists_(before.lists_) {
+    for (const std::string_view column : columns) lists_[IndexOf(column)] = List::Read(db, column, kLongest);
+}
+
+Reply TopLists::Answer(std::string_view column, std::int64_t limit) const {
+    return lists_[IndexOf(column)].Answer(limit);
+}
+
+std::vector<std::string_view> TopLists::Moved(const TopListChanges& changes) const {
+    std::vector<std::string_view> moved;
+    const auto add = [&moved](std::string_view column) {
+        if (std::ranges::count(moved, column) == 0) moved.push_back(column);
+    };
+    for (const TopListChanges::Score& change : changes.scores) {
+        const List& list = lists_[IndexOf(change.column)];
+        // At or above the last listed, or anywhere while the list is short.
+        const auto is_within = [&list](const std::optional<RankOrder::Entry>& entry) {
+            if (!entry || entry->score <= 0) return false;
+            return list.entries.size() < kLongest || !RanksBefore(list.entries.back(), *entry);
+        };
+        if (is_within(change.before) || is_within(change.after)) add(change.column);
+    }
+    for (const std::int64_t account : changes.accounts) {
+        for (std::size_t i = 0; i < kRankings.size(); ++i) {
+            const auto is_account = [account](const RankOrder::Entry& entry) {
+                return entry.account == account;
+            };
+            if (std::ranges::any_of(lists_[i].entries, is_account)) add(kRankings[i].column);
+        }
+    }
+    return moved;
+}
+
+std::size_t TopLists::IndexOf(std::string_view column) {
+    for (std::size_t i = 0; i < kRankings.size(); ++i) {
+        if (kRankings[i].column == column) return i;
+    }
+    throw NotFound("no such ranking");
+}
+
+// Row by row as the whole would be encoded, so that a shorter list is a start of the longest.
+TopLists::List TopLists::List::Read(Database& db, std::string_view column, std::int64_t limit) {
+    Query top = db.Select(
+        "SELECT s.score_text, a.nickname, s.extra, s.score, s.reached, s.account FROM scores s "
+        "JOIN accounts a ON a.id = s.account WHERE s.ranking = ? AND s.score > 0 "
+        "ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
+        column, limit);
+    List list;
+    list.text = R"({"rows":[)";
+    while (top.Next()) {
+        if (!list.entries.empty()) list.text += ',';
+        list.entries.push_back({top.Real(3), top.Int(4), top.Int(5)});
+        list.text += backend::Answer(RankRow(static_cast<std::int64_t>(list.entries.size()), top)).body;
+        list.row_ends.push_back(list.text.size());
+    }
+    list.text += "]}";
+    return list;
+}
+
+Reply TopLists::List::Answer(std::int64_t limit) const {
+    if (static_cast<std::size_t>(limit) >= row_ends.size()) return {200, text};
+    std::string body;
+    body.reserve(row_ends[limit - 1] + 2);
+    body.append(text, 0, row_ends[limit - 1]).append("]}");
+    return {200, std::move(body)};
 }
 
 }  // namespace ember::backend

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,22 +20,7 @@ namespace ember::backend {
 
 using protocol::Reply;
 
-// The answers of top lists, by ranking and length, on a connection that only reads: they are the same for
-// everyone who asks, and asked for far more often than they change. Each is good while the database's
-// data_version stays where it was before the answer's moment of the database was taken, that is until
-// another connection commits. A connection's own commits do not move it, so the writer keeps none.
-struct TopLists {
-    // Before a read transaction begins.
-    void Refresh(Database& db) {
-        const auto now = db.Int("PRAGMA data_version");
-        if (now == version) return;
-        version = now;
-        answers.clear();
-    }
-
-    std::optional<std::int64_t> version;
-    std::map<std::pair<std::string, std::int64_t>, Reply> answers;
-};
+class TopLists;
 
 // What the service keeps outside the database and can afford to forget at a restart.
 struct Memory {
@@ -74,8 +58,8 @@ struct Memory {
     // leave a channel here, which only wakes its polls to find nothing.
     std::unordered_set<std::string> chat_news;
 
-    // Only on a connection that reads.
-    std::optional<TopLists> top_lists;
+    // Of the batch being run, for the top lists; forgotten with it when it is not committed.
+    TopListChanges top_changes;
 
     // How to take back what the batch being run changed above.
     UndoLog undo;
@@ -86,6 +70,8 @@ struct Player {
     std::int64_t account = 0;
     std::int64_t session = 0;
     std::string in_date;
+    // The number of the session's last write, read with the token.
+    std::int64_t last_sequence = 0;
 };
 
 // Everything an operation works with. It runs inside a transaction.
@@ -101,6 +87,8 @@ struct Context {
     bool is_repeat = false;
     // A sign-in by passphrase whose hash has been done.
     const PassphraseCheck* passphrase_check = nullptr;
+    // Beside the writer, the top lists as last published, which answer in place of the database.
+    const TopLists* top_lists = nullptr;
 };
 
 inline Reply Answer(const Json& body, int status = 200) {

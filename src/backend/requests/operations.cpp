@@ -71,7 +71,7 @@ constexpr Operation kOperations[] = {
 
     {"account/get", Access::read, GetAccount},
     {"account/check-nickname", Access::read, CheckNickname},
-    {"account/nickname", Access::write, SetNickname},
+    {"account/nickname", Access::save, SetNickname, kSaveBody},
     {"account/country", Access::write, SetCountry},
     {"account/push-token", Access::write, SetPushToken, kPushTokenBody},
     {"account/withdraw", Access::read, Withdraw},

@@ -51,6 +51,11 @@ std::string Query::Text(int column) const {
     return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
 }
 
+std::string_view Query::View(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string_view(text, sqlite3_column_bytes(statement_, column)) : std::string_view();
+}
+
 void Query::BindInt(int index, std::int64_t value) {
     Check(sqlite3_db_handle(statement_), sqlite3_bind_int64(statement_, index, value));
 }
@@ -90,6 +95,21 @@ void Database::RunScript(const char* sql) {
 
 std::int64_t Database::LastInsertId() const {
     return sqlite3_last_insert_rowid(connection_.get());
+}
+
+void Database::LeaveCheckpoints(std::atomic<int>& log_pages) {
+    sqlite3_wal_hook(
+        connection_.get(),
+        [](void* pages, sqlite3*, const char*, int count) {
+            static_cast<std::atomic<int>*>(pages)->store(count, std::memory_order_relaxed);
+            return SQLITE_OK;
+        },
+        &log_pages);
+}
+
+void Database::Checkpoint() {
+    Check(connection_.get(),
+          sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
 }
 
 void Database::SetCheckpointOnClose(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +43,8 @@ public:
     std::int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
+    // Good until the query moves on or ends.
+    std::string_view View(int column) const;
 
 private:
     void Bind(int index, std::integral auto value) { BindInt(index, value); }
@@ -88,6 +91,11 @@ public:
     }
 
     std::int64_t LastInsertId() const;
+    // Its commits then no longer fold the write-ahead log into the file, and each tells `log_pages` how many
+    // pages the log holds; another connection checkpoints instead, on a thread of its own.
+    void LeaveCheckpoints(std::atomic<int>& log_pages);
+    // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer.
+    void Checkpoint();
     // Closing normally folds the write-ahead log into the file, which a suspect file must be spared.
     void SetCheckpointOnClose(bool on);
     void RollBack() noexcept;

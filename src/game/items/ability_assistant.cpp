@@ -294,7 +294,7 @@ Routine AbilityAssistant::RefreshRankingPower(int change) {
     if (change != power_changes_) co_return;
     const int power = ranking_power_;
     co_await ProfileAssistant::main().SetupPowerRanking();
-    power_ranked.Raise(CurrentUser::main().power_ranking.ranking, power);
+    power_ranked.Raise(CurrentUser::main().power_ranking().ranking, power);
 }
 
 }  // namespace ember

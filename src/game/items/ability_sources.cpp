@@ -114,7 +114,7 @@ BonusSums SumTierAbilities(const CurrentUser& user) {
 BonusSums SumContests(const CurrentUser& user) {
     BonusSums sums;
     for (const ContestItem& contest : user.contests) {
-        for (const ContestAbilityItem& slot : contest.ability) {
+        for (const ContestAbilityItem& slot : contest.ability()) {
             if (const ParameterDesign* row = slot.parameter_design())
                 sums.Add(TypeOf(*row), slot.GetAbility());
         }

@@ -18,7 +18,7 @@ bool AdsRemoved() {
 
 }  // namespace
 
-BuffSchedule::BuffSchedule(BuffID id, int elapsed_time) : id(id), elapsed_time(elapsed_time) {
+BuffSchedule::BuffSchedule(BuffID id, int elapsed_time) : id(id), elapsed_time_(elapsed_time) {
     unique_id = NameOf(id);
 }
 
@@ -31,7 +31,7 @@ Ticks BuffSchedule::CooldownTime() const {
 }
 
 bool BuffSchedule::IsPlaying() const {
-    return SessionAssistant::Exists() && Session::current().rule && (next_time || AdsRemoved());
+    return SessionAssistant::Exists() && Session::current().rule && (next_time_ || AdsRemoved());
 }
 
 double BuffSchedule::factor() const {
@@ -42,11 +42,17 @@ double BuffSchedule::factor() const {
 
 std::optional<ScheduledTask::NextCall> BuffSchedule::OnStart(Ticks time) {
     // Scheduling a buff that is already running must not hand back the time it has used.
-    if (next_time) elapsed_time = GetElapsedSecond();
-    unreadable = false;
-    start_time = time;
-    next_time = time + CooldownTime() - elapsed_time * kTicksPerSecond;
-    return NextCall::At([this] { Expire(); }, *next_time);
+    if (next_time_) elapsed_time_ = GetElapsedSecond();
+    unreadable_ = false;
+    start_time_ = time;
+    next_time_ = time + CooldownTime() - elapsed_time_ * kTicksPerSecond;
+    return NextCall::At([this] { Expire(); }, *next_time_);
+}
+
+void BuffSchedule::set_elapsed_time(int seconds) {
+    elapsed_time_ = seconds;
+    unreadable_ = false;
+    Queue();
 }
 
 void BuffSchedule::set_free_count(int count) {
@@ -55,46 +61,58 @@ void BuffSchedule::set_free_count(int count) {
 }
 
 void BuffSchedule::StartByReward(bool free) {
-    elapsed_time = 0;
     free_count_ = std::min(kMostFreeCount + 1, free_count_ + 1);
-    CurrentUser& user = CurrentUser::main();
-    user.Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id), 0);
-    if (free) user.Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id) + "_fc", free_count_);
+    set_elapsed_time(0);
+    if (free) set_free_count(free_count_);
 }
 
 void BuffSchedule::Stop() {
-    elapsed_time = SavedSeconds();
-    next_time.reset();
+    elapsed_time_ = SavedSeconds();
+    next_time_.reset();
     TrueTime::Unschedule(*this);
 }
 
 void BuffSchedule::Expire() {
-    Stop();
-    elapsed_time = kNotRunning;
+    next_time_.reset();
+    TrueTime::Unschedule(*this);
+    set_elapsed_time(kNotRunning);
+}
+
+void BuffSchedule::QueueClock() const {
+    if (!unreadable_ || elapsed_time_ != kNotRunning) Queue();
+}
+
+void BuffSchedule::Queue() const {
     if (CurrentUser::Exists())
-        CurrentUser::main().changed.Raise({PlayerTable::user_buff, static_cast<int>(id)});
+        CurrentUser::main().Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id), SavedSeconds());
+}
+
+void BuffSchedule::Deserialize(const TypedColumn& column) {
+    unreadable_ = true;
+    elapsed_time_ = column.Int();
+    unreadable_ = false;
 }
 
 int BuffSchedule::GetElapsedSecond() const {
-    if (!TrueTime::IsKnown() || AdsRemoved() || !next_time) return kNotRunning;
-    return elapsed_time + static_cast<int>((TrueTime::Now() - *start_time) / kTicksPerSecond);
+    if (!TrueTime::IsKnown() || AdsRemoved() || !next_time_) return kNotRunning;
+    return elapsed_time_ + static_cast<int>((TrueTime::Now() - *start_time_) / kTicksPerSecond);
 }
 
 int BuffSchedule::SavedSeconds() const {
     if (AdsRemoved()) return kNotRunning;
-    return next_time && TrueTime::IsKnown() ? GetElapsedSecond() : elapsed_time;
+    return next_time_ && TrueTime::IsKnown() ? GetElapsedSecond() : elapsed_time_;
 }
 
 float BuffSchedule::GetProgression() const {
     if (!TrueTime::IsKnown() || AdsRemoved()) return 0;
-    if (!next_time || *next_time <= TrueTime::Now()) return 1;
-    return static_cast<float>(1 - TicksToSeconds(*next_time - TrueTime::Now()) / design().buff_time);
+    if (!next_time_ || *next_time_ <= TrueTime::Now()) return 1;
+    return static_cast<float>(1 - TicksToSeconds(*next_time_ - TrueTime::Now()) / design().buff_time);
 }
 
 std::string BuffSchedule::GetTimer() const {
     if (AdsRemoved()) return "";
-    if (!TrueTime::IsKnown() || !next_time) return "...";
-    return TimerText(*next_time - TrueTime::Now());
+    if (!TrueTime::IsKnown() || !next_time_) return "...";
+    return TimerText(*next_time_ - TrueTime::Now());
 }
 
 }  // namespace ember

@@ -10,8 +10,11 @@
 
 namespace ember {
 
+class TypedColumn;
+
 // One advertisement buff. It runs down on the server clock during a battle and is paused in between:
-// TrueTime::Schedule starts or resumes it from `elapsed_time`, and Stop pauses it.
+// TrueTime::Schedule starts or resumes it from `elapsed_time`, and Stop pauses it. Its column in user_buff is
+// queued when it is started or ends; the periodic save has it queue the time that it has run.
 class BuffSchedule final : public ScheduledTask {
 public:
     static constexpr int kMostFreeCount = 2;
@@ -20,15 +23,14 @@ public:
     explicit BuffSchedule(BuffID id, int elapsed_time = kNotRunning);
 
     const BuffID id;
-    // Seconds that had run when the buff was last started or paused; the periodic save queues its column.
-    int elapsed_time;
+    // Seconds that had run when the buff was last started or paused; kNotRunning when it is not running.
+    int elapsed_time() const { return elapsed_time_; }
+    void set_elapsed_time(int seconds);
     // The free starts used today, in the column "<buff>_fc".
     int free_count() const { return free_count_; }
     void set_free_count(int count);
-    std::optional<Ticks> start_time;
-    std::optional<Ticks> next_time;
-    // The stored column could not be read, so it is not overwritten until the buff is next started.
-    bool unreadable = false;
+    // When the running buff ends; none while it is paused or not running.
+    const std::optional<Ticks>& next_time() const { return next_time_; }
 
     const BuffDesign& design() const;
     Ticks CooldownTime() const;
@@ -51,10 +53,21 @@ public:
     float GetProgression() const;
     std::string GetTimer() const;
 
+    // Queues the time that a save stores, for the periodic save; a column that could not be read is kept
+    // until the buff next runs.
+    void QueueClock() const;
+    // Takes the stored seconds. Throws BadColumn for a malformed column, which is then kept as it is.
+    void Deserialize(const TypedColumn& column);
+
 private:
     void Expire();
+    void Queue() const;
 
+    int elapsed_time_;
+    std::optional<Ticks> start_time_;
+    std::optional<Ticks> next_time_;
     int free_count_ = 0;
+    bool unreadable_ = false;
 };
 
 }  // namespace ember

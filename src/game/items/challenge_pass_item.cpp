@@ -34,6 +34,7 @@ void ChallengePassItem::SetState(int id, ChallengeState state) {
     } else {
         result_.erase(id);
     }
+    Queue();
 }
 
 bool ChallengePassItem::IsComplete(int id) const {
@@ -49,11 +50,19 @@ bool ChallengePassItem::IsRewardAble() const {
 
 void ChallengePassItem::Reset() {
     result_.clear();
+    Queue();
 }
 
-std::optional<TableParam> ChallengePassItem::Serialize() const {
-    if (result_.empty()) return std::nullopt;
-    return StatesParam();
+TableParam ChallengePassItem::Serialize() const {
+    std::map<std::string, int> states;
+    for (const auto& [id, state] : result_) states.emplace(std::to_string(id), static_cast<int>(state));
+    return {{NameOf(type), states}};
+}
+
+void ChallengePassItem::Queue() const {
+    const TableParam columns = ChallengePassItem::Serialize();
+    CurrentUser::main().Queue(PlayerTable::user_challengepass, static_cast<int>(type), NameOf(type),
+                              *columns.Find(NameOf(type)));
 }
 
 void ChallengePassItem::Deserialize(const TypedColumn& states) {
@@ -72,12 +81,6 @@ int ChallengePassItem::CountSteps(ChallengeState state) const {
         designs(), [&](const ChallengePassDesign* step) { return GetState(step->id) == state; }));
 }
 
-TableParam ChallengePassItem::StatesParam() const {
-    std::map<std::string, int> states;
-    for (const auto& [id, state] : result_) states.emplace(std::to_string(id), static_cast<int>(state));
-    return {{NameOf(type), states}};
-}
-
 const ChallengePassDesign* ChallengePassItem::FindStep(int id) const {
     const ChallengePassDesign* step = ChartAssistant::main().challenge_pass.Find(id);
     return step && step->type == type ? step : nullptr;
@@ -88,21 +91,27 @@ int AttendanceChallengePassItem::attendance_count() const {
 }
 
 int AttendanceChallengePassItem::DayCount() const {
-    if (last_attendance_ticks <= 0) return 1;
-    return static_cast<int>(TrueTime::NowLocal() / kTicksPerDay - last_attendance_ticks / kTicksPerDay);
+    if (last_attendance_ticks_ <= 0) return 1;
+    return static_cast<int>(TrueTime::NowLocal() / kTicksPerDay - last_attendance_ticks_ / kTicksPerDay);
 }
 
 bool AttendanceChallengePassItem::IsAllComplete() const {
     return CountSteps(ChallengeState::rewarded) == max_count();
 }
 
+void AttendanceChallengePassItem::set_last_attendance_ticks(Ticks time) {
+    last_attendance_ticks_ = time;
+    CurrentUser::main().Queue(PlayerTable::user_challengepass, static_cast<int>(type),
+                              "last_attendance_ticks", time);
+}
+
 void AttendanceChallengePassItem::Reset() {
-    last_attendance_ticks = 0;
+    set_last_attendance_ticks(0);
     ChallengePassItem::Reset();
 }
 
-std::optional<TableParam> AttendanceChallengePassItem::Serialize() const {
-    return StatesParam().Set("last_attendance_ticks", last_attendance_ticks);
+TableParam AttendanceChallengePassItem::Serialize() const {
+    return ChallengePassItem::Serialize().Set("last_attendance_ticks", last_attendance_ticks_);
 }
 
 bool AttendanceChallengePassItem::IsReached(double need_count) const {

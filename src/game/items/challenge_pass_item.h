@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "base/ticks.h"
@@ -13,7 +12,8 @@ namespace ember {
 // `complete` is never stored: whether a step is reached follows from the player's state.
 enum class ChallengeState { playing = 0, complete = 1, rewarded = 2 };
 
-// Which steps of one challenge pass have paid their reward.
+// Which steps of one challenge pass have paid their reward. A change queues the pass's columns in
+// user_challengepass.
 class ChallengePassItem {
 public:
     virtual ~ChallengePassItem() = default;
@@ -33,9 +33,10 @@ public:
     // Whether some step is reached and unclaimed.
     bool IsRewardAble() const;
 
+    // Every step back to `playing`.
     virtual void Reset();
-    // This challenge's columns of user_challengepass; none while there is nothing to store.
-    virtual std::optional<TableParam> Serialize() const;
+    // This challenge's columns of user_challengepass.
+    virtual TableParam Serialize() const;
     // Takes the stored map of states. Throws BadColumn, changing nothing, when it is malformed.
     void Deserialize(const TypedColumn& states);
 
@@ -43,7 +44,8 @@ protected:
     explicit ChallengePassItem(ChallengePassType type) : type(type) {}
 
     int CountSteps(ChallengeState state) const;
-    TableParam StatesParam() const;
+    // Queues the column of the states.
+    void Queue() const;
 
 private:
     virtual bool IsReached(double need_count) const = 0;
@@ -60,7 +62,8 @@ public:
     AttendanceChallengePassItem() : ChallengePassItem(ChallengePassType::attendance) {}
 
     // The local time of the last claim; 0 for none.
-    Ticks last_attendance_ticks = 0;
+    Ticks last_attendance_ticks() const { return last_attendance_ticks_; }
+    void set_last_attendance_ticks(Ticks time);
 
     // The day to be claimed next, from 1.
     int attendance_count() const;
@@ -72,10 +75,12 @@ public:
     bool StartsOver() const { return DayCount() > 1 || (IsNextDay() && IsAllComplete()); }
 
     void Reset() override;
-    std::optional<TableParam> Serialize() const override;
+    TableParam Serialize() const override;
 
 private:
     bool IsReached(double need_count) const override;
+
+    Ticks last_attendance_ticks_ = 0;
 };
 
 class ProficiencyChallengePassItem : public ChallengePassItem {

@@ -56,13 +56,18 @@ bool ContestItem::contest_able() const {
     return contest && CurrentUser::main().tier().grade() >= contest->condition_tier;
 }
 
-TableParam ContestItem::Serialize() const {
-    return TableParam().Set(key(), Format("{0},{1},{2}", ability[0].id(), ability[1].id(), ability[2].id()));
+void ContestItem::set_ability(const Slots& slots) {
+    ability_ = slots;
+    CurrentUser::main().Queue(PlayerTable::user_contest, id, key(), Serialize());
+}
+
+std::string ContestItem::Serialize() const {
+    return Format("{0},{1},{2}", ability_[0].id(), ability_[1].id(), ability_[2].id());
 }
 
 void ContestItem::Deserialize(const TypedColumn& text) {
-    const auto fields = text.Split(ability.size());
-    decltype(ability) stored;
+    const auto fields = text.Split(ability_.size());
+    Slots stored;
     for (size_t slot = 0; slot < stored.size(); ++slot) {
         const int ability_id = fields[slot].Int();
         if (ability_id > 0 && !ChartAssistant::main().contest_ability.Contains(ability_id)) {
@@ -70,7 +75,7 @@ void ContestItem::Deserialize(const TypedColumn& text) {
         }
         stored[slot].Reset(ability_id);
     }
-    ability = stored;
+    ability_ = stored;
 }
 
 }  // namespace ember

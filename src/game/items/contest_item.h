@@ -5,9 +5,10 @@
 
 #include "game/data/rows/tier_rows.h"
 #include "game/items/bonus.h"
-#include "game/server/table_param.h"
 
 namespace ember {
+
+class TypedColumn;
 
 // One slot of a contest: a drawn ability with a fixed bonus, or empty (id 0).
 class ContestAbilityItem {
@@ -31,22 +32,31 @@ private:
     mutable const ParameterDesign* parameter_design_ = nullptr;
 };
 
-// A contest, which opens at a tier grade and holds three drawn abilities.
+// A contest, which opens at a tier grade and holds three drawn abilities. Changing the slots queues the
+// contest's column in user_contest.
 class ContestItem {
 public:
+    using Slots = std::array<ContestAbilityItem, 3>;
+
     explicit ContestItem(int id) : id(id) {}
 
     const int id;
-    std::array<ContestAbilityItem, 3> ability;
+    const Slots& ability() const { return ability_; }
+    void set_ability(const Slots& slots);
 
-    void Reset() { ability = {}; }
+    // Empties the three slots.
+    void Reset() { set_ability({}); }
     std::string key() const;
     const ContestDesign& design() const;
     bool contest_able() const;
 
-    TableParam Serialize() const;
+    // The text of the column "c_{id}": the three ids in slot order.
+    std::string Serialize() const;
     // Throws BadColumn, changing nothing, unless the text holds three ids that are 0 or known abilities.
     void Deserialize(const TypedColumn& text);
+
+private:
+    Slots ability_;
 };
 
 }  // namespace ember

@@ -51,40 +51,50 @@ double CountAfter(const NewbieDesign& step, double count, double amount, int tar
 }  // namespace
 
 bool NewbieItem::complete() const {
-    return std::ssize(ChartAssistant::main().newbie) < id;
+    return std::ssize(ChartAssistant::main().newbie) < id_;
 }
 
 const NewbieDesign& NewbieItem::design() const {
-    return ChartAssistant::main().newbie.At(id);
+    return ChartAssistant::main().newbie.At(id_);
+}
+
+void NewbieItem::StartStep(int id) {
+    id_ = id;
+    set_count(complete() ? 0 : CountAfter(design(), 0, 0, design().link_id));
 }
 
 void NewbieItem::Reset() {
-    count = 0;
-    Setup();
+    StartStep(id_);
 }
 
 void NewbieItem::Setup() {
-    if (!complete()) count = CountAfter(design(), count, 0, design().link_id);
+    if (!complete()) set_count(CountAfter(design(), count_, 0, design().link_id));
 }
 
 void NewbieItem::Validate(NewbieType type, double amount, int target_id) {
     if (complete()) return;
     const NewbieDesign& step = design();
     if (static_cast<int>(type) != step.newbie_type) return;
-    if (target_id <= 0 || target_id == step.link_id) count = CountAfter(step, count, amount, target_id);
+    if (target_id <= 0 || target_id == step.link_id) set_count(CountAfter(step, count_, amount, target_id));
+}
+
+void NewbieItem::set_count(double count) {
+    count_ = count;
+    if (id_ != unreadable_at_step_)
+        CurrentUser::main().Queue(PlayerTable::user_quest, 0, "newbie", Serialize());
 }
 
 std::string NewbieItem::Serialize() const {
-    return Format("{0},{1}", id, count);
+    return Format("{0},{1}", id_, count_);
 }
 
 void NewbieItem::Deserialize(const TypedColumn& column) {
-    unreadable_at_step_ = id;
+    unreadable_at_step_ = id_;
     const std::vector<TypedColumn> fields = column.Split(2);
     const int step = fields[0].Int();
     if (step < 1) throw BadColumn("no such step");
-    count = fields[1].Double();
-    id = step;
+    count_ = fields[1].Double();
+    id_ = step;
     unreadable_at_step_.reset();
 }
 

@@ -10,23 +10,24 @@ namespace ember {
 
 class TypedColumn;
 
-// The player's place in the chain of beginner missions, and the progress of the current step.
+// The player's place in the chain of beginner missions, and the progress of the current step. A change of
+// either queues the column "newbie" in user_quest, but for one that could not be read: that is left as it is
+// until the player has finished a step.
 class NewbieItem {
 public:
-    explicit NewbieItem(int id) : id(id) {}
+    explicit NewbieItem(int id) : id_(id) {}
 
-    int id;
-    double count = 0;
-
-    // Whether the batched save writes the column. One that could not be read is left as it is until the
-    // player has finished a step.
-    bool needs_saving() const { return !complete() && id != unreadable_at_step_; }
+    // The current step, from 1; past the last one the chain is finished.
+    int id() const { return id_; }
+    double count() const { return count_; }
 
     // Whether the whole chain is finished.
     bool complete() const;
     // Throws once the chain is finished.
     const NewbieDesign& design() const;
 
+    // Starts step `id` from nothing, or from what it measures already.
+    void StartStep(int id);
     // Starts the current step from nothing.
     void Reset();
     // Takes the present value for a step that measures the player's state.
@@ -40,6 +41,10 @@ public:
     void Deserialize(const TypedColumn& column);
 
 private:
+    void set_count(double count);
+
+    int id_;
+    double count_ = 0;
     std::optional<int> unreadable_at_step_;
 };
 

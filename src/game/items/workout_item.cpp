@@ -23,9 +23,14 @@ Ticks WorkoutSchedule::CooldownTime() const {
 
 std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
     last_workout_time_ = item_.workout_time();
-    next_time = time + CooldownTime() - std::max(0, elapsed_time) * kTicksPerSecond;
+    next_time = time + CooldownTime() - std::max(0, elapsed_time_) * kTicksPerSecond;
     next_check_ = time + kTicksPerSecond;
     return NextCall::At([this] { EndCycle(); }, *next_time);
+}
+
+void WorkoutSchedule::set_elapsed_time(int seconds) {
+    elapsed_time_ = seconds;
+    item_.QueueClock();
 }
 
 void WorkoutSchedule::Update(Ticks now) {
@@ -34,7 +39,7 @@ void WorkoutSchedule::Update(Ticks now) {
 }
 
 void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
-    ++elapsed_time;
+    ++elapsed_time_;
     next_check_ = now + kTicksPerSecond;
     // A bonus has changed the cycle's length: start again from the seconds counted so far.
     if (item_.workout_time() != last_workout_time_) item_.PlaySchedule();
@@ -43,7 +48,7 @@ void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
 // However late this runs, it pays one cycle.
 void WorkoutSchedule::EndCycle() {
     if (!item_.retention()) return TrueTime::Unschedule(*this);
-    elapsed_time = 0;
+    set_elapsed_time(0);
     next_call = OnStart(TrueTime::Now());
     Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::game_money, item_.GetProfit())}});
 }
@@ -64,7 +69,7 @@ float WorkoutSchedule::GetProgression() const {
 
 void WorkoutItem::set_level(int level) {
     level_ = level;
-    time_unreadable = false;
+    time_unreadable_ = false;
     CurrentUser::main().Queue(PlayerTable::user_workout, id, key(), level_);
     CurrentUser::main().Queue(PlayerTable::user_workout, id, time_key(), elapsed_time());
 }
@@ -87,6 +92,17 @@ int WorkoutItem::workout_time() const {
 
 void WorkoutItem::PlaySchedule() {
     if (retention()) TrueTime::Schedule(schedule);
+}
+
+void WorkoutItem::QueueClock() const {
+    if (retention() && !time_unreadable_)
+        CurrentUser::main().Queue(PlayerTable::user_workout, id, time_key(), elapsed_time());
+}
+
+void WorkoutItem::DeserializeTime(const TypedColumn& column) {
+    time_unreadable_ = true;
+    schedule.set_elapsed_time(column.Int());
+    time_unreadable_ = false;
 }
 
 double WorkoutItem::GetPrice(int start_level, int last_level) const {

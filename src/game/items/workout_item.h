@@ -11,6 +11,7 @@
 
 namespace ember {
 
+class TypedColumn;
 class WorkoutItem;
 
 // Pays a workout's gold at the end of every cycle on the server clock. It counts the seconds of the running
@@ -19,7 +20,10 @@ class WorkoutSchedule final : public ScheduledTask {
 public:
     explicit WorkoutSchedule(WorkoutItem& item);
 
-    int elapsed_time = 0;
+    // The seconds counted in the running cycle. Setting them queues the workout's time column; as they
+    // are counted, the periodic save has the workout queue them (WorkoutItem::QueueClock).
+    int elapsed_time() const { return elapsed_time_; }
+    void set_elapsed_time(int seconds);
     std::optional<Ticks> next_time;
 
     Ticks CooldownTime() const;
@@ -35,11 +39,13 @@ private:
     Ticks Remaining() const;
 
     WorkoutItem& item_;
+    int elapsed_time_ = 0;
     int last_workout_time_ = 0;
     Ticks next_check_ = 0;
 };
 
-// One workout, the hero's idle income. Setting its level queues its columns in user_workout.
+// One workout, the hero's idle income. Setting its level queues its columns in user_workout, and its clock
+// queues the time column.
 class WorkoutItem {
 public:
     explicit WorkoutItem(WorkoutID id) : id(static_cast<int>(id)), schedule(*this) {}
@@ -49,8 +55,6 @@ public:
     WorkoutSchedule schedule;
     // Whether the workout page shows its cell unfolded.
     bool is_opened = false;
-    // The stored seconds could not be read, so they are not overwritten until the level next changes.
-    bool time_unreadable = false;
 
     int level() const { return level_; }
     void set_level(int level);
@@ -65,7 +69,7 @@ public:
 
     // Seconds per cycle.
     int workout_time() const;
-    float elapsed_time() const { return static_cast<float>(schedule.elapsed_time); }
+    float elapsed_time() const { return static_cast<float>(schedule.elapsed_time()); }
     // Starts the income, if the workout is owned.
     void PlaySchedule();
 
@@ -73,8 +77,15 @@ public:
     // Gold per cycle; level 0 means the workout's own.
     double GetProfit(int level = 0) const;
 
+    // Queues the seconds of the running cycle, for an owned workout whose stored time could be read.
+    void QueueClock() const;
+    // Takes the stored seconds. Throws BadColumn for a malformed column, which is then kept until the level
+    // next changes.
+    void DeserializeTime(const TypedColumn& column);
+
 private:
     int level_ = 0;
+    bool time_unreadable_ = false;
 };
 
 }  // namespace ember

@@ -63,6 +63,10 @@ public:
     // See save.h. Nothing is sent, and the result is false, when one of the tables has never been read.
     Future<bool> Transaction(std::vector<RowUpdate> updates, const platform::Redemptions& paid = {});
     bool HasUnconfirmedChanges() const { return !unconfirmed_.empty(); }
+    // What became of the last nickname that a transaction paid for: none once it is stored, or the refusal
+    // (nickname_taken, bad_request) with which the service turned it away, and the rest of its transaction
+    // with it. Meanwhile every write carries it.
+    Future<protocol::ErrorKind> Renamed() const { return renamed_; }
 
     // Exactly `count` elements of a probability card, or none.
     Task<std::optional<std::vector<Row>>> GetProbability(std::string card_name, int count);
@@ -122,7 +126,7 @@ private:
     Routine RecoverToken();
 
     Future<bool> SendUnconfirmed(bool is_retry);
-    void OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry);
+    void OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry, bool renames);
     Routine RetryFailedWrites();
 
     Routine RoutineReceiveAdminMail();
@@ -134,6 +138,7 @@ private:
     bool refreshing_ = false;
     bool token_alive_ = false;
     UnconfirmedWrites unconfirmed_;
+    Future<protocol::ErrorKind> renamed_ = Future<protocol::ErrorKind>::Ready(protocol::ErrorKind::none);
     int writes_on_their_way_ = 0;
     int writes_refused_in_a_row_ = 0;
 };

@@ -66,6 +66,7 @@ Future<bool> BackEndAssistant::Transaction(std::vector<RowUpdate> updates,
         unconfirmed_.Add(table, TakeColumns(std::move(update)));
     }
     unconfirmed_.Add(paid);
+    if (!paid.nickname.empty()) renamed_ = {};
     return unconfirmed_.empty() ? Future<bool>::Ready(true) : SendUnconfirmed(false);
 }
 
@@ -80,18 +81,30 @@ Future<bool> BackEndAssistant::SendUnconfirmed(bool is_retry) {
     const Future<bool> confirmed;
     ++writes_on_their_way_;
     Request(calls::Transaction(rows, write.redemptions))
-        .Then([self = Ref(this), number = write.number, is_retry, confirmed](const ServerResponse& response) {
-            if (self) self->OnWriteAnswered(number, response, is_retry);
+        .Then([self = Ref(this), number = write.number, is_retry,
+               renames = !write.redemptions.nickname.empty(), confirmed](const ServerResponse& response) {
+            if (self) self->OnWriteAnswered(number, response, is_retry, renames);
             confirmed.Set(response.IsSuccess());
         });
     return confirmed;
 }
 
-void BackEndAssistant::OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry) {
+void BackEndAssistant::OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry,
+                                       bool renames) {
     --writes_on_their_way_;
     if (response.IsSuccess()) {
+        const bool renaming = unconfirmed_.renaming();
         unconfirmed_.Confirm(number);
         writes_refused_in_a_row_ = 0;
+        if (renaming && !unconfirmed_.renaming()) renamed_.Set(protocol::ErrorKind::none);
+        return;
+    }
+    // The service stored none of it for the nickname's sake; the rest goes again without the name, and the
+    // feature that asked for it tells the player.
+    const protocol::ErrorKind kind = response.kind();
+    if (renames &&
+        (kind == protocol::ErrorKind::nickname_taken || kind == protocol::ErrorKind::bad_request)) {
+        if (unconfirmed_.RefuseNickname(number)) renamed_.Set(kind);
         return;
     }
 

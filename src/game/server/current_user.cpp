@@ -127,7 +127,6 @@ std::vector<PlayerTable> CurrentUser::TouchedTables() const {
 void CurrentUser::QueueProgress() {
     PlayerWorkouts::QueueTimes();
     PlayerBuffs::QueueTimes();
-    QueueNewbie();
     QueuePlayTime();
 }
 

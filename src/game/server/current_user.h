@@ -169,8 +169,8 @@ public:
         Record(table).Queue(id, std::move(column), std::move(value), change);
     }
 
-    // What runs on by itself, queued for the periodic save: the workouts' and buffs' times, the beginner
-    // chain's count and the day's play time.
+    // What runs on by itself, for the periodic save: the workouts and the buffs queue their clocks, and the
+    // day's play time is queued.
     void QueueProgress();
 
 private:

@@ -16,11 +16,6 @@
 namespace ember {
 namespace {
 
-// A day's reset, saved at once: `reset` changes the records, and gives the rows that say so.
-void Reset(std::function<std::vector<RowUpdate>()> reset) {
-    Commit({.kind = ChangeKind::upkeep, .record = std::move(reset)});
-}
-
 // A day's reset of records that queue their own columns, saved at once with `tables`.
 void Reset(std::vector<RowUpdate> tables, std::function<void()> reset) {
     Commit({.kind = ChangeKind::upkeep, .apply = std::move(reset), .records = std::move(tables)});
@@ -102,11 +97,8 @@ void DailyKillCountPassReset(CurrentUser& user) {
 void AttendanceChallengeRestart(CurrentUser& user) {
     AttendanceChallengePassItem& attendance = user.attendance_pass();
     // A ladder that has not been climbed yet has nothing to start over.
-    if (!TrueTime::IsKnown() || attendance.last_attendance_ticks <= 0 || !attendance.StartsOver()) return;
-    Reset([&attendance]() -> std::vector<RowUpdate> {
-        attendance.Reset();
-        return {{PlayerTable::user_challengepass, *attendance.Serialize()}};
-    });
+    if (!TrueTime::IsKnown() || attendance.last_attendance_ticks() <= 0 || !attendance.StartsOver()) return;
+    Reset({PlayerTable::user_challengepass}, [&attendance] { attendance.Reset(); });
 }
 
 }  // namespace ember

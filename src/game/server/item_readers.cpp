@@ -14,6 +14,7 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/server/row.h"
+#include "rules/rankings.h"
 
 namespace ember {
 namespace {
@@ -139,8 +140,7 @@ void ReadWorkouts(CurrentUser& user, const Row& row) {
         const int level = column.Int();
         WorkoutItem& workout = user[Known(Named<WorkoutID>(name), ChartAssistant::main().workout)];
         workout.set_level(level);
-        const auto read_time = [&](auto& elapsed) { workout.schedule.elapsed_time = elapsed.Int(); };
-        workout.time_unreadable = row.Has(workout.time_key()) && !row.Read(workout.time_key(), read_time);
+        row.Read(workout.time_key(), [&](const TypedColumn& elapsed) { workout.DeserializeTime(elapsed); });
         workout.PlaySchedule();
     });
     user.Pending(PlayerTable::user_workout).Clear();
@@ -150,10 +150,7 @@ void ReadBuffs(CurrentUser& user, const Row& row) {
     user.buff_inventory.Clear();
     row.ForEach("buff_", [&](const std::string& name, const TypedColumn& column) {
         if (name.ends_with("_fc")) return;
-        BuffSchedule& buff = user[Named<BuffID>(name)];
-        buff.unreadable = true;
-        buff.elapsed_time = column.Int();
-        buff.unreadable = false;
+        user[Named<BuffID>(name)].Deserialize(column);
     });
     // A free start is saved at once, so its count can be there before the buff's own column is.
     for (const auto& [id, name] : EnumNames(BuffID{})) {
@@ -163,13 +160,9 @@ void ReadBuffs(CurrentUser& user, const Row& row) {
 }
 
 void ReadRankings(CurrentUser& user, const Row& row) {
-    const std::pair<const char*, RankingItem*> rankings[] = {
-        {"power", &user.power_ranking},     {"stage", &user.stage_ranking},
-        {"account", &user.account_ranking}, {"level", &user.level_ranking},
-        {"brother", &user.brother_ranking}, {"damage", &user.damage_ranking},
-    };
-    for (const auto& [name, ranking] : rankings) {
-        row.Read(name, [&](auto& column) { ranking->score = column.Double(); });
+    for (const Ranking& ranking : kRankings) {
+        row.Read(ranking.column,
+                 [&](auto& column) { user.SetRankingScore(ranking.column, column.Double()); });
     }
 }
 
@@ -202,6 +195,7 @@ void ReadContests(CurrentUser& user, const Row& row) {
     for (const ContestDesign& design : contests) user.contests.Emplace(design.id, design.id);
     row.ForEachId(
         "c_", [&](int id, auto& column) { user.contests.Find(Known(id, contests))->Deserialize(column); });
+    user.Pending(PlayerTable::user_contest).Clear();
 }
 
 }  // namespace ember

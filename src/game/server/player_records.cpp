@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -32,6 +34,7 @@
 #include "game/items/youtube_item.h"
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
+#include "rules/rankings.h"
 
 namespace ember {
 namespace {
@@ -313,10 +316,7 @@ WorkoutItem& PlayerWorkouts::operator[](WorkoutID id) {
 }
 
 void PlayerWorkouts::QueueTimes() {
-    for (const WorkoutItem& workout : workout_inventory) {
-        if (workout.retention() && !workout.time_unreadable)
-            Queue(workout.id, workout.time_key(), workout.elapsed_time());
-    }
+    for (const WorkoutItem& workout : workout_inventory) workout.QueueClock();
 }
 
 BuffSchedule& PlayerBuffs::operator[](BuffID id) {
@@ -324,11 +324,7 @@ BuffSchedule& PlayerBuffs::operator[](BuffID id) {
 }
 
 void PlayerBuffs::QueueTimes() {
-    for (const auto& [id, column] : EnumNames(BuffID{})) {
-        const BuffSchedule& buff = (*this)[id];
-        if (buff.unreadable && buff.elapsed_time == BuffSchedule::kNotRunning) continue;
-        Queue(static_cast<int>(id), std::string(column), buff.SavedSeconds());
-    }
+    for (const auto& [id, column] : EnumNames(BuffID{})) (*this)[id].QueueClock();
 }
 
 // The mech.
@@ -385,10 +381,6 @@ QuestItem& PlayerQuests::operator[](QuestID id) {
     return quest_inventory.GetOrCreate(id, id);
 }
 
-void PlayerQuests::QueueNewbie() {
-    if (newbie_item_->needs_saving()) Queue(0, "newbie", newbie_item_->Serialize());
-}
-
 void PlayerPlayTimePasses::set_last_reset_play_time_pass_tick(Ticks time) {
     last_reset_tick_ = time;
     Queue(0, "reset_time", time);
@@ -423,6 +415,34 @@ PlayerTier::~PlayerTier() = default;
 void PlayerMail::set_shop_mails(std::vector<int> shop_ids) {
     shop_mails_ = std::move(shop_ids);
     Queue(0, "shop", shop_mails_);
+}
+
+const RankingItem& PlayerRankings::RankingEntry(std::string_view column) const {
+    return const_cast<PlayerRankings&>(*this).EntryOf(column);
+}
+
+void PlayerRankings::SetRankingEntry(std::string_view column, RankingItem entry) {
+    EntryOf(column) = std::move(entry);
+}
+
+void PlayerRankings::SetRankingScore(std::string_view column, double score) {
+    EntryOf(column).score = score;
+}
+
+void PlayerRankings::set_best_damage(double damage) {
+    damage_.score = damage;
+    Queue(0, std::string(kDamageRanking.column), damage);
+}
+
+RankingItem& PlayerRankings::EntryOf(std::string_view column) {
+    const std::pair<const Ranking&, RankingItem&> entries[] = {
+        {kPowerRanking, power_}, {kStageRanking, stage_},     {kAccountRanking, account_},
+        {kLevelRanking, level_}, {kBrotherRanking, brother_}, {kDamageRanking, damage_},
+    };
+    for (const auto& [ranking, entry] : entries) {
+        if (ranking.column == column) return entry;
+    }
+    throw std::out_of_range(Format("There is no ranking of the column {0}", column));
 }
 
 PlayerGacha::PlayerGacha() : TableRecord(PlayerTable::user_gacha) {}

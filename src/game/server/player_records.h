@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/ticks.h"
@@ -247,7 +248,7 @@ public:
     RecordMap<WorkoutID, WorkoutItem> workout_inventory;
     WorkoutItem& operator[](WorkoutID id);
 
-    // The running workouts' elapsed times, queued for the periodic save.
+    // For the periodic save: each owned workout queues the seconds of its running cycle.
     void QueueTimes();
 };
 
@@ -259,7 +260,7 @@ public:
     RecordMap<BuffID, BuffSchedule> buff_inventory;
     BuffSchedule& operator[](BuffID id);
 
-    // The buffs' remaining times, queued for the periodic save.
+    // For the periodic save: each buff queues the time that it has run.
     void QueueTimes();
 };
 
@@ -275,8 +276,6 @@ public:
     const NewbieItem& newbie_item() const { return *newbie_item_; }
     RecordMap<QuestID, QuestItem> quest_inventory;
     QuestItem& operator[](QuestID id);
-    // The chain's column, unless it is finished or could not be read.
-    void QueueNewbie();
 
 private:
     Ticks last_reset_quest_tick_ = 0;
@@ -330,17 +329,37 @@ private:
     std::unique_ptr<BrotherDungeonStatistic> brother_dungeon_statistic_;
 };
 
-// The scores that the rankings were last given, and the player's own entry of the power ranking.
+// The player's own entry in each of the six rankings, by the column of user_ranking that holds its score
+// (rules/rankings.h). The service stores those scores itself when a ranking is sent the player's score; only
+// the best damage is the player's own record, queued here and saved with the run that set it.
 class PlayerRankings : public TableRecord {
 public:
     PlayerRankings() : TableRecord(PlayerTable::user_ranking) {}
 
-    RankingItem power_ranking;
-    RankingItem stage_ranking;
-    RankingItem account_ranking;
-    RankingItem level_ranking;
-    RankingItem brother_ranking;
-    RankingItem damage_ranking;
+    const RankingItem& power_ranking() const { return power_; }
+    const RankingItem& stage_ranking() const { return stage_; }
+    const RankingItem& account_ranking() const { return account_; }
+    const RankingItem& level_ranking() const { return level_; }
+    const RankingItem& brother_ranking() const { return brother_; }
+    const RankingItem& damage_ranking() const { return damage_; }
+    // Throws std::out_of_range for a column of no ranking.
+    const RankingItem& RankingEntry(std::string_view column) const;
+    // Takes the entry, or the score, that the service holds; nothing is queued.
+    void SetRankingEntry(std::string_view column, RankingItem entry);
+    void SetRankingScore(std::string_view column, double score);
+
+    // Queues the column "damage".
+    void set_best_damage(double damage);
+
+private:
+    RankingItem& EntryOf(std::string_view column);
+
+    RankingItem power_;
+    RankingItem stage_;
+    RankingItem account_;
+    RankingItem level_;
+    RankingItem brother_;
+    RankingItem damage_;
 };
 
 // The purchases waiting in the mailbox.

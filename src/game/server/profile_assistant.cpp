@@ -17,6 +17,7 @@
 #include "game/server/progress_readers.h"
 #include "game/server/user_utils.h"
 #include "platform/service/country.h"
+#include "rules/rankings.h"
 
 namespace ember {
 namespace {
@@ -123,9 +124,10 @@ Routine ProfileAssistant::SetupPowerRanking() {
 
     const std::optional<Row> entry = co_await gateway.GetMyRanking(ranking);
     if (!entry) co_return;
-    RankingItem& own = CurrentUser::main().power_ranking;
+    RankingItem own = CurrentUser::main().power_ranking();
     entry->Read("score", [&](const TypedColumn& score) { own.score = score.Double(); });
     entry->Read("rank", [&](const TypedColumn& rank) { own.ranking = rank.Int(); });
+    CurrentUser::main().SetRankingEntry(kPowerRanking.column, std::move(own));
 }
 
 Future<bool> ProfileAssistant::BackEndTableUpdate() {

@@ -72,16 +72,12 @@ bool ReadChallenge(ChallengePassItem& challenge, const Row& row) {
                     [&](const TypedColumn& states) { challenge.Deserialize(states); });
 }
 
-// The ladder starts over after a missed day, and on the day after its last step.
-void ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
+// Whether the row holds the ladder's states.
+bool ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
     const bool has_states = ReadChallenge(attendance, row);
     row.Read("last_attendance_ticks",
-             [&](const TypedColumn& value) { attendance.last_attendance_ticks = value.Long(); });
-    if (!has_states || !attendance.StartsOver()) return;
-    Commit({.kind = ChangeKind::upkeep, .record = [&attendance]() -> std::vector<RowUpdate> {
-                attendance.Reset();
-                return {{PlayerTable::user_challengepass, *attendance.Serialize()}};
-            }});
+             [&](const TypedColumn& value) { attendance.set_last_attendance_ticks(value.Long()); });
+    return has_states;
 }
 
 }  // namespace
@@ -153,10 +149,17 @@ void ReadShop(CurrentUser& user, const Row& row) {
 }
 
 void ReadChallengePasses(CurrentUser& user, const Row& row) {
-    ReadAttendance(user.attendance_pass(), row);
+    AttendanceChallengePassItem& attendance = user.attendance_pass();
+    const bool has_attendance = ReadAttendance(attendance, row);
     ReadChallenge(user.proficiency_pass(), row);
     ReadChallenge(user.tierup_pass(), row);
     ReadChallenge(user.account_level_pass(), row);
+    user.Pending(PlayerTable::user_challengepass).Clear();
+    // The ladder starts over after a missed day, and on the day after its last step.
+    if (!has_attendance || !attendance.StartsOver()) return;
+    Commit({.kind = ChangeKind::upkeep,
+            .apply = [&attendance] { attendance.Reset(); },
+            .records = {PlayerTable::user_challengepass}});
 }
 
 void ReadGacha(CurrentUser& user, const Row& row) {

@@ -1,6 +1,6 @@
 // How a feature saves. Change the live state, then name the tables that must arrive together:
 //
-//     Save({PlayerTable::user_inventory, {PlayerTable::user_ranking, {{"damage", best}}}});
+//     Save({PlayerTable::user_inventory, {PlayerTable::user_chapter, {{"cr_2", true}}}});
 //
 // A table on its own stands for CurrentUser's pending change set. From then on the gateway owns the changes
 // and sends them until the service confirms them, so a feature never handles a failed save. The result, which

@@ -17,6 +17,7 @@ void UnconfirmedWrites::Add(PlayerTable table, const TableParam& param) {
 void UnconfirmedWrites::Add(const platform::Redemptions& redemptions) {
     for (const std::string& receipt : redemptions.receipts) receipts_[receipt] = next_write_;
     for (const std::string& grant : redemptions.grants) grants_[grant] = next_write_;
+    if (!redemptions.nickname.empty()) nickname_ = {redemptions.nickname, next_write_};
 }
 
 UnconfirmedWrites::Write UnconfirmedWrites::NextWrite() {
@@ -29,6 +30,10 @@ UnconfirmedWrites::Write UnconfirmedWrites::NextWrite() {
     }
     for (const auto& receipt : receipts_) write.redemptions.receipts.push_back(receipt.first);
     for (const auto& grant : grants_) write.redemptions.grants.push_back(grant.first);
+    if (nickname_) {
+        write.redemptions.nickname = nickname_->name;
+        nickname_->last_write = write.number;
+    }
     return write;
 }
 
@@ -43,6 +48,13 @@ void UnconfirmedWrites::Confirm(std::int64_t write_number) {
     const auto carried = [write_number](const auto& id) { return id.second <= write_number; };
     std::erase_if(receipts_, carried);
     std::erase_if(grants_, carried);
+    if (nickname_ && nickname_->first_write <= write_number) nickname_.reset();
+}
+
+bool UnconfirmedWrites::RefuseNickname(std::int64_t write_number) {
+    if (!nickname_ || nickname_->last_write != write_number) return false;
+    nickname_.reset();
+    return true;
 }
 
 bool UnconfirmedWrites::Holds(PlayerTable table) const {

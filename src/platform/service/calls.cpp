@@ -121,9 +121,12 @@ Call Transaction(const std::vector<RowUpdate>& updates, const Redemptions& redem
                         {"owner_inDate", update.owner_inDate},
                         {"columns", wire::ToJson(update.param)}});
     }
-    return Make(
-        write, "rows/write",
-        {{"updates", std::move(list)}, {"receipts", redemptions.receipts}, {"grants", redemptions.grants}});
+    Json body = {
+        {"updates", std::move(list)}, {"receipts", redemptions.receipts}, {"grants", redemptions.grants}};
+    if (redemptions.nickname.empty()) return Make(write, "rows/write", std::move(body));
+    // The same save, and the name that it pays for.
+    body["nickname"] = redemptions.nickname;
+    return Make(write, "account/nickname", std::move(body));
 }
 
 Call GetChartContents(std::string_view id) {

@@ -42,11 +42,14 @@ struct RowUpdate {
     TableParam param;
 };
 
-// What a transaction pays out. It is marked as paid if and only if the rows are written, and
+// What a transaction pays out, or pays for. It is marked as paid if and only if the rows are written, and
 // naming it again in a later transaction is harmless.
 struct Redemptions {
     std::vector<std::string> receipts;  // Validated by this player.
     std::vector<std::string> grants;    // Grant::id.
+    // The account's new nickname. A name that another player holds refuses the whole transaction, 409
+    // nickname_taken, and a malformed one 400.
+    std::string nickname;
 };
 
 namespace calls {
@@ -76,7 +79,7 @@ Call Withdraw(std::string_view reason);
 // "row": "nickname", "inDate", "gamerId", "countryCode" and "federationId", absent when unset.
 Call GetUserInfo();
 Call CheckNickname(std::string_view nickname);  // 409 when another player has it.
-Call SetNickname(std::string_view nickname);    // Creates or changes it; 409.
+Call SetNickname(std::string_view nickname);    // Creates or changes it for nothing; 409.
 Call UpdateCountry(int country_number);         // See country.h.
 Call PutPushToken(std::string_view token);
 Call DeletePushToken();

@@ -273,8 +273,7 @@ TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) 
     });
     ASSERT_TRUE(step);
     ASSERT_EQ(step->link_id, kSword);
-    user().newbie_item().id = step->id;
-    user().newbie_item().count = 0;
+    user().newbie_item().StartStep(step->id);
     sword().set_real_count(1 + batch());
 
     // As the step's hint opens it: the sword's merge tab.
@@ -284,7 +283,7 @@ TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) 
     Skip(1);
     Tap(Opened<WeaponUpgradePage>(), "btn_merge");
     EXPECT_EQ(sword().real_count(), 1);
-    EXPECT_EQ(user().newbie_item().count, 1);
+    EXPECT_EQ(user().newbie_item().count(), 1);
 }
 
 TEST_F(DetailTest, AWornWeaponIsEquippedAgainButAWornRingIsNot) {

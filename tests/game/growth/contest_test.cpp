@@ -11,6 +11,7 @@
 #include "game/items/contest_item.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/tier_items.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "tests/game/support/recorded_events.h"
@@ -53,46 +54,62 @@ TEST_F(ContestTest, TheFirstJoinFillsEverySlotForOnePriceAndLaterJoinsAreFree) {
     RecordedEvents events;
     OpenContestResult(contest().id, false);
     Skip(3);
-    for (const ContestAbilityItem& slot : contest().ability) EXPECT_GT(slot.id(), 0);
+    for (const ContestAbilityItem& slot : contest().ability()) EXPECT_GT(slot.id(), 0);
     EXPECT_EQ(user()[ItemID::medal], 0);
     ASSERT_FALSE(events.lines.empty());
     EXPECT_THAT(events.lines.back(), testing::HasSubstr("before_abil_idx= after_abil_idx="));
     EXPECT_THAT(events.lines.back(), testing::ContainsRegex("after_abil_idx=[0-9]+,[0-9]+,[0-9]+ "));
     Skip(5);
     EXPECT_EQ(Stored(PlayerTable::user_contest, contest().key()),
-              Format("\"{0},{1},{2}\"", contest().ability[0].id(), contest().ability[1].id(),
-                     contest().ability[2].id()));
+              Format("\"{0},{1},{2}\"", contest().ability()[0].id(), contest().ability()[1].id(),
+                     contest().ability()[2].id()));
 
     UIAssistant::main().CloseAll();
     Skip(1);
-    const auto held = contest().ability;
+    const auto held = contest().ability();
     user().Set(ItemID::medal, price());
     OpenContestResult(contest().id, false);
     Skip(3);
     EXPECT_EQ(user()[ItemID::medal], price());
     for (size_t slot = 0; slot < held.size(); ++slot)
-        EXPECT_EQ(contest().ability[slot].id(), held[slot].id());
+        EXPECT_EQ(contest().ability()[slot].id(), held[slot].id());
 }
 
 TEST_F(ContestTest, TooFewMedalsOrALockedContestDrawNothing) {
     Prepare(price() - 1);
     EXPECT_FALSE(DrawContest(contest(), true));
     EXPECT_TRUE(Opened<NotEnoughPage>());
-    EXPECT_EQ(contest().ability[0].id(), 0);
+    EXPECT_EQ(contest().ability()[0].id(), 0);
     EXPECT_EQ(user()[ItemID::medal], price() - 1);
+}
+
+// A draw that cannot be saved (here the gateway has not read the contests' table) is refused whole: the slots
+// that a reroll would clear stay as they were, and no medal is taken.
+TEST_F(ContestTest, ARefusedDrawLeavesTheSlotsAndTheMedals) {
+    Prepare(price());
+    ContestItem::Slots held;
+    held[0].Reset(ChartAssistant::main().contest_ability.front().id);
+    contest().set_ability(held);
+    BackEndAssistant::main().indates.erase(PlayerTable::user_contest);
+    EXPECT_FALSE(DrawContest(contest(), true));
+    EXPECT_EQ(contest().ability()[0].id(), held[0].id());
+    EXPECT_EQ(contest().ability()[1].id(), 0);
+    EXPECT_EQ(user()[ItemID::medal], price());
 }
 
 TEST_F(ContestTest, AnEmptyTableDrawsNothingAndChargesNothing) {
     Prepare(price());
     ContestItem& held = contest();
-    held.ability[0].Reset(ChartAssistant::main().contest_ability.front().id);
-    const int kept = held.ability[0].id();
+    ContestItem::Slots slots;
+    slots[0].Reset(ChartAssistant::main().contest_ability.front().id);
+    held.set_ability(slots);
+    const int kept = held.ability()[0].id();
     UseAbilities({});
     EXPECT_EQ(PickContestAbility(), 0);
     EXPECT_FALSE(DrawContest(held, true));
-    EXPECT_EQ(held.ability[0].id(), kept) << "the slots are not cleared";
+    EXPECT_EQ(held.ability()[0].id(), kept) << "the slots are not cleared";
     EXPECT_EQ(user()[ItemID::medal], price());
-    held.ability[0].Reset(0);
+    held.Reset();
 }
 
 TEST_F(ContestTest, WeightsPickTheirRowAndNoWeightAtAllPicksAnyRow) {
@@ -109,7 +126,9 @@ TEST_F(ContestTest, ARerollOfAHighestGradeAsksFirstAndConfirmingDrawsAnew) {
     const auto& rows = ChartAssistant::main().contest_ability;
     const ContestAbilityDesign* highest = rows.FindIf([](const auto& row) { return row.grade == 5; });
     ASSERT_TRUE(highest);
-    for (ContestAbilityItem& slot : contest().ability) slot.Reset(highest->id);
+    ContestItem::Slots slots;
+    for (ContestAbilityItem& slot : slots) slot.Reset(highest->id);
+    contest().set_ability(slots);
     OpenContestResult(contest().id, false);
     Skip(3);
     Tap(Opened<ContestResultPage>(), "btn_join");

@@ -26,7 +26,7 @@ protected:
     // The workout at `level`, `gold` in hand, and the page open on it.
     void Prepare(WorkoutID id, int level, double gold) {
         workout(id).set_level(level);
-        workout(id).schedule.elapsed_time = 0;
+        workout(id).schedule.set_elapsed_time(0);
         workout(id).PlaySchedule();
         user().Set(ItemID::game_money, gold);
         Save({PlayerTable::user_inventory, PlayerTable::user_workout});

@@ -55,8 +55,7 @@ protected:
     // Starts the chain again on these steps.
     static void Chain(const std::string& rows) {
         ReplaceChart("newbie", std::string(kColumns) + rows);
-        chain().id = 1;
-        chain().Reset();
+        chain().StartStep(1);
     }
 
     void OpenHud() {
@@ -139,7 +138,7 @@ TEST_F(NewbieTest, AClaimWhileFoldedEndsFoldedAndATapOnTheRewardUnfolds) {
     QuestAssistant::Refresh(1, NewbieType::kill_monster);
     Click("reward/btn_self");
     CloseReward();
-    EXPECT_EQ(chain().id, 2);
+    EXPECT_EQ(chain().id(), 2);
     EXPECT_EQ(tracker().fold_state(), NewbieIndicator::UIState::fold);
 
     Click("reward/btn_self");
@@ -184,7 +183,7 @@ TEST_F(NewbieTest, ARewardOfAnotherKindIsLoggedAndNeitherPaidNorShown) {
     Click("quest/btn_self");
     EXPECT_FALSE(Opened<DisplayRewardPage>());
     EXPECT_EQ(user().amounts(), before);
-    EXPECT_EQ(chain().id, 1);
+    EXPECT_EQ(chain().id(), 1);
     EXPECT_FALSE(tracker().rewarding());
     EXPECT_TRUE(Part("quest")->Get<CanvasGroup>()->interactable);
 }
@@ -203,7 +202,7 @@ TEST_F(NewbieTest, TheLastClaimLostOnTheWayIsSavedOnceWithItsStep) {
     ASSERT_TRUE(WaitUntil([&] { return Stored() == R"("2,0")"; }));
     // The game's own chain goes on, where this one has ended.
     Restart();
-    EXPECT_EQ(chain().id, 2);
+    EXPECT_EQ(chain().id(), 2);
     EXPECT_EQ(user()[ItemID::cash], cash + 100);
 }
 
@@ -277,7 +276,7 @@ TEST_F(NewbieTest, TheBuffsHintMarksEveryBuffForAMomentAndLeavesOnlyThoseThatPla
     const auto marked = [](std::string_view buff) {
         return Opened<Hud>()->object().Find(Format("buff_indicator/{0}/mark", buff))->active();
     };
-    user()[BuffID::buff_01].elapsed_time = 0;
+    user()[BuffID::buff_01].set_elapsed_time(0);
     Click("quest/btn_self");
     for (const char* buff : {"btn_attack", "btn_speed", "btn_gold", "btn_core"})
         EXPECT_TRUE(marked(buff)) << buff;

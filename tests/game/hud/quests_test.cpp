@@ -124,9 +124,9 @@ TEST_F(Quests, BeginnerMissionsHearReportsUntilTheChainEnds) {
     const Subscription tracker = QuestAssistant::main().refresh_newbie_indicator.Subscribe([&] { ++heard; });
     QuestAssistant::Refresh(3, NewbieType::kill_monster);
     QuestAssistant::Refresh(1, NewbieType::open_box);
-    EXPECT_EQ(user().newbie_item().count, 3);
+    EXPECT_EQ(user().newbie_item().count(), 3);
 
-    user().newbie_item().id = 1000;
+    user().newbie_item().StartStep(1000);
     QuestAssistant::Refresh(1, NewbieType::kill_monster);
     EXPECT_EQ(heard, 2);
 }

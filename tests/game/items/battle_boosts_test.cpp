@@ -58,7 +58,7 @@ private:
 TEST_F(BattleBoosts, EachBuffRaisesItsOwnFiguresUntilItRunsOut) {
     for (const auto& [id, name] : EnumNames(BuffID{})) {
         SCOPED_TRACE(name);
-        user()[id].elapsed_time = 3;
+        user()[id].set_elapsed_time(3);
         TrueTime::Schedule(user()[id]);
         Wait(1.5);
         ExpectBuffs({static_cast<int>(id)});

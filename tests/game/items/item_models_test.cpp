@@ -154,11 +154,12 @@ TEST_F(ItemModels, ContestSlotsFollowARedraw) {
     ContestItem& contest = *user.contests.Find(1);
     EXPECT_TRUE(contest.contest_able());
     EXPECT_FALSE(user.contests.Find(2)->contest_able());
-    contest.ability[1].Reset(0);
-    contest.ability[2].Reset(7);
-    EXPECT_EQ(contest.ability[1].GetAbility(), 0);
-    EXPECT_TRUE(contest.ability[2].is_max());
-    EXPECT_EQ(contest.Serialize(), (TableParam{{"c_1", "0,0,7"}}));
+    ContestItem::Slots slots;
+    slots[2].Reset(7);
+    contest.set_ability(slots);
+    EXPECT_EQ(contest.ability()[1].GetAbility(), 0);
+    EXPECT_TRUE(contest.ability()[2].is_max());
+    EXPECT_EQ(user.Pending(PlayerTable::user_contest), (TableParam{{"c_1", "0,0,7"}}));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(LateGame, ComesBackWithTheSameBonusesAndPower) {
     TableParam arts;
     for (const ArtItem& art : user.art_inventory) arts.Set(art.key(), art.level());
     TableParam contests;
-    for (const ContestItem& contest : user.contests) contests.Merge(contest.Serialize());
+    for (const ContestItem& contest : user.contests) contests.Set(contest.key(), contest.Serialize());
     WorkoutItem& workout = user[WorkoutID::wo_30];
     workout.set_level(3);
     workout.PlaySchedule();
@@ -85,7 +85,7 @@ TEST_F(LateGame, ABurstOfChangesRanksOnlyTheLastPower) {
     }
     device.Wait(5);
     EXPECT_EQ(ranked, std::vector{highest});
-    EXPECT_EQ(CurrentUser::main().power_ranking.score, highest);
+    EXPECT_EQ(CurrentUser::main().power_ranking().score, highest);
 }
 
 TEST_F(LateGame, EveryLineHasItsLabelInEveryLanguage) {

@@ -62,6 +62,8 @@
 #include "game/shop/products/product.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/social/coupon/coupon_redemption.h"
+#include "game/social/entry.h"
+#include "game/social/nickname/nick_name_page.h"
 #include "tests/game/support/fault_sweep.h"
 
 namespace ember {
@@ -152,6 +154,18 @@ constexpr int kMailedGems = 1000;
 std::string& CouponCode() {
     static std::string code;
     return code;
+}
+
+// What a new nickname costs.
+Price NicknamePrice() {
+    const DefaultValueDesign& row = ChartAssistant::main().default_value.At(1);
+    return {row.purchase_id, static_cast<double>(row.purchase_count)};
+}
+
+// Each pass asks for a name of its own, so that the name of an earlier pass never counts for it.
+std::string& PassNickname() {
+    static std::string name;
+    return name;
 }
 
 // A ring whose upgrade from level 2 always succeeds.
@@ -288,7 +302,7 @@ std::vector<PayingFlow> Flows() {
              [](FaultSweep&) {
                  WorkoutItem& workout = Player()[kSlowestWorkout];
                  workout.set_level(1);
-                 workout.schedule.elapsed_time = 0;
+                 workout.schedule.set_elapsed_time(0);
                  workout.PlaySchedule();
                  Player().Set(ItemID::game_money, WorkoutLevelsPrice(kSlowestWorkout, 1).amount);
                  Save(user_workout);
@@ -357,7 +371,7 @@ std::vector<PayingFlow> Flows() {
                  ContestItem& contest = *Player().contests.begin();
                  contest.Reset();
                  Player().Set(ItemID::medal, ContestPrice(contest).amount);
-                 Save(user_contest, contest.Serialize());
+                 Save(user_contest);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(DrawContest(*Player().contests.begin(), false)); },
          .stored =
@@ -574,6 +588,30 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(static_cast<ItemID>(RingUpgrade()->item_id))},
                                  {user_accessory, "r_3001001", 0},
                                  {user_accessory, "r_3001001", 1}})(service);
+             }},
+        {.name = "nickname",
+         .prepare =
+             [](FaultSweep&) {
+                 static int passes = 0;
+                 PassNickname() = Format("Sweep{0}", ++passes);
+                 // Enough for two changes, so that one paid twice would show.
+                 Player().Set(NicknamePrice().item, 2 * NicknamePrice().amount);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 OpenNickNameChange();
+                 ASSERT_TRUE(test.WaitUntil([] {
+                     const auto* page = FaultSweep::Opened<NickNamePage>();
+                     return page && page->state() == Page::State::Opened;
+                 }));
+                 NickNamePage& page = *FaultSweep::Opened<NickNamePage>();
+                 page.if_nickname->set_text(PassNickname());
+                 FaultSweep::Tap(&page, "btn_change");
+             },
+         .stored =
+             [](const TestService& service) {
+                 return std::vector{Field(service, {user_inventory, Goods(NicknamePrice().item)}),
+                                    service.StoredNickname() == PassNickname() ? 1.0 : 0.0};
              }},
         {.name = "raid_ticket",
          .prepare =

@@ -78,7 +78,7 @@ TEST_F(ProgressItems, AttendanceOffersOneStepPerLocalDay) {
     EXPECT_FALSE(pass.IsComplete(12));
     EXPECT_FALSE(pass.IsComplete(21));
 
-    pass.last_attendance_ticks = TrueTime::NowLocal();
+    pass.set_last_attendance_ticks(TrueTime::NowLocal());
     pass.SetState(11, ChallengeState::rewarded);
     Pass(3 * kTicksPerHour - 1);
     EXPECT_FALSE(pass.IsRewardAble());
@@ -92,7 +92,7 @@ TEST_F(ProgressItems, AttendanceOffersOneStepPerLocalDay) {
 TEST_F(ProgressItems, AChallengeStoresItsClaimsAndKeepsStepsItDoesNotKnow) {
     charts.Set("challenge", "challenge_id,cha_type,need_count\n21,2,1\n22,2,3");
     ProficiencyChallengePassItem pass;
-    EXPECT_FALSE(pass.Serialize());
+    EXPECT_EQ(pass.Serialize(), (TableParam{{"proficiency", std::map<std::string, int>{}}}));
 
     const std::map<std::string, int> stored = {{"21", 2}, {"99", 2}};
     pass.Deserialize(stored);
@@ -158,15 +158,15 @@ TEST_F(ProgressItems, ABeginnerStepCountsByTheRuleOfItsType) {
                                     static_cast<int>(test.step), test.link_id));
         NewbieItem chain(1);
         chain.Reset();
-        EXPECT_EQ(chain.count, test.at_start);
+        EXPECT_EQ(chain.count(), test.at_start);
         chain.Validate(test.event, 3, test.target_id);
-        EXPECT_EQ(chain.count, test.after_event);
+        EXPECT_EQ(chain.count(), test.after_event);
     }
 
     NewbieItem finished(2);
     finished.Validate(ads_buff, 1);
     EXPECT_TRUE(finished.complete());
-    EXPECT_EQ(finished.count, 0);
+    EXPECT_EQ(finished.count(), 0);
 }
 
 TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {

@@ -67,7 +67,7 @@ using Buffs = SmallGame;
 
 TEST_F(Buffs, KeepTheirTimeWhilePausedAndThenRunOut) {
     BuffSchedule& buff = user[BuffID::buff_01];
-    buff.elapsed_time = 0;
+    buff.set_elapsed_time(0);
     TrueTime::Schedule(buff);
     RunFor(300, 100);
     TrueTime::Schedule(buff);

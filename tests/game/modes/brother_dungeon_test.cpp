@@ -255,13 +255,12 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     for (int kill = 0; kill < per_run; ++kill)
         per_run_whetstones += Whetstones(std::min<std::size_t>(kill, LastRow()));
     NewbieItem& mission = user().newbie_item();
-    mission.id = ChartAssistant::main()
-                     .newbie
-                     .FindIf([](const NewbieDesign& step) {
-                         return step.newbie_type == static_cast<int>(NewbieType::brother_kill_count);
-                     })
-                     ->id;
-    mission.count = 0;
+    mission.StartStep(ChartAssistant::main()
+                          .newbie
+                          .FindIf([](const NewbieDesign& step) {
+                              return step.newbie_type == static_cast<int>(NewbieType::brother_kill_count);
+                          })
+                          ->id);
     const Ticks away = user().acc_offline_bonus_ticks();
 
     page->controller().Setup(*page);
@@ -270,7 +269,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     const Page* result = Opened<BrotherDungeonResultPage>();
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_DOUBLE_EQ(user()[kWhetstone], 10 * per_run_whetstones);
-    EXPECT_EQ(mission.count, 10 * per_run);
+    EXPECT_EQ(mission.count(), 10 * per_run);
     EXPECT_EQ(TextOf(result, "txt_total_kill"), Format("Kills {0}", 10 * per_run));
     EXPECT_EQ(TextOf(result, "txt_elapsed_time"), "01:30") << "one run's time";
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away, 10 * 90 * kTicksPerSecond);

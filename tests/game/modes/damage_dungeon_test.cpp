@@ -21,7 +21,8 @@ using Fault = FaultTransport::Fault;
 class DamageDungeonTest : public BattleTest {
 protected:
     static DamageDungeonRule& dungeon() { return dynamic_cast<DamageDungeonRule&>(rule()); }
-    static double& Best() { return user().damage_ranking.score; }
+    static double Best() { return user().damage_ranking().score; }
+    static void SetBest(double best) { user().set_best_damage(best); }
     static int RunLength() { return ChartAssistant::main().damage_dungeon.At(1).time; }
     static const DamageDungeonRewardDesign& Milestone(int id) {
         return ChartAssistant::main().damage_dungeon_reward.At(id);
@@ -118,7 +119,7 @@ TEST_F(DamageDungeonTest, TheMechStrikesAlongWithTheHerosSwings) {
 }
 
 TEST_F(DamageDungeonTest, ARunThatDoesNotBeatTheBestSendsNothing) {
-    Best() = 1e300;
+    SetBest(1e300);
     EnterRun();
     const std::string stored = Stored(PlayerTable::user_ranking, "damage");
     FinishRun();
@@ -140,7 +141,7 @@ TEST_F(DamageDungeonTest, AKilledRunKeepsNothing) {
 TEST_F(DamageDungeonTest, AnUnsentBestStillShowsItsResultAndIsSentAgainLater) {
     for (const Fault fault : {Fault::drop_request, Fault::error}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        Best() = 0;
+        SetBest(0);
         EnterRun();
         line().Inject(fault, 0, FaultTransport::kAll, "ranking/score");
         const double damage = FinishRun();
@@ -193,7 +194,7 @@ TEST_F(DamageDungeonTest, AMilestonePaysOnceWhenTheBestReachesItAndItsMarkIsRese
     const DamageDungeonRewardDesign first = Milestone(1);
     const auto item = static_cast<ItemID>(first.reward_id);
     const double held = user()[item];
-    Best() = first.damage;
+    SetBest(first.damage);
     EXPECT_FALSE(ClaimMilestone(2)) << "not reached";
 
     line().Inject(Fault::drop_request, 0, FaultTransport::kAll, "rows/write");
@@ -210,7 +211,7 @@ TEST_F(DamageDungeonTest, AMilestonePaysOnceWhenTheBestReachesItAndItsMarkIsRese
               ToText(held + first.reward_count));
 
     Restart();
-    Best() = first.damage;
+    SetBest(first.damage);
     OpenEntry();
     EXPECT_TRUE(user().damage_dungeon_items.Find(1)->rewarded());
     EXPECT_FALSE(ClaimMilestone(1));

@@ -134,8 +134,8 @@ TEST_F(ItemReaders, FreeBuffStartsAreRememberedBeforeTheFirstBatchedSave) {
 TEST_F(ItemReaders, RankingScoresAndPurchaseMail) {
     ReadRankings(user, RowOf({{"power", 1122}, {"damage", 1.5e20}}));
     ReadMail(user, RowOf({{"shop", std::vector{300, 12}}}));
-    EXPECT_EQ(user.power_ranking.score, 1122);
-    EXPECT_EQ(user.damage_ranking.score, 1.5e20);
+    EXPECT_EQ(user.power_ranking().score, 1122);
+    EXPECT_EQ(user.damage_ranking().score, 1.5e20);
     EXPECT_EQ(user.shop_mails(), (std::vector{300, 12}));
 }
 

@@ -160,7 +160,7 @@ TEST_F(Loading, DamagedColumnsAreSkippedAndLeftAsTheyAre) {
 TEST_F(Loading, ThePowerRankSurvivesAFailureAndAReset) {
     ProfileAssistant& profile = ProfileAssistant::main();
     device.Await(profile.SetupPowerRanking());
-    EXPECT_EQ(user().power_ranking.ranking, 1);
+    EXPECT_EQ(user().power_ranking().ranking, 1);
     EXPECT_EQ(device.Stored(user_ranking, "extra"), "\"1,1,0,0,0\"");
 
     device.Fail(Fault::drop_request, "ranking/own");
@@ -170,7 +170,7 @@ TEST_F(Loading, ThePowerRankSurvivesAFailureAndAReset) {
     device.Wait(100);
     device.Await(profile.SetupPowerRanking());
     EXPECT_TRUE(BackEndAssistant::main().reset_ranking_time);
-    EXPECT_EQ(user().power_ranking.ranking, 1);
+    EXPECT_EQ(user().power_ranking().ranking, 1);
 }
 
 TEST_F(Loading, MailIsPolledTwiceAnHourAndABadPostDoesNotBlockTheRest) {

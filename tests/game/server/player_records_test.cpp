@@ -11,12 +11,17 @@
 #include "game/data/ids/pass_type.h"
 #include "game/data/ids/quest_id.h"
 #include "game/items/art_item.h"
+#include "game/items/buff_schedule.h"
+#include "game/items/challenge_pass_item.h"
+#include "game/items/contest_item.h"
 #include "game/items/costume_item.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/newbie_item.h"
 #include "game/items/pass_item.h"
 #include "game/items/quest_item.h"
 #include "game/items/shop_item.h"
 #include "game/items/tier_items.h"
+#include "game/items/workout_item.h"
 #include "game/items/youtube_item.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
@@ -83,7 +88,23 @@ TEST_F(PlayerRecords, AChangeQueuesItsColumnInItsOwnTable) {
         {user_damagedungeon, "d_3", [] { User().damage_dungeon_items.GetOrCreate(3, 3).set_rewarded(true); }},
         {user_chapter, "cr_2", [] { User().set_chapter_reward(2, true); }},
         {user_youtube, "y_4", [] { User().youtube_inventory.GetOrCreate(4, 4).set_watched(true); }},
+        {user_contest, "c_1", [] { User().contests.begin()->set_ability({}); }},
+        {user_challengepass, "tierup", [] { User().tierup_pass().SetState(31, ChallengeState::rewarded); }},
+        {user_challengepass, "last_attendance_ticks",
+         [] { User().attendance_pass().set_last_attendance_ticks(5); }},
+        {user_quest, "newbie", [] { User().newbie_item().StartStep(2); }},
+        {user_quest, "newbie",
+         [] {
+             NewbieItem& chain = User().newbie_item();
+             chain.Validate(static_cast<NewbieType>(chain.design().newbie_type), 1);
+         }},
+        {user_ranking, "damage", [] { User().set_best_damage(5); }},
+        {user_buff, "buff_01", [] { User()[BuffID::buff_01].set_elapsed_time(3); }},
+        {user_buff, "buff_02", [] { User()[BuffID::buff_02].StartByReward(false); }},
+        {user_workout, "wo_01_t", [] { User()[WorkoutID::wo_01].schedule.set_elapsed_time(4); }},
     };
+    // A workout's clock is saved only once it is owned.
+    User()[WorkoutID::wo_01].set_level(1);
     for (const auto& c : cases) {
         ForgetEverythingQueued();
         std::vector<PlayerTable> heard;

@@ -115,10 +115,11 @@ TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
     Store(user_quest, user().Pending(user_quest));
     for (const auto& [table, column, text] : cases) EXPECT_EQ(device.Stored(table, column), '"' + text + '"');
 
-    user().newbie_item().id = 2;
+    user().newbie_item().StartStep(2);
     user()[QuestID::kill_monster].set_level(2);
     user().QueueProgress();
-    EXPECT_EQ(user().Pending(user_quest), (TableParam{{"newbie", "2,0"}, {"q_12", "2,3,0,0"}}))
+    const std::string next_step = Format("2,{0}", user().newbie_item().count());
+    EXPECT_EQ(user().Pending(user_quest), (TableParam{{"newbie", next_step}, {"q_12", "2,3,0,0"}}))
         << "once a reward has been claimed, the new progress is the one to keep";
 }
 
@@ -153,9 +154,9 @@ TEST_F(StoredProgress, AttendanceStartsOverAfterAMissedDayOrAFullLadder) {
     for (const auto& [claimed, days_later, kept] : cases) {
         SCOPED_TRACE(Format("{0} claimed, {1} days later", claimed, days_later));
         AttendanceChallengePassItem pass;
-        pass.last_attendance_ticks = TrueTime::NowLocal();
+        pass.set_last_attendance_ticks(TrueTime::NowLocal());
         for (int step = 1; step <= claimed; ++step) pass.SetState(step, ChallengeState::rewarded);
-        Store(user_challengepass, *pass.Serialize());
+        Store(user_challengepass, pass.Serialize());
 
         Restart(days_later * kTicksPerDay);
         EXPECT_EQ(user().attendance_pass().complete_count(), kept);

@@ -33,7 +33,7 @@ protected:
     static std::string ButtonText(const BuffAdsPage& page, const char* cell) {
         return page.object().Find(Format("{0}/btn_buff/txt_timer", cell))->Get<Text>()->text();
     }
-    static void EndBuff(BuffID id) { User()[id].elapsed_time = BuffSchedule::kNotRunning; }
+    static void EndBuff(BuffID id) { User()[id].set_elapsed_time(BuffSchedule::kNotRunning); }
 
     int ads_shown = 0;
     bool hold_ads = false;
@@ -45,7 +45,7 @@ TEST_F(BuffStarts, StartTwiceForFreeAndThenForAnAdvertisement) {
     EXPECT_EQ(ButtonText(page, "cell_attack"), "Free 0/2");
     for (const int started : {1, 2}) {
         Start(page, BuffID::buff_01);
-        EXPECT_EQ(User()[BuffID::buff_01].elapsed_time, 0);
+        EXPECT_EQ(User()[BuffID::buff_01].elapsed_time(), 0);
         EXPECT_EQ(User()[BuffID::buff_01].free_count(), started);
         ASSERT_TRUE(
             WaitUntil([&] { return Stored(PlayerTable::user_buff, "buff_01_fc") == ToText(started); }));
@@ -57,11 +57,11 @@ TEST_F(BuffStarts, StartTwiceForFreeAndThenForAnAdvertisement) {
     agrees = false;
     Start(page, BuffID::buff_01);
     EXPECT_EQ(ads_shown, 1);
-    EXPECT_EQ(User()[BuffID::buff_01].elapsed_time, BuffSchedule::kNotRunning);
+    EXPECT_EQ(User()[BuffID::buff_01].elapsed_time(), BuffSchedule::kNotRunning);
 
     agrees = true;
     Start(page, BuffID::buff_01);
-    EXPECT_EQ(User()[BuffID::buff_01].elapsed_time, 0);
+    EXPECT_EQ(User()[BuffID::buff_01].elapsed_time(), 0);
     // The count stops one past the free starts.
     EndBuff(BuffID::buff_01);
     Start(page, BuffID::buff_01);
@@ -90,7 +90,7 @@ TEST_F(BuffStarts, AnAdvertisementThatEndsAfterThePageClosedStillStartsTheBuffOn
     ASSERT_TRUE(held);
     CloseEverything();
     held(true);
-    EXPECT_EQ(User()[BuffID::buff_03].elapsed_time, 0);
+    EXPECT_EQ(User()[BuffID::buff_03].elapsed_time(), 0);
     EXPECT_EQ(User()[BuffID::buff_03].free_count(), 3);
     // A second answer to the same advertisement pays nothing more.
     held(true);
@@ -103,7 +103,7 @@ TEST_F(BuffStarts, AStartThatWasNotConfirmedIsSentAgainAndSurvivesARestart) {
     Start(page, BuffID::buff_04);
     ASSERT_TRUE(WaitUntil([&] { return Stored(PlayerTable::user_buff, "buff_04_fc") == "1"; }));
     Restart();
-    EXPECT_EQ(User()[BuffID::buff_04].elapsed_time, 0);
+    EXPECT_EQ(User()[BuffID::buff_04].elapsed_time(), 0);
     EXPECT_EQ(User()[BuffID::buff_04].free_count(), 1);
 }
 

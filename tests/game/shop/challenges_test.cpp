@@ -1,4 +1,5 @@
 #include "game/core/true_time.h"
+#include "game/server/back_end_assistant.h"
 #include "game/shop/challenges/challenge_claims.h"
 #include "game/shop/challenges/challenge_pages.h"
 #include "tests/game/shop/shop_fixture.h"
@@ -43,6 +44,18 @@ TEST_F(Challenges, AClaimedStateArrivesWithItsRewardAfterALostRequest) {
     Restart();
     EXPECT_EQ(RecordOf(proficiency).GetState(201), ChallengeState::rewarded);
     EXPECT_FALSE(ClaimChallenge(proficiency, 201));
+}
+
+// A claim that cannot be saved (here the gateway has not read the passes' table) is refused whole: the step
+// is still to be claimed, the day is not marked and nothing is paid.
+TEST_F(Challenges, ARefusedClaimLeavesTheStepAndTheDay) {
+    const ItemID reward{RecordOf(attendance).designs().front()->reward_id};
+    const double held = User()[reward];
+    BackEndAssistant::main().indates.erase(PlayerTable::user_challengepass);
+    EXPECT_FALSE(ClaimChallenge(attendance, 101));
+    EXPECT_EQ(RecordOf(attendance).GetState(101), ChallengeState::playing);
+    EXPECT_EQ(User().attendance_pass().last_attendance_ticks(), 0);
+    EXPECT_EQ(User()[reward], held);
 }
 
 // Day 2 opens at the next local midnight, not a day after the first claim.

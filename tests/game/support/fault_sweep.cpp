@@ -78,15 +78,19 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             expect_whole(before, when);
         }
     }
-    // Killed before the service has answered anything of the pass.
+    // Killed at every point of the pass: after each request in turn, those that follow are lost, or their
+    // answers are.
     for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        const std::string when = Format("killed while every request met fault {0}", static_cast<int>(fault));
-        const std::vector<double> before = Ready(flow);
-        line().Inject(fault);
-        flow.pay(*this);
-        Skip(kPassSeconds);
-        Restart();
-        expect_whole(before, when);
+        for (int answered = 0; answered < requests; ++answered) {
+            const std::string when = Format("killed after {0} of {1} requests, the rest meeting fault {2}",
+                                            answered, requests, static_cast<int>(fault));
+            const std::vector<double> before = Ready(flow);
+            line().Inject(fault, answered);
+            flow.pay(*this);
+            Skip(kPassSeconds);
+            Restart();
+            expect_whole(before, when);
+        }
     }
 }
 

@@ -28,10 +28,10 @@ struct PayingFlow {
     std::function<std::vector<double>(const TestService&)> stored;
 };
 
-// Fails each request of a flow in turn, in each way a request can fail, and then kills the game before any
-// answer. Whatever happens, the service ends with both the price and the goods of one pass or with neither,
-// and never with a price paid twice. The flow's own tests say what a pass pays; this says only that it is
-// stored whole.
+// Fails each request of a flow in turn, in each way a request can fail, and then kills the game after each
+// request in turn. Whatever happens, the service ends with both the price and the goods of one pass or with
+// neither, and never with a price paid twice. The flow's own tests say what a pass pays; this says only that
+// it is stored whole.
 class FaultSweep : public PlayerTest {
 public:
     // For the flows, which tap, wait and reach the service as a test does.

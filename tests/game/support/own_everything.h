@@ -50,8 +50,9 @@ inline void GiveAllGrowth(CurrentUser& user, const Charts& charts) {
     for (const auto& row : charts.tierup_ability)
         user.tier_ability.Emplace(row.id, row.id).set_level(row.max_level);
     for (const auto& row : charts.contest) {
-        for (auto& slot : user.contests.Emplace(row.id, row.id).ability)
-            slot.Reset(charts.contest_ability.back().id);
+        ContestItem::Slots slots;
+        for (ContestAbilityItem& slot : slots) slot.Reset(charts.contest_ability.back().id);
+        user.contests.Emplace(row.id, row.id).set_ability(slots);
     }
 }
 

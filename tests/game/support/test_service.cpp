@@ -27,6 +27,11 @@ void TestService::SetStored(PlayerTable table, const std::string& column, const 
     service.SetColumn(service.LastPlayer(), NameOf(table), column, json);
 }
 
+std::string TestService::StoredNickname() const {
+    backend::Operator service = Operator();
+    return service.Nickname(service.LastPlayer());
+}
+
 platform::ServiceClient::Clock TestService::Milliseconds() const {
     return [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); };
 }

@@ -26,6 +26,8 @@ public:
     // The last player's column as the service holds it, as JSON; "null" when it is missing.
     std::string Stored(PlayerTable table, const std::string& column) const;
     void SetStored(PlayerTable table, const std::string& column, const std::string& json) const;
+    // The last player's nickname as the service holds it.
+    std::string StoredNickname() const;
 
     Ticks now() const { return now_; }
     // The clock as a client reads it.

@@ -39,7 +39,7 @@ protected:
 TEST_F(Unlocking, EachKindOfLockOpensAtItsThreshold) {
     using enum ContentLockType;
     CurrentUser::main().set_stage(25);
-    CurrentUser::main().newbie_item() = NewbieItem(7);
+    CurrentUser::main().newbie_item().StartStep(7);
     const int id = Id(ContentID::art);
     const int announced = Id(ContentID::ranking);
     const std::tuple<ContentLockType, int, bool> cases[] = {{start_stage, 25, true},

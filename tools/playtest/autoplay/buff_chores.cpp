@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kCells[] = {"cell_attack", "cell_speed", "cell_gold", "cell_core"};
 
 bool Wants(const BuffSchedule& buff, bool watches_ads) {
-    return buff.elapsed_time < 0 && (buff.free_count() < BuffSchedule::kMostFreeCount || watches_ads);
+    return buff.elapsed_time() < 0 && (buff.free_count() < BuffSchedule::kMostFreeCount || watches_ads);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void StartBuffs(Hands& hands, bool watches_ads) {
         if (!Hands::Sees("BuffAdsPage") && !hands.Tap("Hud/btn_attack")) return;
         if (!hands.Tap(fmt::format("BuffAdsPage/{}/btn_buff", kCells[static_cast<int>(id) - 1]))) continue;
         // An advertisement plays to its end first.
-        hands.WaitUntil([&] { return user[id].elapsed_time >= 0; }, 60);
+        hands.WaitUntil([&] { return user[id].elapsed_time() >= 0; }, 60);
         hands.ReturnTo("BuffAdsPage");
     }
 }

@@ -10,7 +10,7 @@ bool Project::ContentUnLock(int content_id, int unlock_id) {
     const ContentLockDesign* lock = ChartAssistant::main().content_lock.Find(content_id);
     if (!lock) return false;
     const CurrentUser& user = CurrentUser::main();
-    const auto guide_step = static_cast<float>(user.newbie_item().id);
+    const auto guide_step = static_cast<float>(user.newbie_item().id());
     switch (static_cast<ContentLockType>(lock->lock_type)) {
         case ContentLockType::start_stage:
             return lock->lock_value <= static_cast<float>(user.real_stage());

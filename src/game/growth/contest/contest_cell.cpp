@@ -25,8 +25,8 @@ class ContestCell final : public Cell<int> {
             Phrase("tire/game/lock_msg", Phrase(Format("tier/{0}/name", contest->design().condition_tier))));
         descript->SetActive(able);
         const std::vector<ContestAbilityText*> lines = descript->GetAllInChildren<ContestAbilityText>();
-        for (size_t slot = 0; slot < lines.size() && slot < contest->ability.size(); ++slot) {
-            lines[slot]->Show(contest->ability[slot]);
+        for (size_t slot = 0; slot < lines.size() && slot < contest->ability().size(); ++slot) {
+            lines[slot]->Show(contest->ability()[slot]);
         }
         const Price price = ContestPrice(*contest);
         price_join->Show(price.item, price.amount);

@@ -63,7 +63,7 @@ bool DrawContest(ContestItem& contest, bool reset) {
     if (ChartAssistant::main().contest_ability.empty()) return false;
     SlotTexts before;
     SlotTexts after;
-    auto slots = contest.ability;
+    ContestItem::Slots slots = contest.ability();
     if (reset) {
         for (ContestAbilityItem& slot : slots) {
             before.Add(slot);
@@ -79,13 +79,9 @@ bool DrawContest(ContestItem& contest, bool reset) {
     }
     if (!drawn) return false;
 
-    // The stored text is the whole contest as it will be.
-    ContestItem next(contest.id);
-    next.ability = slots;
+    // Naming the table refuses the draw, with the slots as they were, while it has not been read.
     const Price price = ContestPrice(contest);
-    if (!Spend({price}, [&] { contest.ability = slots; }, {{PlayerTable::user_contest, next.Serialize()}})) {
-        return false;
-    }
+    if (!Spend({price}, [&] { contest.set_ability(slots); }, {PlayerTable::user_contest})) return false;
     QuestAssistant::Refresh(1, NewbieType::attend_contest);
     Report(contest, price, before, after);
     return true;

@@ -52,8 +52,8 @@ void ContestResultPage::PreBind() {
         line->SetVisible(false);
     drawn_ = DrawContest(*shown, reset);
     const std::vector<ContestAbilityText*> slots = lines->GetAllInChildren<ContestAbilityText>(true);
-    for (size_t slot = 0; slot < slots.size() && slot < shown->ability.size(); ++slot) {
-        slots[slot]->Show(shown->ability[slot]);
+    for (size_t slot = 0; slot < slots.size() && slot < shown->ability().size(); ++slot) {
+        slots[slot]->Show(shown->ability()[slot]);
     }
 }
 
@@ -96,7 +96,7 @@ void ContestResultPage::OnClickContest() {
     if (!shown || state() != State::Opened) return;
     if (!CheckPrices({ContestPrice(*shown)})) return;
     // A grade-5 ability is not thrown away without asking.
-    if (std::ranges::any_of(shown->ability, [](const ContestAbilityItem& slot) { return slot.is_max(); })) {
+    if (std::ranges::any_of(shown->ability(), [](const ContestAbilityItem& slot) { return slot.is_max(); })) {
         Close();
         OpenPage<ContestWarningPage>(SafeAreaType::front_safe_area,
                                      [id = contest_id](ContestWarningPage& page) { page.contest_id = id; });

@@ -18,18 +18,12 @@
 #include "game/items/economy/prices.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/server/save.h"
 
 namespace ember {
 namespace {
 
 CostumeItem& Costume(CostumeID id) {
     return CurrentUser::main()[id];
-}
-
-// The row as it will be at `level`. It is built before the payment, which saves it with the price.
-RowUpdate RowAt(const CostumeItem& costume, int level) {
-    return {PlayerTable::user_costume, TableParam().Set(costume.key(), level)};
 }
 
 void Log(const char* event, const CostumeItem& costume, ItemID paid_in, double paid, bool level) {
@@ -92,7 +86,7 @@ bool BuyCostume(CostumeID id) {
     if (costume.retention() || design.type != CostumeType::free || design.id == 0) return false;
     CostumeCell::selected = costume.id;
     const Price price = CostumePurchasePrice(id);
-    if (!Spend({price}, [&] { costume.set_level(1); }, {RowAt(costume, 1)})) return false;
+    if (!Spend({price}, [&] { costume.set_level(1); }, {PlayerTable::user_costume})) return false;
 
     PlaySound("levelup");
     CostumeScrollView::refresh.Raise();
@@ -107,7 +101,7 @@ bool LevelUpCostume(CostumeID id, ItemID material) {
     if (!costume.retention() || costume.is_max_level()) return false;
     const Price price = CostumeLevelPrice(id, material);
     const int level = costume.level() + 1;
-    if (!Spend({price}, [&] { costume.set_level(level); }, {RowAt(costume, level)})) return false;
+    if (!Spend({price}, [&] { costume.set_level(level); }, {PlayerTable::user_costume})) return false;
 
     PlaySound("levelup");
     CostumeScrollView::refresh.Raise();

@@ -22,7 +22,7 @@ void InformationController::OnEnable() {
 
 void InformationController::Refresh() {
     const CurrentUser& user = CurrentUser::main();
-    const int rank = user.power_ranking.ranking;
+    const int rank = user.power_ranking().ranking;
     txt_nickname->set_text(user.name);
     txt_account_level->set_text(std::to_string(user.account_level()));
     txt_rir_level->set_text(std::to_string(user.total_rir_level()));

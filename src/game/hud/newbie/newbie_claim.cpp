@@ -13,13 +13,6 @@
 namespace ember {
 namespace {
 
-// The chain's next step, from nothing or from what it measures already.
-TableParam Advance(NewbieItem& chain) {
-    ++chain.id;
-    chain.Reset();
-    return {{"newbie", chain.Serialize()}};
-}
-
 // A beginner step's costume is levelled up by its count, owned already or not, up to the costume's last
 // level. The shared grant only hands a costume over, which would leave one the player owns as it was.
 void RaiseCostume(const RewardItem& reward) {
@@ -45,7 +38,7 @@ std::optional<RewardItem> NewbieReward(const NewbieDesign& step) {
 std::optional<RewardItem> ClaimNewbieStep() {
     CurrentUser& user = CurrentUser::main();
     NewbieItem& chain = user.newbie_item();
-    if (chain.complete() || chain.count < chain.design().need_count) return std::nullopt;
+    if (chain.complete() || chain.count() < chain.design().need_count) return std::nullopt;
     const NewbieDesign& step = chain.design();
     const std::optional<RewardItem> reward = NewbieReward(step);
     if (!reward) {
@@ -57,12 +50,18 @@ std::optional<RewardItem> ClaimNewbieStep() {
     const int step_id = step.id;
     const bool goods = reward->type == RewardType::goods;
     const double before = goods ? user[ItemID{reward->id}] : 0;
+    // The next step starts once the reward is held, since it may measure what the reward gave; the chain
+    // queues its own column.
     const auto advance = [&chain]() -> std::vector<RowUpdate> {
-        return {{PlayerTable::user_quest, Advance(chain)}};
+        chain.StartStep(chain.id() + 1);
+        return {};
     };
     const bool costume = reward->type == RewardType::costume;
-    if (!(costume ? Commit({.apply = [&reward] { RaiseCostume(*reward); }, .record = advance})
-                  : Commit({.goods = {*reward}, .record = advance})))
+    const std::vector<RowUpdate> chain_table = {PlayerTable::user_quest};
+    if (!(costume ? Commit({.apply = [&reward] { RaiseCostume(*reward); },
+                            .records = chain_table,
+                            .record = advance})
+                  : Commit({.goods = {*reward}, .records = chain_table, .record = advance})))
         return std::nullopt;
     if (costume) RefreshCostumes();
     Online::AFLog(Format("3_newbie_{0}", step_id));

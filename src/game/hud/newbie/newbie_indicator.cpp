@@ -31,7 +31,7 @@ void NewbieIndicator::UIQuest::Refresh(bool hint) {
     const NewbieItem& chain = Chain();
     const NewbieDesign& step = chain.design();
     const std::string text = step.Descript(LocalizationAssistant::main().current_language);
-    const double shown = std::min(chain.count, step.need_count);
+    const double shown = std::min(chain.count(), step.need_count);
     txt_descript->set_text(Format("{0}({1}/{2})", text, ToText(shown), ToText(step.need_count)));
     short_cut->SetActive(hint);
 }
@@ -79,7 +79,7 @@ void NewbieIndicator::Refresh() {
     if (chain.complete()) return;
     const NewbieDesign& step = chain.design();
     quest.Refresh(hints_.contains(static_cast<NewbieType>(step.newbie_type)));
-    if (chain.count < step.need_count) {
+    if (chain.count() < step.need_count) {
         if (quest_state_ != QuestState::playing) {
             quest_state_ = QuestState::playing;
             reward.complete->SetActive(false);
@@ -94,7 +94,7 @@ void NewbieIndicator::Refresh() {
 
 bool NewbieIndicator::StepDone() const {
     const NewbieItem& chain = Chain();
-    return !chain.complete() && chain.count >= chain.design().need_count &&
+    return !chain.complete() && chain.count() >= chain.design().need_count &&
            quest_state_ == QuestState::complete;
 }
 

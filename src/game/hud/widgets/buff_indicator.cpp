@@ -39,23 +39,23 @@ public:
             mark->SetActive(true);
             return;
         }
-        if (schedule.elapsed_time >= 0) {
+        if (schedule.elapsed_time() >= 0) {
             // A buff that runs already keeps its schedule, and with it the time that it has run.
-            if (!schedule.next_time) {
+            if (!schedule.next_time()) {
                 TrueTime::Schedule(schedule);
                 PlaySound("buff_on");
                 PlaySound("voice_buff_on");
             }
             timer_ = Start(Every(kTimerSeconds, [this] { Timer(); }));
         }
-        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time() >= 0);
     }
 
     void ShowMark() { mark->SetActive(true); }
     // After a hint: the mark stays only on a buff that plays.
     void RestoreMark() {
         const BuffSchedule& schedule = CurrentUser::main()[id];
-        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time >= 0);
+        mark->SetActive(schedule.IsPlaying() || schedule.elapsed_time() >= 0);
     }
 
     Field<Button> self{this, ""};
@@ -65,7 +65,7 @@ private:
 
     void Timer() {
         const BuffSchedule& schedule = CurrentUser::main()[id];
-        if (schedule.elapsed_time < 0) {
+        if (schedule.elapsed_time() < 0) {
             timer_.Stop();
             return;
         }
@@ -118,9 +118,9 @@ private:
 
     void Refresh(BuffID id) {
         // An ended buff is saved as such at once: until the next periodic save, a restart would find it
-        // running with time to spare.
-        if (CurrentUser::main()[id].elapsed_time < 0)
-            Commit({.kind = ChangeKind::upkeep, .records = {{PlayerTable::user_buff, {{NameOf(id), -1}}}}});
+        // running with time to spare. The buff has queued its column.
+        if (CurrentUser::main()[id].elapsed_time() < 0)
+            Commit({.kind = ChangeKind::upkeep, .records = {PlayerTable::user_buff}});
         for (BuffButton* button : object().GetAllInChildren<BuffButton>()) {
             if (button->id == id) button->Refresh();
         }

@@ -19,7 +19,7 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
     void OnDisable() override { on_ranked_.Reset(); }
 
     void RequiredLocalizationKeys() override {
-        Refresh(CurrentUser::main().power_ranking.ranking, AbilityAssistant::main().RankingPower());
+        Refresh(CurrentUser::main().power_ranking().ranking, AbilityAssistant::main().RankingPower());
     }
 
     void Refresh(int ranking, int power) {

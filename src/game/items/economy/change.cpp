@@ -26,7 +26,7 @@ std::vector<RowUpdate> KnownTables(const Change& change) {
 std::optional<Future<bool>> Commit(Change change) {
     const bool income = change.kind == ChangeKind::income;
     if (income && (!change.records.empty() || change.record || !change.paid.receipts.empty() ||
-                   !change.paid.grants.empty())) {
+                   !change.paid.grants.empty() || !change.paid.nickname.empty())) {
         LogError("income names rows or redemptions, which only a written change carries");
         return std::nullopt;
     }

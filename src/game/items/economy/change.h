@@ -47,7 +47,7 @@ struct Change {
     // For such rows when their columns are known only once they have changed: it changes them and gives
     // them, after `apply`.
     std::function<std::vector<RowUpdate>()> record;
-    // The receipts, mail and coupon grants that the change pays out.
+    // The receipts, mail and coupon grants that the change pays out, and the nickname that it pays for.
     platform::Redemptions paid;
     // Whether `goods` are what play turned up, which the player tells on `get_item` once they are credited.
     bool found = false;

@@ -22,7 +22,7 @@ const ComponentClass<DamageDungeonHud> kHud;
 const ComponentClass<DamageDungeonResultPage> kResult;
 
 double BestDamage() {
-    return CurrentUser::main().damage_ranking.score;
+    return CurrentUser::main().damage_ranking().score;
 }
 
 // One milestone: the damage to reach, what it pays, and its claim button or the claimed mark.
@@ -68,7 +68,7 @@ std::vector<DamageDungeonItem> Milestones() {
 }  // namespace
 
 void DamageDungeonController::Setup(DamageDungeonPage& page) {
-    const RankingItem& own = CurrentUser::main().damage_ranking;
+    const RankingItem& own = CurrentUser::main().damage_ranking();
     page.txt_best_damage->set_text(CoinConverter::Convert(own.score));
     page.txt_ranking->set_text(own.ranking > 0 ? ToText(own.ranking) : "-");
     page.scroll->SetItems(Milestones());

@@ -14,11 +14,12 @@
 #include "game/server/current_user.h"
 #include "game/ui/message/messages.h"
 #include "game/ui/ui_assistant.h"
+#include "rules/rankings.h"
 
 namespace ember {
 namespace {
 
-constexpr const char* kColumn = "damage";
+const std::string kColumn(kDamageRanking.column);
 
 Routine LoadDamageRecords() {
     if (!CurrentUser::main().damage_dungeon_items.empty()) co_return;
@@ -27,10 +28,11 @@ Routine LoadDamageRecords() {
 }
 
 void ReadOwnRank(const Row& entry) {
-    RankingItem& own = CurrentUser::main().damage_ranking;
+    RankingItem own = CurrentUser::main().damage_ranking();
     entry.Read("rank", [&own](const TypedColumn& rank) { own.ranking = rank.Int(); });
     entry.Read("score", [&own](const TypedColumn& score) { own.score = score.Double(); });
     entry.Read("nickname", [&own](const TypedColumn& name) { own.nickname = name.Text(); });
+    CurrentUser::main().SetRankingEntry(kColumn, std::move(own));
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ Routine OpenWhenRanked() {
     BackEndAssistant& gateway = BackEndAssistant::main();
     const std::string ranking = Config::damage_ranking_uuid();
     const bool stored =
-        co_await gateway.UpdateMyRanking(ranking, kColumn, CurrentUser::main().damage_ranking.score);
+        co_await gateway.UpdateMyRanking(ranking, kColumn, CurrentUser::main().damage_ranking().score);
     if (gateway.reset_ranking_time) {
         ShowMessage({.title = Phrase("content/tr/title"), .text = Phrase("content/tr/msg2")});
         co_return;
@@ -74,25 +76,21 @@ void ReadDamageRecords(const Row& row) {
 }
 
 bool RaiseBestDamage(double damage) {
-    RankingItem& best = CurrentUser::main().damage_ranking;
-    if (!(damage > best.score)) return false;
-    best.score = damage;
+    CurrentUser& user = CurrentUser::main();
+    if (!(damage > user.damage_ranking().score)) return false;
+    user.set_best_damage(damage);
     return true;
-}
-
-RowUpdate BestDamageRow() {
-    return {PlayerTable::user_ranking, {{kColumn, CurrentUser::main().damage_ranking.score}}};
 }
 
 Routine SendBestDamage() {
     co_await BackEndAssistant::main().UpdateMyRanking(Config::damage_ranking_uuid(), kColumn,
-                                                      CurrentUser::main().damage_ranking.score);
+                                                      CurrentUser::main().damage_ranking().score);
 }
 
 bool CanClaimMilestone(int id) {
     const DamageDungeonItem* record = CurrentUser::main().damage_dungeon_items.Find(id);
     return record && !record->rewarded() &&
-           CurrentUser::main().damage_ranking.score >= record->design().damage;
+           CurrentUser::main().damage_ranking().score >= record->design().damage;
 }
 
 bool ClaimMilestone(int id) {

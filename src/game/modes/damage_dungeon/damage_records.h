@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/routine/routine.h"
-#include "game/server/row_update.h"
 
 namespace ember {
 
@@ -17,11 +16,9 @@ Routine OpenWhenRanked();
 // or whose flag cannot be read, is logged and skipped.
 void ReadDamageRecords(const Row& row);
 
-// A new best: kept at once, whatever the ranking answers later. False when `damage` is not above the best.
+// A new best: kept at once, whatever the ranking answers later, and queued in the player's ranking row, which
+// is read again at the next start. False when `damage` is not above the best.
 bool RaiseBestDamage(double damage);
-// The best in the player's ranking row, which is saved until the service confirms it, and read again at the
-// next start.
-RowUpdate BestDamageRow();
 // Sends the best to the damage ranking. It ends when the service has answered or given up.
 Routine SendBestDamage();
 

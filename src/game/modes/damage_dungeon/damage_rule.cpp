@@ -89,7 +89,7 @@ void SandBagController::OnHit(Monster& monster, AttackType attack, AttackSubject
 void DamageDungeonRule::Begin() {
     accumulate_damage = 0;
     new_best = false;
-    best_before = CurrentUser::main().damage_ranking.score;
+    best_before = CurrentUser::main().damage_ranking().score;
     const auto& lengths = ChartAssistant::main().damage_dungeon;
     timer.Set(lengths.Contains(1) ? lengths.At(1).time : 0);
 }
@@ -137,9 +137,9 @@ void DamageDungeonRule::OnDecided(RuleMode) {
 }
 
 std::vector<RowUpdate> DamageDungeonRule::Record(RuleMode) {
+    // A new best queues itself in the ranking row, which the settlement saves.
     new_best = RaiseBestDamage(accumulate_damage);
-    if (!new_best) return {};
-    return {BestDamageRow()};
+    return {};
 }
 
 Routine DamageDungeonRule::Publish(RuleMode) {
@@ -151,7 +151,7 @@ Routine DamageDungeonRule::Publish(RuleMode) {
 
 void DamageDungeonRule::LogResult(RuleMode) {
     LogWithLevels("log_dg_rank",
-                  {{"count", accumulate_damage}, {"result", CurrentUser::main().damage_ranking.score}});
+                  {{"count", accumulate_damage}, {"result", CurrentUser::main().damage_ranking().score}});
 }
 
 Ref<Page> DamageDungeonRule::OpenResult(RuleMode) {

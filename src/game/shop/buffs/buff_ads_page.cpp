@@ -42,7 +42,7 @@ void BuffAdsController::Setup(BuffAdsPage& page) {
 
 void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     BuffSchedule& schedule = CurrentUser::main()[id];
-    if (schedule.elapsed_time >= 0 || AdsRemoved()) return;
+    if (schedule.elapsed_time() >= 0 || AdsRemoved()) return;
     if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
         OnRewardBuff(schedule, true);
         Setup(page);
@@ -53,7 +53,7 @@ void BuffAdsController::OnClickAds(BuffAdsPage& page, BuffID id) {
     const BuffPlace place = page.log_place;
     Online::main().ShowRewardAds(Online::AdsType::buff, [this, shown, id, place](bool completed) {
         BuffSchedule& watched = CurrentUser::main()[id];
-        if (!completed || watched.elapsed_time >= 0) return;
+        if (!completed || watched.elapsed_time() >= 0) return;
         OnRewardBuff(watched, false);
         if (shown && shown->IsOpen()) Setup(*shown);
         LogAdBuff(id, place);
@@ -83,9 +83,9 @@ void BuffAdsCell::Refresh(BuffID id) {
         return;
     }
     const BuffSchedule& schedule = CurrentUser::main()[id];
-    btn_buff->set_interactable(schedule.elapsed_time < 0);
+    btn_buff->set_interactable(schedule.elapsed_time() < 0);
     ads->SetActive(false);
-    if (schedule.elapsed_time >= 0) {
+    if (schedule.elapsed_time() >= 0) {
         txt_timer->SetVisible(true);
         timer_ = Start(Every(kTimerSeconds, [this] { RefreshTimer(); }));
     } else if (schedule.free_count() < BuffSchedule::kMostFreeCount) {
@@ -99,7 +99,7 @@ void BuffAdsCell::Refresh(BuffID id) {
 
 void BuffAdsCell::RefreshTimer() {
     const BuffSchedule& schedule = CurrentUser::main()[id_];
-    if (schedule.elapsed_time < 0) return Refresh(id_);
+    if (schedule.elapsed_time() < 0) return Refresh(id_);
     txt_timer->set_text(schedule.GetTimer());
 }
 

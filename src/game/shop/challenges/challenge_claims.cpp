@@ -46,15 +46,15 @@ bool ClaimChallenge(ChallengePassType type, int step_id) {
         return false;
     }
     const ChallengePassDesign& step = **found;
-    const auto claim = [&record, type, step_id]() -> std::vector<RowUpdate> {
-        if (type == ChallengePassType::attendance) {
-            CurrentUser::main().attendance_pass().last_attendance_ticks = TrueTime::NowLocal();
-        }
+    const auto claim = [&record, type, step_id] {
+        if (type == ChallengePassType::attendance)
+            CurrentUser::main().attendance_pass().set_last_attendance_ticks(TrueTime::NowLocal());
         record.SetState(step_id, ChallengeState::rewarded);
-        return {{PlayerTable::user_challengepass, record.Serialize().value_or(TableParam{})}};
     };
     const ItemID reward_id{step.reward_id};
-    if (!ClaimRewards({.goods = {RewardItem::Goods(reward_id, step.reward_count)}, .record = claim}))
+    if (!ClaimRewards({.apply = claim,
+                       .goods = {RewardItem::Goods(reward_id, step.reward_count)},
+                       .records = {PlayerTable::user_challengepass}}))
         return false;
     const CurrentUser& user = CurrentUser::main();
     Online::FALog("log_chal_reward", {{"char_lv", user.total_rir_level()},

@@ -188,7 +188,7 @@ void ChattingAssistant::ChatToChannel(const std::string& message) {
     if (state != ChatState::Connect) return;
     const CurrentUser& user = CurrentUser::main();
     const ChatSenderTag tag{.costume = user.costume_id(),
-                            .rank = user.power_ranking.ranking,
+                            .rank = user.power_ranking().ranking,
                             .time = ChatTime(TrueTime::NowLocal()),
                             .tier = user.tier().grade(),
                             .country = user.country};

@@ -37,29 +37,43 @@ void NickNameController::Submit(NickNamePage& page) {
     if (!attempt_.running()) attempt_ = UIAssistant::main().Start(RoutineSubmit(&page));
 }
 
-Task<std::optional<Message>> NickNameController::Store(std::string name) {
+Message NickNameController::RefusalOf(const ServerResponse& response) {
+    const Failure failure = FailureOf(response);
+    if (failure == Failure::maintenance) BackEndAssistant::main().error.Raise(response);
+    // A player who could not reach the service must not be told to pick another name.
+    if (failure == Failure::network) return NetworkNotWorkMessage();
+    return NickNameDuplicationMessage();
+}
+
+Task<std::optional<Message>> NickNameController::Check(std::string name) {
     if (!IsWellFormedNickname(name)) co_return NickNameLengthMessage();
     if (!CheckSlangNickname(name)) co_return NickNameSlangMessage();
-
-    BackEndAssistant& gateway = BackEndAssistant::main();
-    ServerResponse response = co_await gateway.RequestQuietly(platform::calls::CheckNickname(name));
-    if (response.IsSuccess()) response = co_await gateway.RequestQuietly(platform::calls::SetNickname(name));
+    const ServerResponse response =
+        co_await BackEndAssistant::main().RequestQuietly(platform::calls::CheckNickname(name));
     if (response.IsSuccess()) co_return std::nullopt;
-    const Failure failure = FailureOf(response);
-    if (failure == Failure::maintenance) gateway.error.Raise(response);
-    // A player who could not reach the service must not be told to pick another name.
-    if (failure == Failure::network) co_return NetworkNotWorkMessage();
-    co_return NickNameDuplicationMessage();
+    co_return RefusalOf(response);
+}
+
+Task<std::optional<Message>> NickNameController::Store(std::string name) {
+    const ServerResponse response =
+        co_await BackEndAssistant::main().RequestQuietly(platform::calls::SetNickname(name));
+    if (!response.IsSuccess()) co_return RefusalOf(response);
+    Rename(name);
+    co_return std::nullopt;
+}
+
+void NickNameController::Rename(const std::string& name) {
+    OnRenamed(std::exchange(CurrentUser::main().name, name));
 }
 
 Routine NickNameController::RoutineSubmit(Ref<NickNamePage> page) {
     const std::string name = page->if_nickname->text();
     page->canvas_group->interactable = false;
-    const std::optional<Message> refusal = co_await Store(name);
+    std::optional<Message> refusal = co_await Check(name);
+    if (!refusal) refusal = co_await Store(name);
     page->Close();
     if (!refusal) {
         page->result = true;
-        OnRenamed(std::exchange(CurrentUser::main().name, name));
         co_return;
     }
 

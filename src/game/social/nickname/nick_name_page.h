@@ -5,6 +5,7 @@
 #include "game/items/economy/shortage_button.h"
 #include "game/ui/controls.h"
 #include "game/ui/message/messages.h"
+#include "platform/service/server_response.h"
 
 namespace ember {
 
@@ -20,12 +21,19 @@ public:
     virtual void Submit(NickNamePage& page);
 
 protected:
-    // The service has stored the name, and CurrentUser has it.
+    // What to tell the player when the service turns a name away.
+    static Message RefusalOf(const platform::ServerResponse& response);
+
+    // Has the service store a name that passed every check, here for nothing. None when the page may close:
+    // the name was stored and Rename called, or the service's answer is still to come.
+    virtual Task<std::optional<Message>> Store(std::string name);
+    // Gives CurrentUser the name that the service has stored.
+    void Rename(const std::string& name);
     virtual void OnRenamed(const std::string& /*old_name*/) {}
 
 private:
-    // Gives what to tell the player when the name is refused.
-    static Task<std::optional<Message>> Store(std::string name);
+    // What to tell the player when the name is refused before it is stored.
+    static Task<std::optional<Message>> Check(std::string name);
     Routine RoutineSubmit(Ref<NickNamePage> page);
 
     RoutineHandle attempt_;

@@ -18,22 +18,20 @@ namespace {
 
 const RankingKind kKinds[] = {
     {RankingCategory::power, "power", Config::power_ranking_uuid,
-     [] { return static_cast<double>(AbilityAssistant::main().RankingPower()); },
-     &CurrentUser::power_ranking},
+     [] { return static_cast<double>(AbilityAssistant::main().RankingPower()); }},
     {RankingCategory::stage, "stage", Config::stage_ranking_uuid,
-     [] { return static_cast<double>(CurrentUser::main().real_stage()); }, &CurrentUser::stage_ranking},
+     [] { return static_cast<double>(CurrentUser::main().real_stage()); }},
     {RankingCategory::level, "level", Config::level_ranking_uuid,
-     [] { return static_cast<double>(CurrentUser::main().total_rir_level()); }, &CurrentUser::level_ranking},
+     [] { return static_cast<double>(CurrentUser::main().total_rir_level()); }},
     {RankingCategory::account, "account", Config::account_ranking_uuid,
-     [] { return static_cast<double>(CurrentUser::main().account_level()); }, &CurrentUser::account_ranking},
+     [] { return static_cast<double>(CurrentUser::main().account_level()); }},
     {RankingCategory::brother, "brother", Config::brother_ranking_uuid,
      [] {
          const BrotherDungeonStatistic& best = BrotherDungeonRule::statistic();
          return static_cast<double>(best.best_boss_kill() + best.best_brother_kill());
-     },
-     &CurrentUser::brother_ranking},
+     }},
     {RankingCategory::damage, "damage", Config::damage_ranking_uuid,
-     [] { return CurrentUser::main().damage_ranking.score; }, &CurrentUser::damage_ranking},
+     [] { return CurrentUser::main().damage_ranking().score; }},
 };
 
 int IntOf(std::string_view text) {

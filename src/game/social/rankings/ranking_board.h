@@ -18,7 +18,6 @@ struct RankingKind {
     const char* column;  // of the player's "user_ranking" row
     std::string (*uuid)();
     double (*score)();  // what the player has reached now
-    RankingItem CurrentUser::* own;
 };
 
 const RankingKind& KindOf(RankingCategory category);

@@ -31,12 +31,12 @@ Routine RankingController::RoutineFetch(RankingCategory category, int number) {
     // The badge over the hero says at once that ranks are being counted, and when they are back.
     if (reset != was_reset && AbilityAssistant::Exists()) {
         AbilityAssistant& abilities = AbilityAssistant::main();
-        abilities.power_ranked.Raise(CurrentUser::main().power_ranking.ranking, abilities.RankingPower());
+        abilities.power_ranked.Raise(CurrentUser::main().power_ranking().ranking, abilities.RankingPower());
     }
     if (!reset) {
         if (const std::optional<Row> entry = co_await gateway.GetMyRanking(uuid)) {
-            RankingItem& own = CurrentUser::main().*kind.own;
-            own = ReadRankingRow(*entry);
+            CurrentUser::main().SetRankingEntry(kind.column, ReadRankingRow(*entry));
+            const RankingItem& own = CurrentUser::main().RankingEntry(kind.column);
             if (category == RankingCategory::power && AbilityAssistant::Exists())
                 AbilityAssistant::main().power_ranked.Raise(own.ranking, static_cast<int>(own.score));
         }

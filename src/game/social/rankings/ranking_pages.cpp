@@ -83,7 +83,7 @@ class RankingPage final : public Page {
         reset_power_ranking->SetActive(phase == RankingController::Phase::reset);
         my_ranking_title->SetVisible(shown);
         my_ranking->SetVisible(shown);
-        if (shown) my_ranking->Show(CurrentUser::main().*KindOf(rankings.category).own);
+        if (shown) my_ranking->Show(CurrentUser::main().RankingEntry(KindOf(rankings.category).column));
         scroll->SetItems(rankings.list(rankings.category));
         scroll->JumpTo(0);
     }

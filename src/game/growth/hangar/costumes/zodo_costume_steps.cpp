@@ -14,19 +14,12 @@
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/server/save.h"
 
 namespace ember {
 namespace {
 
 ZodoCostumeItem& Costume(ZodoCostumeID id) {
     return CurrentUser::main()[id];
-}
-
-// The costume's column as it will be at `level`. It is built before the payment, which saves it with the
-// price.
-RowUpdate RowAt(const ZodoCostumeItem& costume, int level) {
-    return {PlayerTable::user_zodo, TableParam().Set(costume.key(), level)};
 }
 
 void Report(const std::string& event, ZodoCostumeID id, const Price& paid, LogParameters own) {
@@ -77,7 +70,7 @@ bool BuyZodoCostume(ZodoCostumeID id) {
     if (!CanBuyZodoCostume(id)) return false;
     ZodoCostumeItem& costume = Costume(id);
     const Price price = ZodoCostumePurchasePrice(id);
-    if (!Spend({price}, [&] { costume.set_level(1); }, {RowAt(costume, 1)})) return false;
+    if (!Spend({price}, [&] { costume.set_level(1); }, {PlayerTable::user_zodo})) return false;
     // Bought is not worn: the player chooses that on the list.
     Report("zodo_costume", id, price, {});
     return true;
@@ -88,7 +81,7 @@ bool LevelUpZodoCostume(ZodoCostumeID id) {
     ZodoCostumeItem& costume = Costume(id);
     const int level = costume.level() + 1;
     const Price price = ZodoCostumeLevelPrice(id);
-    if (!Spend({price}, [&] { costume.set_level(level); }, {RowAt(costume, level)})) return false;
+    if (!Spend({price}, [&] { costume.set_level(level); }, {PlayerTable::user_zodo})) return false;
     Report("zodo_costume_up", id, price, {{"costume_lv", level}});
     return true;
 }
@@ -99,7 +92,7 @@ bool WearZodoCostume(ZodoCostumeID id) {
     IRule* rule = IRule::Current();
     if (rule && rule->swapping_zodo) return false;
     Commit({.apply = [id] { CurrentUser::main().set_zodo_costume_id(static_cast<int>(id)); },
-            .records = {{PlayerTable::user_zodo, TableParam().Set("costume", static_cast<int>(id))}}});
+            .records = {PlayerTable::user_zodo}});
     const AbilityAssistant& ability = AbilityAssistant::main();
     // A mech that stands apart takes the new look when it next combines; its parts take its colours at once.
     if (ability.is_zodo_combine) {
