@@ -60,12 +60,15 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-void CheckpointOn(Database& db) {
+// Whether it folded in what it could. One that meets another checkpoint leaves the log to that one, which is
+// no fault and is not told: the writer and the checkpoints' thread meet so whenever saves come fast.
+bool CheckpointOn(Database& db) {
     try {
-        db.Checkpoint();
+        return db.Checkpoint();
     } catch (const DatabaseError& fault) {
         // The log only grows until the next one works; every commit is in it.
         LogWarning("The game service cannot fold its log into its database: {}", fault.what());
+        return false;
     }
 }
 
@@ -156,7 +159,8 @@ Reply Service::Handle(const protocol::Request& request) {
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
                                       Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
-    if (is_log_mostly_folded_.exchange(false)) CheckpointOn(db_);
+    // Until it works: the writer's fold may meet the next checkpoint beside it.
+    if (is_log_mostly_folded_.exchange(false) && !CheckpointOn(db_)) is_log_mostly_folded_ = true;
     try {
         NoteOutsideWrites();
         std::size_t left = room;

@@ -171,14 +171,33 @@ std::string TokenOf(const protocol::Reply& reply) {
     return nlohmann::json::parse(reply.body).at("token");
 }
 
+// The real server over a service where one player has signed up.
+class ServerWithPlayer {
+public:
+    ServerWithPlayer()
+        : service_({.folder = folder_.path()}),
+          player(TokenOf(service_.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}))),
+          thread_([this] { server_.Run(); }) {}
+    ServerWithPlayer(const ServerWithPlayer&) = delete;
+    ~ServerWithPlayer() { server_.Stop(); }
+
+    std::string Url() const { return server_.Url(); }
+
+private:
+    TemporaryFolder folder_;
+    backend::Service service_;
+
+public:
+    const std::string player;
+
+private:
+    backend::HttpServer server_{service_, {.listen = "127.0.0.1:0"}};
+    std::jthread thread_;
+};
+
 TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    const std::string player =
-        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
+    const ServerWithPlayer server;
+    const std::string& player = server.player;
 
     // Each near what a save may hold, with a good token; an address has room for 10 of them at a time.
     const std::string large = fmt::format(
@@ -244,13 +263,8 @@ TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
 // A made-up token costs a look-up and no more: its large body is not read, and a small one is read only to
 // keep the connection. A good one is read as before.
 TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    const std::string player =
-        TokenOf(service.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}));
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
+    const ServerWithPlayer server;
+    const std::string& player = server.player;
 
     const auto header = [](std::string_view token, std::size_t size) {
         return fmt::format(

@@ -107,9 +107,12 @@ void Database::LeaveCheckpoints(std::atomic<int>& log_pages) {
         &log_pages);
 }
 
-void Database::Checkpoint() {
-    Check(connection_.get(),
-          sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+bool Database::Checkpoint() {
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result == SQLITE_BUSY) return false;
+    Check(connection_.get(), result);
+    return true;
 }
 
 void Database::SetCheckpointOnClose(bool on) {

@@ -95,7 +95,8 @@ public:
     // pages the log holds; another connection checkpoints instead, on a thread of its own.
     void LeaveCheckpoints(std::atomic<int>& log_pages);
     // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer.
-    void Checkpoint();
+    // False, with nothing done, while another connection checkpoints.
+    bool Checkpoint();
     // Closing normally folds the write-ahead log into the file, which a suspect file must be spared.
     void SetCheckpointOnClose(bool on);
     void RollBack() noexcept;
