@@ -4,7 +4,6 @@
 #include "engine/routine/future.h"
 #include "engine/scene/template_registry.h"
 #include "engine/scene/time.h"
-#include "game/server/current_user.h"
 #include "platform/platform.h"
 #include "platform/service/service_client.h"
 
@@ -69,18 +68,13 @@ void TrueTime::ReSchedule(const std::optional<std::string>& unique_id, Ticks tim
     }
 }
 
-void TrueTime::set_daily_play_time(Ticks duration) {
-    daily_play_time_ = duration;
-    CurrentUser::main().Queue(PlayerTable::user_profile, 0, "daily_play_time", duration);
-}
-
 void TrueTime::OnUpdate() {
     if (!now_) return;
     carried_milliseconds_ += Time::main().unscaled_delta * 1000;
     const auto milliseconds = Saturate<int64_t>(std::max(std::round(carried_milliseconds_), 0.0));
     carried_milliseconds_ -= static_cast<double>(milliseconds);
     *now_ += milliseconds * kTicksPerMillisecond;
-    if (daily_play_time_) set_daily_play_time(*daily_play_time_ + milliseconds * kTicksPerMillisecond);
+    elapsed_ += milliseconds * kTicksPerMillisecond;
 
     std::erase(tasks_, nullptr);
     for (size_t i = 0, count = tasks_.size(); i < count && now_; ++i) {

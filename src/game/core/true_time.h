@@ -10,7 +10,7 @@
 namespace ember {
 
 // The game's clock: the server's time, fetched once and then advanced by real frame time, so that changing
-// the device's clock gains nothing. It also counts the day's play time and ticks the scheduled tasks.
+// the device's clock gains nothing. It also ticks the scheduled tasks.
 class TrueTime final : public IAssistant<TrueTime>, public ISystemService {
 public:
     Routine SetupAsync() override;
@@ -33,9 +33,9 @@ public:
     static void Unschedule(ScheduledTask& task);
     static void ReSchedule(const std::optional<std::string>& unique_id, Ticks time);
 
-    std::optional<Ticks> daily_play_time() const { return daily_play_time_; }
-    // Also queues the profile's column.
-    void set_daily_play_time(Ticks duration);
+    // How long the clock has run, frame by frame, while the time was known: what play time is counted in.
+    // Setting the time does not move it. 0 without a clock.
+    static Ticks Elapsed() { return Exists() ? main().elapsed_ : 0; }
 
 private:
     void OnUpdate() override;
@@ -44,7 +44,7 @@ private:
     Ticks time_zone_ = 0;
     // What rounding to whole milliseconds has left over.
     double carried_milliseconds_ = 0;
-    std::optional<Ticks> daily_play_time_;
+    Ticks elapsed_ = 0;
     // An unscheduled task leaves an empty place until the next tick.
     std::vector<ScheduledTask*> tasks_;
 };

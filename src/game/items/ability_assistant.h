@@ -120,13 +120,17 @@ public:
     bool RollUfoAppears();
     bool RollUfoJackpot();
 
-    // Round rewards, with jackpot and buff. The normal ones also raise the player's best gains.
+    // Round rewards, with jackpot and buff. They change nothing of the player: the change that pays a normal
+    // round raises its best gains with the two below.
     double GetNormalRoundGameMoney(double value) const;
     double GetBossRoundGameMoney(double value) const;
     double GetMimicRoundGameMoney(double value) const;
     double GetNormalRoundCore(int stage, double min, double max) const;
     double GetBossRoundCore() const;
     double GetMimicRoundCore() const;
+    // A normal round's gold and cores before the jackpot and the buff, which is what the best gains count.
+    double NormalRoundGold(double value) const;
+    double NormalRoundCores(int stage, double min, double max) const;
     double normal_round_game_money_rate() const { return RateUp(parameter_normal_round_game_money_rate); }
     double boss_round_game_money_rate() const { return RateUp(parameter_boss_round_game_money_rate); }
     double mimic_game_money_rate() const { return RateUp(parameter_mimic_game_money_rate); }

@@ -85,11 +85,12 @@ bool AbilityAssistant::RollUfoJackpot() {
     return RollChance(Saturate(ufo_jackpot_rate));
 }
 
+double AbilityAssistant::NormalRoundGold(double value) const {
+    return normal_round_game_money_rate() * value;
+}
+
 double AbilityAssistant::GetNormalRoundGameMoney(double value) const {
-    CurrentUser& user = CurrentUser::main();
-    const double gold = normal_round_game_money_rate() * value;
-    if (user.best_gain_gold() < gold) user.set_best_gain_gold(gold);
-    return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
+    return WithJackpotAndBuff(NormalRoundGold(value), game_money_jackpot_rate, BuffID::buff_03);
 }
 
 double AbilityAssistant::GetBossRoundGameMoney(double value) const {
@@ -102,13 +103,14 @@ double AbilityAssistant::GetMimicRoundGameMoney(double value) const {
     return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
 }
 
-double AbilityAssistant::GetNormalRoundCore(int stage, double min, double max) const {
-    CurrentUser& user = CurrentUser::main();
+double AbilityAssistant::NormalRoundCores(int stage, double min, double max) const {
     const int passed = stage - 1;
-    const double cores = (max - min) / 100 * (passed + min + passed) *
-                         (parameter_normal_round_core_rate + kRateUnit) / kRateUnit;
-    if (user.best_gain_core() < cores) user.set_best_gain_core(cores);
-    return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
+    return (max - min) / 100 * (passed + min + passed) * (parameter_normal_round_core_rate + kRateUnit) /
+           kRateUnit;
+}
+
+double AbilityAssistant::GetNormalRoundCore(int stage, double min, double max) const {
+    return WithJackpotAndBuff(NormalRoundCores(stage, min, max), core_jackpot_rate, BuffID::buff_04);
 }
 
 double AbilityAssistant::GetBossRoundCore() const {

@@ -127,6 +127,7 @@ std::vector<PlayerTable> CurrentUser::TouchedTables() const {
 void CurrentUser::QueueProgress() {
     PlayerWorkouts::QueueTimes();
     PlayerBuffs::QueueTimes();
+    QueuePlayTime();
 }
 
 }  // namespace ember

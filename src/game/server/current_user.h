@@ -71,9 +71,12 @@ public:
 
     // What the player announces. `changed` tells of each record as it changes; `refreshed` follows a whole
     // change (a purchase, a grant, a settled run, a claimed bonus) once, for what shows many records at a
-    // time, such as the pages and the red dots.
+    // time, such as the pages and the red dots. `get_item` tells, once they are credited, of the goods
+    // that play turned up (a stage drop, the saucer's reward), each with how many, for the main screen's
+    // notice.
     Signal<const PlayerChange&> changed;
     Signal<> refreshed;
+    Signal<const PlayerChange&> get_item;
     // Both, for a listener that may come before the player: with no player it hears nothing.
     static Subscription OnChange(std::function<void(const PlayerChange&)> listener);
     static Subscription OnRefresh(std::function<void()> listener);
@@ -166,7 +169,8 @@ public:
         Record(table).Queue(id, std::move(column), std::move(value), change);
     }
 
-    // What runs on by itself, for the periodic save: the workouts and the buffs queue their clocks.
+    // What runs on by itself, for the periodic save: the workouts and the buffs queue their clocks, and the
+    // day's play time is queued.
     void QueueProgress();
 
 private:

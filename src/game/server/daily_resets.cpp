@@ -81,7 +81,7 @@ void DatedOfferRollover(CurrentUser& user) {
 void DailyPlayTimePassReset(CurrentUser& user) {
     if (!TrueTime::IsNextDay(user.last_reset_play_time_pass_tick())) return;
     ResetPass(PlayerTable::user_playtimepass, user.playtime_pass_inventory, [&user] {
-        TrueTime::main().set_daily_play_time(0);
+        user.set_daily_play_time(0);
         user.set_last_reset_play_time_pass_tick(TrueTime::NowLocal());
     });
 }

@@ -127,6 +127,26 @@ void PlayerProfile::set_best_gain_core(double gain) {
     Queue(0, "best_gain_core", gain);
 }
 
+std::optional<Ticks> PlayerProfile::daily_play_time() const {
+    if (!play_time_) return std::nullopt;
+    return *play_time_ + TrueTime::Elapsed() - play_time_since_;
+}
+
+void PlayerProfile::set_daily_play_time(Ticks duration) {
+    play_time_ = duration;
+    play_time_since_ = TrueTime::Elapsed();
+    Queue(0, "daily_play_time", duration);
+}
+
+void PlayerProfile::QueuePlayTime() {
+    if (const std::optional<Ticks> played = daily_play_time()) Queue(0, "daily_play_time", *played);
+}
+
+void PlayerProfile::RaiseBestGains(double gold, double cores) {
+    if (best_gain_gold_ < gold) set_best_gain_gold(gold);
+    if (best_gain_core_ < cores) set_best_gain_core(cores);
+}
+
 void PlayerProfile::set_kill_monster_count(int64_t count) {
     kill_monster_count_ = count;
     Queue(0, "kill_count", count);

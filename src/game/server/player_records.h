@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     void set_best_gain_gold(double gain);
     double best_gain_core() const { return best_gain_core_; }
     void set_best_gain_core(double gain);
+    // Raises each best gain that a normal round's gold or cores, before the jackpot and the buff, go past.
+    void RaiseBestGains(double gold, double cores);
     int64_t kill_monster_count() const { return kill_monster_count_; }
     void set_kill_monster_count(int64_t count);
     int64_t daily_kill_monster_count() const { return daily_kill_monster_count_; }
@@ -58,6 +61,11 @@ public:
     void set_review(bool dealt_with);
     Ticks acc_offline_bonus_ticks() const { return acc_offline_bonus_ticks_; }
     void set_acc_offline_bonus_ticks(Ticks duration);
+    // Today's play time, for the play-time pass. None until the profile is read; from then on it runs with
+    // the game's clock, and is queued for the periodic save (QueuePlayTime) rather than as it runs.
+    std::optional<Ticks> daily_play_time() const;
+    void set_daily_play_time(Ticks duration);
+    void QueuePlayTime();
 
     // Attendance bonuses, in loops of 30 days. A finished loop stays current until the next local day.
     int daily_bonus_count() const { return daily_bonus_count_; }
@@ -89,6 +97,9 @@ private:
     bool review_ = false;
     bool first_failed_boss_ = false;
     Ticks acc_offline_bonus_ticks_ = 0;
+    // The play time as it stood when the clock had run `play_time_since_`.
+    std::optional<Ticks> play_time_;
+    Ticks play_time_since_ = 0;
     int daily_bonus_count_ = 0;
     Ticks last_daily_bonus_ticks_ = 0;
     int weekly_bonus_count_ = 0;

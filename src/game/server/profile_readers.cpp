@@ -37,7 +37,7 @@ void ReadProfileValues(CurrentUser& user, const Row& row) {
     row.Read("review", [&](Column value) { user.set_review(value.Flag()); });
     row.Read("first_failed_boss", [&](Column value) { user.set_first_failed_boss(value.Flag()); });
     row.Read("last_save", [&](Column value) { user.session.last_save = std::max<Ticks>(0, value.Long()); });
-    row.Read("daily_play_time", [&](Column value) { TrueTime::main().set_daily_play_time(value.Long()); });
+    row.Read("daily_play_time", [&](Column value) { user.set_daily_play_time(value.Long()); });
     row.Read("daily_kill_count", [&](Column value) { user.set_daily_kill_monster_count(value.Long()); });
     row.Read("acc_offline_bonus_ticks",
              [&](Column value) { user.set_acc_offline_bonus_ticks(value.Long()); });

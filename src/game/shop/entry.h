@@ -5,7 +5,6 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
-#include "game/data/rows/reward_rows.h"
 
 namespace ember {
 
@@ -48,10 +47,10 @@ void OpenBuffs(BuffPlace place);
 Routine OpenVideos();
 
 // Both pay the flying saucer's reward, a row drawn from the card "sp_reward_get", and throw BadColumn for a
-// malformed one. The first shows it in a pop-up; the second, for the automatic saucer, returns it for the
-// notice.
+// malformed one. The first shows it in a pop-up; the second, for the automatic saucer, credits it as found,
+// which the main screen's notice tells.
 Ref<Page> OpenSpecialReward(const Row& drawn);
-StageProbabilityDesign CollectSpecialReward(const Row& drawn);
+void CollectSpecialReward(const Row& drawn);
 
 // The four passes. Opening them starts the daily passes again on a new day.
 void OpenStagePass();

@@ -78,6 +78,10 @@ public:
     // When a tutorial may come up; none, at once.
     std::function<bool()> tutorial_ready;
 
+    // The open fold-outs fold: the menu's bubble and the growth rows' step buttons. A touch of the battle
+    // field raises it, and so do the back key and the play button while the bubble is open.
+    Signal<> onfold;
+
     Field<Object> main_canvas{this, "mainCanvas"};
     // The device's safe area; not a layer.
     Field<Object> safe_area{this, "safeArea"};

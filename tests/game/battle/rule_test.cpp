@@ -198,6 +198,28 @@ TEST_F(RuleTest, TheAutomaticSaucerDoublesOnlyGoldAndCoresAndAWeaponDropIsAWeapo
     EXPECT_FALSE(user().amounts().contains(ItemID{kWeapon}));
 }
 
+// The kill's own change raises the best gains and queues them: by the round's gold before the jackpot,
+// never lowering them.
+TEST_F(RuleTest, ANormalKillRaisesTheBestGainsByItsGoldBeforeTheJackpot) {
+    Fight(1, 1, false);
+    ability().game_money_jackpot_rate = kCertain + 1;
+    const StageSettingDesign& stage = FirstChapter();
+    const double gold = ability().NormalRoundGold(GoldPerKill());
+    const double cores =
+        ability().NormalRoundCores(1, stage.normal_reward_core_min, stage.normal_reward_core_max);
+    for (const double best : {1.0, 1e12}) {
+        SCOPED_TRACE(best);
+        user().set_best_gain_gold(best);
+        user().set_best_gain_core(best);
+        user().Pending(PlayerTable::user_profile).Clear();
+        Kill(*rule().FirstTarget());
+        EXPECT_EQ(user().best_gain_gold(), std::max(gold, best));
+        EXPECT_EQ(user().best_gain_core(), std::max(cores, best));
+        EXPECT_EQ(user().Pending(PlayerTable::user_profile).Find("best_gain_gold") != nullptr, best < gold);
+        ASSERT_TRUE(WaitUntil([] { return rule().FirstTarget() != nullptr; }));
+    }
+}
+
 TEST_F(RuleTest, TheEndOfTheFieldRestartsTheLevelFromTheOrigin) {
     for (const bool advancing : {true, false}) {
         Fight(3, 2, advancing);

@@ -1,7 +1,6 @@
 #include "game/battle/field/ufo.h"
 #include "game/data/ids/quest_id.h"
 #include "game/items/quest_item.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/support/expect_errors.h"
 
@@ -89,7 +88,7 @@ TEST_F(SaucerTest, TheAutomaticOneCollectsOnceWithoutAPopUp) {
     SetAttack(kFeeble);
     const Lease<UFO> saucer = AwaitSaucer();
     int notices = 0;
-    const Subscription counting = ItemCounter::get_item.Subscribe([&](const auto&) { ++notices; });
+    const Subscription counting = user().get_item.Subscribe([&](const PlayerChange&) { ++notices; });
     if (saucer) saucer->OnClick();
     ASSERT_TRUE(WaitUntil([&] { return !saucer; }));
     EXPECT_EQ(notices, 1);

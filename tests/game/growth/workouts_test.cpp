@@ -11,7 +11,7 @@
 #include "game/items/workout_item.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/ui/ui_assistant.h"
 #include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
@@ -131,10 +131,7 @@ TEST_F(WorkoutsTest, TheFirstTapUnfoldsAndTheNextOnesBuy) {
     EXPECT_TRUE(Unfolded(WorkoutID::wo_01)) << "buying redraws the row as it was";
     EXPECT_EQ(PartOf(WorkoutID::wo_01, "button_parent").scale.x, 1);
 
-    ItemCounter::onfold.Raise(&PartOf(WorkoutID::wo_01, "btn_up_100"));
-    Skip(0.5);
-    EXPECT_TRUE(workout(WorkoutID::wo_01).is_opened) << "its own button folds nothing";
-    ItemCounter::onfold.Raise(nullptr);
+    UIAssistant::main().onfold.Raise();
     Skip(0.5);
     EXPECT_FALSE(workout(WorkoutID::wo_01).is_opened);
     EXPECT_FALSE(Unfolded(WorkoutID::wo_01));

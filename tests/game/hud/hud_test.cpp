@@ -11,9 +11,9 @@
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/ui/reading/reading_page.h"
-#include "game/ui/widgets/item_counter.h"
 #include "platform/platform.h"
 #include "tests/game/support/test_player.h"
 
@@ -68,12 +68,25 @@ TEST_F(HudTest, ExperienceBeyondTheLastLevelIsDropped) {
     EXPECT_EQ(CurrentUser::main().exp(), 0);
 }
 
-TEST_F(HudTest, ADropIsNoticedForAMoment) {
+// The notice hears of a find from the player, once the change that credits it is made; other gains make
+// none.
+TEST_F(HudTest, AFindIsNoticedForAMoment) {
     OpenHud();
-    ItemCounter::get_item.Raise({.reward_kind = RewardKind::weapon, .link_goods_id = 1101, .count = 1});
-    EXPECT_EQ(Find("getitem_indicator/img_icon")->Get<Image>()->sprite(), AtlasAssistant::GetIcon("wp_1101"));
-    EXPECT_EQ(Find("getitem_indicator/txt_count")->Get<Text>()->text(), "x1");
-    Wait(2);
+    const struct {
+        RewardItem find;
+        std::string icon, count;
+    } finds[] = {
+        {{1101, 1, RewardType::weapon}, "wp_1101", "x1"},
+        {RewardItem::Goods(ItemID::medal, 7e12), "medal", "x2147483647"},
+    };
+    for (const auto& [find, icon, count] : finds) {
+        ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = {find}, .found = true}));
+        EXPECT_EQ(Find("getitem_indicator/img_icon")->Get<Image>()->sprite(), AtlasAssistant::GetIcon(icon));
+        EXPECT_EQ(Find("getitem_indicator/txt_count")->Get<Text>()->text(), count);
+        Wait(2);
+        EXPECT_TRUE(Find("getitem_indicator")->children().empty());
+    }
+    ASSERT_TRUE(Commit({.goods = {RewardItem::Goods(ItemID::medal, 5)}}));
     EXPECT_TRUE(Find("getitem_indicator")->children().empty());
 }
 

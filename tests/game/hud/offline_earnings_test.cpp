@@ -36,7 +36,7 @@ TEST(OfflineEarnings, EveryKillPaysGoldAndCoresAndADroppedWeaponIsAWeapon) {
     device.charts.Set("stage_prob", "prob_id,reward_kind,link_kind_value,count,percent\n1,3,1102,2,100000");
     device.Play();
 
-    ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = RollOfflineRewards(10).value()}));
+    ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = RollOfflineRewards(10).value().goods}));
     CurrentUser& user = CurrentUser::main();
     EXPECT_EQ(user[ItemID::game_money], 70);
     EXPECT_DOUBLE_EQ(user[ItemID::core], 50);

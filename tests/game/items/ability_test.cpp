@@ -117,8 +117,26 @@ TEST_F(Abilities, RoundRewards) {
     user[ArtID::art_08].set_level(1);
     ability.Refresh();
     EXPECT_DOUBLE_EQ(ability.GetNormalRoundGameMoney(100), 1500) << "a certain jackpot";
-    EXPECT_DOUBLE_EQ(user.best_gain_gold(), 150);
-    EXPECT_DOUBLE_EQ(user.best_gain_core(), 28);
+    EXPECT_DOUBLE_EQ(ability.NormalRoundGold(100), 150) << "what the best gain counts";
+    EXPECT_DOUBLE_EQ(ability.NormalRoundCores(3, 10, 210), 28);
+}
+
+// Asking what a round pays changes nothing of the player: the best gains are the paying change's to raise.
+TEST_F(Abilities, RoundRewardsAreQueriesOnly) {
+    user.set_best_gain_gold(1);
+    user.set_best_gain_core(1);
+    user.Pending(PlayerTable::user_profile).Clear();
+    int announced = 0;
+    const Subscription counting = user.changed.Subscribe([&](const PlayerChange&) { ++announced; });
+
+    ability.GetNormalRoundGameMoney(100);
+    ability.GetNormalRoundCore(3, 10, 210);
+    ability.NormalRoundGold(100);
+    ability.NormalRoundCores(3, 10, 210);
+    EXPECT_EQ(user.best_gain_gold(), 1);
+    EXPECT_EQ(user.best_gain_core(), 1);
+    EXPECT_TRUE(user.Pending(PlayerTable::user_profile).empty());
+    EXPECT_EQ(announced, 0);
 }
 
 TEST_F(Abilities, LevelPriceEndsWithItsCurve) {

@@ -547,8 +547,7 @@ std::vector<PayingFlow> Flows() {
         {.name = "gift_mail",
          .prepare =
              [](FaultSweep& test) {
-                 // One gift waits, and nothing that an earlier pass was given is still owed.
-                 MailAssistant::main().SettleEarlierGrants();
+                 // One gift waits.
                  BackEndAssistant::main().ReceiveAdminMail();
                  test.Wait(1);
                  if (!Player().session.admin_mails.empty()) return;

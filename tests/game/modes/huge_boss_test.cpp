@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 #include <set>
 
 #include "base/format.h"
@@ -13,7 +12,6 @@
 #include "game/modes/huge_boss/huge_boss_records.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
 #include "game/server/row.h"
-#include "game/ui/widgets/item_counter.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace ember {
@@ -184,16 +182,12 @@ TEST_F(HugeBossTest, AFallenHeroLosesAndAnUnansweredResultOpensThePageAndIsPaidO
     EXPECT_EQ(user()[kFeather], std::trunc(30 * PerPercent(0)));
 }
 
-TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnIntAndOnlyTheNoticeSaturates) {
+TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnInt) {
     Level(0).reward_count_01 = 3e10;
     Level(0).reward_count_02 = 7e12 + 0.9;
-    int noticed = 0;
-    const Subscription notices =
-        ItemCounter::get_item.Subscribe([&](const StageProbabilityDesign& item) { noticed = item.count; });
     Enter();
     Strike(Boss().ability.max_hp * 0.4);
     EXPECT_EQ(Record(0).reward_01_count, 40 * PerPercent(0));
-    EXPECT_EQ(noticed, INT_MAX);
     Strike(Boss().ability.max_hp);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
     EXPECT_EQ(user()[kFeather], 100 * PerPercent(0));

@@ -24,6 +24,7 @@
 #include "game/items/workout_item.h"
 #include "game/items/youtube_item.h"
 #include "game/server/current_user.h"
+#include "game/server/profile_assistant.h"
 #include "game/server/save.h"
 #include "tests/game/support/test_device.h"
 
@@ -37,14 +38,12 @@ CurrentUser& User() {
     return CurrentUser::main();
 }
 
-// Every queued column as "table.column", but for the play time, which the clock queues as it runs.
+// Every queued column as "table.column".
 std::vector<std::string> Queued() {
     std::vector<std::string> queued;
     for (const auto& [table, name] : EnumNames(PlayerTable{})) {
-        for (const auto& [column, value] : User().Pending(table)) {
-            if (table != user_profile || column != "daily_play_time")
-                queued.push_back(std::string(name) + "." + column);
-        }
+        for (const auto& [column, value] : User().Pending(table))
+            queued.push_back(std::string(name) + "." + column);
     }
     return queued;
 }
@@ -146,6 +145,30 @@ TEST_F(PlayerRecords, AFreshPlayersSavedRowsReadBackAsTheyWere) {
     EXPECT_EQ(User()[QuestID::touch_ufo].count(), 2);
     EXPECT_EQ(User().tier().grade(), 2);
     EXPECT_THAT(Queued(), testing::IsEmpty()) << "loading queued what it read";
+}
+
+// The day's play time runs with the clock and queues nothing as it runs: the periodic save takes it along,
+// and the next sign-in goes on from there.
+TEST_F(PlayerRecords, ThePlayTimeRunsWithTheClockAndIsSavedWithThePeriodicSave) {
+    User().set_daily_play_time(kTicksPerMinute);
+    ForgetEverythingQueued();
+    int heard = 0;
+    const Subscription listening = User().changed.Subscribe([&](const PlayerChange& change) {
+        if (change.table == user_profile) ++heard;
+    });
+    device.Wait(2);
+    EXPECT_NEAR(User().daily_play_time().value_or(0), kTicksPerMinute + 2 * kTicksPerSecond,
+                kTicksPerSecond / 10);
+    EXPECT_EQ(User().Pending(user_profile).Find("daily_play_time"), nullptr);
+    EXPECT_EQ(heard, 0);
+
+    ProfileAssistant::main().BackEndTableUpdate();
+    device.Wait(1);
+    const Ticks saved = std::stoll(device.Stored(user_profile, "daily_play_time"));
+    EXPECT_NEAR(saved, kTicksPerMinute + 2 * kTicksPerSecond, kTicksPerSecond / 10);
+
+    device.Play();
+    EXPECT_GE(User().daily_play_time().value_or(0), saved);
 }
 
 }  // namespace

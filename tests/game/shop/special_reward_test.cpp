@@ -20,23 +20,34 @@ Row Drawn(ItemID item, int kind, int type = 2) {
 
 using Saucer = PlayerTest;
 
+// What the automatic saucer credits, as the player tells it found.
+double Collected(const Row& drawn) {
+    double found = 0;
+    const Subscription hearing = CurrentUser::main().get_item.Subscribe([&](const PlayerChange& find) {
+        EXPECT_TRUE(find.Is(PlayerTable::user_inventory, drawn.At("link_goods").Int()));
+        found += find.change;
+    });
+    CollectSpecialReward(drawn);
+    return found;
+}
+
 TEST_F(Saucer, PaysAFixedCountOrAMultipleOfTheBestGain) {
     CurrentUser& user = CurrentUser::main();
     user.set_best_gain_gold(10000);
     user.set_best_gain_core(40);
-    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::cash, 1)).count, 500);
-    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, 15000);
-    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::core, 3)).count, 60);
+    EXPECT_EQ(Collected(Drawn(ItemID::cash, 1)), 500);
+    EXPECT_EQ(Collected(Drawn(ItemID::game_money, 2)), 15000);
+    EXPECT_EQ(Collected(Drawn(ItemID::core, 3)), 60);
     Wait(1);
     EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_2")), 15000);
 }
 
-TEST_F(Saucer, DoublesForAJackpotAndForRemovedAdsAndPaysMoreThanItsNoticeCanCount) {
+TEST_F(Saucer, DoublesForAJackpotAndForRemovedAdsBeyondWhatAnIntCounts) {
     CurrentUser& user = CurrentUser::main();
     user.set_best_gain_gold(1e12);
     user.Set(ItemID::remove_ads, 1);
     AbilityAssistant::main().ufo_jackpot_rate = 10000;
-    EXPECT_EQ(CollectSpecialReward(Drawn(ItemID::game_money, 2)).count, std::numeric_limits<int>::max());
+    EXPECT_EQ(Collected(Drawn(ItemID::game_money, 2)), 6e12);
     EXPECT_EQ(user[ItemID::game_money], 6e12);
 }
 

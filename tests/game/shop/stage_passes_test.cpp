@@ -17,7 +17,7 @@ constexpr int kKillStep = 1;
 class StagePasses : public ShopFixture {
 protected:
     static void ReachChapter(int chapter) { User().set_real_stage((chapter - 1) * 10 + 1); }
-    static void PlayToday(Ticks duration) { TrueTime::main().set_daily_play_time(duration); }
+    static void PlayToday(Ticks duration) { User().set_daily_play_time(duration); }
     static void MoveClockTo(Ticks local, Ticks zone) { TrueTime::main().SetTime(local - zone, zone); }
 
     static PassItem& Step(PassType type, int id) { return *FindStep(type, id); }
@@ -145,7 +145,7 @@ TEST_F(StagePasses, TheDailyPassesStartAgainOnceAtLocalMidnight) {
         MoveClockTo(midnight + kTicksPerSecond, zone);
         OpenStagePass();
         EXPECT_FALSE(Step(PassType::play_time, kPlayTimeStep).free_rewarded()) << hours;
-        EXPECT_EQ(TrueTime::main().daily_play_time().value_or(-1), 0) << hours;
+        EXPECT_EQ(User().daily_play_time().value_or(-1), 0) << hours;
         PlayToday(40 * kTicksPerMinute);
         EXPECT_GT(Claim(PassType::play_time, kPlayTimeStep, PassRewardType::free), 0) << hours;
         OpenStagePass();

@@ -4,6 +4,7 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
+#include "game/shop/mailbox/mail_assistant.h"
 
 namespace ember {
 namespace {
@@ -28,8 +29,19 @@ void FaultSweep::Settle() {
     EXPECT_FALSE(BackEndAssistant::main().HasUnconfirmedChanges()) << "the service never confirmed";
 }
 
+void FaultSweep::SettleOwedGoods() {
+    // The sign-in asks for them, and they are credited a few frames after it has ended. This asks once more;
+    // the two go out in order, so this one ends after the sign-in's.
+    const RoutineHandle owed = MailAssistant::main().SettleEarlierGrants();
+    EXPECT_TRUE(WaitUntil([&owed] { return !owed.running(); }, kLongestSettle))
+        << "the service never answered";
+    Settle();
+}
+
 std::vector<double> FaultSweep::Ready(const PayingFlow& flow) {
     UIAssistant::main().CloseAll();
+    // Goods still owed from a killed pass, credited during this one, would look like a second payment.
+    SettleOwedGoods();
     flow.prepare(*this);
     std::vector<RowUpdate> everything;
     for (const PlayerTable table : AllTables()) {
@@ -89,6 +101,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             flow.pay(*this);
             Skip(kPassSeconds);
             Restart();
+            SettleOwedGoods();
             expect_whole(before, when);
         }
     }

@@ -29,9 +29,9 @@ struct PayingFlow {
 };
 
 // Fails each request of a flow in turn, in each way a request can fail, and then kills the game after each
-// request in turn. Whatever happens, the service ends with both the price and the goods of one pass or with
-// neither, and never with a price paid twice. The flow's own tests say what a pass pays; this says only that
-// it is stored whole.
+// request in turn and starts it again. Whatever happens, once the game has credited what the service still
+// owed it, the service ends with both the price and the goods of one pass or with neither, and never with a
+// price paid twice. The flow's own tests say what a pass pays; this says only that it is stored whole.
 class FaultSweep : public PlayerTest {
 public:
     // For the flows, which tap, wait and reach the service as a test does.
@@ -50,6 +50,9 @@ private:
     std::vector<double> Ready(const PayingFlow& flow);
     // Lets the gateway resend until the service has confirmed everything.
     void Settle();
+    // Waits until the game has credited what the service handed out to a pass that was killed before it
+    // saved the goods.
+    void SettleOwedGoods();
 };
 
 }  // namespace ember

@@ -12,7 +12,6 @@
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 #include "game/ui/page.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -90,16 +89,13 @@ Routine UFO::TapReward() {
 
 Routine UFO::CollectByItself() {
     const std::optional<Row> drawn = co_await DrawReward();
-    StageProbabilityDesign reward;
-    if (drawn && Guarded("the saucer's reward", [&] { reward = CollectSpecialReward(*drawn); })) {
+    if (drawn && Guarded("the saucer's reward", [&] { CollectSpecialReward(*drawn); })) {
         CountForQuests();
         co_await Seconds(0.5);
         animator_->Play("hit_auto");
         co_await Seconds(0.4);
         PlaySound("ufo_touch");
-        co_await Seconds(0.2);
-        ItemCounter::get_item.Raise(reward);
-        co_await Seconds(0.5);
+        co_await Seconds(0.7);
     }
     OnKill();
 }

@@ -1,5 +1,7 @@
 #include "game/battle/rule/kill_reward.h"
 
+#include <algorithm>
+
 #include "game/battle/effects/drop_item_effect.h"
 #include "game/battle/effects/saving_man.h"
 #include "game/core/audio_assistant.h"
@@ -10,7 +12,6 @@
 #include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -32,17 +33,31 @@ double CoreReward(const StageSettingDesign& stage, MonsterType type) {
                                       stage.normal_reward_core_max);
 }
 
+// What a normal kill adds to the best gains: the largest of its scaled reward lines, whatever their item, as
+// the gold, and its cores. A boss or a mimic adds nothing.
+void RaiseBestGains(const RewardDesign& reward, const StageSettingDesign& stage, MonsterType type) {
+    if (type == MonsterType::mimic || type == MonsterType::boss) return;
+    const AbilityAssistant& ability = AbilityAssistant::main();
+    CurrentUser& user = CurrentUser::main();
+    double gold = 0;
+    for (const auto& [item, amount] : reward.GetReward())
+        gold = std::max(gold, ability.NormalRoundGold(amount));
+    user.RaiseBestGains(gold, ability.NormalRoundCores(user.stage_number(), stage.normal_reward_core_min,
+                                                       stage.normal_reward_core_max));
+}
+
 void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
     if (drop.reward_kind == RewardKind::weapon) {
         const RewardItem copies{drop.link_goods_id, static_cast<double>(drop.count), RewardType::weapon};
-        if (!Commit({.kind = ChangeKind::income, .goods = {copies}})) return;
+        if (!Commit({.kind = ChangeKind::income, .goods = {copies}, .found = true})) return;
         EquipmentChanged().Raise();
     } else {
         const ItemID item{drop.link_goods_id};
-        if (!Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(item, drop.count)}})) return;
+        if (!Commit(
+                {.kind = ChangeKind::income, .goods = {RewardItem::Goods(item, drop.count)}, .found = true}))
+            return;
         if (drop.link_goods_id <= kLastItemWithDrop) DropItemEffect::Show(top, feet, item, drop.count, false);
     }
-    ItemCounter::get_item.Raise(drop);
     PlaySound("random_reward");
 }
 
@@ -52,7 +67,10 @@ void PayKillReward(const Monster& monster, MonsterType type, Payment payment) {
     const StageSettingDesign& stage = *StageSettingDesign::selected;
     const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
     if (!reward) return;
-    Commit({.kind = ChangeKind::income, .apply = [&] { CurrentUser::main().GainExp(reward->exp); }});
+    Commit({.kind = ChangeKind::income, .apply = [&] {
+                CurrentUser::main().GainExp(reward->exp);
+                RaiseBestGains(*reward, stage, type);
+            }});
 
     const Vec2 top = monster.top->WorldPosition();
     const Vec2 feet = monster.object().WorldPosition();

@@ -10,7 +10,7 @@
 #include "game/server/profile_assistant.h"
 #include "game/social/entry.h"
 #include "game/ui/message/quit_message_page.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/ui/ui_assistant.h"
 #include "platform/platform.h"
 #include "platform/service/service_client.h"
 
@@ -66,7 +66,7 @@ class AppFlow final : public Component {
         while (true) {
             co_await Until([] { return Input::main().back_held() && UIAssistant::main().History().empty(); });
             if (Project::main().open_bubble) {
-                ItemCounter::onfold.Raise(nullptr);
+                UIAssistant::main().onfold.Raise();
                 co_await Seconds(0.1);
             } else {
                 co_await UntilClosed(OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area));

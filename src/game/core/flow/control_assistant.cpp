@@ -6,7 +6,7 @@
 #include "game/core/game_camera.h"
 #include "game/core/pool_assistant.h"
 #include "game/ui/controls.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/ui/ui_assistant.h"
 
 namespace ember {
 namespace {
@@ -22,7 +22,7 @@ class ControlAssistant final : public Component, public PointerHandler {
     }
 
     void OnPointerClick(const PointerEvent& event) override {
-        ItemCounter::onfold.Raise(nullptr);
+        UIAssistant::main().onfold.Raise();
         for (const Collider* collider :
              Collider::AllAt(GameCamera::main().camera->ScreenToWorld(event.screen_position))) {
             if (auto* button = collider->object().Get<IButton>()) return button->OnClick();

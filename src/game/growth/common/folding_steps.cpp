@@ -1,6 +1,6 @@
 #include "game/growth/common/folding_steps.h"
 
-#include "game/ui/widgets/item_counter.h"
+#include "game/ui/ui_assistant.h"
 
 namespace ember {
 namespace {
@@ -17,7 +17,7 @@ void FoldingSteps::OnCreate() {
     for (size_t i = 0; i < buttons_.size(); ++i) {
         subscriptions_ += buttons_[i]->self->clicked.Subscribe([this, i] { OnClick(kSteps[i]); });
     }
-    subscriptions_ += ItemCounter::onfold.Subscribe([this](Object* pressed) { FoldOnTap(pressed); });
+    subscriptions_ += UIAssistant::main().onfold.Subscribe([this] { FoldOnTap(); });
     SetGroupScale(0);
     button_parent->SetActive(false);
 }
@@ -53,10 +53,7 @@ void FoldingSteps::UnFold() {
         [this](double x) { SetGroupScale(x); });
 }
 
-void FoldingSteps::FoldOnTap(Object* pressed) {
-    for (const Field<StepButton>& button : buttons_) {
-        if (pressed && pressed == &button->object()) return;
-    }
+void FoldingSteps::FoldOnTap() {
     if (moving() || !opened()) return;
     SetGroupScale(1);
     button_parent->SetActive(true);

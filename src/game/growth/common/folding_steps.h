@@ -47,8 +47,8 @@ public:
 private:
     void OnCreate() override;
     void OnClick(int levels);
-    // The battle field was tapped, or `pressed` elsewhere.
-    void FoldOnTap(Object* pressed);
+    // The fold-outs fold (UIAssistant::onfold): a tap on the battle field, say.
+    void FoldOnTap();
     bool opened() const { return opened_ && opened_(); }
     void set_opened(bool value) const;
     void SetGroupScale(double x);

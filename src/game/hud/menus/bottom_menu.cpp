@@ -7,8 +7,8 @@
 #include "game/shop/entry.h"
 #include "game/social/entry.h"
 #include "game/ui/reading/reading_page.h"
+#include "game/ui/ui_assistant.h"
 #include "game/ui/unlock_gate.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -24,7 +24,7 @@ class BottomMenu final : public HudWidget {
     }
 
     void OnEnable() override {
-        while_shown += ItemCounter::onfold.Subscribe([this](Object*) { ShowBubble(false); });
+        while_shown += UIAssistant::main().onfold.Subscribe([this] { ShowBubble(false); });
         while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshMenuRedDot(); });
         while_shown += OnClick(btn_menu, [this] {
             ShowBubble(!Project::main().open_bubble);

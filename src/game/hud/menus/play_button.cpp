@@ -2,8 +2,8 @@
 #include "game/hud/menus/rule_menu.h"
 #include "game/hud/widgets/hud_widget.h"
 #include "game/modes/entry.h"
+#include "game/ui/ui_assistant.h"
 #include "game/ui/unlock_gate.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -22,7 +22,7 @@ class PlayButton final : public HudWidget {
             OpenWith<RuleMenu, RuleMenuController>(SafeAreaType::middle_safe_area);
             Project::on_complete_tutorial.Raise();
             // The menu's bubble folds, as at any other touch beside it.
-            ItemCounter::onfold.Raise(nullptr);
+            UIAssistant::main().onfold.Raise();
         });
         Start(Every(kDotSeconds, [this] { dot_play->SetActive(HoldsModeTicket()); }));
         gate_.UnLock();

@@ -44,19 +44,20 @@ void OfflineEarningController::Setup(OfflineEarningPage& page) {
 
 int OfflineEarningController::Pay(Ticks duration) {
     const std::optional<int> kills = OfflineKills(duration);
-    std::optional<Rewards> rewards = kills ? RollOfflineRewards(*kills) : std::nullopt;
+    std::optional<OfflineRewards> rewards = kills ? RollOfflineRewards(*kills) : std::nullopt;
     if (!rewards) {
         LogError("the tables give no offline earnings; the time is kept");
         return 0;
     }
-    items = std::move(*rewards);
+    items = std::move(rewards->goods);
     calculate_login_to_opened = false;
 
     // The next start counts the absence from here, or a crash would earn the time since loading again.
-    const auto spend_the_time = [] {
+    const auto spend_the_time = [gold = rewards->best_gold, cores = rewards->best_cores] {
         CurrentUser& user = CurrentUser::main();
         user.set_acc_offline_bonus_ticks(0);
         user.set_last_save(TrueTime::NowLocal());
+        user.RaiseBestGains(gold, cores);
     };
     if (!Commit({.apply = spend_the_time, .goods = Paid()})) return 0;
     LogPayment(doubled_ ? AdFlag::removed : AdFlag::none);

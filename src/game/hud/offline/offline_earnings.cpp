@@ -33,7 +33,7 @@ std::optional<int> OfflineKills(Ticks duration) {
                     static_cast<float>(per_kill->set_time));
 }
 
-std::optional<Rewards> RollOfflineRewards(int kills) {
+std::optional<OfflineRewards> RollOfflineRewards(int kills) {
     const CurrentUser& user = CurrentUser::main();
     const ChartAssistant& charts = ChartAssistant::main();
     const StageSettingDesign* stage = charts.stage_setting.Find(user.real_chapter());
@@ -43,16 +43,19 @@ std::optional<Rewards> RollOfflineRewards(int kills) {
     const AbilityAssistant& ability = AbilityAssistant::main();
     const auto goods = reward->GetReward();
     const int stage_number = user.real_stage_number();
-    Rewards result;
+    OfflineRewards result;
     for (int kill = 0; kill < kills; ++kill) {
         for (const auto& [id, amount] : goods) {
-            AddReward(result, RewardItem::Goods(id, ability.GetNormalRoundGameMoney(amount)));
+            AddReward(result.goods, RewardItem::Goods(id, ability.GetNormalRoundGameMoney(amount)));
+            result.best_gold = std::max(result.best_gold, ability.NormalRoundGold(amount));
         }
         const double cores = ability.GetNormalRoundCore(stage_number, stage->normal_reward_core_min,
                                                         stage->normal_reward_core_max);
-        AddReward(result, RewardItem::Goods(ItemID::core, cores));
+        AddReward(result.goods, RewardItem::Goods(ItemID::core, cores));
+        result.best_cores = ability.NormalRoundCores(stage_number, stage->normal_reward_core_min,
+                                                     stage->normal_reward_core_max);
         if (const StageProbabilityDesign* drop = GetStageProbability()) {
-            AddReward(result, RewardItem::Of(drop->link_goods_id, drop->count));
+            AddReward(result.goods, RewardItem::Of(drop->link_goods_id, drop->count));
         }
     }
     return result;

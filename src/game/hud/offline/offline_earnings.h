@@ -13,7 +13,14 @@ namespace ember {
 // unusable.
 std::optional<int> OfflineKills(Ticks duration);
 
+// What the kills pay, and the best gains that they reach, each being a normal round.
+struct OfflineRewards {
+    Rewards goods;
+    double best_gold = 0;
+    double best_cores = 0;
+};
+
 // Every kill rolls its own chances. None when the chapter has no reward.
-std::optional<Rewards> RollOfflineRewards(int kills);
+std::optional<OfflineRewards> RollOfflineRewards(int kills);
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "game/core/true_time.h"
 #include "game/core/util/timer_text.h"
 #include "game/hud/quests/quest_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 
@@ -50,11 +51,13 @@ double PlayTimeSchedule::GetProgression() const {
 
 void PlayTimeSchedule::Tick() {
     QuestItem& quest = Quest();
-    if (IsAhead()) {
-        quest.set_count(quest.count() + 1);
+    const bool ahead = IsAhead();
+    // A second of play is income, saved with the next save.
+    Commit({.kind = ChangeKind::income,
+            .apply = [&quest, ahead] { quest.set_count(ahead ? quest.count() + 1 : quest.design()->max); }});
+    if (ahead) {
         SetNextCall([this] { Tick(); }, 1);
     } else {
-        quest.set_count(quest.design()->max);
         Stop();
         QuestAssistant::Refresh(0, {QuestID::play_time});
     }

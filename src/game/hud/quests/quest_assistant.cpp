@@ -6,6 +6,7 @@
 #include "engine/scene/template_registry.h"
 #include "game/core/true_time.h"
 #include "game/hud/quests/quest_indicator.h"
+#include "game/items/economy/change.h"
 #include "game/items/newbie_item.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
@@ -77,16 +78,20 @@ Routine QuestAssistant::SetupAsync() {
 
 void QuestAssistant::Refresh(int count, std::initializer_list<QuestID> ids) {
     if (!IsCounting()) return;
-    CurrentUser& user = CurrentUser::main();
-    for (const QuestID id : ids) {
-        // Loading makes a record for every quest that has a row.
-        QuestItem* const quest = user.quest_inventory.Find(id);
-        if (!quest || !quest->design()) continue;
-        quest->set_count(quest->count() + count);
-        if (quest->collectable() && !QuestIndicator::enable_red_dot) QuestIndicator::refresh_red_dot.Raise();
-        main().refresh.Raise(id);
-        if (IsDailyTask(id)) RecountDailyTasks(user);
-    }
+    // What play counts is income: the counts wait for the next save.
+    Commit({.kind = ChangeKind::income, .apply = [&] {
+                CurrentUser& user = CurrentUser::main();
+                for (const QuestID id : ids) {
+                    // Loading makes a record for every quest that has a row.
+                    QuestItem* const quest = user.quest_inventory.Find(id);
+                    if (!quest || !quest->design()) continue;
+                    quest->set_count(quest->count() + count);
+                    if (quest->collectable() && !QuestIndicator::enable_red_dot)
+                        QuestIndicator::refresh_red_dot.Raise();
+                    main().refresh.Raise(id);
+                    if (IsDailyTask(id)) RecountDailyTasks(user);
+                }
+            }});
 }
 
 void QuestAssistant::Refresh(int count, NewbieType type, int target_id) {

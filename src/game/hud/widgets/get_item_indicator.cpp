@@ -1,29 +1,31 @@
+#include "base/format.h"
+#include "base/numbers.h"
 #include "game/battle/effects/text_effect.h"
 #include "game/core/content_animator.h"
 #include "game/core/object_tag.h"
 #include "game/core/pool_assistant.h"
-#include "game/data/rows/reward_rows.h"
 #include "game/hud/widgets/hud_widget.h"
-#include "game/ui/widgets/item_counter.h"
+#include "game/server/current_user.h"
 
 namespace ember {
 namespace {
 
 constexpr double kNoticeSeconds = 0.5;
 
-// The notice of one drop. It goes back to the pool when it has been seen.
+// The notice of one find. It goes back to the pool when it has been seen.
 class GetItemCell final : public IContent {
 public:
-    void Show(const StageProbabilityDesign& drop) {
-        const auto item = static_cast<ItemID>(drop.link_goods_id);
-        const bool goods = drop.reward_kind == RewardKind::goods;
-        const bool has_item_icon = goods || drop.reward_kind == RewardKind::box;
-        img_icon->set_sprite(
-            AtlasAssistant::GetIcon(has_item_icon ? ToText(item) : Format("wp_{0}", drop.link_goods_id)));
-        txt_count->set_text(Format("x{0}", drop.count));
+    void Show(const PlayerChange& found) {
+        const auto item = static_cast<ItemID>(found.id);
+        // Goods and boxes have an item's icon; equipment has its own.
+        const bool goods = found.table == PlayerTable::user_inventory;
+        img_icon->set_sprite(AtlasAssistant::GetIcon(goods ? ToText(item) : Format("wp_{0}", found.id)));
+        // The notice counts in whole numbers, however large the find.
+        const int count = Saturate(found.change);
+        txt_count->set_text(Format("x{0}", count));
         if (goods && (item == ItemID::core || item == ItemID::game_money)) {
             if (Object* counter = ObjectTag::GetFirst(Format("{0}_text", item))) {
-                TextEffect::Show(Format("+{0}", drop.count), TextEffect::kGainColor, *counter);
+                TextEffect::Show(Format("+{0}", count), TextEffect::kGainColor, *counter);
             }
         }
         SetVisible(true);
@@ -43,12 +45,12 @@ private:
     Field<ContentAnimator> animator{this, ""};
 };
 
-// Stacks a notice for every extra drop.
+// Stacks a notice for every find of the player's.
 class GetItemIndicator final : public HudWidget {
     void OnEnable() override {
-        while_shown += ItemCounter::get_item.Subscribe([this](const StageProbabilityDesign& drop) {
+        while_shown += CurrentUser::main().get_item.Subscribe([this](const PlayerChange& found) {
             if (auto* cell = PoolAssistant::main().Emit<GetItemCell>("GetItemCell", object()))
-                cell->Show(drop);
+                cell->Show(found);
         });
     }
 };

@@ -83,6 +83,12 @@ std::optional<Future<bool>> Commit(Change change) {
     for (const Price& price : change.prices) user.Add(price.item, -price.amount);
     if (change.apply) change.apply();
     std::vector<RowUpdate> tables = Grant(change.goods);
+    if (change.found) {
+        for (const RewardItem& line : change.goods) {
+            if (const std::optional<PlayerTable> table = line.Table())
+                user.get_item.Raise({*table, line.id, line.count});
+        }
+    }
     std::ranges::move(change.records, std::back_inserter(tables));
     if (change.record) std::ranges::move(change.record(), std::back_inserter(tables));
 

@@ -49,6 +49,8 @@ struct Change {
     std::function<std::vector<RowUpdate>()> record;
     // The receipts, mail and coupon grants that the change pays out, and the nickname that it pays for.
     platform::Redemptions paid;
+    // Whether `goods` are what play turned up, which the player tells on `get_item` once they are credited.
+    bool found = false;
 };
 
 // None, with nothing changed, when the price cannot be paid or a table cannot be saved yet. Otherwise the

@@ -20,7 +20,6 @@
 #include "game/modes/common/mode_hero.h"
 #include "game/modes/common/mode_mech.h"
 #include "game/server/current_user.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -139,11 +138,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     const Vec2 top = monster.top->WorldPosition();
     const Vec2 feet = monster.object().WorldPosition();
     DropItemEffect::Show(top, feet, ItemID::weapon_upgrade, 0, false);
-    if (brother) {
-        DropItemEffect::Show(top, feet, gain.crystal, 0, false);
-        ItemCounter::AnnounceGoods(gain.crystal, gain.crystals);
-    }
-    ItemCounter::AnnounceGoods(ItemID::weapon_upgrade, gain.whetstones);
+    if (brother) DropItemEffect::Show(top, feet, gain.crystal, 0, false);
     QuestAssistant::Refresh(1, NewbieType::brother_kill_count);
     SavingMan::Show(feet);
     CurrentUser::main().refreshed.Raise();

@@ -28,7 +28,6 @@
 #include "game/modes/defence/defence_pages.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -227,7 +226,6 @@ Routine DefenceRule::Waves() {
             if (record.current_wave >= 2) {
                 const double reward = AbilityAssistant::main().GetRewardDefenceWave(record.design(), 1);
                 record.wave_reward_count += reward;
-                ItemCounter::AnnounceGoods(record.design().reward_id_02, reward);
             }
         }
         CurrentUser::main().refreshed.Raise();
@@ -288,7 +286,6 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
     SavingMan::Show({feet.x, ground});
     DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
     CurrentUser::main().refreshed.Raise();
-    ItemCounter::AnnounceGoods(record.design().reward_id_01, reward);
 }
 
 RuleMode DefenceRule::Judge() {

@@ -18,7 +18,6 @@
 #include "game/items/ability_assistant.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
-#include "game/ui/widgets/item_counter.h"
 
 namespace ember {
 namespace {
@@ -33,9 +32,8 @@ const HugeBossRule* Raid() {
     return dynamic_cast<const HugeBossRule*>(IRule::Current());
 }
 
-// Tells the player what a blow or the kill has earned.
+// Shows what a blow or the kill has earned; the result pays it.
 void Announce(const Monster& boss, ItemID item, double amount) {
-    ItemCounter::AnnounceGoods(item, amount);
     DropItemEffect::Show(boss.center->WorldPosition(), boss.object().WorldPosition(), item, amount, false);
 }
 

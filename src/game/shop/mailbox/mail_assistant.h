@@ -24,7 +24,7 @@ public:
     bool progress() const { return receiving_.running(); }
 
     // Credits, without a pop-up, what the service handed out to an earlier run that did not save it.
-    void SettleEarlierGrants() { Start(SettleOpenGrants(false)); }
+    RoutineHandle SettleEarlierGrants() { return Start(SettleOpenGrants(false)); }
 
     // One of the two lists has changed.
     Signal<> changed;

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "game/core/localization_assistant.h"
-#include "game/core/true_time.h"
 #include "game/server/current_user.h"
 
 namespace ember {
@@ -70,7 +69,7 @@ int ProgressOf(PassType type) {
         case PassType::chapter_pass_02:
             return CurrentUser::main().real_chapter();
         case PassType::play_time:
-            return static_cast<int>(TrueTime::main().daily_play_time().value_or(0) / kTicksPerMinute);
+            return static_cast<int>(CurrentUser::main().daily_play_time().value_or(0) / kTicksPerMinute);
         case PassType::kill_count:
             return static_cast<int>(
                 std::min<int64_t>(CurrentUser::main().daily_kill_monster_count(), INT32_MAX));

@@ -1,7 +1,7 @@
 #include "game/shop/special_reward/special_reward.h"
 
-#include "base/numbers.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/current_user.h"
 #include "game/server/row.h"
@@ -35,12 +35,11 @@ void SpecialReward::LogClaim(AdFlag flag) const {
     LogWithLevels("log_sp_reward_get", {{"get_id", sp_reward_id}, {"ad_flag", static_cast<int>(flag)}});
 }
 
-StageProbabilityDesign CollectSpecialReward(const Row& drawn) {
+void CollectSpecialReward(const Row& drawn) {
     const SpecialReward reward = SpecialReward::Roll(drawn);
     const RewardItem line = reward.Line(CurrentUser::main().remove_ads() ? 2 : 1);
-    GrantAndSave({line});
+    if (!Commit({.goods = {line}, .found = true})) return;
     reward.LogClaim(SpecialReward::AdFlag::automatic);
-    return {.reward_kind = RewardKind::goods, .link_goods_id = line.id, .count = Saturate(line.count)};
 }
 
 }  // namespace ember

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "game/core/util/coin_converter.h"
-#include "game/data/rows/reward_rows.h"
 #include "game/equipment/entry.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
@@ -13,13 +12,6 @@ namespace {
 const ComponentClass<ItemCounter> kClass;
 
 }  // namespace
-
-void ItemCounter::AnnounceGoods(ItemID item, double amount) {
-    // Each announcement is its own record: a listener may keep it.
-    const StageProbabilityDesign announced{
-        .reward_kind = RewardKind::goods, .link_goods_id = static_cast<int>(item), .count = Saturate(amount)};
-    get_item.Raise(announced);
-}
 
 std::string ItemCounter::Count(ItemID id) {
     const double amount = CurrentUser::main()[id];

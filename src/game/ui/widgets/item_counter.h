@@ -9,22 +9,12 @@
 namespace ember {
 
 enum class ItemID : int32_t;
-struct StageProbabilityDesign;
 
 // Shows how much of an item the player has: <text class="ItemCounter" item="cash"/>. With icon="btn_icon" the
 // button of that name beside it, found in its parent, opens the item's pop-up. It listens to the player for
-// its item. It also holds the events of the screen that are not the player's; a session's tear-down leaves
-// them alone.
+// its item.
 class ItemCounter final : public Component {
 public:
-    // A drop was credited.
-    static inline Signal<const StageProbabilityDesign&> get_item;
-    // Raises `get_item` for so much of a goods item. The notice counts in an int; the caller keeps the
-    // double.
-    static void AnnounceGoods(ItemID item, double amount);
-    // Open fold-outs close, unless the pressed object (which may be none) is their own.
-    static inline Signal<Object*> onfold;
-
     // The player's amount, or a given one, as text.
     static std::string Count(ItemID id);
     static std::string Count(ItemID id, double count);
