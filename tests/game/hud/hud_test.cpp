@@ -10,8 +10,11 @@
 #include "game/core/pool_assistant.h"
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
+#include "game/data/ids/content_id.h"
+#include "game/data/ids/skill_id.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/change.h"
+#include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/reading/reading_page.h"
 #include "platform/platform.h"
@@ -155,6 +158,26 @@ TEST_F(HudTest, TheClockLosesAHundredthEachFrameAndStopsWithPlayAndAtTheBosssDea
     Wait(1.2);
     EXPECT_EQ(ValueOf("slr_time"), at_death);
     EXPECT_FALSE(GaugeShown());
+}
+
+// The next phase of the skills waits out the pause after the last, however often the player is refreshed
+// meanwhile: a kill's gold in that pause does not shorten the cycle.
+TEST_F(HudTest, TheSkillsNextPhaseBeginsAfterThePauseWhateverThePlayerGainsInIt) {
+    CurrentUser& user = CurrentUser::main();
+    user.set_stage(
+        static_cast<int>(ChartAssistant::main().content_lock.At(ContentID::skill_indicator).lock_value));
+    user[SkillID::skill_damage].set_level(1);
+    AbilityAssistant& ability = AbilityAssistant::main();
+    ability.Refresh();
+    OpenHud();
+    ASSERT_FALSE(ability.is_skill_cooltime);
+    ASSERT_TRUE(WaitUntil([&] { return ability.is_skill_cooltime; }));
+
+    Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::game_money, 1)}});
+    Wait(ability.SkillCoolTime() + 0.05);
+    EXPECT_TRUE(ability.is_skill_cooltime) << "the cooling began before the pause was over";
+    Wait(0.1);
+    EXPECT_FALSE(ability.is_skill_cooltime);
 }
 
 // Whatever the screen, the hero stands on the floor above the beginner missions and the chat's ticker, and

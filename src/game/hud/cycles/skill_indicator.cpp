@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/battle/rule/rule.h"
 #include "game/data/ids/content_id.h"
 #include "game/growth/entry.h"
@@ -16,8 +18,15 @@ public:
 
 private:
     void OnEnable() override {
-        // A skill learnt or levelled up changes the abilities that the cycle runs on.
-        while_shown += CurrentUser::OnRefresh([this] { Refresh(); });
+        // A skill learnt or levelled up can start the cycle, once its change is whole and the abilities that
+        // the cycle runs on are worked out anew. Nothing else of the player does: any refresh in the pause
+        // between two phases, a kill's gold among them, would start the next phase before the pause was over.
+        while_shown += CurrentUser::OnChange([this](const PlayerChange& change) {
+            skills_changed_ = skills_changed_ || change.table == PlayerTable::user_skill;
+        });
+        while_shown += CurrentUser::OnRefresh([this] {
+            if (std::exchange(skills_changed_, false)) Refresh();
+        });
         while_shown += btn_skill->clicked.Subscribe([] {
             CloseChat();
             ShowUpgradeTab(UpgradeTab::skill);
@@ -48,6 +57,7 @@ private:
     }
 
     Field<Button> btn_skill{this, "face"};
+    bool skills_changed_ = false;
 };
 
 const ComponentClass<SkillIndicator> kClass;
