@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/state_machine.h"
+#include "game/items/economy/spending.h"
 
 namespace ember {
 
@@ -36,6 +37,7 @@ public:
 
     // For the next entry only: see Project::RunMode.
     std::function<void(IRule&)> prepare;
+    Price paid;
 
 private:
     Routine OnEnter() override;
