@@ -65,14 +65,17 @@ void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare, cons
     auto* state = dynamic_cast<ModeState*>(main().state_machine.Find(mode));
     if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
     state->prepare = std::move(prepare);
-    state->paid = paid;
+    state->give_back = [ticket = RewardItem::Goods(paid.item, paid.amount)] {
+        // A run that never began has cost nothing.
+        if (ticket.count > 0) Commit({.goods = {ticket}});
+    };
     main().state_machine.Run(mode);
 }
 
 Routine ModeState::OnEnter() {
     // A mode is only ever entered with its run: without one there is nothing it may pay or record.
     std::function<void(IRule&)> handed = std::exchange(prepare, {});
-    const Price ticket = std::exchange(paid, {});
+    const std::function<void()> give_back_ticket = std::exchange(give_back, {});
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     AbilityAssistant& ability = AbilityAssistant::main();
@@ -83,8 +86,7 @@ Routine ModeState::OnEnter() {
     }
     if (co_await SessionAssistant::main().StartLevel(rule_name_, std::move(handed))) co_return;
     LogError("the mode {} cannot be started", rule_name_);
-    // A run that never began has cost nothing.
-    if (ticket.amount > 0) Commit({.goods = {RewardItem::Goods(ticket.item, ticket.amount)}});
+    if (give_back_ticket) give_back_ticket();
     Project::RunMainStage();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/core/state_machine.h"
-#include "game/items/economy/spending.h"
 
 namespace ember {
 
@@ -37,7 +36,8 @@ public:
 
     // For the next entry only: see Project::RunMode.
     std::function<void(IRule&)> prepare;
-    Price paid;
+    // Gives back what the run has cost, should its level fail to start.
+    std::function<void()> give_back;
 
 private:
     Routine OnEnter() override;
