@@ -27,6 +27,11 @@ TEST(WaitingLists, TheAddressWithTheMostComesFirstAndItsLongestWaitingFirst) {
     const auto b4 = lists.Add("b", 4);
     lists.Add("b", 5);
     EXPECT_EQ(Order(lists), "3:245 2:13 ");
+    // One that waits anew goes behind the others of its address, and the lists stay as they were.
+    lists.Renew(a1);
+    EXPECT_EQ(Order(lists), "3:245 2:31 ");
+    lists.Renew(a1);
+    EXPECT_EQ(Order(lists), "3:245 2:31 ");
     lists.Remove(b4);
     lists.Remove(a1);
     EXPECT_EQ(Order(lists), "2:25 1:3 ");

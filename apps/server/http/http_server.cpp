@@ -2,14 +2,15 @@
 
 #include <pthread.h>
 #include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -48,8 +49,9 @@ constexpr std::size_t kLargeBodiesPerAddress = kLargeBodyBudget / 16;
 constexpr std::chrono::milliseconds kRoundShare{1};
 // Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
 constexpr int kMostAcceptedAtOnce = 512;
-// That read requests and write answers, each connection on one of them at a time. Parsing and writing cost
-// more than the bookkeeping that they share, so that one thread for all would hold up the batches.
+// That read requests and write answers, each connection on one of them for as long as it lasts. Parsing and
+// writing cost more than the bookkeeping that they share, so that one thread for all would hold up the
+// batches.
 constexpr int kConnectionThreads = 6;
 // Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
 // the service, beside the batches.
@@ -86,11 +88,15 @@ struct Hold {
     asio::steady_timer bound;
 };
 
+// A round of plain reads, taken under the hub's lock and answered outside it.
+using ReadRound = std::shared_ptr<std::vector<Job>>;
+
 // What all connections share. The service is used on its own thread, one batch at a time, while the
 // connection threads serve the connections. Everything here is used under `mutex`, from whichever thread;
-// what a connection itself holds is used on its strand only.
+// what a connection itself holds is used on its thread only.
 struct Hub {
     using Lock = std::lock_guard<std::recursive_mutex>;
+    using Context = asio::io_context;
 
     Service& service;
     HttpOptions options;
@@ -104,8 +110,12 @@ struct Hub {
     ByteBudget large_requests{kLargeBodyBudget};
     std::unordered_map<std::string, std::size_t> large_request_bytes_by_address{};
     ByteBudget large_replies{kLargeBodyBudget};
-    // After the counters, because the connections that it still holds count themselves out.
-    asio::io_context io{kConnectionThreads};
+    // One for each connection thread, which alone runs it, so that a connection, which stays on one, needs
+    // no strand, and what is handed to a busy thread wakes no one. After the counters, because the
+    // connections that they still hold count themselves out.
+    std::vector<std::unique_ptr<Context>> io = MakeContexts();
+    std::vector<asio::executor_work_guard<Context::executor_type>> keep_running = KeepRunning(io);
+    std::atomic<std::size_t> next_io{0};
     // The pools post to the context, so they come after it. Jobs only pass through them, and are let go here.
     asio::thread_pool answering{1};
     // Hashes passphrases, which would hold up everyone else's requests.
@@ -134,10 +144,14 @@ struct Hub {
     // On the connection's thread and outside the lock, so that the connections do it side by side: whose
     // turn the job is and, for a player known to be good, its body.
     void Prepare(Job& job) const;
-    void Enqueue(Job job);
+    // A round of plain reads to answer, when the job makes one due.
+    [[nodiscard]] ReadRound Enqueue(Job job);
     // `writing` counts the large answers that are about to be written.
     void AnswerBatch(std::size_t writing = 0);
-    void AnswerReads();
+    // Under the lock: the next round of plain reads, when one may start.
+    ReadRound TakeReads();
+    // Outside the lock, on a connection thread, which then answers the next round too.
+    void AnswerReads(ReadRound round);
     // Once a batch has committed.
     void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
@@ -160,7 +174,27 @@ struct Hub {
     bool MakeRoom(const std::string& newcomer);
     // How long the next refusal of a token at the address waits.
     asio::steady_timer::duration PaceRefusal(const std::string& address);
+
+    // The connection threads' contexts in turn, for new connections and for the hub's own work.
+    Context& AnyContext() { return *io[next_io.fetch_add(1, std::memory_order_relaxed) % io.size()]; }
+    // The context of the connection thread that calls it; null on the others.
+    static thread_local Context* this_context;
+
+    static std::vector<std::unique_ptr<Context>> MakeContexts() {
+        std::vector<std::unique_ptr<Context>> contexts;
+        for (int i = 0; i < kConnectionThreads; ++i) contexts.push_back(std::make_unique<Context>(1));
+        return contexts;
+    }
+    // Until they are stopped, also while they have nothing to do.
+    static std::vector<asio::executor_work_guard<Context::executor_type>> KeepRunning(
+        const std::vector<std::unique_ptr<Context>>& contexts) {
+        std::vector<asio::executor_work_guard<Context::executor_type>> guards;
+        for (const auto& context : contexts) guards.push_back(asio::make_work_guard(*context));
+        return guards;
+    }
 };
+
+thread_local Hub::Context* Hub::this_context = nullptr;
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
 // subscriber usually has all of.
@@ -184,13 +218,13 @@ std::optional<std::string> After(std::string_view start, beast::string_view text
 }
 
 // Reads a request, waits for its reply, writes it, and starts over. It lives as long as one of
-// these steps holds it. Its socket is used on its strand; the hub's calls marked as such are made under the
-// hub's lock, and hand the work on to the strand.
+// these steps holds it. Its socket is used on its connection thread, whose context is the socket's; the
+// hub's calls marked as such are made under the hub's lock, and hand the work on to that thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    // Under the hub's lock. The socket's executor is the connection's strand.
-    Connection(Hub& hub, tcp::socket socket, std::string address)
-        : hub_(hub), stream_(std::move(socket)), address_(std::move(address)) {
+    // Under the hub's lock.
+    Connection(Hub& hub, Hub::Context& home, tcp::socket socket, std::string address)
+        : hub_(hub), home_(home), stream_(std::move(socket)), address_(std::move(address)) {
         ++hub_.connections;
         ++hub_.connections_by_address[address_];
     }
@@ -209,7 +243,7 @@ public:
         asio::post(stream_.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
     }
 
-    // Under the hub's lock: counts the answer's large body at once, and writes it on the strand.
+    // Under the hub's lock: counts the answer's large body at once, and writes it on the connection's thread.
     void Send(Reply reply, bool may_keep_alive = true) {
         Count(reply);
         Post(std::move(reply), may_keep_alive);
@@ -227,6 +261,10 @@ public:
                        self->Write(std::move(reply), may_keep_alive);
                    });
     }
+    // The writing, on the connection's thread, for one that hands the answers of many to it at once.
+    void WriteCounted(Reply reply) { Write(std::move(reply), true); }
+    // The context of its thread.
+    Hub::Context& Home() const { return home_; }
 
     // Under the hub's lock. While its poll is held, a connection that the game closes ends the hold, and
     // frees its place among the connections at once.
@@ -269,7 +307,7 @@ private:
                                 });
     }
 
-    // On the strand, once Send has counted it.
+    // On the connection's thread, once Send has counted it.
     void Write(Reply reply, bool may_keep_alive) {
         response_ = {};
         response_.result(reply.status);
@@ -310,7 +348,7 @@ private:
 
     void RefuseSize() { Refuse(ErrorReply(413, protocol::ErrorKind::too_large, "the request is too large")); }
 
-    // Answers and closes, from the strand.
+    // Answers and closes, from the connection's thread.
     void Refuse(Reply reply) {
         const Hub::Lock lock(hub_.mutex);
         Send(std::move(reply), false);
@@ -375,12 +413,17 @@ private:
     }
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
-    // not wait for.
+    // not wait for. A round of plain reads that this makes due is answered here, on a thread that is awake
+    // already.
     void Enqueue(Job job) {
         hub_.Prepare(job);
-        const Hub::Lock lock(hub_.mutex);
-        StopWaiting();
-        hub_.Enqueue(std::move(job));
+        ReadRound round;
+        {
+            const Hub::Lock lock(hub_.mutex);
+            StopWaiting();
+            round = hub_.Enqueue(std::move(job));
+        }
+        if (round) hub_.AnswerReads(std::move(round));
     }
 
     // When its address's pace allows, and meanwhile it waits as any other, to make room for a newcomer.
@@ -415,9 +458,14 @@ private:
         std::string().swap(response_.body());
         {
             const Hub::Lock lock(hub_.mutex);
-            StopWaiting();
             ReleaseBodies();
-            if (response_.keep_alive()) StartWaiting();
+            if (!response_.keep_alive()) {
+                StopWaiting();
+            } else if (waiting_) {
+                hub_.waiting.Renew(*waiting_);
+            } else {
+                StartWaiting();
+            }
         }
         if (response_.keep_alive()) ReadHeader();
     }
@@ -432,6 +480,7 @@ private:
     }
 
     Hub& hub_;
+    Hub::Context& home_;
     beast::tcp_stream stream_;
     std::string address_;
     // These three under the hub's lock.
@@ -458,52 +507,73 @@ void Hub::Prepare(Job& job) const {
     job.early_cost = ThreadTime() - start;
 }
 
-void Hub::Enqueue(Job job) {
+ReadRound Hub::Enqueue(Job job) {
     // A turn of its own only for an account whose token has been good before.
     if (job.turn.empty()) job.turn = service.TurnOf(job.request);
     if (Service::IsPlainRead(job.request.operation)) {
         std::string turn = job.turn;
         reads.Push(turn, std::move(job));
-        return AnswerReads();
+        return TakeReads();
     }
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string turn = job.turn;
     queue.Push(turn, std::move(job));
     if (!is_batch_running && !std::exchange(is_batch_posted, true))
-        asio::post(io, [this] {
+        asio::post(AnyContext(), [this] {
             const Lock lock(mutex);
             AnswerBatch();
         });
+    return nullptr;
 }
 
-void Hub::AnswerReads() {
-    if (read_rounds == kReadRounds || reads.IsEmpty()) return;
+ReadRound Hub::TakeReads() {
+    if (read_rounds == kReadRounds || reads.IsEmpty()) return nullptr;
     ++read_rounds;
     auto round = std::make_shared<std::vector<Job>>();
     for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
-    // On a connection thread, which is awake already, and outside the lock, so that the others go on.
-    asio::post(io, [this, round] {
-        std::vector<protocol::Request> requests;
-        for (Job& job : *round) requests.push_back(std::move(job.request));
-        std::vector<std::chrono::nanoseconds> costs(requests.size());
-        std::vector<Reply> replies = service.HandleReads(requests, costs);
-        {
-            const Lock lock(mutex);
-            for (std::size_t i = 0; i < round->size(); ++i) {
-                const Job& job = (*round)[i];
-                reads.Charge(job.turn, costs[i]);
-                Reply& reply = replies[i];
-                if (LargeBytes(reply.body.size()) > large_replies.Room()) {
-                    reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
-                }
-                job.asker->Count(reply);
+    return round;
+}
+
+void Hub::AnswerReads(ReadRound round) {
+    std::vector<protocol::Request> requests;
+    for (Job& job : *round) requests.push_back(std::move(job.request));
+    std::vector<std::chrono::nanoseconds> costs(requests.size());
+    std::vector<Reply> replies = service.HandleReads(requests, costs);
+    ReadRound next;
+    {
+        const Lock lock(mutex);
+        for (std::size_t i = 0; i < round->size(); ++i) {
+            const Job& job = (*round)[i];
+            reads.Charge(job.turn, costs[i]);
+            Reply& reply = replies[i];
+            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
             }
-            --read_rounds;
-            AnswerReads();
+            job.asker->Count(reply);
         }
-        for (std::size_t i = 0; i < round->size(); ++i) (*round)[i].asker->Post(std::move(replies[i]));
-        round->clear();
-    });
+        --read_rounds;
+        next = TakeReads();
+    }
+    // Handed to each connection thread at once, which costs one wake-up of each at most.
+    using Answers = std::vector<std::pair<std::shared_ptr<Connection>, Reply>>;
+    std::unordered_map<Context*, Answers> by_thread;
+    for (std::size_t i = 0; i < round->size(); ++i) {
+        std::shared_ptr<Connection>& asker = (*round)[i].asker;
+        Context& home = asker->Home();
+        by_thread[&home].emplace_back(std::move(asker), std::move(replies[i]));
+    }
+    round->clear();
+    for (auto& [home, answers] : by_thread) {
+        asio::post(*home, [answers = std::make_shared<Answers>(std::move(answers))] {
+            for (auto& [asker, reply] : *answers) asker->WriteCounted(std::move(reply));
+            answers->clear();
+        });
+    }
+    // After this thread's own answers, and beside its connections' next requests.
+    if (next) {
+        Context& here = this_context ? *this_context : AnyContext();
+        asio::post(here, [this, next = std::move(next)]() mutable { AnswerReads(std::move(next)); });
+    }
 }
 
 void Hub::AnswerBatch(std::size_t writing) {
@@ -524,7 +594,7 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     for (Job& job : batch) {
         if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
         if (job.check && !job.check->is_done) {
-            asio::post(io, [this, job = std::make_shared<Job>(std::move(job))] {
+            asio::post(AnyContext(), [this, job = std::make_shared<Job>(std::move(job))] {
                 const Lock lock(mutex);
                 Hash(job);
             });
@@ -542,7 +612,7 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
-    asio::post(io, [this, ready, replies, costs, news = service.TakeChatNews()] {
+    asio::post(AnyContext(), [this, ready, replies, costs, news = service.TakeChatNews()] {
         const Lock lock(mutex);
         // The next batch runs while these answers are written, and their large ones count already.
         std::size_t writing = 0;
@@ -579,7 +649,7 @@ void Hub::CheckpointIfDue() {
     is_checkpointing = true;
     asio::post(checkpoints, [this] {
         service.Checkpoint();
-        asio::post(io, [this] {
+        asio::post(AnyContext(), [this] {
             const Lock lock(mutex);
             is_checkpointing = false;
         });
@@ -603,9 +673,12 @@ void Hub::HashRound() {
             job->check->Run();
             job->check->is_done = true;
         }
-        asio::post(io, [this, round] {
+        asio::post(AnyContext(), [this, round] {
             const Lock lock(mutex);
-            for (const auto& job : *round) Enqueue(std::move(*job));
+            for (const auto& job : *round) {
+                if (ReadRound reads = Enqueue(std::move(*job)))
+                    asio::post(AnyContext(), [this, reads] { AnswerReads(reads); });
+            }
             round->clear();
             is_hashing = false;
             HashRound();
@@ -627,8 +700,8 @@ void Hub::Park(Job job, Reply reply, std::string channel) {
     const std::string token = job.request.token;
     EndHold(token);
     const auto until = *job.held_until;
-    auto hold =
-        std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), asio::steady_timer(io));
+    auto hold = std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel),
+                                       asio::steady_timer(AnyContext()));
     holds.emplace(token, hold);
     hold->job.asker->WatchWhileHeld(hold);
     hold->bound.expires_at(until);
@@ -658,7 +731,7 @@ void Hub::EndHold(const std::string& token) {
 }
 
 void Hub::Reread(std::vector<Job> woken) {
-    asio::post(io, [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
+    asio::post(AnyContext(), [this, woken = std::make_shared<std::vector<Job>>(std::move(woken))] {
         std::vector<protocol::Request> requests;
         for (const Job& job : *woken) requests.push_back(job.request);
         std::vector<Reply> replies = service.HandleHeldPolls(requests);
@@ -721,7 +794,7 @@ tcp::acceptor Listen(asio::io_context& io, const std::string& address) {
 
 struct HttpServer::Listener {
     Listener(Service& service, const HttpOptions& options)
-        : hub{service, options}, acceptor(Listen(hub.io, options.listen)) {
+        : hub{service, options}, acceptor(Listen(*hub.io.front(), options.listen)) {
         acceptor.non_blocking(true);
         asio::post(hub.answering, [] { NameThisThread("writer"); });
         asio::post(hub.hashing, [] { NameThisThread("hashing"); });
@@ -731,18 +804,20 @@ struct HttpServer::Listener {
 
     // The acceptor and the pause are only used here, one step at a time, and so need no lock.
     void Accept() {
-        acceptor.async_accept(asio::make_strand(hub.io), [this](beast::error_code error, tcp::socket socket) {
+        Hub::Context& home = hub.AnyContext();
+        acceptor.async_accept(home, [this, &home](beast::error_code error, tcp::socket socket) {
             if (error) {
                 // Most likely out of descriptors; trying again at once would only spin.
                 pause.expires_after(std::chrono::milliseconds(100));
                 pause.async_wait([this](beast::error_code) { Accept(); });
                 return;
             }
-            Admit(std::move(socket));
+            Admit(home, std::move(socket));
             for (int more = 1; more < kMostAcceptedAtOnce; ++more) {
-                tcp::socket next(asio::make_strand(hub.io));
+                Hub::Context& next_home = hub.AnyContext();
+                tcp::socket next(next_home);
                 if (acceptor.accept(next, error)) break;
-                Admit(std::move(next));
+                Admit(next_home, std::move(next));
             }
             Accept();
         });
@@ -752,7 +827,7 @@ struct HttpServer::Listener {
     // player makes way, the oldest of the address that has the most, so that neither idle nor half-sent ones
     // can lock anyone out.
     // One that is turned away is closed once the lock is let go.
-    void Admit(tcp::socket socket) {
+    void Admit(Hub::Context& home, tcp::socket socket) {
         beast::error_code error;
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
@@ -767,13 +842,13 @@ struct HttpServer::Listener {
         }
         if (hub.connections >= hub.options.max_connections && !hub.MakeRoom(address)) return;
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(hub, std::move(socket), std::move(address))->Start();
+        std::make_shared<Connection>(hub, home, std::move(socket), std::move(address))->Start();
     }
 
     Hub hub;
     tcp::acceptor acceptor;
-    asio::steady_timer pause{hub.io};
-    asio::signal_set signals{hub.io};
+    asio::steady_timer pause{*hub.io.front()};
+    asio::signal_set signals{*hub.io.front()};
 };
 
 HttpServer::HttpServer(Service& service, const HttpOptions& options)
@@ -796,19 +871,19 @@ void HttpServer::StopOnTerminationSignals() {
 }
 
 void HttpServer::Run() {
-    asio::io_context& io = listener_->hub.io;
     // All on threads of their own, so that the process keeps its name.
     std::vector<std::jthread> threads;
-    for (int i = 0; i < kConnectionThreads; ++i) {
-        threads.emplace_back([&io] {
+    for (const auto& context : listener_->hub.io) {
+        threads.emplace_back([&io = *context] {
             NameThisThread("connections");
+            Hub::this_context = &io;
             io.run();
         });
     }
 }
 
 void HttpServer::Stop() {
-    listener_->hub.io.stop();
+    for (const auto& context : listener_->hub.io) context->stop();
 }
 
 }  // namespace ember::backend

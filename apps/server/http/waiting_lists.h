@@ -55,6 +55,12 @@ public:
         }
     }
 
+    // As Remove and then Add at the same address, without making anything anew.
+    void Renew(Place place) {
+        std::list<Item>& items = place.address->second.items;
+        items.splice(items.end(), items, place.item);
+    }
+
     std::size_t CountOf(const std::string& address) const {
         const auto found = addresses_.find(address);
         return found == addresses_.end() ? 0 : found->second.items.size();
