@@ -131,6 +131,11 @@ std::string Operator::Nickname(std::string_view player) {
     return db_.Text("SELECT nickname FROM accounts WHERE id = ?", Account(player)).value_or("");
 }
 
+std::int64_t Operator::RedeemedReceipts(std::string_view player) {
+    return db_.Int("SELECT COUNT(*) FROM receipts WHERE account = ? AND redeemed = 1", Account(player))
+        .value_or(0);
+}
+
 std::string Operator::ReadRow(std::string_view player, std::string_view table) {
     auto row = backend::ReadRow(db_, Account(player), table);
     if (!row) return "{}";

@@ -45,6 +45,8 @@ public:
     std::string LastPlayer();
     // Empty when the player has none yet.
     std::string Nickname(std::string_view player);
+    // The store receipts whose goods the player has been given.
+    std::int64_t RedeemedReceipts(std::string_view player);
     // A row as plain JSON, {"column": value}; "{}" when there is none.
     std::string ReadRow(std::string_view player, std::string_view table);
     // Writes a plain JSON value (a text, number, list or map), inserting the row if need be.

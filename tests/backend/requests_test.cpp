@@ -3,16 +3,36 @@
 
 #include <thread>
 
+#include "backend/play/player_rows.h"
 #include "backend/storage/schema.h"
 #include "tests/backend/request_rig.h"
 
 namespace ember::backend {
 namespace {
 
-std::string WriteOf(const std::string& columns) {
-    return R"({"updates": [{"table": "user_ranking", "inDate": "2030-01-01T00:00:00.002Z",
+std::string UpdateOf(const std::string& columns) {
+    return R"({"table": "user_ranking", "inDate": "2030-01-01T00:00:00.002Z",
                "owner_inDate": "2030-01-01T00:00:00.001Z", "columns": )" +
-           columns + "}]}";
+           columns + "}";
+}
+
+std::string WriteOf(const std::string& columns) {
+    return R"({"updates": [)" + UpdateOf(columns) + "]}";
+}
+
+// So many numbers in one row: {"c0": {"N": "1"}, ...}.
+std::string ColumnsOf(std::size_t count) {
+    std::string columns = "{";
+    for (std::size_t i = 0; i < count; ++i)
+        columns += fmt::format(R"({}"c{}": {{"N": "1"}})", i ? ", " : "", i);
+    return columns + "}";
+}
+
+// So many updates of one column each, in one write.
+std::string WriteOfUpdates(std::size_t count) {
+    std::string updates;
+    for (std::size_t i = 0; i < count; ++i) updates += (i ? ", " : "") + UpdateOf(R"({"c": {"N": "1"}})");
+    return R"({"updates": [)" + updates + "]}";
 }
 
 TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
@@ -38,6 +58,8 @@ TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
         {"the service's column", "rows/write", WriteOf(R"({"owner_inDate": {"S": "x"}})"), 400},
         {"row too large", "rows/write", WriteOf(R"({"a": {"S": ")" + std::string(300'000, 'x') + "\"}}"),
          413},
+        {"too many columns", "rows/write", WriteOf(ColumnsOf(kMaxColumnsAWrite + 1)), 413},
+        {"too many updates", "rows/write", WriteOfUpdates(kMaxUpdates + 1), 413},
         {"negative limit", "mail/list", R"({"limit": -1})", 400},
         {"huge limit", "mail/list", R"({"limit": 18446744073709551615})", 400},
         {"mail without a key", "mail/receive", R"({"inDate": ""})", 404},
@@ -55,6 +77,12 @@ TEST(Requests, BadOnesAreRefusedAndChangeNothing) {
         }
     }
     EXPECT_EQ(rig.Send("rows/get", R"({"table": "user_ranking"})").body, before);
+}
+
+TEST(Requests, AWriteAtTheBoundsIsTaken) {
+    RequestRig rig;
+    EXPECT_EQ(rig.Send("rows/write", WriteOf(ColumnsOf(kMaxColumnsAWrite))).status, 204);
+    EXPECT_EQ(rig.Send("rows/write", WriteOfUpdates(kMaxUpdates)).status, 204);
 }
 
 TEST(Requests, LargeRepliesShareTheRoomThatIsLeft) {

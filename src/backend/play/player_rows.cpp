@@ -13,7 +13,6 @@ namespace ember::backend {
 namespace {
 
 constexpr std::size_t kLongestColumnName = 128;
-constexpr std::size_t kMaxUpdates = 64;
 constexpr std::size_t kMaxRedemptions = 1000;
 
 bool IsTypedValue(const Json& column) {

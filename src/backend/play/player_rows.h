@@ -8,12 +8,16 @@ namespace ember::backend {
 
 // In bytes of names and JSON values. A player who owns everything at its highest level has 346 columns
 // in 6,656 bytes: 36 bytes in its largest column and 1,815 in its largest row, "user_weapon". Its largest
-// save carried 314 columns in 12 updates. The bounds leave room for the game to grow; the columns of a
-// write, which bound what one costs, twice that save's.
+// save, with every goods held and every mode's records at their best, carries 579 columns in 16 updates and
+// 16,120 bytes. The bounds leave room for the game to grow; those of a write, which bound what one costs,
+// twice that save's at least.
 inline constexpr std::int64_t kMaxColumnBytes = 4 << 10;
 inline constexpr std::int64_t kMaxRowBytes = 32 << 10;
 inline constexpr std::int64_t kMaxAccountBytes = 256 << 10;
-inline constexpr std::size_t kMaxColumnsAWrite = 640;
+inline constexpr std::size_t kMaxColumnsAWrite = 1280;
+inline constexpr std::size_t kMaxUpdates = 64;
+// The body of a write: the whole account, and a row's bound for the JSON around it.
+inline constexpr std::size_t kMaxWriteBytes = kMaxAccountBytes + 2 * kMaxRowBytes;
 
 Reply GetOwnRow(Context& context);
 Reply InsertOwnRow(Context& context);

@@ -44,7 +44,7 @@ Reply GetLatestVersion(Context& context) {
 // A row of columns, each with its type around it; a save of several rows up to the whole account; a push
 // token, a receipt and the grants that a game already knows.
 constexpr std::size_t kRowBody = 2 * kMaxRowBytes;
-constexpr std::size_t kSaveBody = kMaxAccountBytes + kRowBody;
+constexpr std::size_t kSaveBody = kMaxWriteBytes;
 constexpr std::size_t kPushTokenBody = 8 << 10;
 constexpr std::size_t kReceiptBody = 20 << 10;
 constexpr std::size_t kKnownGrantsBody = 64 << 10;

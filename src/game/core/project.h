@@ -14,6 +14,7 @@ namespace ember {
 
 class IRule;
 class Monster;
+struct Price;
 enum class AttackSubjectType : int32_t;
 enum class MonsterType : int32_t;
 enum class PartsID : int32_t;
@@ -67,8 +68,9 @@ public:
     static bool ContentUnLock(int content_id, int unlock_id = 0);
     // Plays on with the stage boss if the player is at one, else with the endless stage.
     static void RunMainStage();
-    // Enters a special mode's state; `prepare` is handed its rule before the rule loads.
-    static void RunMode(SceneState mode, std::function<void(IRule&)> prepare);
+    // Enters a special mode's state; `prepare` is handed its rule before the rule loads. `paid`, the ticket
+    // that the run has cost, is given back if the run cannot start.
+    static void RunMode(SceneState mode, std::function<void(IRule&)> prepare, const Price& paid);
     static void OpenURL(const std::string& url);
     // An address on the game's own site, which the setting "site" names, in the player's language. An address
     // that names its own site stays as it is.

@@ -13,11 +13,13 @@
 #include "game/equipment/accessory_upgrades.h"
 #include "game/equipment/alloy/alloy.h"
 #include "game/equipment/boxes/box_opening.h"
+#include "game/equipment/conversion.h"
 #include "game/equipment/exchange/exchange_pools.h"
 #include "game/equipment/gear.h"
 #include "game/equipment/mastery.h"
 #include "game/equipment/mastery/mastery_grade_up.h"
 #include "game/equipment/merge_all/merge_all.h"
+#include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_controller.h"
 #include "game/gacha/gacha_request.h"
 #include "game/growth/arts/art_draw.h"
@@ -26,6 +28,7 @@
 #include "game/growth/costumes/costume_steps.h"
 #include "game/growth/hangar/costumes/zodo_costume_steps.h"
 #include "game/growth/hangar/parts/parts_purchase.h"
+#include "game/growth/hangar/reinforce/reinforce_steps.h"
 #include "game/growth/hero/hero_levels.h"
 #include "game/growth/skills/skill_steps.h"
 #include "game/growth/tier/tier_grade.h"
@@ -45,7 +48,13 @@
 #include "game/items/weapon_item.h"
 #include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
+#include "game/modes/agit/agit_pages.h"
+#include "game/modes/agit/agit_rule.h"
+#include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/brother_dungeon/brother_dungeon_rule.h"
 #include "game/modes/common/mode_rule.h"
+#include "game/modes/defence/defence_pages.h"
+#include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
 #include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
@@ -60,10 +69,12 @@
 #include "game/shop/passes/pass_steps.h"
 #include "game/shop/products/buying.h"
 #include "game/shop/products/product.h"
+#include "game/shop/purchase/purchase_page.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/social/coupon/coupon_redemption.h"
 #include "game/social/entry.h"
 #include "game/social/nickname/nick_name_page.h"
+#include "platform/platform.h"
 #include "tests/game/support/fault_sweep.h"
 
 namespace ember {
@@ -249,6 +260,150 @@ constexpr WorkoutID kSlowestWorkout = WorkoutID::wo_30;
 // Bought with gems.
 constexpr CostumeID kCostume = CostumeID::cs_02;
 constexpr ZodoCostumeID kMechCostume = ZodoCostumeID::cs_02;
+
+// A weapon, held once, at a level from which both of its steps are open.
+constexpr int kWeapon = 1111;
+WeaponItem& UpgradedWeapon() {
+    return Player()[kWeapon];
+}
+
+void HoldWeaponAt(int level, int copies = 1) {
+    WeaponItem& weapon = UpgradedWeapon();
+    weapon.set_real_count(copies);
+    weapon.set_level(level);
+    weapon.set_maxup(0);
+}
+
+// What the pass pays and gains besides the weapon, as the first `prepare` found it.
+std::vector<ItemID>& WeaponGoods() {
+    static std::vector<ItemID> goods;
+    return goods;
+}
+
+void HoldPrices(const WeaponPrices& prices) {
+    WeaponGoods().clear();
+    for (const Price& price : prices) {
+        if (price.amount <= 0) continue;
+        Player().Set(price.item, price.amount);
+        WeaponGoods().push_back(price.item);
+    }
+}
+
+// The weapon's stored level, copies and limit-breaks, then the amounts of its goods.
+std::vector<double> WeaponAndGoods(const TestService& service) {
+    std::vector<double> figures = Figures(service, PlayerTable::user_weapon, UpgradedWeapon().key());
+    figures.resize(3);
+    for (const ItemID item : WeaponGoods())
+        figures.push_back(Field(service, {PlayerTable::user_inventory, Goods(item)}));
+    return figures;
+}
+
+// Enough spare copies for one batch of crystals.
+void HoldCopiesToConvert() {
+    HoldWeaponAt(1);
+    for (int copies = 2; ConversionsAvailable(UpgradedWeapon()) < 1 && copies < 1000; ++copies)
+        UpgradedWeapon().set_real_count(copies);
+}
+
+// The whole mech, in the hangar's open content.
+constexpr ZodoSkillID kMechStat = ZodoSkillID::skill_01;
+void OwnTheMech() {
+    const ContentLockDesign& lock = ChartAssistant::main().content_lock.At(ContentID::zodo);
+    Player().set_real_stage(static_cast<int>(lock.lock_value));
+    for (const auto& [part, name] : EnumNames(PartsID{})) Player().Set(part, true);
+    AbilityAssistant::main().Refresh();
+}
+
+// A store that takes the player's money at once.
+void StoreAgrees() {
+    platform::Current().prompts.purchase = [](auto, auto answer) { answer(true); };
+}
+
+// The purchases whose goods the service has handed over: the price of a store purchase, as the service
+// knows it.
+double Receipts(const TestService& service) {
+    backend::Operator desk = service.Operator();
+    return static_cast<double>(desk.RedeemedReceipts(desk.LastPlayer()));
+}
+
+// A pack of draws, which is mailed and bought more than once.
+constexpr int kDrawPack = 302;
+constexpr PassType kStorePass = PassType::kill_count;
+
+// Opens the store's offer and buys it.
+void BuyInStore(FaultSweep& test, const std::function<void()>& show) {
+    show();
+    test.Wait(2);
+    FaultSweep::Tap(FaultSweep::Opened<PurchasePage>(), "btn_purchase");
+}
+
+// Opens a mode's entry page and waits until it can be touched; null when it did not open.
+template <class EntryPage>
+EntryPage* OpenEntry(FaultSweep& test, const std::function<void()>& open) {
+    open();
+    const bool opened = test.WaitUntil(
+        [] {
+            const auto* page = FaultSweep::Opened<EntryPage>();
+            return page && page->state() == Page::State::Opened;
+        },
+        30);
+    EXPECT_TRUE(opened) << "the entry page did not open";
+    return opened ? FaultSweep::Opened<EntryPage>() : nullptr;
+}
+
+// Taps the start of a mode's entry page and lets the run begin, which under a fault it may not.
+template <class EntryPage, class Rule>
+void StartRun(FaultSweep& test, const std::function<void()>& open) {
+    EntryPage* page = OpenEntry<EntryPage>(test, open);
+    if (!page) return;
+    FaultSweep::Tap(page, "btn_start");
+    (void)test.WaitUntil(
+        [] { return dynamic_cast<Rule*>(IRule::Current()) && IRule::Current()->mode() == RuleMode::wait; },
+        10);
+}
+
+// Taps one automatic run on the page that `prepare` left open.
+template <class EntryPage>
+void RunOnceAutomatically(FaultSweep&) {
+    FaultSweep::Tap(FaultSweep::Opened<EntryPage>(), "btn_auto_1");
+}
+
+const SpecialSettingDesign& DefenceSetting() {
+    return ChartAssistant::main().special_setting.At(1);
+}
+const SpecialStageDesign& FirstDefenceLevel() {
+    return ChartAssistant::main().special_stage.At(1);
+}
+void OpenDefenceLevels() {
+    int stage = 1;
+    while (CurrentUser::GetChapter(stage) <= ChartAssistant::main().special_stage.At(3).unlock_chapter)
+        ++stage;
+    Player().set_real_stage(stage);
+}
+void OpenFirstDefenceLevel() {
+    OpenDefenceAt(0);
+}
+
+Price AgitTicket() {
+    return {static_cast<ItemID>(AgitStatistic::setting().ticket_id),
+            static_cast<double>(AgitStatistic::setting().ticket_count)};
+}
+Price DenTicket() {
+    const BrotherDungeonDesign& den = ChartAssistant::main().brother_dungeon;
+    return {den.ticket_id, static_cast<double>(den.ticket_count)};
+}
+
+// What the den pays in whetstones; its crystals are drawn.
+std::vector<double> DenTicketAndRewards(const TestService& service) {
+    return {Field(service, {PlayerTable::user_inventory, Goods(DenTicket().item)}),
+            Field(service, {PlayerTable::user_inventory, Goods(ItemID::weapon_upgrade)})};
+}
+
+void ClearDenRewards() {
+    Player().Set(ItemID::weapon_upgrade, 0);
+    for (int grade = static_cast<int>(ItemID::maxup_01); grade <= static_cast<int>(ItemID::maxup_09); ++grade)
+        Player().Set(static_cast<ItemID>(grade), 0);
+}
 
 std::vector<PayingFlow> Flows() {
     using enum PlayerTable;
@@ -652,6 +807,213 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(raid.reward_id_01)},
                                  {user_inventory, Goods(raid.reward_id_02)},
                                  {user_hugeboss, Format("win_{0}", raid.id)}})(service);
+             }},
+
+        {.name = "weapon_levels",
+         .prepare =
+             [](FaultSweep&) {
+                 HoldWeaponAt(19);
+                 HoldPrices(LevelupPrices(UpgradedWeapon()));
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(LevelUp(UpgradedWeapon())); },
+         .stored = WeaponAndGoods},
+        {.name = "weapon_limit_breaks",
+         .prepare =
+             [](FaultSweep&) {
+                 HoldWeaponAt(20);
+                 HoldPrices(MaxupPrices(UpgradedWeapon()));
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(MaxUp(UpgradedWeapon())); },
+         .stored = WeaponAndGoods},
+        {.name = "crystal_conversion",
+         .prepare =
+             [](FaultSweep&) {
+                 HoldCopiesToConvert();
+                 const Conversion conversion = ConversionOf(UpgradedWeapon(), 1);
+                 HoldPrices({conversion.price, Price{}});
+                 Player().Set(conversion.goods, 0);
+                 WeaponGoods().push_back(conversion.goods);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ConvertCopies(UpgradedWeapon(), 1)); },
+         .stored = WeaponAndGoods},
+        {.name = "mech_stats",
+         .prepare =
+             [](FaultSweep&) {
+                 OwnTheMech();
+                 Player()[kMechStat].set_level(0);
+                 const Price price = StatPrice(kMechStat);
+                 Player().Set(price.item, price.amount);
+                 // Level 0 is not queued on its own.
+                 Save(user_zodo, TableParam().Set(Player()[kMechStat].key(), 0));
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(RaiseStat(kMechStat)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(StatPrice(kMechStat).item)},
+                                 {user_zodo, Player()[kMechStat].key()}})(service);
+             }},
+        {.name = "mech_limit_breaks",
+         .prepare =
+             [](FaultSweep&) {
+                 OwnTheMech();
+                 ZodoMaxupItem& limit = Player().zodo_maxup_item();
+                 limit.set_level(1);
+                 const ZodoMaxUpDesign& row = limit.design();
+                 Player()[row.unlock_stat_id].set_level(row.unlock_stat_count);
+                 const Price price = LimitBreakPrice();
+                 Player().Set(price.item, price.amount);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(LimitBreak()); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns(
+                     {{user_inventory, Goods(LimitBreakPrice().item)}, {user_zodo, "maxup_level"}})(service);
+             }},
+        {.name = "store_products",
+         .prepare =
+             [](FaultSweep&) {
+                 StoreAgrees();
+                 // The pack may be bought only so often.
+                 if (ShopItem* item = FindShopItem(kDrawPack)) item->set_purchased_count(0);
+                 Player().set_shop_mails({});
+                 Save({user_shop, PurchaseMailUpdate()});
+             },
+         .pay = [](FaultSweep& test) { BuyInStore(test, [] { PurchasePage::ShowProduct(kDrawPack); }); },
+         .stored =
+             [](const TestService& service) {
+                 return std::vector{Receipts(service),
+                                    static_cast<double>(Figures(service, user_mail, "shop").size())};
+             }},
+        {.name = "store_passes",
+         .prepare =
+             [](FaultSweep&) {
+                 StoreAgrees();
+                 Player().Set(kStorePass, false);
+             },
+         .pay = [](FaultSweep& test) { BuyInStore(test, [] { PurchasePage::ShowPass(kStorePass); }); },
+         .stored =
+             [](const TestService& service) {
+                 return std::vector{
+                     Receipts(service),
+                     Field(service, {user_shop, Format("s_{0}", static_cast<int>(kStorePass))})};
+             }},
+        {.name = "defence_ticket",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 OpenDefenceLevels();
+                 Player().Set(DefenceSetting().ticket_id, DefenceSetting().ticket_count);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 StartRun<DefenceLevelSelectPage, DefenceRule>(test, OpenFirstDefenceLevel);
+             },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(DefenceSetting().ticket_id)}})(service);
+             }},
+        {.name = "defence_automatic",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 OpenDefenceLevels();
+                 DefenceLevelSelectPage* page =
+                     OpenEntry<DefenceLevelSelectPage>(test, OpenFirstDefenceLevel);
+                 ASSERT_TRUE(page);
+                 DefenceStatistic::selected->set_best(5, 2);
+                 Player().Set(DefenceSetting().ticket_id, DefenceSetting().ticket_count);
+                 Player().Set(FirstDefenceLevel().reward_id_01, 0);
+                 Player().Set(FirstDefenceLevel().reward_id_02, 0);
+                 page->controller().Setup(*page);
+             },
+         .pay = RunOnceAutomatically<DefenceLevelSelectPage>,
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(DefenceSetting().ticket_id)},
+                                 {user_inventory, Goods(FirstDefenceLevel().reward_id_01)},
+                                 {user_inventory, Goods(FirstDefenceLevel().reward_id_02)}})(service);
+             }},
+        {.name = "agit_ticket",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 // The page reads the agit's records the first time it opens.
+                 ASSERT_TRUE(OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit));
+                 UIAssistant::main().CloseAll();
+                 Player().Set(AgitTicket().item, AgitTicket().amount);
+             },
+         .pay = [](FaultSweep& test) { StartRun<BrotherAgitPage, BrotherAgitRule>(test, OpenBrotherAgit); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(AgitTicket().item)}})(service);
+             }},
+        {.name = "agit_automatic",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 BrotherAgitPage* page = OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit);
+                 ASSERT_TRUE(page);
+                 AgitStatistic::selected->set_kill({true, true, true});
+                 Player().Set(AgitTicket().item, AgitTicket().amount);
+                 Player().Set(ItemID::accessory_upgrade, 0);
+                 page->controller().Setup(*page);
+             },
+         .pay = RunOnceAutomatically<BrotherAgitPage>,
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(AgitTicket().item)},
+                                 {user_inventory, Goods(ItemID::accessory_upgrade)}})(service);
+             }},
+        {.name = "den_ticket",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 Player().Set(DenTicket().item, DenTicket().amount);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 StartRun<BrotherDungeonPage, BrotherDungeonRule>(test, OpenBrotherDungeon);
+             },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(DenTicket().item)}})(service);
+             }},
+        {.name = "den_automatic",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 BrotherDungeonPage* page = OpenEntry<BrotherDungeonPage>(test, OpenBrotherDungeon);
+                 ASSERT_TRUE(page);
+                 BrotherDungeonStatistic& record = Player().brother_dungeon_statistic();
+                 record.set_best_boss_kill(2);
+                 record.set_best_brother_kill(1);
+                 Player().Set(DenTicket().item, DenTicket().amount);
+                 ClearDenRewards();
+                 page->controller().Setup(*page);
+             },
+         .pay = RunOnceAutomatically<BrotherDungeonPage>,
+         .stored = DenTicketAndRewards},
+        {.name = "raid_automatic",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 ASSERT_TRUE(OpenRaidEntry(test));
+                 HugeBossStatistic& record = FirstRaidRecord();
+                 record.set_best_damage(record.boss_hp());
+                 const HugeBossDesign& raid = FirstRaid();
+                 Player().Set(raid.ticket_id, raid.ticket_count);
+                 Player().Set(raid.reward_id_01, 0);
+                 Player().Set(raid.reward_id_02, 0);
+                 HugeBossLevelSelectPage& page = *FaultSweep::Opened<HugeBossLevelSelectPage>();
+                 page.controller().Setup(page);
+             },
+         .pay = RunOnceAutomatically<HugeBossLevelSelectPage>,
+         .stored =
+             [](const TestService& service) {
+                 const HugeBossDesign& raid = FirstRaid();
+                 return Columns({{user_inventory, Goods(raid.ticket_id)},
+                                 {user_inventory, Goods(raid.reward_id_01)},
+                                 {user_inventory, Goods(raid.reward_id_02)}})(service);
              }},
     };
 }

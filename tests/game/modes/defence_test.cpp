@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "game/core/flow/play_states.h"
 #include "game/data/ids/quest_id.h"
 #include "game/hud/offline/offline_earning_indicator.h"
 #include "game/items/mode_statistics.h"
@@ -8,6 +9,7 @@
 #include "game/modes/entry.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/support/expect_errors.h"
 #include "tools/playtest/fault_transport.h"
 
 namespace ember {
@@ -185,6 +187,22 @@ TEST_F(DefenceTest, AGameKilledMidRunCostsItsTicketAndGrantsNothing) {
     EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(reward))), rewards);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
     EXPECT_FALSE(CurrentMode());
+}
+
+// The ticket is paid as the run starts; a level that then fails to load has given the player no run.
+TEST_F(DefenceTest, ARunWhoseLevelFailsToStartGivesItsTicketBack) {
+    Project::main().state_machine.Register(Project::SceneState::Defence,
+                                           std::make_unique<ModeState>("NoDefenceRule"));
+    user().Set(kTicket, 3);
+    const ExpectErrors errors("cannot be started");
+    DefenceLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    Tap(page, "btn_start");
+    Wait(3);
+    ASSERT_TRUE(
+        WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
+    EXPECT_EQ(user()[kTicket], 3);
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))), "3");
 }
 
 TEST_F(DefenceTest, LevelsThatCannotBePlayedAreRefusedBeforeTheTicketIsTaken) {

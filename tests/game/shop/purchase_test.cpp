@@ -7,10 +7,7 @@
 namespace ember {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kGemPack = 101;
-constexpr double kGems = 1000;
 
 class StorePurchases : public ShopFixture {
 protected:
@@ -47,33 +44,6 @@ TEST_F(StorePurchases, OnlyTheFirstPaidPurchaseOfGemsIsDoubled) {
     EXPECT_EQ(StoredPurchases(), "[101,302,101,101]");
     EXPECT_EQ(Stored(PlayerTable::user_shop, "s_101"), R"("0,0,0,1")");
     EXPECT_EQ(Stored(PlayerTable::user_shop, "s_302"), R"("1,0,0,0")");
-}
-
-TEST_F(StorePurchases, ArriveExactlyOnceWhereverTheGameIsKilledOrTheLineFails) {
-    Buy(kGemPack);
-    CollectAll();
-    double gems = User()[ItemID::cash];
-    const auto expect_one_more = [&] {
-        EXPECT_EQ(Pending(), 0u);
-        EXPECT_THAT(User().shop_mails(), ElementsAre(kGemPack));
-        CollectAll();
-        EXPECT_EQ(StoredAmount(ItemID::cash), gems += kGems);
-        EXPECT_EQ(StoredPurchases(), "[]");
-    };
-
-    for (const bool killed : {true, false}) {
-        for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::refuse}) {
-            for (const int spared : {0, 1}) {
-                SCOPED_TRACE(
-                    Format("killed {0}, fault {1} after {2}", killed, static_cast<int>(fault), spared));
-                Buy(kGemPack, fault, spared);
-                EXPECT_EQ(Pending(), 1u);
-                killed ? Restart() : Skip(45);
-                Skip(1);
-                expect_one_more();
-            }
-        }
-    }
 }
 
 TEST_F(StorePurchases, OneWhoseSaveFailedOutlivesAReadOfTheMailbox) {

@@ -5,6 +5,7 @@
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/mailbox/mail_assistant.h"
+#include "platform/platform.h"
 
 namespace ember {
 namespace {
@@ -23,10 +24,13 @@ std::vector<PlayerTable> AllTables() {
 }  // namespace
 
 void FaultSweep::Settle() {
-    for (double waited = 0; waited < kLongestSettle && BackEndAssistant::main().HasUnconfirmedChanges();
-         waited += 1)
-        Skip(1);
+    const auto owed = [] {
+        return BackEndAssistant::main().HasUnconfirmedChanges() ||
+               !platform::Current().store->Pending().empty();
+    };
+    for (double waited = 0; waited < kLongestSettle && owed(); waited += 1) Skip(1);
     EXPECT_FALSE(BackEndAssistant::main().HasUnconfirmedChanges()) << "the service never confirmed";
+    EXPECT_TRUE(platform::Current().store->Pending().empty()) << "a store purchase was never delivered";
 }
 
 void FaultSweep::SettleOwedGoods() {
@@ -91,7 +95,9 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
         }
     }
     // Killed at every point of the pass: after each request in turn, those that follow are lost, or their
-    // answers are.
+    // answers are. What the service holds is judged as the kill left it, and again once the game has started
+    // again and sent what it still owed: a store purchase, which is paid before the service hears of it, is
+    // delivered then.
     for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
         for (int answered = 0; answered < requests; ++answered) {
             const std::string when = Format("killed after {0} of {1} requests, the rest meeting fault {2}",
@@ -103,6 +109,9 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             Restart();
             SettleOwedGoods();
             expect_whole(before, when);
+            Skip(kPassSeconds);
+            Settle();
+            expect_whole(before, when + ", once started again");
         }
     }
 }

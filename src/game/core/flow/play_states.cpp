@@ -61,16 +61,21 @@ Routine MainStageState::OnEnter() {
     ShowMessage(QuitMessage(Phrase("ui/connect/exit_btn"), Phrase("error/level_msg")));
 }
 
-void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare) {
+void Project::RunMode(SceneState mode, std::function<void(IRule&)> prepare, const Price& paid) {
     auto* state = dynamic_cast<ModeState*>(main().state_machine.Find(mode));
     if (!state) return LogError("{} is not a mode", static_cast<int>(mode));
     state->prepare = std::move(prepare);
+    state->give_back = [ticket = RewardItem::Goods(paid.item, paid.amount)] {
+        // A run that never began has cost nothing.
+        if (ticket.count > 0) Commit({.goods = {ticket}});
+    };
     main().state_machine.Run(mode);
 }
 
 Routine ModeState::OnEnter() {
     // A mode is only ever entered with its run: without one there is nothing it may pay or record.
     std::function<void(IRule&)> handed = std::exchange(prepare, {});
+    const std::function<void()> give_back_ticket = std::exchange(give_back, {});
     co_await SessionAssistant::main().Quit();
     co_await EndOfFrame();
     AbilityAssistant& ability = AbilityAssistant::main();
@@ -81,6 +86,7 @@ Routine ModeState::OnEnter() {
     }
     if (co_await SessionAssistant::main().StartLevel(rule_name_, std::move(handed))) co_return;
     LogError("the mode {} cannot be started", rule_name_);
+    if (give_back_ticket) give_back_ticket();
     Project::RunMainStage();
 }
 

@@ -36,6 +36,8 @@ public:
 
     // For the next entry only: see Project::RunMode.
     std::function<void(IRule&)> prepare;
+    // Gives back what the run has cost, should its level fail to start.
+    std::function<void()> give_back;
 
 private:
     Routine OnEnter() override;

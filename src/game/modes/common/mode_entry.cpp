@@ -10,9 +10,12 @@ namespace ember {
 bool EnterMode(Project::SceneState mode, const ModeRun& run) {
     if (!CanStartRun(run.ticket)) return false;
     if (run.ticket.amount > 0 && !Spend({run.ticket}, {}, {})) return false;
-    Project::RunMode(mode, [run](IRule& rule) {
-        if (auto* mode_rule = dynamic_cast<ModeRule*>(&rule)) mode_rule->Prepare(run);
-    });
+    Project::RunMode(
+        mode,
+        [run](IRule& rule) {
+            if (auto* mode_rule = dynamic_cast<ModeRule*>(&rule)) mode_rule->Prepare(run);
+        },
+        run.ticket);
     Project::on_complete_tutorial.Raise();
     return true;
 }

@@ -1,6 +1,7 @@
 // A run of a special mode as its entry page starts it: the level it plays and what it costs. The ticket is
-// paid in the save that starts the run and is never given back, so a run that is lost, abandoned or cut
-// short by a kill of the game has cost it; a run that cannot be paid does not start. What the run earns is
+// paid in the save that starts the run and is given back only if the mode's level fails to start at all, so a
+// run that is lost, abandoned or cut short by a kill of the game has cost it; a run that cannot be paid does
+// not start. What the run earns is
 // saved at its end, in one change with the mode's records.
 #pragma once
 
