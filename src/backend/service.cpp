@@ -67,16 +67,18 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-// Whether it folded in what it could, and with a `restart`, whether the log then starts over. One that meets
-// another checkpoint leaves the log to that one, which is no fault and is not told: the writer and the
-// checkpoints' thread meet so whenever saves come fast.
-bool CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
+// Folds in what it can, and with a `restart` lets the log start over. One that meets another checkpoint
+// leaves the log to that one, which is no fault and is not told.
+void CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
     try {
-        return restart > std::chrono::microseconds() ? db.RestartLog(restart) : db.Checkpoint();
+        if (restart > std::chrono::microseconds()) {
+            db.RestartLog(restart);
+        } else {
+            db.Checkpoint();
+        }
     } catch (const DatabaseError& fault) {
         // The log only grows until the next one works; every commit is in it.
         LogWarning("The game service cannot fold its log into its database: {}", fault.what());
-        return false;
     }
 }
 
@@ -195,13 +197,16 @@ Reply Service::Handle(const protocol::Request& request) {
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
                                       Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
-    // Until the log starts over: the writer's fold may meet the next checkpoint beside it, or readers that
-    // stay longer than it waits, and a log that starts over at a later commit needs it no more.
-    if (is_log_mostly_folded_.exchange(false) && log_pages_.load(std::memory_order_relaxed) >= kLongLog) {
-        are_readers_asked_out_ = true;
-        const bool is_restarted = CheckpointOn(db_, kLongestRestartWait);
-        are_readers_asked_out_ = false;
-        if (!is_restarted) is_log_mostly_folded_ = true;
+    // Once the checkpoints' thread has folded in what it found, the rest, unless the log has started over at
+    // a commit since. Should the readers stay longer than the writer waits, that thread folds in again, and
+    // the writer tries again after it.
+    if (is_log_mostly_folded_) {
+        if (log_pages_.load(std::memory_order_relaxed) >= kLongLog) {
+            are_readers_asked_out_ = true;
+            CheckpointOn(db_, kLongestRestartWait);
+            are_readers_asked_out_ = false;
+        }
+        is_log_mostly_folded_ = false;
     }
     try {
         NoteOutsideWrites();

@@ -164,8 +164,8 @@ private:
     std::atomic<int> log_pages_{0};
     std::optional<Database> checkpoints_;
     // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
-    // once it is all folded in and no reader is left in it: the writer folds in that last part itself, which
-    // is short, and waits a moment for the readers.
+    // once it is all folded in and no reader is left in it: the writer folds in that last part itself before
+    // its next batch, which is short, and waits a moment for the readers.
     std::atomic<bool> is_log_mostly_folded_{false};
     // While the writer waits for the readers to leave the log, so that it can start over.
     std::atomic<bool> are_readers_asked_out_{false};

@@ -111,15 +111,13 @@ void Database::LeaveCheckpoints(std::atomic<int>& log_pages) {
         &log_pages);
 }
 
-bool Database::Checkpoint() {
+void Database::Checkpoint() {
     const int result =
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (result == SQLITE_BUSY) return false;
-    Check(connection_.get(), result);
-    return true;
+    if (result != SQLITE_BUSY) Check(connection_.get(), result);
 }
 
-bool Database::RestartLog(std::chrono::microseconds longest) {
+void Database::RestartLog(std::chrono::microseconds longest) {
     // In place of the long wait that an operator's command is given: as many short ones as the writer can
     // spare, counted apart from the checkpoint's own work, whose flushes to the disk take what they take.
     auto pauses = static_cast<int>(longest / kPause);
@@ -134,9 +132,7 @@ bool Database::RestartLog(std::chrono::microseconds longest) {
     const int result =
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     sqlite3_busy_timeout(connection_.get(), kBusyWaitMs);
-    if (result == SQLITE_BUSY) return false;
-    Check(connection_.get(), result);
-    return true;
+    if (result != SQLITE_BUSY) Check(connection_.get(), result);
 }
 
 void Database::SetCheckpointOnClose(bool on) {
