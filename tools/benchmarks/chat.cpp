@@ -107,12 +107,13 @@ public:
 
     void Join(const asio::ip::tcp::endpoint& server) {
         speaking_.Connect(server);
-        polling_.Connect(server);
         last_message_ = LongOf(speaking_.Now(calls::JoinChannel(channel_), session_).body(), "last");
     }
 
-    // Keeps a poll outstanding until `end`.
-    void Listen(Clock::time_point end, Tally& tally) {
+    // Keeps a poll outstanding until `end`. Its connection is made now: made at joining, the first players'
+    // would have been idle past the server's limit by the time the last had joined, on a busy machine.
+    void Listen(const asio::ip::tcp::endpoint& server, Clock::time_point end, Tally& tally) {
+        polling_.Connect(server);
         end_ = end;
         Poll(tally);
     }
@@ -196,7 +197,7 @@ int Run() {
     const auto quiet = start + kSpeakingTime;
     for (Driver& driver : drivers) {
         for (Player& player : driver.players) {
-            player.Listen(quiet + kDrainTime, driver.tally);
+            player.Listen(address, quiet + kDrainTime, driver.tally);
             player.Speak(address, start, quiet, driver.tally);
         }
     }
