@@ -33,6 +33,13 @@ Database OpenReader(const std::filesystem::path& folder) {
     return db;
 }
 
+// The pages of the log at which a checkpoint is due: as many as SQLite waits for when it checkpoints by
+// itself.
+constexpr int kLongLog = 1000;
+// How long the writer may wait for the readers to leave the log once it is all folded in. Each is asked to
+// leave after the read at hand, which takes some tens of microseconds.
+constexpr std::chrono::microseconds kLongestRestartWait{2000};
+
 constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check",
                                             "ranking/top"};
 
@@ -73,15 +80,18 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-// Whether it folded in what it could. One that meets another checkpoint leaves the log to that one, which is
-// no fault and is not told: the writer and the checkpoints' thread meet so whenever saves come fast.
-bool CheckpointOn(Database& db) {
+// Folds in what it can, and with a `restart` lets the log start over. One that meets another checkpoint
+// leaves the log to that one, which is no fault and is not told.
+void CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
     try {
-        return db.Checkpoint();
+        if (restart > std::chrono::microseconds()) {
+            db.RestartLog(restart);
+        } else {
+            db.Checkpoint();
+        }
     } catch (const DatabaseError& fault) {
         // The log only grows until the next one works; every commit is in it.
         LogWarning("The game service cannot fold its log into its database: {}", fault.what());
-        return false;
     }
 }
 
@@ -157,6 +167,34 @@ private:
     Reader* reader_;
 };
 
+// One moment of the database for a round of reads, which costs less than a moment for each, and in which the
+// maintenance setting is read once. Between two reads it moves on to the present whenever the writer waits
+// for the readers to leave the log, so that no round keeps the log from starting over for longer than a read.
+class Service::ReadingMoment {
+public:
+    ReadingMoment(const Service& service, Database& db) : service_(service), db_(db) { Begin(); }
+
+    // Between two reads.
+    void LetTheLogGo() {
+        if (!service_.are_readers_asked_out_.load(std::memory_order_relaxed)) return;
+        reading_.reset();
+        Begin();
+    }
+
+    bool is_maintenance() const { return is_maintenance_; }
+
+private:
+    void Begin() {
+        reading_.emplace(db_, Transaction::Kind::read);
+        is_maintenance_ = IntSetting(db_, setting::kMaintenance) != 0;
+    }
+
+    const Service& service_;
+    Database& db_;
+    std::optional<Transaction> reading_;
+    bool is_maintenance_ = false;
+};
+
 Service::~Service() {
     if (log_file_ >= 0) close(log_file_);
 }
@@ -174,8 +212,17 @@ Reply Service::Handle(const protocol::Request& request) {
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
                                       Checks checks, Costs costs, Bodies bodies) {
     std::vector<Reply> replies;
-    // Until it works: the writer's fold may meet the next checkpoint beside it.
-    if (is_log_mostly_folded_.exchange(false) && !CheckpointOn(db_)) is_log_mostly_folded_ = true;
+    // Once the checkpoints' thread has folded in what it found, the rest, unless the log has started over at
+    // a commit since. Should the readers stay longer than the writer waits, that thread folds in again, and
+    // the writer tries again after it.
+    if (is_log_mostly_folded_) {
+        if (log_pages_.load(std::memory_order_relaxed) >= kLongLog) {
+            are_readers_asked_out_ = true;
+            CheckpointOn(db_, kLongestRestartWait);
+            are_readers_asked_out_ = false;
+        }
+        is_log_mostly_folded_ = false;
+    }
     try {
         NoteOutsideWrites();
         std::size_t left = room;
@@ -277,9 +324,8 @@ std::optional<Reply> Service::Flush() {
 }
 
 bool Service::IsLogLong() const {
-    // As many as SQLite waits for when it checkpoints by itself.
-    constexpr int kLongLog = 1000;
-    return log_pages_.load(std::memory_order_relaxed) >= kLongLog;
+    // Once one has run, the writer folds in the rest; another beside it would only keep it from doing so.
+    return log_pages_.load(std::memory_order_relaxed) >= kLongLog && !is_log_mostly_folded_;
 }
 
 void Service::Checkpoint() {
@@ -334,15 +380,14 @@ std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> reque
     // As published when the round began: a top list then costs a look-up of the token and a copy.
     const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
-        // One moment of the database for all, as for the held polls.
-        const Transaction reading(reader->db, Transaction::Kind::read);
-        const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
+        ReadingMoment moment(*this, reader->db);
         for (std::size_t i = 0; i < requests.size(); ++i) {
             const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+            moment.LetTheLogGo();
             const Operation* operation = FindOperation(requests[i].operation);
             const bool is_read = operation && IsPlainRead(requests[i].operation);
             replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
-                                   is_maintenance, top_lists.get()));
+                                   moment.is_maintenance(), top_lists.get()));
             if (!costs.empty()) costs[i] = ThreadTime() - start;
         }
     } catch (const std::exception& fault) {
@@ -355,13 +400,12 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
     std::vector<Reply> replies;
     const BorrowedReader reader(*this);
     try {
-        // One moment of the database for all, which costs less than one each.
-        const Transaction reading(reader->db, Transaction::Kind::read);
-        const bool is_maintenance = IntSetting(reader->db, setting::kMaintenance) != 0;
+        ReadingMoment moment(*this, reader->db);
         for (const protocol::Request& request : requests) {
+            moment.LetTheLogGo();
             const bool is_poll = request.operation == protocol::kHeldOperation;
-            replies.push_back(
-                Read(reader.Get(), request, is_poll ? RereadChannel : nullptr, is_maintenance, nullptr));
+            replies.push_back(Read(reader.Get(), request, is_poll ? RereadChannel : nullptr,
+                                   moment.is_maintenance(), nullptr));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));

@@ -131,6 +131,7 @@ private:
         std::unique_ptr<Memory> memory;
     };
     class BorrowedReader;
+    class ReadingMoment;
     // Reads may run on this many threads at once, each on a reader of its own.
     static constexpr int kReaders = 3;
 
@@ -171,11 +172,14 @@ private:
     std::atomic<int> log_pages_{0};
     std::optional<Database> checkpoints_;
     // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
-    // once it is all folded in: the writer folds in that last part itself, which is short.
+    // once it is all folded in and no reader is left in it: the writer folds in that last part itself before
+    // its next batch, which is short, and waits a moment for the readers.
     std::atomic<bool> is_log_mostly_folded_{false};
     // Once the writer leaves the flushes: the log, open for Flush. The readers hold the database open, so
     // the log is never deleted and made again while the service runs.
     int log_file_ = -1;
+    // While the writer waits for the readers to leave the log, so that it can start over.
+    std::atomic<bool> are_readers_asked_out_{false};
 };
 
 // The reply that carries an error.

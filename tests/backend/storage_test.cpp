@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "backend/storage/schema.h"
@@ -84,6 +86,70 @@ TEST(Storage, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
     EXPECT_FALSE(service.IsLogLong());
     const auto row = nlohmann::json::parse(ask("rows/get", {{"table", "user_quest"}}).body);
     EXPECT_EQ(row.at("rows").at(0).at("c6").at("S"), std::string(4000, 'z'));
+}
+
+// As on a server under load: reads always running on the reading connections, the checkpoints on a thread of
+// their own, and the writer committing saves one after another. The log must start over and not grow.
+TEST(Storage, TheLogStaysShortBesideReadsThatNeverPause) {
+    const TemporaryFolder folder;
+    Service service({.folder = folder.path()});
+    service.LeaveCheckpoints();
+    const auto session = nlohmann::json::parse(
+        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
+    const std::string token = session.at("token");
+    std::int64_t sequence = 0;
+    const auto ask = [&](const char* operation, const nlohmann::json& body) {
+        return service.Handle({operation, token, ++sequence, body.dump()});
+    };
+    const std::string in_date =
+        nlohmann::json::parse(
+            ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
+            .at("inDate");
+
+    std::atomic<int> rounds = 0;
+    // Each stops once it goes, also when the test fails early.
+    std::vector<std::jthread> beside;
+    // More readers than reading connections, as on a server, so that one always waits for the next.
+    for (int i = 0; i < 4; ++i) {
+        beside.emplace_back([&](const std::stop_token& stop) {
+            // A round of reads, as a server gathers them under load, is one moment of the database for all of
+            // them: here checks of the token, a top list's part in the database.
+            const std::vector<protocol::Request> round(
+                500, {.operation = "session/check", .token = token, .body = "{}"});
+            while (!stop.stop_requested()) {
+                EXPECT_EQ(service.HandleReads(round).back().status, 204);
+                ++rounds;
+            }
+        });
+    }
+    beside.emplace_back([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (service.IsLogLong()) {
+                service.Checkpoint();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+    });
+    const std::filesystem::path log = DatabaseFile(folder.path()).string() + "-wal";
+    std::uintmax_t longest = 0;
+    // Each write changes some 28 KB, 8 pages of the log, so that a checkpoint is due every 125 writes.
+    for (int i = 0; i < 450; ++i) {
+        nlohmann::json columns;
+        for (int c = 0; c < 7; ++c)
+            columns[fmt::format("c{}", c)] = {{"S", std::string(4000, 'a' + (i + c) % 26)}};
+        const nlohmann::json update = {{"table", "user_quest"},
+                                       {"inDate", in_date},
+                                       {"owner_inDate", session.at("owner_inDate")},
+                                       {"columns", columns}};
+        ASSERT_EQ(ask("rows/write", {{"updates", {update}}}).status, 204);
+        longest = std::max(longest, std::filesystem::file_size(log));
+    }
+    beside.clear();
+    EXPECT_GT(rounds, 10);
+    // A checkpoint is due at 1,000 pages of 4 KiB, and the log starts over soon after; it would otherwise
+    // grow to 450 writes of 8 pages, some 15 MB.
+    EXPECT_LT(longest, 10u << 20) << longest << " bytes";
 }
 
 // A batch that cannot be committed is run again request by request; each must count once, as the first time.

@@ -10,10 +10,11 @@ public:
     explicit ServerProcess(std::vector<std::string> arguments)
         : ChildProcess("emberstride-server", std::move(arguments)) {}
 
-    // Waits until `serve` listens.
+    // Waits until `serve` listens. What it prints after that goes to standard error.
     std::string ReadUrl() {
         const std::string line = ReadLine();
         if (!line.starts_with("Listening on ")) throw std::runtime_error("the server said: " + line);
+        PassOn();
         return Words(line).back();
     }
 };

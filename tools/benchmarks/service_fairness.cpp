@@ -626,11 +626,7 @@ int Run() {
         beside.report = fmt::format("{} sent, {} of them refused", crowd->sent.load(), crowd->refused.load());
     }
 
-    const double stored_megabytes =
-        static_cast<double>(
-            std::filesystem::file_size(backend::DatabaseFile(folder.path())) +
-            std::filesystem::file_size(backend::DatabaseFile(folder.path()).string() + "-wal")) /
-        (1 << 20);
+    const double stored_megabytes = StoredMegabytes(folder.path());
 
     service_bench::Goals goal;
     fmt::print("{} players saving for {} s, alone: {} saves; beside five hostile accounts: {} saves\n",
@@ -679,8 +675,7 @@ int Run() {
          fmt::format("the owner signs in during the guessing: {} (goal: 200)", signed_in));
     goal(guesses_let == 0, fmt::format("passphrase guesses let through: {} (goal: 0)", guesses_let));
     goal(guests_made <= 10, fmt::format("guests made from one address: {} (goal: at most 10)", guests_made));
-    goal(stored_megabytes < 100,
-         fmt::format("database at the end: {:.0f} MB (goal: under 100)", stored_megabytes));
+    StoredMegabytesGoal(goal, stored_megabytes);
     return goal.all_met ? 0 : 1;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "backend/storage/database.h"
+#include "backend/storage/schema.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/service/calls.h"
@@ -157,6 +158,19 @@ inline double ThreadProcessorSeconds(pid_t process, std::string_view name) {
                    static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     return seconds;
+}
+
+// The service's database in a folder, its file and its log together, in MB, as the disk holds them.
+inline double StoredMegabytes(const std::filesystem::path& folder) {
+    const std::filesystem::path file = backend::DatabaseFile(folder);
+    return static_cast<double>(std::filesystem::file_size(file) +
+                               std::filesystem::file_size(file.string() + "-wal")) /
+           (1 << 20);
+}
+
+// The bound that the service benchmarks set on the database at their end.
+inline void StoredMegabytesGoal(Goals& goal, double megabytes) {
+    goal(megabytes < 100, fmt::format("database at the end: {:.0f} MB (goal: under 100)", megabytes));
 }
 
 // Commits a second of one-row writes, for as long as it is given, over `rows` rows.

@@ -195,6 +195,7 @@ int Run() {
     fmt::print("the writer's processor time a save: {:.0f} us with {} players saving, {:.0f} us with {}\n",
                micros_a_save(few_writer, few), kFewPlayers, micros_a_save(many_writer, many), kPlayers);
     service_bench::PeakMemoryGoal(goal, PeakMegabytes(server.id()));
+    StoredMegabytesGoal(goal, StoredMegabytes(folder.path()));
     return goal.all_met ? 0 : 1;
 }
 

@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <thread>
+
 namespace ember::backend {
 namespace {
 
 // An operator's command and a running service share the file.
 constexpr int kBusyWaitMs = 5000;
+// What the writer waits at a time for the readers to leave the log.
+constexpr std::chrono::microseconds kPause{50};
 
 void Check(sqlite3* connection, int code) {
     if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
@@ -107,12 +111,28 @@ void Database::LeaveCheckpoints(std::atomic<int>& log_pages) {
         &log_pages);
 }
 
-bool Database::Checkpoint() {
+void Database::Checkpoint() {
     const int result =
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (result == SQLITE_BUSY) return false;
-    Check(connection_.get(), result);
-    return true;
+    if (result != SQLITE_BUSY) Check(connection_.get(), result);
+}
+
+void Database::RestartLog(std::chrono::microseconds longest) {
+    // In place of the long wait that an operator's command is given: as many short ones as the writer can
+    // spare, counted apart from the checkpoint's own work, whose flushes to the disk take what they take.
+    auto pauses = static_cast<int>(longest / kPause);
+    sqlite3_busy_handler(
+        connection_.get(),
+        [](void* pauses, int) {
+            if (--*static_cast<int*>(pauses) < 0) return 0;
+            std::this_thread::sleep_for(kPause);
+            return 1;
+        },
+        &pauses);
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(connection_.get(), kBusyWaitMs);
+    if (result != SQLITE_BUSY) Check(connection_.get(), result);
 }
 
 void Database::SetCheckpointOnClose(bool on) {

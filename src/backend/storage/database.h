@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -95,8 +96,14 @@ public:
     // pages the log holds; another connection checkpoints instead, on a thread of its own.
     void LeaveCheckpoints(std::atomic<int>& log_pages);
     // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer.
-    // False, with nothing done, while another connection checkpoints.
-    bool Checkpoint();
+    // Nothing while another connection checkpoints.
+    void Checkpoint();
+    // Folds in all that the log holds and waits, up to `longest`, for the readers to leave it, so that the
+    // next commit writes the log again from its start; a log that readers never all leave at once would
+    // otherwise grow for as long as they read. For the writer's connection between its transactions, which it
+    // holds up while it waits. When the readers stay, or another connection checkpoints, it folds in what it
+    // can, and the log goes on.
+    void RestartLog(std::chrono::microseconds longest);
     // Closing normally folds the write-ahead log into the file, which a suspect file must be spared.
     void SetCheckpointOnClose(bool on);
     void RollBack() noexcept;
