@@ -124,7 +124,7 @@ std::vector<AbilityText> AbilityTextCatalogue() {
     return {
         // The player.
         {stage, FurthestStage},
-        Line(rount, Plain, &Engine::MaxRoundInStage),
+        Line(round, Plain, &Engine::MaxRoundInStage),
         {kill_monster, MonstersKilled},
         {play_time, PlayTime},
         Line(rir_level, Level, HeroLevel),

@@ -8,7 +8,7 @@ namespace ember {
 // pick their lines by ranges of it.
 enum class AbilityTextID : std::int32_t {
     stage = 0,
-    rount = 1,
+    round = 1,
     kill_monster = 2,
     play_time = 3,
     rir_level = 4,

@@ -29,7 +29,7 @@ class AgitStatistic : public Selectable<AgitStatistic> {
 public:
     explicit AgitStatistic(int id) : id(id) {}
 
-    int id;
+    const int id;
     const std::array<bool, 3>& kill() const { return kill_; }
     void set_kill(const std::array<bool, 3>& kill);
 
@@ -75,7 +75,7 @@ class DamageDungeonItem {
 public:
     explicit DamageDungeonItem(int id) : id(id) {}
 
-    int id;
+    const int id;
     // Queues the milestone's column in user_damagedungeon.
     bool rewarded() const { return rewarded_; }
     void set_rewarded(bool rewarded);
@@ -91,7 +91,7 @@ class DefenceStatistic : public Selectable<DefenceStatistic> {
 public:
     explicit DefenceStatistic(int id) : id(id) {}
 
-    int id;
+    const int id;
     int best_kill() const { return best_kill_; }
     int best_wave() const { return best_wave_; }
     // The level's column in user_defence: the best kills and the best waves, "12,3".
@@ -119,7 +119,7 @@ class HugeBossStatistic : public Selectable<HugeBossStatistic> {
 public:
     explicit HugeBossStatistic(int id) : id(id) {}
 
-    int id;
+    const int id;
     // The columns "st_{id}" and "win_{id}" of user_hugeboss.
     double best_damage() const { return best_damage_; }
     void set_best_damage(double damage);

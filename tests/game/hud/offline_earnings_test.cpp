@@ -4,6 +4,7 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/hud/offline/offline_earning_page.h"
+#include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_device.h"
@@ -35,7 +36,7 @@ TEST(OfflineEarnings, EveryKillPaysGoldAndCoresAndADroppedWeaponIsAWeapon) {
     device.charts.Set("stage_prob", "prob_id,reward_kind,link_kind_value,count,percent\n1,3,1102,2,100000");
     device.Play();
 
-    Grant(RollOfflineRewards(10).value());
+    ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = RollOfflineRewards(10).value()}));
     CurrentUser& user = CurrentUser::main();
     EXPECT_EQ(user[ItemID::game_money], 70);
     EXPECT_DOUBLE_EQ(user[ItemID::core], 50);

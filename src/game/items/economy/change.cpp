@@ -4,7 +4,11 @@
 #include <iterator>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/accessory_item.h"
+#include "game/items/costume_item.h"
+#include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/server/touched_tables.h"
 
@@ -19,6 +23,42 @@ std::vector<RowUpdate> KnownTables(const Change& change) {
         if (const std::optional<PlayerTable> table = line.Table()) known.emplace_back(*table);
     }
     return known;
+}
+
+void AddCopies(EquipmentItem& item, double copies) {
+    item.set_real_count(Saturate(item.real_count() + copies));
+}
+
+void Credit(const RewardItem& line, PlayerTable table) {
+    CurrentUser& user = CurrentUser::main();
+    switch (table) {
+        case PlayerTable::user_weapon:
+            return AddCopies(user[line.id], line.count);
+        case PlayerTable::user_accessory:
+            return AddCopies(user.GetAccessory(line.id), line.count);
+        case PlayerTable::user_costume: {
+            CostumeItem& costume = user[CostumeID{line.id}];
+            return costume.set_level(std::max(costume.level(), 1));
+        }
+        default:
+            return user.Add(ItemID{line.id}, line.count);
+    }
+}
+
+// Credits the lines to the live state and names the tables that this changed. A costume that is owned already
+// keeps its level; a line that names nothing known is logged and skipped.
+std::vector<RowUpdate> Grant(const Rewards& rewards) {
+    std::vector<RowUpdate> changed;
+    for (const RewardItem& line : rewards) {
+        const std::optional<PlayerTable> table = line.Table();
+        if (!table) {
+            LogWarning("the reward {} of type {} cannot be granted", line.id, static_cast<int>(line.type));
+            continue;
+        }
+        Credit(line, *table);
+        if (std::ranges::count(changed, *table, &RowUpdate::table) == 0) changed.emplace_back(*table);
+    }
+    return changed;
 }
 
 }  // namespace

@@ -43,26 +43,6 @@ Description Describe(const RewardItem& line) {
     return {.icon = line.type == RewardType::buff ? "stage_pass" : ""};
 }
 
-void AddCopies(EquipmentItem& item, double copies) {
-    item.set_real_count(Saturate(item.real_count() + copies));
-}
-
-void Credit(const RewardItem& line, PlayerTable table) {
-    CurrentUser& user = CurrentUser::main();
-    switch (table) {
-        case PlayerTable::user_weapon:
-            return AddCopies(user[line.id], line.count);
-        case PlayerTable::user_accessory:
-            return AddCopies(user.GetAccessory(line.id), line.count);
-        case PlayerTable::user_costume: {
-            CostumeItem& costume = user[CostumeID{line.id}];
-            return costume.set_level(std::max(costume.level(), 1));
-        }
-        default:
-            return user.Add(ItemID{line.id}, line.count);
-    }
-}
-
 }  // namespace
 
 RewardItem RewardItem::Of(int id, double count) {
@@ -113,20 +93,6 @@ void AddReward(Rewards& rewards, const RewardItem& line) {
     } else {
         same->count += line.count;
     }
-}
-
-std::vector<RowUpdate> Grant(const Rewards& rewards) {
-    std::vector<RowUpdate> changed;
-    for (const RewardItem& line : rewards) {
-        const std::optional<PlayerTable> table = Describe(line).table;
-        if (!table) {
-            LogWarning("the reward {} of type {} cannot be granted", line.id, static_cast<int>(line.type));
-            continue;
-        }
-        Credit(line, *table);
-        if (std::ranges::count(changed, *table, &RowUpdate::table) == 0) changed.emplace_back(*table);
-    }
-    return changed;
 }
 
 Future<bool> GrantAndSave(const Rewards& rewards, std::vector<RowUpdate> records,

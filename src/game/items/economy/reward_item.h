@@ -19,7 +19,7 @@ struct RewardItem {
 
     // A row of the goods table is goods even when the line calls it equipment.
     bool IsGoods() const;
-    // Whether it names something known that Grant can credit.
+    // Whether it names something known that a change can credit.
     bool CanBeGranted() const;
     // The table that keeps it; none for what cannot be granted.
     std::optional<PlayerTable> Table() const;
@@ -38,10 +38,6 @@ using Rewards = std::vector<RewardItem>;
 
 // Adds `line` to an earlier one of the same thing, or else to the end.
 void AddReward(Rewards& rewards, const RewardItem& line);
-
-// Credits the lines to the live state and names the tables that this changed. A costume that is owned already
-// keeps its level; a line that names nothing known is logged and skipped. Only a Change calls it.
-std::vector<RowUpdate> Grant(const Rewards& rewards);
 
 // A Change that grants the lines and saves them with `records`, the rows that say why: a claimed quest, a
 // removed mail.

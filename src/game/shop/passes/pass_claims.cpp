@@ -11,7 +11,7 @@ namespace {
 
 // `mark` sets the step's flag in the change that pays it, so that the flag is saved with the goods or not set
 // at all.
-bool Pay(PassType type, const PassItem& step, PassRewardType track, std::function<void()> mark) {
+bool Pay(const PassItem& step, PassRewardType track, std::function<void()> mark) {
     const PassDesign& design = step.design();
     const bool cash = track == PassRewardType::cash;
     const ItemID id = cash ? design.cash_reward_id : design.free_reward_id;
@@ -42,8 +42,7 @@ void ClaimAfterAdvertisement(PassType type, int step_id, std::function<void()> o
         DailyPassItem* ads = step ? AdsTrackOf(*step) : nullptr;
         if (!watched || !ads || !ads->free_rewarded() || ads->ads_rewarded()) return;
         if (!IsOpen(*step, ProgressOf(type))) return;
-        if (Pay(type, *step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); }) && on_paid)
-            on_paid();
+        if (Pay(*step, PassRewardType::ads, [ads] { ads->set_ads_rewarded(true); }) && on_paid) on_paid();
     });
 }
 
@@ -71,7 +70,7 @@ void ClaimPassReward(PassType type, int step_id, PassRewardType track, std::func
     }
     const bool cash = track == PassRewardType::cash;
     const auto mark = [step, cash] { cash ? step->set_cash_rewarded(true) : step->set_free_rewarded(true); };
-    if (Pay(type, *step, track, mark) && on_paid) on_paid();
+    if (Pay(*step, track, mark) && on_paid) on_paid();
 }
 
 }  // namespace ember
