@@ -45,8 +45,6 @@ public:
     static constexpr int kVersionCode = 83;
 
     // The events of a play session. Its tear-down drops their listeners, so each session subscribes anew.
-    static inline Signal<> on_refresh_account_level;
-    static inline Signal<> on_refresh_nick_name;
     static inline Signal<> on_field_bg_change;
     static inline Signal<> on_appear_boss;
     // HP and maximum HP.
@@ -55,7 +53,6 @@ public:
     // An enemy's HP reached 0, and right afterwards the time to pay for it.
     static inline Signal<Monster&, AttackSubjectType> on_prepare_to_monster_destroy;
     static inline Signal<Monster&, MonsterType> on_post_to_monster_destroy;
-    static inline Signal<> on_change_weapon;
     static inline Signal<PartsID> on_purchased_parts;
     static inline Signal<RirState> on_rir_state_changed;
     static inline Signal<> on_rir_attack_started;

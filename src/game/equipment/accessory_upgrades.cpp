@@ -2,7 +2,6 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/data/chart_assistant.h"
-#include "game/equipment/entry.h"
 #include "game/items/accessory_item.h"
 #include "game/items/chance.h"
 #include "game/items/economy/economy_log.h"
@@ -52,7 +51,6 @@ UpgradeTry TryUpgrade(AccessoryItem& accessory) {
         PlaySound("weapon_levelup");
         PlaySound("voice_weapon_levelup");
     }
-    EquipmentChanged().Raise();
     LogWithLevels("log_trinket_reinforce", {{"goods_id", KindOf(accessory)},
                                             {"weapon_id", accessory.id},
                                             {"weapon_lv", accessory.level()},

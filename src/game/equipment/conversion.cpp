@@ -4,7 +4,6 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/equipment/copies_shortage.h"
-#include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -63,7 +62,6 @@ bool ConvertCopies(WeaponItem& weapon, int batches) {
     PlaySound("weapon_synthesis");
     PlaySound("voice_weapon_synthesis");
     Report(weapon, made, copies_used);
-    EquipmentChanged().Raise();
     return true;
 }
 

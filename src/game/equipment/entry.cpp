@@ -81,8 +81,4 @@ bool AnythingToDoInEquipment() {
            CanMergeAll(MergeKind::pendants) || std::ranges::any_of(Mastery::kKinds, any_ready);
 }
 
-Signal<>& EquipmentChanged() {
-    return EquipmentPage::refresh;
-}
-
 }  // namespace ember

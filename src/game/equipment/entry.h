@@ -41,7 +41,4 @@ void ShowWeaponMastery();
 // The equipment tab's red dot: a merge or a mastery grade-up can be made now.
 bool AnythingToDoInEquipment();
 
-// Raise it after changing the level or the copies of a weapon or an accessory, or what the hero wears.
-Signal<>& EquipmentChanged();
-
 }  // namespace ember

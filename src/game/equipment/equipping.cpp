@@ -1,8 +1,6 @@
 #include "game/equipment/equipping.h"
 
 #include "game/core/audio_assistant.h"
-#include "game/core/project.h"
-#include "game/equipment/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/change.h"
@@ -35,8 +33,6 @@ void Equip(const Gear& gear) {
     if (!Commit({.apply = [&gear] { PutInSlot(gear); }})) return;
     if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);
 
-    if (gear.IsWeapon()) Project::on_change_weapon.Raise();
-    EquipmentChanged().Raise();
     PlaySound("equip");
 }
 

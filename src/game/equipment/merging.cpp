@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "game/data/chart_assistant.h"
-#include "game/equipment/entry.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/change.h"
@@ -60,7 +59,6 @@ std::optional<Merged> MergeCopies(const Gear& gear, int merges) {
         merged = TakeCopiesToMerge(gear, merges);
         if (merged) merged->was_new = AddMergedCopies(merged->into, merged->copies);
     }});
-    if (merged) EquipmentChanged().Raise();
     return merged;
 }
 

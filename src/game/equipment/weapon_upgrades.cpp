@@ -3,7 +3,6 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
-#include "game/equipment/entry.h"
 #include "game/equipment/gear.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -25,9 +24,7 @@ bool AreKnown(const WeaponPrices& prices) {
 bool Buy(const WeaponPrices& prices, const std::function<void()>& apply) {
     std::vector<Price> due(prices.begin(), prices.end());
     std::erase_if(due, [](const Price& price) { return price.amount <= 0; });
-    if (!Spend(due, apply, {PlayerTable::user_weapon})) return false;
-    EquipmentChanged().Raise();
-    return true;
+    return Spend(due, apply, {PlayerTable::user_weapon});
 }
 
 void Report(const std::string& event, const std::string& log_event, const WeaponItem& weapon,

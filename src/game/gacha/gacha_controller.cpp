@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/equipment/entry.h"
 #include "game/gacha/gacha_analytics.h"
 #include "game/gacha/gacha_draw.h"
 #include "game/gacha/offer/not_enough_gacha_ticket_page.h"
@@ -61,7 +60,6 @@ Routine GachaController::ShowRewardPage(GachaRequest request) {
     // On the page, so that the show ends when the page does.
     co_await page->Start(page->Show(*prizes));
     if (!page->IsOpen()) Toast::Show(0, Phrase("gacha/delivered"));
-    EquipmentChanged().Raise();
     completed.Raise(level_before);
 }
 

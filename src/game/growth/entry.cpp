@@ -2,7 +2,6 @@
 
 #include "game/data/ids/content_id.h"
 #include "game/growth/costumes/costume_page.h"
-#include "game/growth/costumes/costume_steps.h"
 #include "game/growth/hangar/hangar_page.h"
 #include "game/growth/skills/skill_cell.h"
 #include "game/growth/tier/tier_page.h"
@@ -34,14 +33,6 @@ void ShowCostume(int costume_id) {
     if (CostumePage* page = UIAssistant::main().FindOpen<CostumePage>()) {
         page->scroll->OnDescriptClicked(CostumeID{costume_id});
     }
-}
-
-void RefreshCostumes() {
-    // A costume from the shop joins the grid only once owned.
-    if (CostumePage* page = UIAssistant::main().FindOpen<CostumePage>())
-        page->scroll->UpdateContents(CostumeGrid());
-    CostumeScrollView::refresh.Raise();
-    CostumePage::refresh.Raise();
 }
 
 Ref<Page> OpenHangarPage() {

@@ -18,8 +18,6 @@ Ref<Page> OpenTierPage();
 Ref<Page> OpenCostumePage();
 // For the beginner hint: switches the tab bar to the costumes and shows that costume's page.
 void ShowCostume(int costume_id);
-// After something outside the page granted a costume: the open grid lists it and counts it.
-void RefreshCostumes();
 // For the tab bar: the mech's parts, stats and costumes. The hangar opens on the tab that it showed last.
 Ref<Page> OpenHangarPage();
 

@@ -20,7 +20,6 @@ Routine CreateNickName();
 
 // Offers the signed-in guest the identity providers. `on_linked` may run after its caller's page has closed.
 void OpenAccountLink(std::function<void()> on_linked);
-// A change raises Project::on_refresh_nick_name.
 void OpenNickNameChange();
 // Gives the platform's stand-ins their dialogs.
 void InstallSandboxPrompts();

@@ -3,6 +3,7 @@
 #include "game/battle/actors/rir_doll_controller.h"
 #include "game/battle/effects/damage_score.h"
 #include "game/core/atlas_assistant.h"
+#include "game/items/economy/change.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace ember {
@@ -144,8 +145,7 @@ TEST_F(ActorTest, ADollFollowsTheWornWeaponsAndIgnoresHits) {
     Rir* doll = PoolAssistant::main().Emit<Rir>("CS_01", *UIAssistant::main().main_canvas);
     doll->SetController(&Resolve<RirDollController>());
     doll->Playing();
-    user().set_left_weapon_id(1102);
-    Project::on_change_weapon.Raise();
+    ASSERT_TRUE(Commit({.apply = [] { user().set_left_weapon_id(1102); }}));
     doll->OnHit(1);
     EXPECT_EQ(doll->object().Find("WP_L_01")->Get<SpriteRenderer>()->sprite,
               AtlasAssistant::GetIcon("wp_1102"));

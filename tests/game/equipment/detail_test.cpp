@@ -262,7 +262,7 @@ TEST_F(DetailTest, TheMergeTabMergesTheChosenAmountAndStoresBothPieces) {
     };
     EXPECT_EQ(material(), Color{});
     ring().set_real_count(1);
-    EquipmentChanged().Raise();
+    user().refreshed.Raise();
     Skip(1);
     EXPECT_EQ(material(), (Color{0, 0, 0}));
 }
@@ -288,7 +288,7 @@ TEST_F(DetailTest, TheBeginnerStepOfAMergeCountsTheWeaponWhoseCopiesWereMerged) 
 
 TEST_F(DetailTest, AWornWeaponIsEquippedAgainButAWornRingIsNot) {
     int changes = 0;
-    const Subscription counting = EquipmentChanged().Subscribe([&] { ++changes; });
+    const Subscription counting = user().refreshed.Subscribe([&] { ++changes; });
     sword().set_real_count(1);
     ring().set_real_count(1);
     Equip({GearSlot::left_weapon, kSword});

@@ -12,6 +12,7 @@
 #include "game/equipment/inventory/inventory_cell.h"
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
+#include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/not_enough_page.h"
 #include "game/items/economy/price_label.h"
@@ -142,6 +143,38 @@ TEST_F(InventoryTest, OpenAllTakesTheKindsInOrderUntilAHundredAndOpensNoMore) {
     }
     EXPECT_EQ(StoredAmount(ItemID::box_202), 30);
     EXPECT_TRUE(Opened<RewardPage>());
+}
+
+TEST_F(InventoryTest, AnOpenBoxTabListsBoxesAsTheyComeAndGoAndAClosedOneHearsNothing) {
+    Hold({{ItemID::box_202, 3}});
+    OpenInventoryPage();
+    Skip(1);
+    ShowBoxes();
+    Skip(1);
+    InventoryPage* page = Opened<InventoryPage>();
+    ASSERT_TRUE(page);
+    const Button& refresh = *page->object().Find("btn_refresh")->Get<Button>();
+    EXPECT_EQ(TextOf(page, "txt_retention"), Phrase("UI/bag/boxtab/keep", 3));
+
+    // A box from a drop is listed, and the refresh button stays as it was.
+    ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::box_203, 1)}}));
+    EXPECT_EQ(TextOf(page, "txt_retention"), Phrase("UI/bag/boxtab/keep", 4));
+    EXPECT_TRUE(refresh.IsInteractable());
+
+    // Boxes opened leave the list, which then rests its refresh button as a tap on it would.
+    ASSERT_TRUE(OpenBoxes({ItemID::box_202}, BoxOpenType::One));
+    for (int frame = 0; frame < 100 && user()[ItemID::box_202] == 3; ++frame) Skip(0.05);
+    EXPECT_EQ(TextOf(page, "txt_retention"), Phrase("UI/bag/boxtab/keep", 3));
+    EXPECT_FALSE(refresh.IsInteractable());
+    Skip(InventoryPage::kRefreshPauseSeconds + 0.5);
+    EXPECT_TRUE(refresh.IsInteractable());
+
+    UIAssistant::main().CloseAll();
+    Skip(1);
+    ASSERT_FALSE(page->IsOpen());
+    ASSERT_TRUE(Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::box_203, 1)}}));
+    EXPECT_EQ(TextOf(page, "txt_retention"), Phrase("UI/bag/boxtab/keep", 3))
+        << "a closed page is not redrawn";
 }
 
 TEST_F(InventoryTest, OpenOneNeedsABoxAndAnEmptyKindIsPassedOver) {

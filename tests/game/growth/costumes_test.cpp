@@ -11,10 +11,12 @@
 #include "game/growth/costumes/costume_steps.h"
 #include "game/growth/entry.h"
 #include "game/items/costume_item.h"
+#include "game/items/economy/change.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/shop/short_of_cash/shop_ads_page.h"
+#include "game/ui/ui_assistant.h"
 #include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
@@ -48,6 +50,10 @@ protected:
     static CostumePage* page() { return Opened<CostumePage>(); }
     static CostumeDescriptPage* detail() { return Opened<CostumeDescriptPage>(); }
 
+    // The costumes that the page's grid lists, which it keeps while it is closed.
+    static int GridCount(const CostumePage* on) {
+        return on->object().Find("grid/scroll")->Get<ListView>()->count();
+    }
     static CostumeCell* CellOf(CostumeID id) {
         for (CostumeCell* cell : page()->object().GetAllInChildren<CostumeCell>()) {
             if (cell->object().active() && cell->item() == id) return cell;
@@ -93,13 +99,35 @@ TEST_F(CostumesTest, TheGridListsTheFreeCostumesAndOnlyTheOwnedOnesFromTheShop) 
     EXPECT_EQ(TextOf(page(), "txt_all_count"), owned + Format(" 1/{0}", table.size()))
         << "the count takes in the shop's costumes";
 
-    // As the purchase mail grants one.
-    costume(kFromShop).set_level(1);
-    RefreshCostumes();
+    // As the purchase mail grants one: the open page lists it and counts it.
+    EXPECT_EQ(GridCount(page()), free);
+    ASSERT_TRUE(Commit({.goods = {{static_cast<int>(kFromShop), 1, RewardType::costume}}}));
     const std::vector<CostumeID> grid = CostumeGrid();
     EXPECT_EQ(std::ssize(grid), free + 1);
     EXPECT_TRUE(std::ranges::is_sorted(grid, {}, [](CostumeID id) { return design(id).order; }));
     EXPECT_EQ(TextOf(page(), "txt_all_count"), owned + Format(" 2/{0}", table.size()));
+    EXPECT_EQ(GridCount(page()), free + 1);
+}
+
+TEST_F(CostumesTest, AnOpenPageRedrawsAfterALevelAndAClosedOneHearsNothing) {
+    Prepare(kFree, 1, 0, 1e9);
+    ASSERT_TRUE(LevelUpCostume(kFree, ItemID::core));
+    Skip(0.5);
+    EXPECT_EQ(TextOf(CellOf(kFree), "txt_level"), "Lv.2");
+
+    CostumePage* closed = page();
+    UIAssistant::main().Close<CostumePage>();
+    Skip(1);
+    ASSERT_FALSE(closed->IsOpen());
+    const std::string count = TextOf(closed, "txt_all_count");
+    const int listed = GridCount(closed);
+    ASSERT_TRUE(Commit({.goods = {{static_cast<int>(kFromShop), 1, RewardType::costume}}}));
+    EXPECT_EQ(TextOf(closed, "txt_all_count"), count) << "a closed page is not redrawn";
+    EXPECT_EQ(GridCount(closed), listed);
+    OpenCostumePage();
+    Skip(0.5);
+    EXPECT_NE(TextOf(page(), "txt_all_count"), count);
+    EXPECT_EQ(GridCount(page()), listed + 1) << "it lists afresh as it opens";
 }
 
 TEST_F(CostumesTest, ACellShowsAPriceUntilOwnedAndThenItsLevelAndBonus) {

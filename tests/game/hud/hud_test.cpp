@@ -52,7 +52,7 @@ protected:
 TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsItsFillShort) {
     OpenHud();
     int announcements = 0;
-    const auto listening = Project::on_refresh_account_level.Subscribe([&] { ++announcements; });
+    const auto listening = CurrentUser::main().refreshed.Subscribe([&] { ++announcements; });
     const AccountLevelDesign& third = ChartAssistant::main().account_level.At(3);
 
     CurrentUser::main().GainExp(third.min);

@@ -6,7 +6,6 @@
 #include "game/battle/effects/particle_effect.h"
 #include "game/battle/on_field.h"
 #include "game/core/atlas_assistant.h"
-#include "game/core/project.h"
 #include "game/server/current_user.h"
 
 namespace ember {
@@ -24,7 +23,8 @@ void Rir::PreBind() {
 }
 
 void Rir::Bind() {
-    disposer += Project::on_change_weapon.Subscribe([this] { SetupWeapon(); });
+    // A weapon put in hand, here or on the equipment page.
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { SetupWeapon(); });
 }
 
 void Rir::OnRestore() {

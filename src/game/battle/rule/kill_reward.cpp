@@ -7,7 +7,6 @@
 #include "game/core/audio_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/stage_drop.h"
-#include "game/equipment/entry.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
@@ -50,7 +49,6 @@ void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
     if (drop.reward_kind == RewardKind::weapon) {
         const RewardItem copies{drop.link_goods_id, static_cast<double>(drop.count), RewardType::weapon};
         if (!Commit({.kind = ChangeKind::income, .goods = {copies}, .found = true})) return;
-        EquipmentChanged().Raise();
     } else {
         const ItemID item{drop.link_goods_id};
         if (!Commit(

@@ -102,7 +102,6 @@ void AlloyPanel::OnClickSynthesis() {
     if (outcome->returned > 0) lines.push_back(RewardItem::Goods(mixed_material, outcome->returned));
     DisplayRewardPage::Show(lines);
     Show(mixed_material);
-    mixed.Raise();
 }
 
 }  // namespace ember

@@ -32,9 +32,6 @@ public:
     void Show(std::optional<ItemID> material);
     void Hide();
 
-    // After a mix, so that the grid shows the new amounts.
-    Signal<> mixed;
-
 private:
     void OnCreate() override;
     void OnSelectorChanged(int tries);

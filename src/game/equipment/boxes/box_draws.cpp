@@ -7,8 +7,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "game/data/chart_assistant.h"
-#include "game/equipment/entry.h"
-#include "game/equipment/inventory/inventory_page.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/change.h"
@@ -148,11 +146,6 @@ bool SettleBoxes(ItemID box, int count, const Rewards& draws) {
     const Price boxes{box, static_cast<double>(count), [] {}};
     if (!Commit({.prices = {boxes}, .goods = draws})) return false;
 
-    if (new_main + new_sub > 0 ||
-        std::ranges::any_of(draws, [](const RewardItem& line) { return !line.IsGoods(); })) {
-        EquipmentChanged().Raise();
-    }
-    InventoryPage::refresh.Raise();
     CountQuests(count, new_main, new_sub);
     Report(box, draws);
     return true;

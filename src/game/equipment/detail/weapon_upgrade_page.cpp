@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/equipment/entry.h"
 #include "game/items/accessory_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
@@ -41,7 +40,6 @@ void WeaponUpgradePage::ShowTab(DetailTab tab) {
 void WeaponUpgradePage::Bind() {
     disposer += tabs->chosen.Subscribe([this](int index) { OnChosen(index); });
     disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
-    disposer += EquipmentChanged().Subscribe([this] { Refresh(); });
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 

@@ -1,11 +1,14 @@
 #include "game/equipment/inventory/inventory_page.h"
 
+#include <utility>
+
 #include "game/core/project.h"
 #include "game/equipment/alloy/alloy_panel.h"
 #include "game/equipment/boxes/box_opening.h"
 #include "game/equipment/inventory/inventory_cell.h"
 #include "game/equipment/inventory/inventory_lists.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
+#include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/item_counter.h"
 
@@ -26,8 +29,10 @@ void InventoryPage::Bind() {
     disposer += menu->chosen.Subscribe([this](int) { ShowCategory(); });
     disposer += OnClick(btn_refresh, [this] { OnClickRefresh(); });
     disposer += OnClick(btn_all_open, [] { OpenBoxes(BoxesToOpenAll(), BoxOpenType::All); });
-    disposer += refresh.Subscribe([this] { OnClickRefresh(); });
-    disposer += alloy->mixed.Subscribe([this] { RefreshScroll(); });
+    // What the player gains or spends while the page is open: a drop, a mix, boxes opened.
+    CurrentUser& user = CurrentUser::main();
+    disposer += user.changed.Subscribe([this](const PlayerChange& change) { OnPlayerChanged(change); });
+    disposer += user.refreshed.Subscribe([this] { OnPlayerRefreshed(); });
 }
 
 void InventoryPage::Unbind() {
@@ -80,6 +85,17 @@ void InventoryPage::RefreshBoxTab() {
     txt_retention->set_text(Phrase("UI/bag/boxtab/keep", total));
     btn_all_open->set_interactable(total > 0);
     scroll->SetItems(HeldBoxes());
+}
+
+void InventoryPage::OnPlayerChanged(const PlayerChange& change) {
+    if (change.table == PlayerTable::user_inventory && change.change < 0 && ItemCounter::IsBox(change.id))
+        boxes_opened_ = true;
+}
+
+void InventoryPage::OnPlayerRefreshed() {
+    // As after a tap on the refresh button, which a list just redrawn has no need of for a while.
+    if (std::exchange(boxes_opened_, false)) return OnClickRefresh();
+    RefreshScroll();
 }
 
 void InventoryPage::OnClickRefresh() {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "base/signal.h"
 #include "engine/canvas/widgets.h"
 #include "game/data/ids/item_id.h"
+#include "game/server/player_change.h"
 #include "game/ui/page.h"
 #include "game/ui/widgets/tab_strip.h"
 
@@ -18,10 +18,6 @@ class AlloyPanel;
 class InventoryPage final : public Page {
 public:
     enum class Category { all = 0, box = 1, maxup = 2 };
-
-    // Lists the shown tab again; raised when boxes have been opened. It does nothing while the page is
-    // closed.
-    static inline Signal<> refresh;
 
     static constexpr double kRefreshPauseSeconds = 3;
 
@@ -40,6 +36,8 @@ private:
     void RefreshScroll();
     void RefreshBoxTab();
     void OnClickRefresh();
+    void OnPlayerChanged(const PlayerChange& change);
+    void OnPlayerRefreshed();
 
     Field<TabStrip> menu{this, "tabs"};
     Field<ListView> scroll{this, "scroll"};
@@ -52,6 +50,8 @@ private:
     Field<AlloyPanel> alloy{this, "alloy"};
     std::optional<ItemID> selected_;
     RoutineHandle refresh_pause_;
+    // Boxes have been opened since the last redraw, which then also pauses the refresh button.
+    bool boxes_opened_ = false;
 };
 
 }  // namespace ember

@@ -64,8 +64,7 @@ void EquipmentPage::Bind() {
             disposer += button->clicked.Subscribe([row] { ProficiencyPage::OpenFor(row->kind()); });
         }
     }
-    disposer += refresh.Subscribe([this] { Refresh(); });
-    // A drop or a mail may bring gear while the page is open.
+    // An upgrade, a merge or an equip, or a drop or a mail that brings gear while the page is open.
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
 }
 
@@ -83,8 +82,8 @@ void EquipmentPage::OnEquipmentClicked(Gear gear) {
     // The preset is for weapons alone, and it is spent by any tap.
     WeaponUpgradePage::Show(gear, gear.IsWeapon() ? detail_tab : std::nullopt);
     detail_tab.reset();
-    // Redraws this page as well.
-    CurrentUser::main().refreshed.Raise();
+    // Only the choice has changed, not the player: the cells show it.
+    Refresh();
     RefreshRedDot();
     Project::on_complete_tutorial.Raise();
 }

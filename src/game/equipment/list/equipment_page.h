@@ -31,9 +31,6 @@ private:
 // last tab for the three mastery ladders. The tabs' red dots say where a merge or a grade-up waits.
 class EquipmentPage final : public Page {
 public:
-    // Some piece of gear has changed, or what the hero wears.
-    static inline Signal<> refresh;
-
     // Opens the detail page.
     void OnEquipmentClicked(Gear gear);
     // Shows the slot's tab at the next opening, or at once when open.

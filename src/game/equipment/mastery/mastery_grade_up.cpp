@@ -2,7 +2,6 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/data/chart_assistant.h"
-#include "game/equipment/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -95,7 +94,6 @@ bool GradeUp(Mastery::Kind kind) {
     if (!Spend({price}, raise, {table})) return false;
 
     if (kind == Mastery::Kind::weapon) QuestAssistant::Refresh(1, NewbieType::proficiency_weapon);
-    EquipmentChanged().Raise();
     PlaySound("proficiency_up");
     Report(kind, grade, price.amount);
     return true;

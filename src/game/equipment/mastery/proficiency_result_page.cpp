@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/core/util/coin_converter.h"
-#include "game/equipment/entry.h"
 #include "game/equipment/mastery/mastery_grade_up.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/reward_item_cell.h"
@@ -64,7 +63,6 @@ void ProficiencyResultPage::Setup() {
     const Rewards rewards = GradeRewards(mastery.grade);
     reward_contents->SetActive(!rewards.empty());
     for (const Ref<RewardItemCell>& cell : RewardItemCell::Fill(*reward_contents, rewards)) cell->Pop();
-    EquipmentChanged().Raise();
 }
 
 }  // namespace ember

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/equipment/entry.h"
 #include "game/equipment/merging.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
@@ -111,7 +110,6 @@ std::vector<MergeResult> MergeAll(MergeKind kind, int grades) {
         }
     }});
     if (weapons) CountWeaponQuests(results, new_main, new_sub);
-    EquipmentChanged().Raise();
     return results;
 }
 

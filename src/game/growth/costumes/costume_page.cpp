@@ -5,6 +5,7 @@
 #include "game/growth/costumes/costume_descript_page.h"
 #include "game/growth/costumes/costume_steps.h"
 #include "game/items/entry.h"
+#include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/ui_assistant.h"
 
@@ -26,7 +27,7 @@ void CostumePage::Bind() {
     expander->Offer(true);
     disposer += expander->resized.Subscribe([this] { scroll->Redraw(); });
     disposer += OnClick(btn_detail, [] { OpenAbilityDetail(AbilitySource::costume); });
-    disposer += refresh.Subscribe([this] { Refresh(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { OnPlayerRefreshed(); });
 }
 
 void CostumePage::Unbind() {
@@ -44,6 +45,11 @@ void CostumePage::OpenComplete() {
 void CostumePage::Refresh() {
     txt_all_count->set_text(Phrase("UI/Costume/detail/keep_msg") +
                             Format(" {0}/{1}", OwnedCostumeCount(), ChartAssistant::main().costume.size()));
+}
+
+void CostumePage::OnPlayerRefreshed() {
+    Refresh();
+    scroll->Relist(CostumeGrid());
 }
 
 void CostumePage::RequiredLocalizationKeys() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/signal.h"
 #include "engine/canvas/widgets.h"
 #include "game/core/localization_assistant.h"
 #include "game/growth/costumes/costume_scroll_view.h"
@@ -13,9 +12,6 @@ namespace ember {
 // can be made taller. It lives as long as the game.
 class CostumePage final : public Page, public ILocalized {
 public:
-    // Counts the owned costumes again.
-    static inline Signal<> refresh;
-
     void Open() override;
     void RequiredLocalizationKeys() override;
 
@@ -26,7 +22,11 @@ private:
     void Bind() override;
     void Unbind() override;
     void OpenComplete() override;
+    // Counts the owned costumes again.
     void Refresh();
+    // After a change of the player: a level, a purchase, wearing, or a costume from the shop or a beginner
+    // step, which joins the grid once owned.
+    void OnPlayerRefreshed();
 
     Field<Button> btn_detail{this, "btn_detail"};
     Field<Text> txt_all_count{this, "txt_all_count"};

@@ -14,13 +14,13 @@ const ComponentClass<CostumeScrollView> kClass;
 
 }  // namespace
 
-void CostumeScrollView::OnEnable() {
-    on_refresh_ = refresh.Subscribe([this] { Redraw(); });
+void CostumeScrollView::UpdateContents(std::vector<CostumeID> rows) {
+    Relist(std::move(rows));
+    scroll->JumpTo(0);
 }
 
-void CostumeScrollView::UpdateContents(std::vector<CostumeID> rows) {
+void CostumeScrollView::Relist(std::vector<CostumeID> rows) {
     scroll->SetItems(std::move(rows));
-    scroll->JumpTo(0);
 }
 
 void CostumeScrollView::Redraw() {
@@ -28,6 +28,7 @@ void CostumeScrollView::Redraw() {
 }
 
 void CostumeScrollView::OnPurchaseClicked(CostumeID id) {
+    // A purchase redraws the grid as the player announces it; a refused one leaves the cell as it was.
     if (!BuyCostume(id)) {
         Redraw();
         return;
@@ -36,7 +37,6 @@ void CostumeScrollView::OnPurchaseClicked(CostumeID id) {
     ZodoDescriptPage::Show({.thumbnail = Format("CS_{0:00}", bought),
                             .name = Phrase(Format("costume/{0}/name", bought)),
                             .wear = [bought] { WearCostume(CostumeID{bought}); }});
-    Redraw();
 }
 
 void CostumeScrollView::OnDescriptClicked(CostumeID id) {

@@ -2,20 +2,18 @@
 
 #include <vector>
 
-#include "base/signal.h"
 #include "engine/canvas/widgets.h"
 #include "game/data/ids/costume_id.h"
 
 namespace ember {
 
-// The grid of the costume page, around its list: what a cell's buttons do, and the redraw that others ask
-// for.
+// The grid of the costume page, around its list: what a cell's buttons do.
 class CostumeScrollView final : public Component {
 public:
-    // Redraws every shown cell of an active grid: after wearing, a level or a costume from the shop.
-    static inline Signal<> refresh;
-
+    // From the top.
     void UpdateContents(std::vector<CostumeID> rows);
+    // Where the grid stands, as after a costume from the shop joins it.
+    void Relist(std::vector<CostumeID> rows);
     void Redraw();
 
     void OnPurchaseClicked(CostumeID id);
@@ -23,11 +21,7 @@ public:
     void OnDescriptClicked(CostumeID id);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { on_refresh_.Reset(); }
-
     Field<ListView> scroll{this, "scroll"};
-    Subscription on_refresh_;
 };
 
 }  // namespace ember

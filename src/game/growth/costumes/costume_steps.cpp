@@ -10,7 +10,6 @@
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/growth/costumes/costume_cell.h"
-#include "game/growth/costumes/costume_page.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/costume_item.h"
@@ -89,8 +88,6 @@ bool BuyCostume(CostumeID id) {
     if (!Spend({price}, [&] { costume.set_level(1); }, {PlayerTable::user_costume})) return false;
 
     PlaySound("levelup");
-    CostumeScrollView::refresh.Raise();
-    CostumePage::refresh.Raise();
     Online::FALog("costume_buy", {{std::to_string(costume.id), 1}});
     Log("log_costume_buy", costume, price.item, price.amount, false);
     return true;
@@ -104,7 +101,6 @@ bool LevelUpCostume(CostumeID id, ItemID material) {
     if (!Spend({price}, [&] { costume.set_level(level); }, {PlayerTable::user_costume})) return false;
 
     PlaySound("levelup");
-    CostumeScrollView::refresh.Raise();
     QuestAssistant::Refresh(1, NewbieType::levelup_costume, costume.id);
     QuestAssistant::Refresh(0, NewbieType::rir_level_up);
     Online::FALog("costume_lvup", {{std::to_string(costume.id), 1}});
@@ -122,7 +118,6 @@ bool WearCostume(CostumeID id) {
     Commit({.apply = [&] { user.set_costume_id(costume.id); }});
 
     PlaySound("equip");
-    CostumeScrollView::refresh.Raise();
     if (IRule* rule = session.rule.get()) rule->ChangeRir();
     return true;
 }

@@ -15,8 +15,8 @@ constexpr double kPercentPerRate = 0.01;
 }  // namespace
 
 void InformationController::OnEnable() {
-    disposer += Project::on_refresh_nick_name.Subscribe([this] { Refresh(); });
-    disposer += Project::on_refresh_account_level.Subscribe([this] { Refresh(); });
+    // A new name or account level.
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
     Refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/equipment/entry.h"
 #include "game/growth/entry.h"
+#include "game/server/current_user.h"
 #include "game/social/entry.h"
 
 namespace ember {
@@ -42,7 +43,7 @@ void MainMenu::Bind() {
         });
     }
     RefreshEquipDot();
-    disposer += EquipmentChanged().Subscribe([this] { RefreshEquipDot(); });
+    disposer += CurrentUser::main().refreshed.Subscribe([this] { RefreshEquipDot(); });
     toggle_group->SetAllOff();
     TabToggle(category_)->SetOn(true);
     dot_inventory->SetActive(HoldsBoxes());

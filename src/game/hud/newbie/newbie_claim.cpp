@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "game/growth/entry.h"
 #include "game/items/costume_item.h"
 #include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
@@ -63,7 +62,6 @@ std::optional<RewardItem> ClaimNewbieStep() {
                             .record = advance})
                   : Commit({.goods = {*reward}, .records = chain_table, .record = advance})))
         return std::nullopt;
-    if (costume) RefreshCostumes();
     Online::AFLog(Format("3_newbie_{0}", step_id));
     Online::FALog("3_newbie", {{ToText(step_id), 1}});
     LogParameters parameters{{"newbie_id", step_id}};

@@ -29,7 +29,6 @@ class ProfileIndicator final : public HudWidget {
             if (change.change > 0) return RefreshExp(change.change);
             Refresh();
         });
-        while_shown += Project::on_refresh_nick_name.Subscribe([this] { Refresh(); });
         while_shown += OnClick(btn_profile, [] { OpenAccountInformation(); });
         while_shown += OnClick(btn_flag, [] { OpenSelectFlag(); });
         Refresh();
@@ -77,9 +76,8 @@ class ProfileIndicator final : public HudWidget {
         PlaySound("account_levelup");
         animator->Play("level_up");
         Refresh();
-        // The account level's challenge waits on it.
+        // The account level's challenge and the hero's information wait on it.
         CurrentUser::main().refreshed.Raise();
-        Project::on_refresh_account_level.Raise();
     }
 
     Field<Button> btn_profile{this, "btn_profile"};

@@ -23,7 +23,7 @@ class AccountInformationPage final : public Page {
             Close();
             OpenSelectFlag();
         });
-        disposer += Project::on_refresh_nick_name.Subscribe([this] { ShowProfile(); });
+        disposer += CurrentUser::main().refreshed.Subscribe([this] { ShowProfile(); });
     }
 
     void AfterBind() override {

@@ -2,7 +2,6 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/buff_id.h"
-#include "game/growth/entry.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
@@ -63,14 +62,11 @@ Rewards CreditPurchases(const std::vector<int>& shop_ids, const std::function<vo
     };
     if (!Commit({.goods = added, .record = credit})) return {};
     for (const int shop_id : shop_ids) LogReceipt(ContentsOf(ChartAssistant::main().shop.At(shop_id)));
-    bool costumes = false;
     for (const RewardItem& line : added) {
         if (line.type != RewardType::costume) continue;
-        costumes = true;
         QuestAssistant::Refresh(1, NewbieType::levelup_costume, line.id);
         QuestAssistant::Refresh(0, NewbieType::rir_level_up);
     }
-    if (costumes) RefreshCostumes();
     return shown;
 }
 

@@ -76,7 +76,6 @@ private:
 
     void OnRenamed(const std::string& old_name) override {
         CurrentUser& user = CurrentUser::main();
-        Project::on_refresh_nick_name.Raise();
         Online::BigQueryLog(
             "log_nickname",
             {{"nick_before", old_name}, {"nick_after", user.name}, {"keep_goods", user[price_.item]}});

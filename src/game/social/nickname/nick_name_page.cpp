@@ -63,7 +63,11 @@ Task<std::optional<Message>> NickNameController::Store(std::string name) {
 }
 
 void NickNameController::Rename(const std::string& name) {
-    OnRenamed(std::exchange(CurrentUser::main().name, name));
+    CurrentUser& user = CurrentUser::main();
+    const std::string old_name = std::exchange(user.name, name);
+    // The name is the account's on the service, so no save carries it: the player announces it here.
+    user.refreshed.Raise();
+    OnRenamed(old_name);
 }
 
 Routine NickNameController::RoutineSubmit(Ref<NickNamePage> page) {
