@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "backend/storage/schema.h"
@@ -48,32 +49,49 @@ TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
     EXPECT_EQ(service.Handle(sign_up).status, 201);
 }
 
-// A server folds the log into the database on a thread of its own, and the writer never does.
-TEST(Storage, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
-    const TemporaryFolder folder;
-    Service service({.folder = folder.path()});
-    service.LeaveCheckpoints();
-    const auto session = nlohmann::json::parse(
-        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
-    const std::string token = session.at("token");
-    std::int64_t sequence = 0;
-    const auto ask = [&](const char* operation, const nlohmann::json& body) {
+// A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven
+// columns of 4,000 letters: some 28 KB a write, 8 pages of the log.
+class LongWrites : public testing::Test {
+protected:
+    LongWrites() {
+        service.LeaveCheckpoints();
+        const auto session = nlohmann::json::parse(
+            service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
+        token = session.at("token");
+        owner_in_date = session.at("owner_inDate");
+        in_date =
+            nlohmann::json::parse(
+                Ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
+                .at("inDate");
+    }
+
+    protocol::Reply Ask(const char* operation, const nlohmann::json& body) {
         return service.Handle({operation, token, ++sequence, body.dump()});
-    };
-    const std::string in_date =
-        nlohmann::json::parse(
-            ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
-            .at("inDate");
-    // Each write changes some 28 KB, which the log holds again and again.
-    const auto write = [&](char fill) {
+    }
+
+    // The status of a write whose column `c` is filled with `fill(c)`.
+    int Write(const std::function<char(int)>& fill) {
         nlohmann::json columns;
-        for (int i = 0; i < 7; ++i) columns[fmt::format("c{}", i)] = {{"S", std::string(4000, fill)}};
+        for (int c = 0; c < 7; ++c) columns[fmt::format("c{}", c)] = {{"S", std::string(4000, fill(c))}};
         const nlohmann::json update = {{"table", "user_quest"},
                                        {"inDate", in_date},
-                                       {"owner_inDate", session.at("owner_inDate")},
+                                       {"owner_inDate", owner_in_date},
                                        {"columns", columns}};
-        return ask("rows/write", {{"updates", {update}}}).status;
-    };
+        return Ask("rows/write", {{"updates", {update}}}).status;
+    }
+
+    const TemporaryFolder folder;
+    Service service{{.folder = folder.path()}};
+    std::string token;
+    std::string owner_in_date;
+    std::string in_date;
+    std::int64_t sequence = 0;
+};
+
+// A server folds the log into the database on a thread of its own, and the writer never does.
+TEST_F(LongWrites, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
+    // The log holds the same columns again and again.
+    const auto write = [this](char fill) { return Write([fill](int) { return fill; }); };
     int writes = 0;
     for (; writes < 400 && !service.IsLogLong(); ++writes) ASSERT_EQ(write(writes % 2 ? 'x' : 'y'), 204);
     EXPECT_TRUE(service.IsLogLong()) << writes << " writes";
@@ -84,28 +102,13 @@ TEST(Storage, TheLogIsFoldedInBesideTheWriterAndStartsOver) {
     }
     EXPECT_EQ(write('z'), 204);
     EXPECT_FALSE(service.IsLogLong());
-    const auto row = nlohmann::json::parse(ask("rows/get", {{"table", "user_quest"}}).body);
+    const auto row = nlohmann::json::parse(Ask("rows/get", {{"table", "user_quest"}}).body);
     EXPECT_EQ(row.at("rows").at(0).at("c6").at("S"), std::string(4000, 'z'));
 }
 
 // As on a server under load: reads always running on the reading connections, the checkpoints on a thread of
 // their own, and the writer committing saves one after another. The log must start over and not grow.
-TEST(Storage, TheLogStaysShortBesideReadsThatNeverPause) {
-    const TemporaryFolder folder;
-    Service service({.folder = folder.path()});
-    service.LeaveCheckpoints();
-    const auto session = nlohmann::json::parse(
-        service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
-    const std::string token = session.at("token");
-    std::int64_t sequence = 0;
-    const auto ask = [&](const char* operation, const nlohmann::json& body) {
-        return service.Handle({operation, token, ++sequence, body.dump()});
-    };
-    const std::string in_date =
-        nlohmann::json::parse(
-            ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
-            .at("inDate");
-
+TEST_F(LongWrites, TheLogStaysShortBesideReadsThatNeverPause) {
     std::atomic<int> rounds = 0;
     // Each stops once it goes, also when the test fails early.
     std::vector<std::jthread> beside;
@@ -133,16 +136,9 @@ TEST(Storage, TheLogStaysShortBesideReadsThatNeverPause) {
     });
     const std::filesystem::path log = DatabaseFile(folder.path()).string() + "-wal";
     std::uintmax_t longest = 0;
-    // Each write changes some 28 KB, 8 pages of the log, so that a checkpoint is due every 125 writes.
+    // A checkpoint is due every 125 writes.
     for (int i = 0; i < 450; ++i) {
-        nlohmann::json columns;
-        for (int c = 0; c < 7; ++c)
-            columns[fmt::format("c{}", c)] = {{"S", std::string(4000, 'a' + (i + c) % 26)}};
-        const nlohmann::json update = {{"table", "user_quest"},
-                                       {"inDate", in_date},
-                                       {"owner_inDate", session.at("owner_inDate")},
-                                       {"columns", columns}};
-        ASSERT_EQ(ask("rows/write", {{"updates", {update}}}).status, 204);
+        ASSERT_EQ(Write([i](int c) { return static_cast<char>('a' + (i + c) % 26); }), 204);
         longest = std::max(longest, std::filesystem::file_size(log));
     }
     beside.clear();

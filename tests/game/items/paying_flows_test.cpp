@@ -393,6 +393,30 @@ Price DenTicket() {
     return {den.ticket_id, static_cast<double>(den.ticket_count)};
 }
 
+Price DefenceTicket() {
+    return {static_cast<ItemID>(DefenceSetting().ticket_id),
+            static_cast<double>(DefenceSetting().ticket_count)};
+}
+
+// A run started from its mode's entry page, once `ready` has opened the mode, pays its ticket as it starts:
+// the ticket is all that is stored.
+PayingFlow TicketFlow(std::string name, Price (*ticket)(), std::function<void(FaultSweep&)> ready,
+                      std::function<void(FaultSweep&)> start) {
+    return {.name = std::move(name),
+            .prepare =
+                [ticket, ready = std::move(ready)](FaultSweep& test) {
+                    LeaveTheMode(test);
+                    if (ready) ready(test);
+                    const Price price = ticket();
+                    Player().Set(price.item, price.amount);
+                },
+            .pay = std::move(start),
+            .stored =
+                [ticket](const TestService& service) {
+                    return std::vector{Field(service, {PlayerTable::user_inventory, Goods(ticket().item)})};
+                }};
+}
+
 // What the den pays in whetstones; its crystals are drawn.
 std::vector<double> DenTicketAndRewards(const TestService& service) {
     return {Field(service, {PlayerTable::user_inventory, Goods(DenTicket().item)}),
@@ -897,21 +921,11 @@ std::vector<PayingFlow> Flows() {
                      Receipts(service),
                      Field(service, {user_shop, Format("s_{0}", static_cast<int>(kStorePass))})};
              }},
-        {.name = "defence_ticket",
-         .prepare =
-             [](FaultSweep& test) {
-                 LeaveTheMode(test);
-                 OpenDefenceLevels();
-                 Player().Set(DefenceSetting().ticket_id, DefenceSetting().ticket_count);
-             },
-         .pay =
-             [](FaultSweep& test) {
-                 StartRun<DefenceLevelSelectPage, DefenceRule>(test, OpenFirstDefenceLevel);
-             },
-         .stored =
-             [](const TestService& service) {
-                 return Columns({{user_inventory, Goods(DefenceSetting().ticket_id)}})(service);
-             }},
+        TicketFlow(
+            "defence_ticket", DefenceTicket, [](FaultSweep&) { OpenDefenceLevels(); },
+            [](FaultSweep& test) {
+                StartRun<DefenceLevelSelectPage, DefenceRule>(test, OpenFirstDefenceLevel);
+            }),
         {.name = "defence_automatic",
          .prepare =
              [](FaultSweep& test) {
@@ -933,20 +947,14 @@ std::vector<PayingFlow> Flows() {
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_01)},
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_02)}})(service);
              }},
-        {.name = "agit_ticket",
-         .prepare =
-             [](FaultSweep& test) {
-                 LeaveTheMode(test);
-                 // The page reads the agit's records the first time it opens.
-                 ASSERT_TRUE(OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit));
-                 UIAssistant::main().CloseAll();
-                 Player().Set(AgitTicket().item, AgitTicket().amount);
-             },
-         .pay = [](FaultSweep& test) { StartRun<BrotherAgitPage, BrotherAgitRule>(test, OpenBrotherAgit); },
-         .stored =
-             [](const TestService& service) {
-                 return Columns({{user_inventory, Goods(AgitTicket().item)}})(service);
-             }},
+        TicketFlow(
+            "agit_ticket", AgitTicket,
+            [](FaultSweep& test) {
+                // The page reads the agit's records the first time it opens.
+                ASSERT_TRUE(OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit));
+                UIAssistant::main().CloseAll();
+            },
+            [](FaultSweep& test) { StartRun<BrotherAgitPage, BrotherAgitRule>(test, OpenBrotherAgit); }),
         {.name = "agit_automatic",
          .prepare =
              [](FaultSweep& test) {
@@ -964,20 +972,10 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(AgitTicket().item)},
                                  {user_inventory, Goods(ItemID::accessory_upgrade)}})(service);
              }},
-        {.name = "den_ticket",
-         .prepare =
-             [](FaultSweep& test) {
-                 LeaveTheMode(test);
-                 Player().Set(DenTicket().item, DenTicket().amount);
-             },
-         .pay =
-             [](FaultSweep& test) {
-                 StartRun<BrotherDungeonPage, BrotherDungeonRule>(test, OpenBrotherDungeon);
-             },
-         .stored =
-             [](const TestService& service) {
-                 return Columns({{user_inventory, Goods(DenTicket().item)}})(service);
-             }},
+        TicketFlow("den_ticket", DenTicket, {},
+                   [](FaultSweep& test) {
+                       StartRun<BrotherDungeonPage, BrotherDungeonRule>(test, OpenBrotherDungeon);
+                   }),
         {.name = "den_automatic",
          .prepare =
              [](FaultSweep& test) {
