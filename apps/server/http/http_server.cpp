@@ -104,7 +104,11 @@ using ReadRound = std::shared_ptr<std::vector<Job>>;
 // what a connection itself holds is used on its thread only.
 struct Hub {
     using Lock = std::lock_guard<std::recursive_mutex>;
-    using Context = asio::io_context;
+    // A context that can be shut down before it is destroyed.
+    struct Context : asio::io_context {
+        using asio::io_context::io_context;
+        void ShutDown() { shutdown(); }
+    };
 
     Service& service;
     HttpOptions options;
@@ -197,6 +201,17 @@ struct Hub {
     Context& AnyContext() { return *io[next_io.fetch_add(1, std::memory_order_relaxed) % io.size()]; }
     // The context of the connection thread that calls it; null on the others.
     static thread_local Context* this_context;
+
+    // A handler waiting in one context can hold a connection whose socket is another's, or a held poll whose
+    // timer is. So every context's handlers are let go, while all contexts stand, before the first is
+    // destroyed; and before that the pools, which post to them, are stopped.
+    ~Hub() {
+        for (asio::thread_pool* pool : {&flushing, &checkpoints, &hashing, &answering}) {
+            pool->stop();
+            pool->join();
+        }
+        for (const auto& context : io) context->ShutDown();
+    }
 
     static std::vector<std::unique_ptr<Context>> MakeContexts() {
         std::vector<std::unique_ptr<Context>> contexts;
@@ -743,8 +758,9 @@ void Hub::Park(Job job, Reply reply, std::string channel) {
     const std::string token = job.request.token;
     EndHold(token);
     const auto until = *job.held_until;
-    auto hold = std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel),
-                                       asio::steady_timer(AnyContext()));
+    // On the poll's own thread, like the rest of its connection.
+    asio::steady_timer bound(job.asker->Home());
+    auto hold = std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), std::move(bound));
     holds.emplace(token, hold);
     hold->job.asker->WatchWhileHeld(hold);
     hold->bound.expires_at(until);
