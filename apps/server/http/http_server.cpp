@@ -760,7 +760,8 @@ void Hub::Park(Job job, Reply reply, std::string channel) {
     const auto until = *job.held_until;
     // On the poll's own thread, like the rest of its connection.
     asio::steady_timer bound(job.asker->Home());
-    auto hold = std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), std::move(bound));
+    auto hold =
+        std::make_shared<Hold>(std::move(job), std::move(reply), std::move(channel), std::move(bound));
     holds.emplace(token, hold);
     hold->job.asker->WatchWhileHeld(hold);
     hold->bound.expires_at(until);
