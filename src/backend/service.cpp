@@ -381,14 +381,17 @@ std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> reque
     const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
         ReadingMoment moment(*this, reader->db);
+        // Each read's cost ends where the next one's starts.
+        auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            const auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
             moment.LetTheLogGo();
             const Operation* operation = FindOperation(requests[i].operation);
             const bool is_read = operation && IsPlainRead(requests[i].operation);
             replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
                                    moment.is_maintenance(), top_lists.get()));
-            if (!costs.empty()) costs[i] = ThreadTime() - start;
+            if (costs.empty()) continue;
+            const auto end = ThreadTime();
+            costs[i] = end - std::exchange(start, end);
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));

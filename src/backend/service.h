@@ -132,8 +132,9 @@ private:
     };
     class BorrowedReader;
     class ReadingMoment;
-    // Reads may run on this many threads at once, each on a reader of its own.
-    static constexpr int kReaders = 3;
+    // Reads may run on this many threads at once, each on a reader of its own: as many as a server has
+    // threads for its connections, so that none of them waits for another's.
+    static constexpr int kReaders = 6;
 
     // Inside a read transaction of the reader, in which the maintenance setting was read.
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),

@@ -1,5 +1,6 @@
 #include "apps/server/http/http_server.h"
 
+#include <fmt/format.h>
 #include <pthread.h>
 #include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
@@ -10,6 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <deque>
@@ -53,8 +55,8 @@ constexpr int kMostAcceptedAtOnce = 512;
 // writing cost more than the bookkeeping that they share, so that one thread for all would hold up the
 // batches.
 constexpr int kConnectionThreads = 6;
-// Rounds of plain reads that are answered at once, each on a connection thread and a reading connection of
-// the service, beside the batches.
+// Rounds of plain reads that are answered at once, each by the connection threads of its readers side by
+// side, beside the batches.
 constexpr int kReadRounds = 3;
 // Requests whose token is not good that an address is told of at once, and then how often, so that made-up
 // tokens cost their sender its time rather than the server's. A connection waits for its answer, which it
@@ -96,9 +98,6 @@ struct Hold {
     asio::steady_timer bound;
 };
 
-// A round of plain reads, taken under the hub's lock and answered outside it.
-using ReadRound = std::shared_ptr<std::vector<Job>>;
-
 // What all connections share. The service is used on its own thread, one batch at a time, while the
 // connection threads serve the connections. Everything here is used under `mutex`, from whichever thread;
 // what a connection itself holds is used on its thread only.
@@ -108,6 +107,15 @@ struct Hub {
     struct Context : asio::io_context {
         using asio::io_context::io_context;
         void ShutDown() { shutdown(); }
+
+        // Its connections, for spreading new ones.
+        std::atomic<int> connections = 0;
+    };
+    // The reads of a round that one connection thread answers, and how many of the round's parts are under
+    // way, which is counted under the lock.
+    struct ReadPart {
+        std::vector<Job> jobs;
+        std::shared_ptr<int> left;
     };
 
     Service& service;
@@ -140,6 +148,7 @@ struct Hub {
     // of each in turn, and so does each round of plain reads.
     FairQueue<Job> queue{kRoundShare};
     FairQueue<Job> reads{kRoundShare};
+    int read_rounds = 0;
     // The passphrases to hash, by network: a round takes one of each.
     FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
@@ -149,7 +158,6 @@ struct Hub {
     std::vector<Committed> unflushed{};
     std::size_t unflushed_large_bytes = 0;
     bool is_flushing = false;
-    int read_rounds = 0;
     bool is_hashing = false;
     bool is_checkpointing = false;
 
@@ -163,13 +171,14 @@ struct Hub {
     // On the connection's thread and outside the lock, so that the connections do it side by side: whose
     // turn the job is and, for a player known to be good, its body.
     void Prepare(Job& job) const;
-    // A round of plain reads to answer, when the job makes one due.
-    [[nodiscard]] ReadRound Enqueue(Job job);
+    void Enqueue(Job job);
     void AnswerBatch();
-    // Under the lock: the next round of plain reads, when one may start.
-    ReadRound TakeReads();
-    // Outside the lock, on a connection thread, which then answers the next round too.
-    void AnswerReads(ReadRound round);
+    // Under the lock: the next round of plain reads, when one may start, each of its reads handed to the
+    // thread of its connection, which reads and answers it with the others there, so that no answer is
+    // handed over once more.
+    void StartReads();
+    // Outside the lock, on the part's connection thread.
+    void AnswerReads(ReadPart part);
     // Once a batch has committed.
     void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
@@ -197,8 +206,14 @@ struct Hub {
     // How long the next refusal of a token at the address waits.
     asio::steady_timer::duration PaceRefusal(const std::string& address);
 
-    // The connection threads' contexts in turn, for new connections and for the hub's own work.
+    // The connection threads' contexts in turn, for the hub's own work.
     Context& AnyContext() { return *io[next_io.fetch_add(1, std::memory_order_relaxed) % io.size()]; }
+    // The one with the fewest connections, for a new one, so that none of the threads serves many more than
+    // the others.
+    Context& QuietestContext() {
+        return **std::ranges::min_element(io, {},
+                                          [](const auto& context) { return context->connections.load(); });
+    }
     // The context of the connection thread that calls it; null on the others.
     static thread_local Context* this_context;
 
@@ -258,11 +273,13 @@ public:
     // Under the hub's lock.
     Connection(Hub& hub, Hub::Context& home, tcp::socket socket, std::string address)
         : hub_(hub), home_(home), stream_(std::move(socket)), address_(std::move(address)) {
+        ++home_.connections;
         ++hub_.connections;
         ++hub_.connections_by_address[address_];
     }
 
     ~Connection() {
+        --home_.connections;
         const Hub::Lock lock(hub_.mutex);
         --hub_.connections;
         if (--hub_.connections_by_address[address_] == 0) hub_.connections_by_address.erase(address_);
@@ -342,15 +359,21 @@ private:
 
     // On the connection's thread, once Send has counted it.
     void Write(Reply reply, bool may_keep_alive) {
-        response_ = {};
-        response_.result(reply.status);
-        response_.keep_alive(may_keep_alive && parser_->keep_alive());
-        response_.set(http::field::content_type, "application/json");
-        response_.set(http::field::cache_control, "no-store");
-        response_.body() = std::move(reply.body);
-        response_.prepare_payload();
+        // The header is written here, into a buffer that the connection keeps, since it is always the same
+        // but for three values.
+        is_kept_alive_ = may_keep_alive && parser_->keep_alive();
+        const auto status = static_cast<http::status>(reply.status);
+        header_.clear();
+        fmt::format_to(std::back_inserter(header_), "HTTP/1.1 {} {}\r\n{}", reply.status,
+                       View(http::obsolete_reason(status)), is_kept_alive_ ? "" : "Connection: close\r\n");
+        fmt::format_to(
+            std::back_inserter(header_),
+            "Content-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: {}\r\n\r\n",
+            reply.body.size());
+        body_ = std::move(reply.body);
         stream_.expires_after(hub_.options.idle_limit);
-        http::async_write(stream_, response_, Then(&Connection::Continue));
+        asio::async_write(stream_, std::array{asio::buffer(header_), asio::buffer(body_)},
+                          Then(&Connection::Continue));
     }
 
     Completion Then(void (Connection::*step)()) {
@@ -446,17 +469,12 @@ private:
     }
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
-    // not wait for. A round of plain reads that this makes due is answered here, on a thread that is awake
-    // already.
+    // not wait for. A plain read stays on this thread.
     void Enqueue(Job job) {
         hub_.Prepare(job);
-        ReadRound round;
-        {
-            const Hub::Lock lock(hub_.mutex);
-            StopWaiting();
-            round = hub_.Enqueue(std::move(job));
-        }
-        if (round) hub_.AnswerReads(std::move(round));
+        const Hub::Lock lock(hub_.mutex);
+        StopWaiting();
+        hub_.Enqueue(std::move(job));
     }
 
     // When its address's pace allows, and meanwhile it waits as any other, to make room for a newcomer.
@@ -488,11 +506,11 @@ private:
 
     // It waits for its next header from now on, behind those that waited before.
     void Continue() {
-        std::string().swap(response_.body());
+        std::string().swap(body_);
         {
             const Hub::Lock lock(hub_.mutex);
             ReleaseBodies();
-            if (!response_.keep_alive()) {
+            if (!is_kept_alive_) {
                 StopWaiting();
             } else if (waiting_) {
                 hub_.waiting.Renew(*waiting_);
@@ -500,7 +518,7 @@ private:
                 StartWaiting();
             }
         }
-        if (response_.keep_alive()) ReadHeader();
+        if (is_kept_alive_) ReadHeader();
     }
 
     void ReleaseBodies() {
@@ -528,7 +546,9 @@ private:
     asio::steady_timer pause_{stream_.get_executor()};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    std::string header_;
+    std::string body_;
+    bool is_kept_alive_ = false;
 };
 
 void Hub::Prepare(Job& job) const {
@@ -540,13 +560,13 @@ void Hub::Prepare(Job& job) const {
     job.early_cost = ThreadTime() - start;
 }
 
-ReadRound Hub::Enqueue(Job job) {
+void Hub::Enqueue(Job job) {
     // A turn of its own only for an account whose token has been good before.
     if (job.turn.empty()) job.turn = service.TurnOf(job.request);
     if (Service::IsPlainRead(job.request.operation)) {
         std::string turn = job.turn;
         reads.Push(turn, std::move(job));
-        return TakeReads();
+        return StartReads();
     }
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string turn = job.turn;
@@ -556,27 +576,37 @@ ReadRound Hub::Enqueue(Job job) {
             const Lock lock(mutex);
             AnswerBatch();
         });
-    return nullptr;
 }
 
-ReadRound Hub::TakeReads() {
-    if (read_rounds == kReadRounds || reads.IsEmpty()) return nullptr;
+void Hub::StartReads() {
+    if (read_rounds == kReadRounds || reads.IsEmpty()) return;
     ++read_rounds;
-    auto round = std::make_shared<std::vector<Job>>();
-    for (auto& [turn, job] : reads.TakeRound()) round->push_back(std::move(job));
-    return round;
+    std::vector<std::pair<Context*, std::vector<Job>>> parts;
+    for (auto& [turn, job] : reads.TakeRound()) {
+        Context* home = &job.asker->Home();
+        auto part = std::ranges::find(parts, home, &std::pair<Context*, std::vector<Job>>::first);
+        if (part == parts.end()) part = parts.insert(part, {home, {}});
+        part->second.push_back(std::move(job));
+    }
+    // Each after what its thread has to do now, which wakes each at most once.
+    auto left = std::make_shared<int>(static_cast<int>(parts.size()));
+    for (auto& [home, jobs] : parts) {
+        asio::post(*home, [this, part = std::make_shared<ReadPart>(std::move(jobs), left)] {
+            AnswerReads(std::move(*part));
+        });
+    }
 }
 
-void Hub::AnswerReads(ReadRound round) {
+void Hub::AnswerReads(ReadPart part) {
     std::vector<protocol::Request> requests;
-    for (Job& job : *round) requests.push_back(std::move(job.request));
+    requests.reserve(part.jobs.size());
+    for (Job& job : part.jobs) requests.push_back(std::move(job.request));
     std::vector<std::chrono::nanoseconds> costs(requests.size());
     std::vector<Reply> replies = service.HandleReads(requests, costs);
-    ReadRound next;
     {
         const Lock lock(mutex);
-        for (std::size_t i = 0; i < round->size(); ++i) {
-            const Job& job = (*round)[i];
+        for (std::size_t i = 0; i < part.jobs.size(); ++i) {
+            const Job& job = part.jobs[i];
             reads.Charge(job.turn, costs[i]);
             Reply& reply = replies[i];
             if (LargeBytes(reply.body.size()) > large_replies.Room()) {
@@ -584,29 +614,14 @@ void Hub::AnswerReads(ReadRound round) {
             }
             job.asker->Count(reply);
         }
-        --read_rounds;
-        next = TakeReads();
+        // The last part of a round starts the next.
+        if (--*part.left == 0) {
+            --read_rounds;
+            StartReads();
+        }
     }
-    // Handed to each connection thread at once, which costs one wake-up of each at most.
-    using Answers = std::vector<std::pair<std::shared_ptr<Connection>, Reply>>;
-    std::unordered_map<Context*, Answers> by_thread;
-    for (std::size_t i = 0; i < round->size(); ++i) {
-        std::shared_ptr<Connection>& asker = (*round)[i].asker;
-        Context& home = asker->Home();
-        by_thread[&home].emplace_back(std::move(asker), std::move(replies[i]));
-    }
-    round->clear();
-    for (auto& [home, answers] : by_thread) {
-        asio::post(*home, [answers = std::make_shared<Answers>(std::move(answers))] {
-            for (auto& [asker, reply] : *answers) asker->WriteCounted(std::move(reply));
-            answers->clear();
-        });
-    }
-    // After this thread's own answers, and beside its connections' next requests.
-    if (next) {
-        Context& here = this_context ? *this_context : AnyContext();
-        asio::post(here, [this, next = std::move(next)]() mutable { AnswerReads(std::move(next)); });
-    }
+    for (std::size_t i = 0; i < part.jobs.size(); ++i)
+        part.jobs[i].asker->WriteCounted(std::move(replies[i]));
 }
 
 void Hub::AnswerBatch() {
@@ -733,10 +748,7 @@ void Hub::HashRound() {
         }
         asio::post(AnyContext(), [this, round] {
             const Lock lock(mutex);
-            for (const auto& job : *round) {
-                if (ReadRound reads = Enqueue(std::move(*job)))
-                    asio::post(AnyContext(), [this, reads] { AnswerReads(reads); });
-            }
+            for (const auto& job : *round) Enqueue(std::move(*job));
             round->clear();
             is_hashing = false;
             HashRound();
@@ -866,7 +878,7 @@ struct HttpServer::Listener {
 
     // The acceptor and the pause are only used here, one step at a time, and so need no lock.
     void Accept() {
-        Hub::Context& home = hub.AnyContext();
+        Hub::Context& home = hub.QuietestContext();
         acceptor.async_accept(home, [this, &home](beast::error_code error, tcp::socket socket) {
             if (error) {
                 // Most likely out of descriptors; trying again at once would only spin.
@@ -876,7 +888,7 @@ struct HttpServer::Listener {
             }
             Admit(home, std::move(socket));
             for (int more = 1; more < kMostAcceptedAtOnce; ++more) {
-                Hub::Context& next_home = hub.AnyContext();
+                Hub::Context& next_home = hub.QuietestContext();
                 tcp::socket next(next_home);
                 if (acceptor.accept(next, error)) break;
                 Admit(next_home, std::move(next));
