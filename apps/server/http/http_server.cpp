@@ -171,6 +171,7 @@ struct Hub {
     // On the connection's thread and outside the lock, so that the connections do it side by side: whose
     // turn the job is and, for a player known to be good, its body.
     void Prepare(Job& job) const;
+    // Under the lock: into the batches' queue or the plain reads'.
     void Enqueue(Job job);
     void AnswerBatch();
     // Under the lock: the next round of plain reads, when one may start, each of its reads handed to the
@@ -469,7 +470,7 @@ private:
     }
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
-    // not wait for. A plain read stays on this thread.
+    // not wait for. A plain read is answered on this thread, in its round.
     void Enqueue(Job job) {
         hub_.Prepare(job);
         const Hub::Lock lock(hub_.mutex);
