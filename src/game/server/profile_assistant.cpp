@@ -93,6 +93,11 @@ Routine SetupProbabilityCards() {
 
 }  // namespace
 
+bool ReadAtSignIn(PlayerTable table) {
+    return std::ranges::any_of(kLoadingSteps,
+                               [table](const LoadingStep& step) { return step.table == table; });
+}
+
 Routine ProfileAssistant::SetupAsync() {
     initialized = false;
     CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());

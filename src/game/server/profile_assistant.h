@@ -4,6 +4,7 @@
 #include "engine/routine/future.h"
 #include "engine/routine/routine.h"
 #include "game/core/assistant.h"
+#include "rules/player_table.h"
 
 namespace ember {
 
@@ -32,5 +33,9 @@ private:
 
     RoutineHandle periodic_save_;
 };
+
+// Whether loading reads the table. The others (a mode's records, the chapters, the videos) are read the first
+// time that they are needed.
+bool ReadAtSignIn(PlayerTable table);
 
 }  // namespace ember

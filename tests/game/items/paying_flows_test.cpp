@@ -4,8 +4,10 @@
 
 #include <regex>
 
+#include "base/random.h"
 #include "base/text.h"
 #include "game/battle/actors/monster.h"
+#include "game/battle/actors/rir.h"
 #include "game/core/project.h"
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
@@ -49,10 +51,14 @@
 #include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
 #include "game/modes/agit/agit_pages.h"
+#include "game/modes/agit/agit_records.h"
 #include "game/modes/agit/agit_rule.h"
 #include "game/modes/brother_dungeon/brother_dungeon_pages.h"
+#include "game/modes/brother_dungeon/brother_dungeon_rewards.h"
 #include "game/modes/brother_dungeon/brother_dungeon_rule.h"
 #include "game/modes/common/mode_rule.h"
+#include "game/modes/damage_dungeon/damage_pages.h"
+#include "game/modes/damage_dungeon/damage_rule.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
@@ -75,6 +81,7 @@
 #include "game/social/entry.h"
 #include "game/social/nickname/nick_name_page.h"
 #include "platform/platform.h"
+#include "rules/rankings.h"
 #include "tests/game/support/fault_sweep.h"
 
 namespace ember {
@@ -352,14 +359,17 @@ EntryPage* OpenEntry(FaultSweep& test, const std::function<void()>& open) {
 }
 
 // Taps the start of a mode's entry page and lets the run begin, which under a fault it may not.
-template <class EntryPage, class Rule>
-void StartRun(FaultSweep& test, const std::function<void()>& open) {
-    EntryPage* page = OpenEntry<EntryPage>(test, open);
-    if (!page) return;
+template <class Rule>
+void TapStart(FaultSweep& test, Page* page) {
     FaultSweep::Tap(page, "btn_start");
     (void)test.WaitUntil(
         [] { return dynamic_cast<Rule*>(IRule::Current()) && IRule::Current()->mode() == RuleMode::wait; },
         10);
+}
+
+template <class EntryPage, class Rule>
+void StartRun(FaultSweep& test, const std::function<void()>& open) {
+    if (EntryPage* page = OpenEntry<EntryPage>(test, open)) TapStart<Rule>(test, page);
 }
 
 // Taps one automatic run on the page that `prepare` left open.
@@ -417,17 +427,71 @@ PayingFlow TicketFlow(std::string name, Price (*ticket)(), std::function<void(Fa
                 }};
 }
 
-// What the den pays in whetstones; its crystals are drawn.
+// The den's crystals, one for each grade.
+std::vector<ItemID> DenCrystals() {
+    std::vector<ItemID> crystals;
+    for (int grade = static_cast<int>(ItemID::maxup_01); grade <= static_cast<int>(ItemID::maxup_10); ++grade)
+        crystals.push_back(static_cast<ItemID>(grade));
+    return crystals;
+}
+
+// What the den pays: whetstones and crystals.
+std::vector<double> DenRewards(const TestService& service) {
+    std::vector<double> figures = {
+        Field(service, {PlayerTable::user_inventory, Goods(ItemID::weapon_upgrade)})};
+    for (const ItemID crystal : DenCrystals())
+        figures.push_back(Field(service, {PlayerTable::user_inventory, Goods(crystal)}));
+    return figures;
+}
+
 std::vector<double> DenTicketAndRewards(const TestService& service) {
-    return {Field(service, {PlayerTable::user_inventory, Goods(DenTicket().item)}),
-            Field(service, {PlayerTable::user_inventory, Goods(ItemID::weapon_upgrade)})};
+    std::vector<double> figures = DenRewards(service);
+    figures.push_back(Field(service, {PlayerTable::user_inventory, Goods(DenTicket().item)}));
+    return figures;
 }
 
 void ClearDenRewards() {
     Player().Set(ItemID::weapon_upgrade, 0);
-    for (int grade = static_cast<int>(ItemID::maxup_01); grade <= static_cast<int>(ItemID::maxup_09); ++grade)
-        Player().Set(static_cast<ItemID>(grade), 0);
+    for (const ItemID crystal : DenCrystals()) Player().Set(crystal, 0);
 }
+
+// The automatic den rolls for a brother at each kill it replays: the same seed draws the same brothers.
+constexpr uint64_t kDenSeed = 28;
+
+// A live run's result. `start` puts the mode's records and rewards back and starts a run, which pays its
+// ticket there and then. The pass sets what the fight has earned, since a fight of its own would earn more
+// the longer the sweep's waits, and lets the hero fall; the result stores the records and the rewards in one
+// write.
+PayingFlow ResultFlow(std::string name, std::function<void(FaultSweep&)> start, std::function<void()> earn,
+                      std::function<std::vector<double>(const TestService&)> stored) {
+    return {.name = std::move(name),
+            .prepare =
+                [start = std::move(start)](FaultSweep& test) {
+                    LeaveTheMode(test);
+                    start(test);
+                    ASSERT_TRUE(CurrentMode() && CurrentMode()->mode() == RuleMode::wait) << "no run began";
+                    CurrentMode()->rir->hp = 1e300;
+                },
+            .pay =
+                [earn = std::move(earn)](FaultSweep&) {
+                    if (!CurrentMode()) return;
+                    earn();
+                    Rir& hero = *CurrentMode()->rir;
+                    hero.hp = 1;
+                    hero.OnHit(2);
+                },
+            .stored = std::move(stored)};
+}
+
+const AgitStageDesign& FirstAgitStage() {
+    return ChartAssistant::main().agit_stage.At(1);
+}
+
+DefenceStatistic& FirstDefenceRecord() {
+    return *Player().defence_sessions.Find(FirstDefenceLevel().id);
+}
+
+constexpr double kRunDamage = 12345;
 
 std::vector<PayingFlow> Flows() {
     using enum PlayerTable;
@@ -947,12 +1011,42 @@ std::vector<PayingFlow> Flows() {
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_01)},
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_02)}})(service);
              }},
+        ResultFlow(
+            "defence_result",
+            [](FaultSweep& test) {
+                OpenDefenceLevels();
+                DefenceLevelSelectPage* page = OpenEntry<DefenceLevelSelectPage>(test, OpenFirstDefenceLevel);
+                ASSERT_TRUE(page);
+                FirstDefenceRecord().set_best(0, 0);
+                Player().Set(DefenceSetting().ticket_id, DefenceSetting().ticket_count);
+                Player().Set(FirstDefenceLevel().reward_id_01, 0);
+                Player().Set(FirstDefenceLevel().reward_id_02, 0);
+                page->controller().Setup(*page);
+                TapStart<DefenceRule>(test, page);
+            },
+            [] {
+                // Three kills in the first wave, and the second begun.
+                DefenceStatistic& run = FirstDefenceRecord();
+                const AbilityAssistant& ability = AbilityAssistant::main();
+                run.current_kill = 3;
+                run.current_wave = 2;
+                run.kill_reward_count = ability.GetRewardDefenceKill(run.design(), 3);
+                run.wave_reward_count = ability.GetRewardDefenceWave(run.design(), 1);
+            },
+            [](const TestService& service) {
+                const std::string level = Format("st_{0}", FirstDefenceLevel().id);
+                return Columns({{PlayerTable::user_inventory, Goods(FirstDefenceLevel().reward_id_01)},
+                                {PlayerTable::user_inventory, Goods(FirstDefenceLevel().reward_id_02)},
+                                {PlayerTable::user_defence, level, 0},
+                                {PlayerTable::user_defence, level, 1}})(service);
+            }),
         TicketFlow(
             "agit_ticket", AgitTicket,
             [](FaultSweep& test) {
-                // The page reads the agit's records the first time it opens.
-                ASSERT_TRUE(OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit));
-                UIAssistant::main().CloseAll();
+                // The page's first opening reads the agit's records, which a pass killed at its first request
+                // could never answer: read before the pass, as after a restart the first pass would not.
+                const RoutineHandle reading = BackEndAssistant::main().Start(LoadAgitRecords());
+                ASSERT_TRUE(test.WaitUntil([&reading] { return !reading.running(); }));
             },
             [](FaultSweep& test) { StartRun<BrotherAgitPage, BrotherAgitRule>(test, OpenBrotherAgit); }),
         {.name = "agit_automatic",
@@ -972,6 +1066,30 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(AgitTicket().item)},
                                  {user_inventory, Goods(ItemID::accessory_upgrade)}})(service);
              }},
+        ResultFlow(
+            "agit_result",
+            [](FaultSweep& test) {
+                BrotherAgitPage* page = OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit);
+                ASSERT_TRUE(page);
+                Player().agit_sessions.Find(FirstAgitStage().id)->set_kill({false, false, false});
+                Player().Set(AgitTicket().item, AgitTicket().amount);
+                Player().Set(ItemID::accessory_upgrade, 0);
+                page->controller().Setup(*page);
+                TapStart<BrotherAgitRule>(test, page);
+            },
+            [] {
+                // The first brother fell.
+                auto& rule = dynamic_cast<BrotherAgitRule&>(*CurrentMode());
+                rule.kill = {true, false, false};
+                rule.reward_count = FirstAgitStage().monster_01.reward_count;
+            },
+            [](const TestService& service) {
+                const std::string stage = Format("st_{0}", FirstAgitStage().id);
+                return Columns({{PlayerTable::user_inventory, Goods(ItemID::accessory_upgrade)},
+                                {PlayerTable::user_agit, stage, 0},
+                                {PlayerTable::user_agit, stage, 1},
+                                {PlayerTable::user_agit, stage, 2}})(service);
+            }),
         TicketFlow("den_ticket", DenTicket, {},
                    [](FaultSweep& test) {
                        StartRun<BrotherDungeonPage, BrotherDungeonRule>(test, OpenBrotherDungeon);
@@ -984,13 +1102,45 @@ std::vector<PayingFlow> Flows() {
                  ASSERT_TRUE(page);
                  BrotherDungeonStatistic& record = Player().brother_dungeon_statistic();
                  record.set_best_boss_kill(2);
-                 record.set_best_brother_kill(1);
+                 record.set_best_brother_kill(8);
                  Player().Set(DenTicket().item, DenTicket().amount);
                  ClearDenRewards();
                  page->controller().Setup(*page);
              },
-         .pay = RunOnceAutomatically<BrotherDungeonPage>,
+         .pay =
+             [](FaultSweep& test) {
+                 Random::Shared() = Random(kDenSeed);
+                 RunOnceAutomatically<BrotherDungeonPage>(test);
+             },
          .stored = DenTicketAndRewards},
+        ResultFlow(
+            "den_result",
+            [](FaultSweep& test) {
+                BrotherDungeonPage* page = OpenEntry<BrotherDungeonPage>(test, OpenBrotherDungeon);
+                ASSERT_TRUE(page);
+                BrotherDungeonStatistic& record = Player().brother_dungeon_statistic();
+                record.set_best_boss_kill(0);
+                record.set_best_brother_kill(0);
+                Player().Set(DenTicket().item, DenTicket().amount);
+                ClearDenRewards();
+                page->controller().Setup(*page);
+                TapStart<BrotherDungeonRule>(test, page);
+            },
+            [] {
+                // A boss, then a brother.
+                BrotherDungeonStatistic& run = BrotherDungeonRule::statistic();
+                run.Reset();
+                AddKillReward(run, *BrotherDungeonRow(0), false);
+                AddKillReward(run, *BrotherDungeonRow(1), true);
+                run.current_boss_kill = 1;
+                run.current_brother_kill = 1;
+            },
+            [](const TestService& service) {
+                std::vector<double> figures = DenRewards(service);
+                figures.push_back(Field(service, {PlayerTable::user_brother, "best_boss"}));
+                figures.push_back(Field(service, {PlayerTable::user_brother, "best_brother"}));
+                return figures;
+            }),
         {.name = "raid_automatic",
          .prepare =
              [](FaultSweep& test) {
@@ -1013,6 +1163,17 @@ std::vector<PayingFlow> Flows() {
                                  {user_inventory, Goods(raid.reward_id_01)},
                                  {user_inventory, Goods(raid.reward_id_02)}})(service);
              }},
+        ResultFlow(
+            "damage_result",
+            [](FaultSweep& test) {
+                DamageDungeonPage* page = OpenEntry<DamageDungeonPage>(test, OpenDamageDungeon);
+                ASSERT_TRUE(page);
+                // After the entry has read the ranking, which keeps the best of an earlier pass.
+                Player().set_best_damage(0);
+                TapStart<DamageDungeonRule>(test, page);
+            },
+            [] { dynamic_cast<DamageDungeonRule&>(*CurrentMode()).accumulate_damage = kRunDamage; },
+            Columns({{PlayerTable::user_ranking, std::string(kDamageRanking.column)}})),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "game/items/costume_item.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "game/server/profile_assistant.h"
 #include "game/server/touched_tables.h"
 
 namespace ember {
@@ -23,6 +24,17 @@ std::vector<RowUpdate> KnownTables(const Change& change) {
         if (const std::optional<PlayerTable> table = line.Table()) known.emplace_back(*table);
     }
     return known;
+}
+
+// A table that the change named only once it was made, or that it touched without naming it at all, may be
+// one that cannot be saved, and by then the change stands in memory. So each table that loading does not read
+// must be named beforehand, where the refusal still takes nothing, and the rest must have been read.
+void CheckNamed(const std::vector<RowUpdate>& known, const std::vector<RowUpdate>& touched) {
+    for (const RowUpdate& update : touched) {
+        if (std::ranges::count(known, update.table, &RowUpdate::table) > 0) continue;
+        if (ReadAtSignIn(update.table) && CanSave({update})) continue;
+        LogError("a change touched {} without naming it first", NameOf(update.table));
+    }
 }
 
 void AddCopies(EquipmentItem& item, double copies) {
@@ -70,8 +82,9 @@ std::optional<Future<bool>> Commit(Change change) {
         LogError("income names rows or redemptions, which only a written change carries");
         return std::nullopt;
     }
+    const std::vector<RowUpdate> known = KnownTables(change);
     // Income is written later, by the periodic save, which finds its columns queued.
-    if (!income && !CanSave(KnownTables(change))) {
+    if (!income && !CanSave(known)) {
         LogWarning("a change was refused: the player's tables have not all been read");
         return std::nullopt;
     }
@@ -94,8 +107,12 @@ std::optional<Future<bool>> Commit(Change change) {
 
     const bool equipment = std::ranges::any_of(
         tables, [](const RowUpdate& update) { return update.table != PlayerTable::user_inventory; });
-    Future<bool> saved =
-        touched ? Save(touched->After(std::move(tables)), change.paid) : Future<bool>::Ready(true);
+    Future<bool> saved = Future<bool>::Ready(true);
+    if (touched) {
+        tables = touched->After(std::move(tables));
+        CheckNamed(known, tables);
+        saved = Save(std::move(tables), change.paid);
+    }
     if (change.kind == ChangeKind::upkeep || (income && change.goods.empty())) return saved;
     if (change.kind == ChangeKind::act || equipment) AbilityAssistant::main().Refresh();
     user.refreshed.Raise();

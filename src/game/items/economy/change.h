@@ -42,7 +42,10 @@ struct Change {
     // Credited after `apply`, which may have readied them (a costume's levels, say).
     Rewards goods;
     // Rows that the player does not queue on its own (a claimed quest, a removed mail), with their columns as
-    // they are after the change. The tables whose queued columns the change alters are saved with them.
+    // they are after the change, and bare, the tables that loading does not read (a mode's records, the
+    // chapters, the videos) that the change touches: a table named here that has not been read refuses the
+    // whole change before anything moves, and touching such a table unnamed is an error. The tables whose
+    // queued columns the change alters are saved with them.
     std::vector<RowUpdate> records;
     // For such rows when their columns are known only once they have changed: it changes them and gives
     // them, after `apply`.

@@ -1,8 +1,13 @@
 #include "game/items/economy/change.h"
 
 #include "game/items/ability_assistant.h"
+#include "game/items/mode_statistics.h"
+#include "game/items/tier_items.h"
+#include "game/modes/agit/agit_records.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
+#include "game/server/row.h"
 #include "tests/game/support/test_player.h"
 #include "tests/support/expect_errors.h"
 
@@ -69,6 +74,35 @@ TEST_F(ChangeKinds, IncomeThatNamesARowIsRefusedWhole) {
                          .goods = {RewardItem::Goods(ItemID::game_money, 5)},
                          .records = {{PlayerTable::user_quest, {{"q_1", 1}}}}}));
     EXPECT_EQ(Gold(), held);
+}
+
+// The agit's table is one that loading does not read. A change that names it while it has not been read is
+// refused before anything moves. One that touches it unnamed is found only once it has been made, and so is
+// an error whether the table has been read or not; so is one that touches a table of loading not yet read.
+TEST_F(ChangeKinds, ATableThatMayNotHaveBeenReadMustBeNamedBeforehand) {
+    ReadAgitRecords(Row());
+    const auto flag = [] { user().agit_sessions.Find(1)->set_kill({true, false, false}); };
+    const Price gold{ItemID::game_money, 5};
+    user().Set(ItemID::game_money, 5);
+    EXPECT_FALSE(Commit({.prices = {gold}, .apply = flag, .records = {PlayerTable::user_agit}}));
+    EXPECT_EQ(Gold(), 5);
+    EXPECT_FALSE(user().agit_sessions.Find(1)->kill()[0]);
+
+    const auto touch_unnamed = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const ExpectErrors errors("touched user_agit without naming it");
+        Commit({.prices = {gold}, .apply = flag});
+    };
+    touch_unnamed("not read");
+    user().agit_sessions.Clear();
+    const RoutineHandle reading = BackEndAssistant::main().Start(LoadAgitRecords());
+    ASSERT_TRUE(WaitUntil([&] { return !reading.running(); }));
+    user().Set(ItemID::game_money, 5);
+    touch_unnamed("read");
+
+    BackEndAssistant::main().indates.erase(PlayerTable::user_tier);
+    const ExpectErrors errors("touched user_tier without naming it");
+    Commit({.apply = [] { user().tier().set_grade(1); }});
 }
 
 }  // namespace
