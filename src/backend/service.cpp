@@ -33,9 +33,6 @@ Database OpenReader(const std::filesystem::path& folder) {
     return db;
 }
 
-// The pages of the log at which a checkpoint is due: as many as SQLite waits for when it checkpoints by
-// itself.
-constexpr int kLongLog = 1000;
 // How long the writer may wait for the readers to leave the log once it is all folded in. Each is asked to
 // leave after the read at hand, which takes some tens of microseconds.
 constexpr std::chrono::microseconds kLongestRestartWait{2000};
@@ -216,7 +213,7 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     // a commit since. Should the readers stay longer than the writer waits, that thread folds in again, and
     // the writer tries again after it.
     if (is_log_mostly_folded_) {
-        if (log_pages_.load(std::memory_order_relaxed) >= kLongLog) {
+        if (log_pages_.load(std::memory_order_relaxed) >= options_.long_log_pages) {
             are_readers_asked_out_ = true;
             CheckpointOn(db_, kLongestRestartWait);
             are_readers_asked_out_ = false;
@@ -325,7 +322,7 @@ std::optional<Reply> Service::Flush() {
 
 bool Service::IsLogLong() const {
     // Once one has run, the writer folds in the rest; another beside it would only keep it from doing so.
-    return log_pages_.load(std::memory_order_relaxed) >= kLongLog && !is_log_mostly_folded_;
+    return log_pages_.load(std::memory_order_relaxed) >= options_.long_log_pages && !is_log_mostly_folded_;
 }
 
 void Service::Checkpoint() {

@@ -50,7 +50,7 @@ TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
 }
 
 // A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven
-// columns of 4,000 letters: some 28 KB a write, 8 pages of the log.
+// columns of 4,000 letters: some 28 KB a write, 8 pages of the log, of which a checkpoint is due at 1,000.
 class LongWrites : public testing::Test {
 protected:
     LongWrites() {
@@ -81,7 +81,7 @@ protected:
     }
 
     const TemporaryFolder folder;
-    Service service{{.folder = folder.path()}};
+    Service service{{.folder = folder.path(), .long_log_pages = 1000}};
     std::string token;
     std::string owner_in_date;
     std::string in_date;

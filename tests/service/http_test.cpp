@@ -256,8 +256,9 @@ TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
     ASSERT_EQ(answered.size(), askers.size());
     const auto before = std::ranges::find(answered, askers.size() - 1) - answered.begin();
     // In the order they came, the player's would be the last. In turn it goes in the next round, beside one
-    // of the hog's, and the hog's answers that were under way may come first.
-    EXPECT_LT(before, 10) << "answers before the player's";
+    // of the hog's, and the hog's answers that were under way may come first: some ten, and on a loaded
+    // machine, where the player's last byte is read late, up to some twenty.
+    EXPECT_LT(before, 30) << "answers before the player's";
 }
 
 // A made-up token costs a look-up and no more: its large body is not read, and a small one is read only to

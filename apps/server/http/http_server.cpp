@@ -165,7 +165,8 @@ struct Hub {
     void Prepare(Job& job) const;
     // A round of plain reads to answer, when the job makes one due.
     [[nodiscard]] ReadRound Enqueue(Job job);
-    void AnswerBatch();
+    // On the writer's thread, one batch after another until none waits.
+    void AnswerBatches();
     // Under the lock: the next round of plain reads, when one may start.
     ReadRound TakeReads();
     // Outside the lock, on a connection thread, which then answers the next round too.
@@ -174,8 +175,12 @@ struct Hub {
     void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
     void HashRound();
-    // Answers the job now, or parks it when it is a chat poll that found nothing and may wait.
-    void Deliver(Job job, Reply reply);
+    // The answers for each connection thread, handed to it at once, so that each wakes once at most.
+    using Answers = std::unordered_map<Context*, std::vector<std::pair<std::shared_ptr<Connection>, Reply>>>;
+    static void HandOut(Answers answers);
+    // Answers the job now, or parks it when it is a chat poll that found nothing and may wait. An answer
+    // that goes now is counted, and written at once or, given `answers`, once they are handed out.
+    void Deliver(Job job, Reply reply, Answers* answers = nullptr);
     void Park(Job job, Reply reply, std::string channel);
     // Answers it as it was found.
     void EndHold(const std::string& token);
@@ -188,7 +193,7 @@ struct Hub {
     // On the flushing thread, until no batch waits.
     void FlushAll();
     // Once its batch is on the disk, or with the fault that all of it gets.
-    void Deliver(Committed committed, const std::optional<Reply>& fault);
+    void Deliver(Committed committed, const std::optional<Reply>& fault, Answers& answers);
     // Closes the connection that has waited longest at the address with the most that wait; false when none
     // is closed. A newcomer from an address that has some waiting already only takes the place of one of an
     // address that has more than one more, so that addresses that hold many do not take one another's places
@@ -552,10 +557,7 @@ ReadRound Hub::Enqueue(Job job) {
     std::string turn = job.turn;
     queue.Push(turn, std::move(job));
     if (!is_batch_running && !std::exchange(is_batch_posted, true))
-        asio::post(AnyContext(), [this] {
-            const Lock lock(mutex);
-            AnswerBatch();
-        });
+        asio::post(answering, [this] { AnswerBatches(); });
     return nullptr;
 }
 
@@ -609,15 +611,20 @@ void Hub::AnswerReads(ReadRound round) {
     }
 }
 
-void Hub::AnswerBatch() {
-    is_batch_posted = false;
-    if (is_batch_running || queue.IsEmpty()) return;
-    is_batch_running = true;
-    std::vector<Job> batch;
-    for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
-    asio::post(answering,
-               [this, batch = std::make_shared<std::vector<Job>>(std::move(batch)),
-                room = large_replies.Room(unflushed_large_bytes)] { Answer(std::move(*batch), room); });
+void Hub::AnswerBatches() {
+    for (;;) {
+        std::vector<Job> batch;
+        std::size_t room = 0;
+        {
+            const Lock lock(mutex);
+            is_batch_posted = false;
+            is_batch_running = !queue.IsEmpty();
+            if (!is_batch_running) return;
+            for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
+            room = large_replies.Room(unflushed_large_bytes);
+        }
+        Answer(std::move(batch), room);
+    }
 }
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
@@ -642,7 +649,7 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     std::vector<std::chrono::nanoseconds> costs(requests.size());
     auto replies =
         std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies));
-    // Their parsed bodies are let go with the jobs, on a connection's thread.
+    // Their parsed bodies are let go with the jobs, once they are answered.
     bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
@@ -655,40 +662,41 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     unflushed_large_bytes += committed.large_bytes;
     unflushed.push_back(std::move(committed));
     if (!std::exchange(is_flushing, true)) asio::post(flushing, [this] { FlushAll(); });
-    is_batch_running = false;
-    AnswerBatch();
 }
 
 void Hub::FlushAll() {
     for (;;) {
-        auto round = std::make_shared<std::vector<Committed>>();
+        std::vector<Committed> round;
         {
             const Lock lock(mutex);
             if (unflushed.empty()) {
                 is_flushing = false;
                 return;
             }
-            round->swap(unflushed);
+            round.swap(unflushed);
         }
         // One flush for all the batches that committed before it.
         std::optional<Reply> fault = service.Flush();
-        asio::post(AnyContext(), [this, round, fault = std::move(fault)] {
+        // Here, since a thread that is awake already hands the answers out sooner than one woken for it,
+        // and the batches that commit meanwhile join the next flush.
+        Answers answers;
+        {
             const Lock lock(mutex);
-            for (Committed& committed : *round) Deliver(std::move(committed), fault);
-            round->clear();
+            for (Committed& committed : round) Deliver(std::move(committed), fault, answers);
             CheckpointIfDue();
-        });
+        }
+        HandOut(std::move(answers));
     }
 }
 
-void Hub::Deliver(Committed committed, const std::optional<Reply>& fault) {
+void Hub::Deliver(Committed committed, const std::optional<Reply>& fault, Answers& answers) {
     unflushed_large_bytes -= committed.large_bytes;
     std::vector<Job>& jobs = *committed.jobs;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const protocol::Request& request = jobs[i].request;
         // A leave or another join ends what was held for the channel before.
         if (request.operation == "chat/leave" || request.operation == "chat/join") EndHold(request.token);
-        Deliver(std::move(jobs[i]), fault ? *fault : std::move((*committed.replies)[i]));
+        Deliver(std::move(jobs[i]), fault ? *fault : std::move((*committed.replies)[i]), &answers);
     }
     jobs.clear();
     std::vector<Job> woken;
@@ -744,13 +752,28 @@ void Hub::HashRound() {
     });
 }
 
-void Hub::Deliver(Job job, Reply reply) {
+void Hub::HandOut(Answers answers) {
+    for (auto& [home, list] : answers) {
+        asio::post(*home, [list = std::make_shared<Answers::mapped_type>(std::move(list))] {
+            for (auto& [asker, reply] : *list) asker->WriteCounted(std::move(reply));
+            list->clear();
+        });
+    }
+}
+
+void Hub::Deliver(Job job, Reply reply, Answers* answers) {
+    const auto send = [&] {
+        if (!answers) return job.asker->Send(std::move(reply));
+        job.asker->Count(reply);
+        Context& home = job.asker->Home();
+        (*answers)[&home].emplace_back(std::move(job.asker), std::move(reply));
+    };
     auto hold = Service::HoldOf(job.request, reply);
-    if (!hold || job.request.token.empty()) return job.asker->Send(std::move(reply));
+    if (!hold || job.request.token.empty()) return send();
     const auto now = asio::steady_timer::clock_type::now();
     if (!job.held_until)
         job.held_until = now + std::min(hold->longest, std::chrono::seconds(protocol::kLongestHoldSeconds));
-    if (*job.held_until <= now) return job.asker->Send(std::move(reply));
+    if (*job.held_until <= now) return send();
     Park(std::move(job), std::move(reply), std::move(hold->channel));
 }
 
