@@ -27,8 +27,8 @@ void ClearAll(auto&... signals) {
 
 void Project::ClearDelegates() {
     ClearAll(on_field_bg_change, on_appear_boss, on_hit_rir, on_hit_boss, on_prepare_to_monster_destroy,
-             on_post_to_monster_destroy, on_purchased_parts, on_rir_state_changed, on_rir_attack_started,
-             on_swap_zodo, on_complete_tutorial);
+             on_post_to_monster_destroy, on_rir_state_changed, on_rir_attack_started, on_swap_zodo,
+             on_complete_tutorial);
 }
 
 void Project::OpenURL(const std::string& url) {

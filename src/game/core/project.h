@@ -17,7 +17,6 @@ class Monster;
 struct Price;
 enum class AttackSubjectType : int32_t;
 enum class MonsterType : int32_t;
-enum class PartsID : int32_t;
 enum class RirState : int32_t;
 
 // The app's root: the game flow, the controllers' container and the game-wide events.
@@ -53,7 +52,6 @@ public:
     // An enemy's HP reached 0, and right afterwards the time to pay for it.
     static inline Signal<Monster&, AttackSubjectType> on_prepare_to_monster_destroy;
     static inline Signal<Monster&, MonsterType> on_post_to_monster_destroy;
-    static inline Signal<PartsID> on_purchased_parts;
     static inline Signal<RirState> on_rir_state_changed;
     static inline Signal<> on_rir_attack_started;
     // True rebuilds the mech in a new costume; false swaps between its parts and the whole.

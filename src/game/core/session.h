@@ -32,6 +32,9 @@ public:
     Field<Object> contents_folder{this, "contentsFolder"};
     // Raised as a tear-down begins, while the level is still whole: the last chance to credit what it owes.
     Signal<> on_quitting;
+    // Raised when the fight's own counts move (a round, a wave, a kill in a mode), for the HUD that shows
+    // them. They are not the player's: nothing of them is saved until the run is settled.
+    Signal<> progressed;
     bool quitting = false;
 
 private:

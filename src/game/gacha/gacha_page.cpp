@@ -1,5 +1,6 @@
 #include "game/gacha/gacha_page.h"
 
+#include "game/core/localization_assistant.h"
 #include "game/gacha/entry.h"
 #include "game/gacha/gacha_controller.h"
 #include "game/gacha/levels/gacha_exp_reward_page.h"
@@ -36,6 +37,7 @@ void GachaPage::Bind() {
     disposer += OnClick(btn_exp_reward, [this] { GachaExpRewardPage::Show(track()); });
     disposer += summons.completed.Subscribe([this](int before) { level_bar->Rise(track().item(), before); });
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
 }
 
 void GachaPage::OnEnable() {

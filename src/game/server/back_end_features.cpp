@@ -82,7 +82,6 @@ Routine BackEndAssistant::RoutineReceiveAdminMail() {
             CurrentUser& user = CurrentUser::main();
             ReadAdminMails(user, response);
             user.changed.Raise({PlayerTable::user_mail});
-            user.refreshed.Raise();
         } else {
             error.Raise(response);
         }

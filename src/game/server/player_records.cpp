@@ -66,6 +66,12 @@ void PlayerProfile::GainExp(double amount) {
     set_exp(exp_ + amount);
 }
 
+int PlayerProfile::AccountLevelsGained(const PlayerChange& change) const {
+    // The experience is the one column of the profile that tells by how much it changed.
+    if (change.table != PlayerTable::user_profile || change.change <= 0) return 0;
+    return AccountLevelOf(exp_) - AccountLevelOf(exp_ - change.change);
+}
+
 int PlayerProfile::AccountLevelOf(double exp) {
     const auto& levels = ChartAssistant::main().account_level;
     const AccountLevelDesign* reached = &levels.front();

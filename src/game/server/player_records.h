@@ -36,6 +36,8 @@ public:
     void GainExp(double amount);
     int account_level() const { return AccountLevelOf(exp_); }
     static int AccountLevelOf(double exp);
+    // The account levels that a change of the player rose by: only a gain of experience raises any.
+    int AccountLevelsGained(const PlayerChange& change) const;
     int costume_id() const { return costume_id_; }
     void set_costume_id(int id);
     int rir_level() const { return rir_level_; }

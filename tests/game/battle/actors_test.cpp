@@ -112,8 +112,7 @@ TEST_F(ActorTest, PartsAndMechNeverStayTogetherHoweverFastTheySwap) {
     Fight(1, 1, false);
     EXPECT_EQ(OnField<Parts>().size(), 1u);
     OwnEveryPart();
-    for (const auto& [id, name] : EnumNames(PartsID{})) Project::on_purchased_parts.Raise(id);
-    EXPECT_EQ(OnField<Parts>().size(), 4u);
+    EXPECT_EQ(OnField<Parts>().size(), 4u) << "the parts that the player comes to own join at once";
 
     for (const double pause : {0.1, 0.55, 2.0}) {
         for (const bool combined : {true, false}) {

@@ -84,6 +84,17 @@ protected:
         return Follower::main().object().position.x != before;
     }
 
+    // Every write after the next one is lost, as if the game were killed once that one was saved.
+    void LoseTheWritesAfterTheNext() {
+        line().Inject(FaultTransport::Fault::drop_request, 1, FaultTransport::kAll, "rows/write");
+    }
+
+    // The offline time that the service holds, in ticks.
+    Ticks StoredTimeAway() const {
+        const std::string stored = Stored(PlayerTable::user_profile, "acc_offline_bonus_ticks");
+        return stored == "null" ? 0 : std::stoll(stored);
+    }
+
     template <class T>
     static std::vector<T*> OnField() {
         return SessionAssistant::main().contents_folder->GetAllInChildren<T>();

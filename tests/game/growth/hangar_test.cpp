@@ -75,10 +75,8 @@ TEST_F(HangarTest, PartsAreBoughtInAnyOrderAndOnlyTheFourthCompletesTheMech) {
     double total = 0;
     for (const PartsID id : kParts) total += PriceOf(id);
     Hold(total);
-    std::vector<PartsID> joined;
     int completions = 0;
     Subscriptions watch;
-    watch += Project::on_purchased_parts.Subscribe([&](PartsID id) { joined.push_back(id); });
     watch += CurrentUser::main().changed.Subscribe([&](const PlayerChange& change) {
         if (change.table == PlayerTable::user_zodo && CurrentUser::main().OwnsEveryPart()) ++completions;
     });
@@ -93,7 +91,6 @@ TEST_F(HangarTest, PartsAreBoughtInAnyOrderAndOnlyTheFourthCompletesTheMech) {
     }
     EXPECT_TRUE(AbilityAssistant::main().zodo_unlock());
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(joined, std::vector<PartsID>(std::begin(order), std::end(order)));
     EXPECT_EQ(cogs(), 0) << "holding exactly the price is enough";
     Skip(2);
     for (const PartsID id : kParts) EXPECT_EQ(StoredZodo(NameOf(id)), "1") << NameOf(id);

@@ -1,5 +1,7 @@
 #include "game/hud/hud.h"
 
+#include <algorithm>
+
 #include "engine/canvas/layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -18,6 +20,7 @@
 #include "game/server/current_user.h"
 #include "game/ui/reading/reading_page.h"
 #include "platform/platform.h"
+#include "tests/game/support/recorded_events.h"
 #include "tests/game/support/test_player.h"
 
 namespace ember {
@@ -51,8 +54,7 @@ protected:
 
 TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsItsFillShort) {
     OpenHud();
-    int announcements = 0;
-    const auto listening = CurrentUser::main().refreshed.Subscribe([&] { ++announcements; });
+    const RecordedEvents events;
     const AccountLevelDesign& third = ChartAssistant::main().account_level.At(3);
 
     CurrentUser::main().GainExp(third.min);
@@ -60,7 +62,10 @@ TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsI
     CurrentUser::main().GainExp((third.max - third.min) / 2);
     Wait(3);
 
-    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            events.lines, [](const std::string& line) { return line.starts_with("log_account_levelup"); }),
+        1);
     EXPECT_EQ(Find("txt_level")->Get<Text>()->text(), "Lv.3");
     EXPECT_DOUBLE_EQ(ValueOf("slr_exp"), 0.5);
 }

@@ -10,6 +10,7 @@
 #include "game/modes/brother_dungeon/brother_dungeon_rewards.h"
 #include "game/modes/brother_dungeon/brother_dungeon_rule.h"
 #include "game/modes/entry.h"
+#include "game/server/back_end_assistant.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace ember {
@@ -233,6 +234,33 @@ TEST_F(BrotherDungeonTest, AnUnansweredResultOpensThePageAndIsPaidOnceWhenTheSer
     EXPECT_DOUBLE_EQ(user()[kWhetstone], Whetstones(0));
 }
 
+// The den's time is paid as offline time by the result itself: no later write can lose it or pay it apart.
+TEST_F(BrotherDungeonTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNeither) {
+    AllBrothers(false);
+    const Ticks away = user().acc_offline_bonus_ticks();
+    Enter();
+    auto& read = BackEndAssistant::main().indates;
+    const auto indate = read.at(PlayerTable::user_brother);
+    read.erase(PlayerTable::user_brother);
+    KillEnemy();
+    RunOutTheTime();
+    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+    EXPECT_FALSE(Opened<BrotherDungeonResultPage>());
+    EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
+    EXPECT_EQ(user()[kWhetstone], 0);
+
+    read.emplace(PlayerTable::user_brother, indate);
+    Enter();
+    KillEnemy();
+    Skip(ability().BrotherDungeonTime() - 1);
+    LoseTheWritesAfterTheNext();
+    Skip(2);
+    ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }));
+    EXPECT_EQ(user().acc_offline_bonus_ticks() - away, ability().BrotherDungeonTime() * kTicksPerSecond);
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks());
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_100"), ToText(Whetstones(0)));
+}
+
 TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce) {
     // The main screen takes the time spent in the den as time away.
     Project::RunMainStage();
@@ -264,6 +292,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     const Ticks away = user().acc_offline_bonus_ticks();
 
     page->controller().Setup(*page);
+    LoseTheWritesAfterTheNext();
     Tap(page, "btn_auto_10");
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherDungeonResultPage>() != nullptr; }));
     const Page* result = Opened<BrotherDungeonResultPage>();
@@ -273,6 +302,7 @@ TEST_F(BrotherDungeonTest, AutomaticRunsNeedABossKilledAndReplayTheBestRunAtOnce
     EXPECT_EQ(TextOf(result, "txt_total_kill"), Format("Kills {0}", 10 * per_run));
     EXPECT_EQ(TextOf(result, "txt_elapsed_time"), "01:30") << "one run's time";
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away, 10 * 90 * kTicksPerSecond);
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks()) << "saved with the runs";
     EXPECT_EQ(record().best_boss_kill(), static_cast<int>(LastRow()) - 1) << "the bests stay";
     EXPECT_EQ(Stored(PlayerTable::user_brother, "best_boss"), "null");
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no key is left";

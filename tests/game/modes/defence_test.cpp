@@ -1,12 +1,12 @@
 #include "base/format.h"
 #include "game/core/flow/play_states.h"
 #include "game/data/ids/quest_id.h"
-#include "game/hud/offline/offline_earning_indicator.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/quest_item.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
 #include "game/modes/entry.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/support/expect_errors.h"
@@ -31,11 +31,7 @@ protected:
         return ability().special_dungeon_02_gain_rate() * Level(id).reward_count_02;
     }
 
-    DefenceTest() {
-        OpenLevels();
-        seconds_ =
-            OfflineEarningIndicator::refresh.Subscribe([this](int seconds) { offline_seconds += seconds; });
-    }
+    DefenceTest() { OpenLevels(); }
 
     // Far enough down the road that the first levels are open.
     static void OpenLevels() {
@@ -86,10 +82,11 @@ protected:
             WaitUntil([] { return IRule::Current() && !CurrentMode() && rule().mode() == RuleMode::wait; }));
     }
 
-    int offline_seconds = 0;
+    // The offline time that the results have added since the test began, in whole seconds.
+    Ticks SecondsAway() const { return (user().acc_offline_bonus_ticks() - away_) / kTicksPerSecond; }
 
 private:
-    Subscription seconds_;
+    const Ticks away_ = user().acc_offline_bonus_ticks();
 };
 
 TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheBests) {
@@ -114,8 +111,8 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     EXPECT_EQ(defence().log_result, DefenceRule::Outcome::time_up);
     const int kills = first_wave + second_wave;
     EXPECT_EQ(result->summary().kill_reward, kills * KillReward(1));
-    EXPECT_EQ(offline_seconds, result->summary().seconds);
-    EXPECT_GE(offline_seconds, ability().DefenceTime());
+    EXPECT_GE(SecondsAway(), ability().DefenceTime()) << "the stand counts as time away";
+    EXPECT_LE(SecondsAway(), ability().DefenceTime() + 1);
     CloseResultAndReturn();
 
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
@@ -144,7 +141,7 @@ TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     DefenceResultPage* result = AwaitResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(defence().log_result, DefenceRule::Outcome::hero_fell);
-    EXPECT_LT(result->summary().seconds, ability().DefenceTime()) << "the time actually played";
+    EXPECT_LT(SecondsAway(), ability().DefenceTime()) << "the time actually played";
     EXPECT_EQ(result->summary().kill_reward, KillReward(1));
     CloseResultAndReturn();
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
@@ -166,6 +163,34 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
     Wait(5);
     EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kTicket))),
               ToText(3 - TicketCount()));
+}
+
+// The stand's time is paid as offline time by the result itself: no later write can lose it or pay it apart.
+TEST_F(DefenceTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNeither) {
+    const std::string kills = Format("i_{0}", static_cast<int>(Level(1).reward_id_01));
+    EnterFirstLevel();
+    auto& read = BackEndAssistant::main().indates;
+    const auto indate = read.at(PlayerTable::user_defence);
+    read.erase(PlayerTable::user_defence);
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    Skip(ability().DefenceTime() + 1);
+    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+    EXPECT_FALSE(Opened<DefenceResultPage>());
+    EXPECT_EQ(SecondsAway(), 0) << "a refused result pays no time";
+    EXPECT_EQ(user()[Level(1).reward_id_01], 0);
+
+    read.emplace(PlayerTable::user_defence, indate);
+    EnterFirstLevel();
+    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+    Kill(*rule().FirstTarget());
+    Skip(ability().DefenceTime() - 1);
+    LoseTheWritesAfterTheNext();
+    Skip(2);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_GE(SecondsAway(), ability().DefenceTime());
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks());
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, kills), ToText(user()[Level(1).reward_id_01]));
 }
 
 // Quitting a losing stand must not save its ticket for another try.
@@ -282,6 +307,7 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     page->controller().Setup(*page);
     EXPECT_TRUE(page->buttons->btn_auto_10->self->interactable());
     const double before = user()[Level(1).reward_id_01];
+    LoseTheWritesAfterTheNext();
     Tap(page, "btn_auto_10");
     DefenceResultPage* result = AwaitResult();
     ASSERT_TRUE(result);
@@ -291,7 +317,8 @@ TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheB
     EXPECT_EQ(Record(1).wave_reward_count, 30 * WaveReward(1));
     EXPECT_EQ(user()[kTicket], 0);
     EXPECT_EQ(Record(1).best_kill(), 2'000'000'000);
-    EXPECT_EQ(offline_seconds, 10 * ability().DefenceTime());
+    EXPECT_EQ(SecondsAway(), 10 * ability().DefenceTime());
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks()) << "saved with the clears";
     EXPECT_FALSE(page->buttons->btn_auto_1->self->interactable()) << "no ticket is left";
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), "null");
 }

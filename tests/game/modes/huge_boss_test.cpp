@@ -11,6 +11,7 @@
 #include "game/modes/huge_boss/huge_boss_pages.h"
 #include "game/modes/huge_boss/huge_boss_records.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
 
@@ -194,6 +195,35 @@ TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnInt) {
     EXPECT_EQ(user()[kMedal], 7e12);
 }
 
+// The raid's time is paid as offline time by the result itself: no later write can lose it or pay it apart.
+TEST_F(HugeBossTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNeither) {
+    const Ticks away = user().acc_offline_bonus_ticks();
+    Enter();
+    auto& read = BackEndAssistant::main().indates;
+    const auto indate = read.at(PlayerTable::user_hugeboss);
+    read.erase(PlayerTable::user_hugeboss);
+    Strike(1);
+    RunOutTheTime();
+    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+    EXPECT_FALSE(Opened<HugeBossResultPage>());
+    EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
+    EXPECT_EQ(user()[kFeather], 0);
+
+    read.emplace(PlayerTable::user_hugeboss, indate);
+    Enter();
+    Strike(Boss().ability.max_hp / 2);
+    const double seconds = HugeBossRule::record().PlaySeconds();
+    Skip(seconds - 1);
+    LoseTheWritesAfterTheNext();
+    Skip(2);
+    ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
+    EXPECT_GE(user().acc_offline_bonus_ticks() - away, static_cast<Ticks>(seconds) * kTicksPerSecond);
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks());
+    EXPECT_EQ(Stored(PlayerTable::user_inventory, Format("i_{0}", static_cast<int>(kFeather))),
+              ToText(user()[kFeather]));
+    EXPECT_GT(user()[kFeather], 0);
+}
+
 TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWholeBoss) {
     Project::RunMainStage();
     AwaitNextLevel();
@@ -226,6 +256,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     Level(0).battle_time = 75;
     const Ticks away = user().acc_offline_bonus_ticks();
     page->controller().Setup(*page);
+    LoseTheWritesAfterTheNext();
     Tap(page, "btn_auto_10");
     ASSERT_TRUE(WaitUntil([] { return Opened<HugeBossResultPage>() != nullptr; }));
     const Page* result = Opened<HugeBossResultPage>();
@@ -236,6 +267,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_EQ(TextOf(result, "txt_timer"), "01:15");
     EXPECT_EQ(user().acc_offline_bonus_ticks() - away,
               10 * static_cast<Ticks>(Record(0).PlaySeconds()) * kTicksPerSecond);
+    EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks()) << "saved with the raids";
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "st_1"), "null") << "automatic raids keep the best";
     EXPECT_FALSE(page->buttons->btn_start->self->interactable()) << "no cube is left";
 }

@@ -4,6 +4,7 @@
 #include "game/battle/effects/boss_alarm_effect.h"
 #include "game/battle/rule/infinity_rule.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/core/util/utility.h"
 #include "game/data/rows/stage_rows.h"
 #include "game/items/ability_assistant.h"
@@ -82,7 +83,7 @@ class BossRule final : public InfinityRule {
             }
         }
         co_await CreateMonster();
-        CurrentUser::main().refreshed.Raise();
+        SessionAssistant::main().progressed.Raise();
         co_return RuleMode::wait;
     }
 

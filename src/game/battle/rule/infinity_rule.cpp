@@ -42,7 +42,13 @@ BattleField::Pictures StagePictures() {
 Routine InfinityRule::Load() {
     Follower::main().stop = false;
     last_generate_monster_x_ = kFirstGroupX;
-    disposer += Project::on_purchased_parts.Subscribe([this](PartsID id) { CreateParts(id); });
+    // A part that the player comes to own joins the fight at once.
+    disposer += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+        if (change.table != PlayerTable::user_zodo) return;
+        for (const auto& [id, owned] : CurrentUser::main().parts_inventory()) {
+            if (owned) CreateParts(id);
+        }
+    });
     disposer += Project::on_swap_zodo.Subscribe([this](bool equip) { OnSwapZodo(equip); });
     disposer += SessionAssistant::main().on_quitting.Subscribe([this] { PayDyingBosses(); });
     disposer += Project::main().on_leaving.Subscribe([this] { PayDyingBosses(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/atlas_assistant.h"
+#include "game/core/localization_assistant.h"
 #include "game/core/util/coin_converter.h"
 #include "game/data/rows/weapon_rows.h"
 #include "game/equipment/detail/weapon_upgrade_page.h"
@@ -66,6 +67,7 @@ void EquipmentPage::Bind() {
     }
     // An upgrade, a merge or an equip, or a drop or a mail that brings gear while the page is open.
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
 }
 
 void EquipmentPage::Open() {

@@ -5,7 +5,6 @@
 #include "game/core/audio_assistant.h"
 #include "game/growth/contest/contest_draw.h"
 #include "game/growth/contest/contest_lines.h"
-#include "game/growth/contest/contest_tab.h"
 #include "game/growth/contest/contest_warning_page.h"
 #include "game/items/contest_item.h"
 #include "game/server/current_user.h"
@@ -83,10 +82,7 @@ Routine ContestResultPage::Show() {
         PlaySound("tier_ability_up");
         co_await Seconds(kSlotSeconds);
     }
-    if (drawn) {
-        co_await Seconds(kSlotSeconds);
-        ContestController::refresh.Raise();
-    }
+    if (drawn) co_await Seconds(kSlotSeconds);
     canvas_group->interactable = true;
     Refresh();
 }

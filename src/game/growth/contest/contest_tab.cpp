@@ -16,7 +16,6 @@ const ComponentClass<ContestController> kClass;
 }  // namespace
 
 void ContestController::OnEnable() {
-    disposer += refresh.Subscribe([this] { scroll->Refresh(); });
     disposer += CurrentUser::main().refreshed.Subscribe([this] { scroll->Refresh(); });
     Refresh();
     scroll->JumpTo(0);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "base/signal.h"
 #include "engine/canvas/list_view.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/view.h"
 
 namespace ember {
 
-// The tier page's second tab: every contest, with the abilities it holds.
+// The tier page's second tab: every contest, with the abilities it holds, redrawn as the player changes.
 class ContestController final : public GameComponent, public ILocalized {
 public:
-    // Raised once a draw has been revealed, so that the list behind shows the new abilities.
-    static inline Signal<> refresh;
-
     void RequiredLocalizationKeys() override { Refresh(); }
     void Refresh();
     // A contest's join button. With too few medals the player is told so, also for a locked contest.

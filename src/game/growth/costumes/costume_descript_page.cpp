@@ -27,6 +27,7 @@ void CostumeDescriptPage::Bind() {
     disposer += OnClick(core, [this] { OnClickLevel(ItemID::core); });
     disposer += OnClick(super_core, [this] { OnClickLevel(ItemID::super_core); });
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += LocalizationAssistant::main().refresh.Subscribe([this] { Refresh(); });
     doll_.Show(*rir_parent, CostumeCell::selected);
 }
 

@@ -15,8 +15,12 @@ constexpr double kPercentPerRate = 0.01;
 }  // namespace
 
 void InformationController::OnEnable() {
-    // A new name or account level.
-    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    CurrentUser& user = CurrentUser::main();
+    disposer += user.refreshed.Subscribe([this] { Refresh(); });
+    // Kills raise the account level, and they refresh nothing on their own.
+    disposer += user.changed.Subscribe([this](const PlayerChange& change) {
+        if (CurrentUser::main().AccountLevelsGained(change) > 0) Refresh();
+    });
     Refresh();
 }
 

@@ -24,12 +24,6 @@ void TierUpgradePage::Bind() {
     scroll->JumpTo(std::max(CurrentUser::main().tier().grade(), 0));
 }
 
-void TierUpgradePage::Close() {
-    // The tier's challenge pass waits on the grade.
-    if (IsOpen()) CurrentUser::main().refreshed.Raise();
-    Page::Close();
-}
-
 void TierUpgradePage::OnTierupClicked(int grade) {
     if (!IsOpen() || !RaiseTierGrade(grade)) return;
     PlaySound("tier_up");

@@ -8,7 +8,6 @@ namespace ember {
 // Every tier grade with its bonuses, conditions and price; the next one can be taken here.
 class TierUpgradePage final : public Page {
 public:
-    void Close() override;
     void OnTierupClicked(int grade);
 
 private:

@@ -25,7 +25,12 @@ class BottomMenu final : public HudWidget {
 
     void OnEnable() override {
         while_shown += UIAssistant::main().onfold.Subscribe([this] { ShowBubble(false); });
-        while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshMenuRedDot(); });
+        CurrentUser& user = CurrentUser::main();
+        while_shown += user.refreshed.Subscribe([this] { RefreshMenuRedDot(); });
+        // The operators' mail arrives by itself.
+        while_shown += user.changed.Subscribe([this](const PlayerChange& change) {
+            if (change.table == PlayerTable::user_mail) RefreshMenuRedDot();
+        });
         while_shown += OnClick(btn_menu, [this] {
             ShowBubble(!Project::main().open_bubble);
             Project::on_complete_tutorial.Raise();

@@ -11,16 +11,9 @@ const ComponentClass<OfflineEarningIndicator> kClass;
 
 }  // namespace
 
-void OfflineEarningIndicator::OnLoad(const TemplateNode&) {
-    disposer += OnClick(btn_earning, [this] { OpenEarnings(); });
-    disposer += refresh.Subscribe([this](int seconds) { AddSeconds(seconds); });
-}
-
-void OfflineEarningIndicator::AddSeconds(int seconds) {
-    Commit({.kind = ChangeKind::upkeep, .apply = [seconds] {
-                CurrentUser& user = CurrentUser::main();
-                user.set_acc_offline_bonus_ticks(user.acc_offline_bonus_ticks() + seconds * kTicksPerSecond);
-            }});
+void OfflineEarningIndicator::OnEnable() {
+    while_shown += OnClick(btn_earning, [this] { OpenEarnings(); });
+    while_shown += CurrentUser::main().refreshed.Subscribe([this] { Redraw(); });
     Redraw();
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "game/ui/controls.h"
+#include "game/hud/widgets/hud_widget.h"
 
 namespace ember {
 
-// The HUD's button that is shown while offline time waits to be paid.
-class OfflineEarningIndicator final : public GameComponent {
-public:
-    // Raise it with the seconds spent in a special mode: they count as time away from the main stage.
-    static inline Signal<int> refresh;
-
-private:
-    void OnLoad(const TemplateNode& node) override;
-    void OnEnable() override { Redraw(); }
-    void AddSeconds(int seconds);
+// The HUD's button that is shown while offline time waits to be paid. The time grows with the changes that
+// pay it (a special mode's result, say), and the button follows the player while it is shown.
+class OfflineEarningIndicator final : public HudWidget {
+    void OnEnable() override;
     void OpenEarnings();
     void Redraw();
 

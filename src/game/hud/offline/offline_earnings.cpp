@@ -22,6 +22,11 @@ const DefaultValueDesign* FindSetting(int type) {
 
 }  // namespace
 
+void AddTimeAway(std::int64_t seconds) {
+    CurrentUser& user = CurrentUser::main();
+    user.set_acc_offline_bonus_ticks(user.acc_offline_bonus_ticks() + seconds * kTicksPerSecond);
+}
+
 std::optional<int> OfflineKills(Ticks duration) {
     const DefaultValueDesign* per_kill = FindSetting(kSecondsPerKill);
     const DefaultValueDesign* most = FindSetting(kMostSecondsPaid);

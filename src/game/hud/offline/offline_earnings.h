@@ -2,12 +2,17 @@
 // monsters of the furthest chapter.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "base/ticks.h"
 #include "game/items/economy/reward_item.h"
 
 namespace ember {
+
+// Adds time spent away from the main stage, such as a special mode's run, to the stored offline time. It is
+// part of what a change pays, so it is called inside the change's `apply`.
+void AddTimeAway(std::int64_t seconds);
 
 // The kills that fit into a duration, up to the longest time that is paid. None when the settings are
 // unusable.

@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/true_time.h"
-#include "game/hud/quests/quest_indicator.h"
 #include "game/items/economy/change.h"
 #include "game/items/newbie_item.h"
 #include "game/items/quest_item.h"
@@ -57,11 +56,8 @@ void CountChange(const PlayerChange& change) {
     if (change.table == PlayerTable::user_inventory) {
         const std::optional<QuestID> quest = QuestOfGaining(ItemID{change.id});
         if (quest) QuestAssistant::Refresh(Saturate(change.change), {*quest});
-    } else if (change.table == PlayerTable::user_profile) {
-        const double exp = CurrentUser::main().exp();
-        const int levels =
-            CurrentUser::AccountLevelOf(exp) - CurrentUser::AccountLevelOf(exp - change.change);
-        if (levels > 0) QuestAssistant::Refresh(levels, {QuestID::account_level_up});
+    } else if (const int levels = CurrentUser::main().AccountLevelsGained(change); levels > 0) {
+        QuestAssistant::Refresh(levels, {QuestID::account_level_up});
     }
 }
 
@@ -86,8 +82,6 @@ void QuestAssistant::Refresh(int count, std::initializer_list<QuestID> ids) {
                     QuestItem* const quest = user.quest_inventory.Find(id);
                     if (!quest || !quest->design()) continue;
                     quest->set_count(quest->count() + count);
-                    if (quest->collectable() && !QuestIndicator::enable_red_dot)
-                        QuestIndicator::refresh_red_dot.Raise();
                     main().refresh.Raise(id);
                     if (IsDailyTask(id)) RecountDailyTasks(user);
                 }

@@ -14,7 +14,7 @@ namespace ember {
 namespace {
 
 // `mission` is the row that the quest has finished, and `claim` moves the quest on, in the change that pays.
-bool Pay(QuestItem& quest, const MissionDesign& mission, double y, const std::function<void()>& claim) {
+bool Pay(const MissionDesign& mission, double y, const std::function<void()>& claim) {
     const RewardItem reward = RewardItem::Goods(mission.reward_id, mission.reward_count);
     if (!Commit({.apply = claim, .goods = {reward}, .records = {PlayerTable::user_quest}})) return false;
     Toast::Show(y, reward.Name() + " +" + Phrase("UI/inven/box/popup/count", mission.reward_count));
@@ -38,7 +38,7 @@ bool ClaimQuest(QuestID id, double y) {
             quest.set_level(quest.level() + 1);
         }
     };
-    if (!Pay(quest, mission, y, claim)) return false;
+    if (!Pay(mission, y, claim)) return false;
     Online::FALog("mission", {{ToText(mission.id), 1}});
     Online::BigQueryLog("log_mission", {{"mission_id", mission.id},
                                         {"keep_befor_goods", before},
@@ -55,7 +55,7 @@ void ClaimQuestExtra(QuestID id, double y, std::function<void()> on_paid) {
         // A daily reset may have come while the advertisement ran.
         if (!watched || !quest.extra_collectable()) return;
 
-        if (!Pay(quest, *quest.design(), y, [&quest] { quest.set_extra_rewarded(true); })) return;
+        if (!Pay(*quest.design(), y, [&quest] { quest.set_extra_rewarded(true); })) return;
         LogWithLevels("log_mission_ad", {{"mission_id", quest.design()->id}, SkipFlag()});
         on_paid();
     });

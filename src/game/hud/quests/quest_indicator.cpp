@@ -22,7 +22,7 @@ bool HasCompleteQuest() {
                                [](const QuestItem& quest) { return quest.active() && quest.collectable(); });
 }
 
-Routine RoutineOpenQuestPage() {
+Routine RoutineOpenQuestPage(std::function<void()> on_closed) {
     if (CurrentUser& user = CurrentUser::main(); TrueTime::IsNextDay(user.last_reset_quest_tick())) {
         PlayTimeSchedule& play_time = QuestAssistant::main().schedule;
         play_time.Stop();
@@ -30,16 +30,24 @@ Routine RoutineOpenQuestPage() {
         co_await Seconds(kResetSeconds);
         TrueTime::Schedule(play_time);
     }
-    OpenPage<QuestPage>(SafeAreaType::front_safe_area);
+    OpenPage<QuestPage>(SafeAreaType::front_safe_area, {}, std::move(on_closed));
     Project::on_complete_tutorial.Raise();
 }
 
 }  // namespace
 
 void QuestIndicator::OnEnable() {
-    // It runs on the service, so that the play time counts again even if the HUD closes meanwhile.
-    disposer += OnClick(btn_quest, [] { QuestAssistant::main().Start(RoutineOpenQuestPage()); });
-    disposer += refresh_red_dot.Subscribe([this] { RefreshRedDot(); });
+    // It runs on the service, so that the play time counts again even if the HUD closes meanwhile. Closing
+    // the page lets go of the dot.
+    disposer += OnClick(btn_quest, [this] {
+        QuestAssistant::main().Start(RoutineOpenQuestPage([self = Ref(this)] {
+            enable_red_dot = false;
+            if (self) self->RefreshRedDot();
+        }));
+    });
+    disposer += CurrentUser::main().changed.Subscribe([this](const PlayerChange& change) {
+        if (change.table == PlayerTable::user_quest) RefreshRedDot();
+    });
     RefreshRedDot();
     gate_.Watch({.content = ContentID::quest, .show = [this](bool open) { btn_quest->SetVisible(open); }});
 }

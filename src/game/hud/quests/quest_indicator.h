@@ -5,13 +5,11 @@
 
 namespace ember {
 
-// The HUD's quest button, with a red dot while something can be collected. A game that runs past midnight
-// gets its daily reset here, before the page opens.
+// The HUD's quest button, with a red dot while something can be collected: it looks again whenever the
+// player's quests change. A game that runs past midnight gets its daily reset here, before the page opens.
 class QuestIndicator final : public GameComponent {
 public:
-    // Asks the button to look for something to collect.
-    static inline Signal<> refresh_red_dot;
-    // Once on, the dot stays on until the quest page has been closed.
+    // Once on, the dot stays on until the quest page that the button opened has been closed.
     static inline bool enable_red_dot = false;
 
 private:

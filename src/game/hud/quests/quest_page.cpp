@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/hud/quests/quest_claims.h"
-#include "game/hud/quests/quest_indicator.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 
@@ -48,14 +47,6 @@ void QuestPage::AfterBind() {
 void QuestPage::Open() {
     Page::Open();
     Start(RefreshRedDots());
-}
-
-void QuestPage::Unbind() {
-    const bool was_bound = IsBound();
-    Page::Unbind();
-    if (!was_bound) return;
-    QuestIndicator::enable_red_dot = false;
-    QuestIndicator::refresh_red_dot.Raise();
 }
 
 void QuestPage::OnRewardClicked(QuestID id, double y) {

@@ -16,7 +16,6 @@ public:
     void OnExtraRewardClicked(QuestID id, double y);
 
     void Open() override;
-    void Unbind() override;
 
     // The tab that the page opens on.
     Category catetory = Category::daily_quest;

@@ -1,3 +1,4 @@
+#include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/hud/travel/chapter_travel.h"
 #include "game/hud/travel/move_chapter_page.h"
@@ -14,6 +15,7 @@ namespace {
 class StageIndicator final : public HudWidget, public ILocalized {
     void OnEnable() override {
         while_shown += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+        while_shown += SessionAssistant::main().progressed.Subscribe([this] { Refresh(); });
         while_shown += OnClick(btn_move, [this] {
             if (!opening_.running()) opening_ = Start(OpenMap());
         });

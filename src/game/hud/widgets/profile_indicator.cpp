@@ -76,8 +76,6 @@ class ProfileIndicator final : public HudWidget {
         PlaySound("account_levelup");
         animator->Play("level_up");
         Refresh();
-        // The account level's challenge and the hero's information wait on it.
-        CurrentUser::main().refreshed.Raise();
     }
 
     Field<Button> btn_profile{this, "btn_profile"};

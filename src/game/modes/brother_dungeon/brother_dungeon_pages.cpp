@@ -9,9 +9,10 @@
 #include "engine/scene/template_registry.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/core/util/timer_text.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -105,6 +106,8 @@ void BrotherDungeonController::OnClickAuto(BrotherDungeonPage& page, int count) 
                    [&kills, count] {
                        kills = Simulate(count);
                        CreditRun(Record());
+                       AddTimeAway(static_cast<std::int64_t>(AbilityAssistant::main().BrotherDungeonTime()) *
+                                   count);
                    },
                    {})) {
             return false;
@@ -155,7 +158,7 @@ void BrotherDungeonHud::PreBind() {
 }
 
 void BrotherDungeonHud::Bind() {
-    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += SessionAssistant::main().progressed.Subscribe([this] { Refresh(); });
     popped_kills_ = Record().total_kill_count();
     disposer += Project::on_prepare_to_monster_destroy.Subscribe([this](Monster&, AttackSubjectType) {
         // The rule has listened since its run began, before this HUD opened, so it has counted this kill
@@ -191,9 +194,7 @@ Ref<Page> OpenBrotherDungeonHud() {
 
 namespace {
 
-Ref<Page> OpenResult(BrotherDungeonResultPage::Summary summary, int seconds_away) {
-    // The time in the den counts as time away from the main stage.
-    OfflineEarningIndicator::refresh.Raise(seconds_away);
+Ref<Page> OpenResult(BrotherDungeonResultPage::Summary summary) {
     return OpenPage<BrotherDungeonResultPage>(
         SafeAreaType::front_safe_area, [summary](BrotherDungeonResultPage& page) { page.Show(summary); });
 }
@@ -206,8 +207,7 @@ Ref<Page> OpenBrotherDungeonResult(const BrotherDungeonRule& rule, bool won) {
                        .kills = record.total_kill_count(),
                        .time = rule.schedule.GetElapsedTimer(),
                        .whetstones = record.upgrade_weapon_reward_count,
-                       .crystals = record.maxup_weapon_rewards},
-                      AbilityAssistant::main().BrotherDungeonTime());
+                       .crystals = record.maxup_weapon_rewards});
 }
 
 Ref<Page> OpenAutoBrotherDungeonResult(int count) {
@@ -219,8 +219,7 @@ Ref<Page> OpenAutoBrotherDungeonResult(int count) {
                        // One run's time.
                        .time = TimerText(static_cast<Ticks>(seconds) * kTicksPerSecond),
                        .whetstones = record.upgrade_weapon_reward_count,
-                       .crystals = record.maxup_weapon_rewards},
-                      Saturate(static_cast<double>(seconds) * count));
+                       .crystals = record.maxup_weapon_rewards});
 }
 
 }  // namespace ember

@@ -7,9 +7,11 @@
 #include "game/battle/effects/saving_man.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/game_camera.h"
+#include "game/core/session.h"
 #include "game/core/util/utility.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/rows/reward_rows.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -141,7 +143,7 @@ void BrotherDungeonRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubje
     if (brother) DropItemEffect::Show(top, feet, gain.crystal, 0, false);
     QuestAssistant::Refresh(1, NewbieType::brother_kill_count);
     SavingMan::Show(feet);
-    CurrentUser::main().refreshed.Raise();
+    SessionAssistant::main().progressed.Raise();
     Start(CreateMonster());
 }
 
@@ -160,6 +162,8 @@ std::vector<RowUpdate> BrotherDungeonRule::Record(RuleMode) {
 
 void BrotherDungeonRule::Credit(RuleMode) {
     CreditRun(statistic());
+    // The den's whole time counts as time away, however soon the run ended.
+    AddTimeAway(AbilityAssistant::main().BrotherDungeonTime());
 }
 
 void BrotherDungeonRule::LogResult(RuleMode outcome) {

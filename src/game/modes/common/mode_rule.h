@@ -55,7 +55,8 @@ protected:
     // Updates the mode's records and names the rows that must be saved with the rewards. It runs inside the
     // run's change: a refused result records nothing.
     virtual std::vector<RowUpdate> Record(RuleMode outcome) = 0;
-    // Adds the run's rewards to the live inventory, inside the same change.
+    // Adds the run's rewards to the live player, inside the same change: its goods, and for a mode whose time
+    // counts as time away from the main stage, that time's offline earnings.
     virtual void Credit(RuleMode outcome) = 0;
     // Tells the service what the run achieved beyond the player's rows, such as a ranking, once the run is
     // paid. The result page waits for it, so it must end, whatever the service answers.

@@ -7,10 +7,11 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/core/util/coin_converter.h"
 #include "game/core/util/timer_text.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -141,6 +142,7 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
                        CurrentUser& user = CurrentUser::main();
                        user.Add(level.reward_id_01, kill_reward);
                        user.Add(level.reward_id_02, wave_reward);
+                       AddTimeAway(static_cast<std::int64_t>(ability.DefenceTime()) * count);
                        record->kill_reward_count = kill_reward;
                        record->wave_reward_count = wave_reward;
                    },
@@ -159,14 +161,12 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
                                                   {"get_wave_goods", wave_reward}});
         return true;
     };
-    const auto open_result = [count, record] {
+    const auto open_result = [record] {
         return OpenPage<DefenceResultPage>(
-            SafeAreaType::front_safe_area, [count, record](DefenceResultPage& result) {
-                const int seconds = AbilityAssistant::main().DefenceTime();
-                result.Show({.time = SecondsTimerText(seconds),
+            SafeAreaType::front_safe_area, [record](DefenceResultPage& result) {
+                result.Show({.time = SecondsTimerText(AbilityAssistant::main().DefenceTime()),
                              .kill_reward = record->kill_reward_count,
-                             .wave_reward = record->wave_reward_count,
-                             .seconds = Saturate(static_cast<double>(seconds) * count)});
+                             .wave_reward = record->wave_reward_count});
             });
     };
     page.Start(RunAutomatically(&page, settle, open_result, [this, page = Ref(&page)] {
@@ -192,7 +192,7 @@ void DefenceHud::PreBind() {
 }
 
 void DefenceHud::Bind() {
-    disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += SessionAssistant::main().progressed.Subscribe([this] { Refresh(); });
 }
 
 void DefenceHud::Refresh() {
@@ -230,7 +230,6 @@ void DefenceResultPage::Show(const Summary& summary) {
     }
     txt_reward_count_01->set_text(Earned(summary.kill_reward));
     txt_reward_count_02->set_text(Earned(summary.wave_reward));
-    if (summary.seconds > 0) OfflineEarningIndicator::refresh.Raise(summary.seconds);
 }
 
 void DefenceResultPage::Open() {
@@ -244,12 +243,9 @@ Ref<Page> OpenDefenceHud() {
 
 Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
     const DefenceStatistic* record = DefenceStatistic::selected;
-    const std::optional<Ticks> elapsed = rule.schedule.elapsed_time;
-    const DefenceResultPage::Summary summary{
-        .time = rule.schedule.GetElapsedTimer(),
-        .kill_reward = record ? record->kill_reward_count : 0,
-        .wave_reward = record ? record->wave_reward_count : 0,
-        .seconds = elapsed ? static_cast<int>(std::clamp<Ticks>(*elapsed / kTicksPerSecond, 0, 1 << 30)) : 0};
+    const DefenceResultPage::Summary summary{.time = rule.schedule.GetElapsedTimer(),
+                                             .kill_reward = record ? record->kill_reward_count : 0,
+                                             .wave_reward = record ? record->wave_reward_count : 0};
     return OpenPage<DefenceResultPage>(SafeAreaType::front_safe_area,
                                        [summary](DefenceResultPage& page) { page.Show(summary); });
 }

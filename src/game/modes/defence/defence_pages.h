@@ -76,8 +76,6 @@ public:
         std::string time;
         double kill_reward = 0;
         double wave_reward = 0;
-        // Counted as time away from the main stage.
-        int seconds = 0;
     };
 
     void Show(const Summary& summary);

@@ -19,7 +19,9 @@
 #include "game/battle/state_loop.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
+#include "game/core/session.h"
 #include "game/data/chart_assistant.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -228,7 +230,7 @@ Routine DefenceRule::Waves() {
                 record.wave_reward_count += reward;
             }
         }
-        CurrentUser::main().refreshed.Raise();
+        SessionAssistant::main().progressed.Raise();
         for (float waited = 0; waited < kWavePause; waited += kPauseStep) co_await Seconds(kPauseStep);
         co_await SpawnWave(PickWave(rows));
         cleared = all_target_count > 0;
@@ -239,7 +241,7 @@ Routine DefenceRule::Waves() {
 Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
     kill_target_count = 0;
     all_target_count = static_cast<int>(rows.size());
-    CurrentUser::main().refreshed.Raise();
+    SessionAssistant::main().progressed.Raise();
     targets.clear();
     auto& controller = Resolve<DefenceMonsterController>();
     for (const SpecialWaveDesign& row : rows) {
@@ -260,7 +262,7 @@ Routine DefenceRule::SpawnWave(std::vector<SpecialWaveDesign> rows) {
                 LogWarning("The defence wave's monster {} is missing", row.mon_name);
             }
             --all_target_count;
-            CurrentUser::main().refreshed.Raise();
+            SessionAssistant::main().progressed.Raise();
             continue;
         }
         monster->sorting_group->sorting.order = 100 - static_cast<int>(std::trunc(place.y * 10));
@@ -272,7 +274,7 @@ void DefenceRule::OnPrepareToMonsterDestroy(Monster& monster, AttackSubjectType 
     DefenceStatistic& record = Selected();
     record.current_kill += 1;
     kill_target_count += 1;
-    CurrentUser::main().refreshed.Raise();
+    SessionAssistant::main().progressed.Raise();
     QuestAssistant::Refresh(1, {QuestID::kill_defence_monster, QuestID::achive_kill_defence_monster});
     QuestAssistant::Refresh(1, NewbieType::defence_kill_count, record.id);
 }
@@ -285,7 +287,7 @@ void DefenceRule::Reward(Monster& monster, MonsterType) {
     const double ground = rir ? rir->object().WorldPosition().y : feet.y;
     SavingMan::Show({feet.x, ground});
     DropItemEffect::Show(monster.top->WorldPosition(), feet, record.design().reward_id_01, reward, false);
-    CurrentUser::main().refreshed.Raise();
+    SessionAssistant::main().progressed.Raise();
 }
 
 RuleMode DefenceRule::Judge() {
@@ -311,6 +313,8 @@ void DefenceRule::Credit(RuleMode) {
     CurrentUser& user = CurrentUser::main();
     user.Add(record.design().reward_id_01, record.kill_reward_count);
     user.Add(record.design().reward_id_02, record.wave_reward_count);
+    // The time that the stand's clock ran counts as time away.
+    if (schedule.elapsed_time) AddTimeAway(*schedule.elapsed_time / kTicksPerSecond);
     // A stand cut short counts for no quest.
     CountDefencePlayed(1);
 }

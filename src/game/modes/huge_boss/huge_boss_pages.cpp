@@ -12,7 +12,7 @@
 #include "game/core/project.h"
 #include "game/core/util/coin_converter.h"
 #include "game/core/util/timer_text.h"
-#include "game/hud/offline/offline_earning_indicator.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -155,6 +155,7 @@ void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, i
             record->reward_02_count = kill_reward;
             CurrentUser::main().Add(row.reward_id_01, damage_reward);
             CurrentUser::main().Add(row.reward_id_02, kill_reward);
+            AddTimeAway(static_cast<std::int64_t>(record->PlaySeconds()) * count);
         };
         if (!Spend({TicketOf(*record, count)}, credit, {})) return false;
         LogWithLevels("log_raid_auto", {{"stage_id", record->id},
@@ -167,7 +168,7 @@ void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, i
         return true;
     };
     page.Start(RunAutomatically(
-        &page, settle, [count] { return OpenAutoHugeBossResult(count); },
+        &page, settle, [] { return OpenAutoHugeBossResult(); },
         [this, page = Ref(&page)] {
             if (page) RefreshButton(*page);
         }));
@@ -244,11 +245,6 @@ Ref<Page> OpenResult(HugeBossResultPage::Summary summary) {
 
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
     const HugeBossStatistic& record = HugeBossRule::record();
-    // The time in the raid counts as time away from the main stage.
-    if (rule.schedule.elapsed_time) {
-        OfflineEarningIndicator::refresh.Raise(
-            Saturate(static_cast<double>(*rule.schedule.elapsed_time / kTicksPerSecond)));
-    }
     return OpenResult({.won = won,
                        .time = rule.schedule.GetElapsedTimer(),
                        .share = ShareOf(record, record.accumulate_damage),
@@ -256,12 +252,10 @@ Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
                        .reward_02 = record.reward_02_count});
 }
 
-Ref<Page> OpenAutoHugeBossResult(int count) {
+Ref<Page> OpenAutoHugeBossResult() {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!record) return {};
     QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
-    const auto seconds = static_cast<std::int64_t>(record->PlaySeconds());
-    OfflineEarningIndicator::refresh.Raise(Saturate(static_cast<double>(seconds) * count));
     return OpenResult({.won = true,
                        .time = SecondsTimerText(record->design().battle_time),
                        .share = ShareOf(*record, record->best_damage()),

@@ -103,8 +103,8 @@ private:
 
 Ref<Page> OpenHugeBossHud();
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won);
-// After `count` automatic fights, whose rewards the level's record holds.
-Ref<Page> OpenAutoHugeBossResult(int count);
+// After automatic fights, whose rewards the level's record holds.
+Ref<Page> OpenAutoHugeBossResult();
 
 // The share of the boss's HP that `damage` is, at most 1.
 double ShareOf(const HugeBossStatistic& record, double damage);

@@ -11,6 +11,7 @@
 #include "game/core/game_camera.h"
 #include "game/core/project.h"
 #include "game/core/session.h"
+#include "game/hud/offline/offline_earnings.h"
 #include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
@@ -147,6 +148,8 @@ void HugeBossRule::Credit(RuleMode) {
     const HugeBossDesign& row = run.design();
     CurrentUser::main().Add(row.reward_id_01, run.reward_01_count);
     CurrentUser::main().Add(row.reward_id_02, run.reward_02_count);
+    // The time that the raid's clock ran counts as time away.
+    if (schedule.elapsed_time) AddTimeAway(*schedule.elapsed_time / kTicksPerSecond);
 }
 
 void HugeBossRule::LogResult(RuleMode outcome) {

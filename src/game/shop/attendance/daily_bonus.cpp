@@ -120,9 +120,4 @@ void DailyBonusPage::FollowTheDay() {
     if (IsOpen() && TrueTime::NowLocal() / kTicksPerDay != shown_day_) controller().Setup(*this);
 }
 
-void DailyBonusPage::Close() {
-    CurrentUser::main().refreshed.Raise();
-    Page::Close();
-}
-
 }  // namespace ember

@@ -36,7 +36,6 @@ class DailyBonusPage final : public PageOf<DailyBonusController> {
 public:
     void Show(const std::vector<AttendanceDesign>& rows, bool claimable);
     void Open() override;
-    void Close() override;
 
     bool claimable() const { return claimable_; }
 

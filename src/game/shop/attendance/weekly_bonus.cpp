@@ -118,9 +118,4 @@ void WeeklyBonusPage::ShowHint() {
                                                    : "attendance/weekly_hint_done"));
 }
 
-void WeeklyBonusPage::Close() {
-    CurrentUser::main().refreshed.Raise();
-    Page::Close();
-}
-
 }  // namespace ember

@@ -48,7 +48,6 @@ public:
     void ClearCells();
     WeeklyBonusCell& cell(int index) { return *cells_.at(index)->get(); }
     void Open() override;
-    void Close() override;
 
 private:
     void ShowHint();

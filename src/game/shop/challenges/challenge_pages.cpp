@@ -75,9 +75,4 @@ void ChallengeListPage::OnRewardClicked(int step_id) {
     scroll->Refresh();
 }
 
-void ChallengeListPage::Close() {
-    CurrentUser::main().refreshed.Raise();
-    Page::Close();
-}
-
 }  // namespace ember

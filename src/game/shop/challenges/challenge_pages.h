@@ -25,8 +25,6 @@ public:
     // For the cells.
     void OnRewardClicked(int step_id);
 
-    void Close() override;
-
 private:
     void AfterBind() override;
     void Setup();

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kDotSeconds = 1.5;
 
-// The main screen's way to the challenges, with a dot while a step can be claimed. Progress made elsewhere
-// makes the player announce `refreshed`; the attendance step of a new day, or of a ladder that starts over,
+// The main screen's way to the challenges, with a dot while a step can be claimed. It looks again as the
+// player changes; the attendance step of a new day, or of a ladder that starts over,
 // is seen at the next look.
 class ChallengePassIndicator final : public HudWidget {
     void OnCreate() override {
@@ -28,7 +28,12 @@ class ChallengePassIndicator final : public HudWidget {
             Online::FALog("log_chal_click",
                           {{"char_lv", user.total_rir_level()}, {"account_lv", user.account_level()}});
         });
-        while_shown += CurrentUser::main().refreshed.Subscribe([this] { RefreshRedDot(); });
+        CurrentUser& user = CurrentUser::main();
+        while_shown += user.refreshed.Subscribe([this] { RefreshRedDot(); });
+        // Kills raise the account level, and they refresh nothing on their own.
+        while_shown += user.changed.Subscribe([this](const PlayerChange& change) {
+            if (CurrentUser::main().AccountLevelsGained(change) > 0) RefreshRedDot();
+        });
         Start(Every(kDotSeconds, [this] { RefreshRedDot(); }));
         gate_.UnLock();
     }

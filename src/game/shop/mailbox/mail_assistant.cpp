@@ -155,7 +155,6 @@ Routine MailAssistant::TakeAllPurchaseMail() {
 
 void MailAssistant::AnnounceChange() {
     changed.Raise();
-    CurrentUser::main().refreshed.Raise();
 }
 
 }  // namespace ember

@@ -185,7 +185,6 @@ void SpinWheelPage::Close() {
         DisplayRewardPage::Show({RewardItem::Goods(won->item_id, won->item_count)});
     }
     Page::Close();
-    CurrentUser::main().refreshed.Raise();
 }
 
 void SpinWheelPage::LightLamps() {

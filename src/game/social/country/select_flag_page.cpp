@@ -5,6 +5,7 @@
 #include "game/core/localization_assistant.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/country_id.h"
+#include "game/items/economy/change.h"
 #include "game/items/entry.h"
 #include "game/server/bounded_wait.h"
 #include "game/server/current_user.h"
@@ -77,8 +78,8 @@ private:
             ShowMessage(CountryFailedMessage());
             co_return;
         }
-        CurrentUser::main().country = chosen;
-        CurrentUser::main().refreshed.Raise();
+        // The service holds the flag already, with the account, so the change writes no table.
+        Commit({.apply = [chosen] { CurrentUser::main().country = chosen; }});
         if (page) page->Close();
         OpenAccountInformation();
     }

@@ -1,8 +1,10 @@
 #include "game/social/nickname/nick_name_page.h"
 
+#include "game/items/economy/change.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/failure.h"
+#include "game/server/touched_tables.h"
 #include "rules/nickname.h"
 
 namespace ember {
@@ -63,10 +65,15 @@ Task<std::optional<Message>> NickNameController::Store(std::string name) {
 }
 
 void NickNameController::Rename(const std::string& name) {
-    CurrentUser& user = CurrentUser::main();
-    const std::string old_name = std::exchange(user.name, name);
-    // The name is the account's on the service, so no save carries it: the player announces it here.
-    user.refreshed.Raise();
+    // The service holds the name already, with the account, so the change writes no table. A name given at
+    // the first sign-in comes before the player has been read, and before anything shows it.
+    std::string old_name;
+    const auto rename = [&] { old_name = std::exchange(CurrentUser::main().name, name); };
+    if (CanSave({RowUpdate(PlayerTable::user_profile)})) {
+        Commit({.apply = rename});
+    } else {
+        rename();
+    }
     OnRenamed(old_name);
 }
 

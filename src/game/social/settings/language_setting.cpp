@@ -1,5 +1,4 @@
 #include "engine/canvas/pointer.h"
-#include "game/server/current_user.h"
 #include "game/social/settings/setting_page.h"
 
 namespace ember {
@@ -37,9 +36,8 @@ void LanguageSettingController::SelectedLanguage(SystemLanguage language) {
     SetBlockColor(language);
     canvas_group->interactable = false;
     localization.LearnLanguage(language);
+    // Every text on screen is written anew, the views that follow the player included.
     localization.RequiredLocalizationKeys();
-    // The texts that show the player's amounts are written anew.
-    if (CurrentUser::Exists()) CurrentUser::main().refreshed.Raise();
     canvas_group->interactable = true;
 }
 

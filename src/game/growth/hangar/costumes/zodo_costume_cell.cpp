@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/canvas/widgets.h"
+#include "game/core/localization_assistant.h"
 #include "game/growth/hangar/costumes/zodo_costume_controller.h"
 #include "game/growth/hangar/costumes/zodo_costume_steps.h"
 #include "game/items/economy/price_label.h"
@@ -17,6 +18,9 @@ class ZodoCostumeCell final : public Cell<ZodoCostumeID> {
     void Initialize() override {
         // Counters change while the tab is hidden too; a hidden row is drawn when it is shown again.
         subscriptions += CurrentUser::main().refreshed.Subscribe([this] {
+            if (object().active()) Redraw();
+        });
+        subscriptions += LocalizationAssistant::main().refresh.Subscribe([this] {
             if (object().active()) Redraw();
         });
         subscriptions +=

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/core/project.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
@@ -23,7 +22,6 @@ bool BuyPart(PartsID id) {
     if (!price || user[id]) return false;
     if (!Spend({*price}, [&] { user.Set(id, true); }, {PlayerTable::user_zodo})) return false;
 
-    Project::on_purchased_parts.Raise(id);
     const int part = static_cast<int>(id);
     Online::FALog("zodo_parts_unlock", {{std::to_string(part), 1}});
     LogWithLevels("log_zodo_parts_unlock",

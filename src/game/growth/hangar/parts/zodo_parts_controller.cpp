@@ -20,6 +20,10 @@ void ZodoPartsController::OnEnable() {
         disposer += OnClick(Bay(id).btn_buy, [this, id = id] { OnPurchase(id); });
     }
     disposer += CurrentUser::main().refreshed.Subscribe([this] { Refresh(); });
+    disposer += LocalizationAssistant::main().refresh.Subscribe([this] {
+        Refresh();
+        RefreshRoom();
+    });
     Refresh();
     RefreshRoom();
 }

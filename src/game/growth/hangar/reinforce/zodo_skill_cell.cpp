@@ -21,6 +21,7 @@ void ZodoSkillCell::Initialize() {
     // Every change of the coins or the cap may change this row, shown or not; the subscription ends with the
     // row.
     subscriptions += CurrentUser::main().refreshed.Subscribe([this] { Redraw(); });
+    subscriptions += LocalizationAssistant::main().refresh.Subscribe([this] { Redraw(); });
 }
 
 void ZodoSkillCell::UpdateContent(const ZodoSkillID& id) {
