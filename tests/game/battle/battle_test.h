@@ -5,6 +5,7 @@
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_player.h"
 
@@ -99,6 +100,22 @@ protected:
     static std::vector<T*> OnField() {
         return SessionAssistant::main().contents_folder->GetAllInChildren<T>();
     }
+};
+
+// While it stands, the game takes the table as never read, so that a change that names it is refused whole.
+class UnreadTable {
+public:
+    explicit UnreadTable(PlayerTable table) : table_(table), indate_(Read().at(table)) {
+        Read().erase(table);
+    }
+    UnreadTable(const UnreadTable&) = delete;
+    UnreadTable& operator=(const UnreadTable&) = delete;
+    ~UnreadTable() { Read().emplace(table_, indate_); }
+
+private:
+    static std::map<PlayerTable, InDate>& Read() { return BackEndAssistant::main().indates; }
+    PlayerTable table_;
+    InDate indate_;
 };
 
 }  // namespace ember

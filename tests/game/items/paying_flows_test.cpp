@@ -408,6 +408,20 @@ Price DefenceTicket() {
             static_cast<double>(DefenceSetting().ticket_count)};
 }
 
+// A step of the weapon being upgraded, held at `level` with the step's prices: the weapon and the goods are
+// what is stored.
+PayingFlow WeaponFlow(std::string name, int level, WeaponPrices (*prices)(const WeaponItem&),
+                      bool (*step)(WeaponItem&)) {
+    return {.name = std::move(name),
+            .prepare =
+                [level, prices](FaultSweep&) {
+                    HoldWeaponAt(level);
+                    HoldPrices(prices(UpgradedWeapon()));
+                },
+            .pay = [step](FaultSweep&) { EXPECT_TRUE(step(UpgradedWeapon())); },
+            .stored = WeaponAndGoods};
+}
+
 // A run started from its mode's entry page, once `ready` has opened the mode, pays its ticket as it starts:
 // the ticket is all that is stored.
 PayingFlow TicketFlow(std::string name, Price (*ticket)(), std::function<void(FaultSweep&)> ready,
@@ -897,22 +911,8 @@ std::vector<PayingFlow> Flows() {
                                  {user_hugeboss, Format("win_{0}", raid.id)}})(service);
              }},
 
-        {.name = "weapon_levels",
-         .prepare =
-             [](FaultSweep&) {
-                 HoldWeaponAt(19);
-                 HoldPrices(LevelupPrices(UpgradedWeapon()));
-             },
-         .pay = [](FaultSweep&) { EXPECT_TRUE(LevelUp(UpgradedWeapon())); },
-         .stored = WeaponAndGoods},
-        {.name = "weapon_limit_breaks",
-         .prepare =
-             [](FaultSweep&) {
-                 HoldWeaponAt(20);
-                 HoldPrices(MaxupPrices(UpgradedWeapon()));
-             },
-         .pay = [](FaultSweep&) { EXPECT_TRUE(MaxUp(UpgradedWeapon())); },
-         .stored = WeaponAndGoods},
+        WeaponFlow("weapon_levels", 19, LevelupPrices, LevelUp),
+        WeaponFlow("weapon_limit_breaks", 20, MaxupPrices, MaxUp),
         {.name = "crystal_conversion",
          .prepare =
              [](FaultSweep&) {

@@ -239,17 +239,15 @@ TEST_F(BrotherDungeonTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResult
     AllBrothers(false);
     const Ticks away = user().acc_offline_bonus_ticks();
     Enter();
-    auto& read = BackEndAssistant::main().indates;
-    const auto indate = read.at(PlayerTable::user_brother);
-    read.erase(PlayerTable::user_brother);
-    KillEnemy();
-    RunOutTheTime();
-    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
-    EXPECT_FALSE(Opened<BrotherDungeonResultPage>());
-    EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
-    EXPECT_EQ(user()[kWhetstone], 0);
-
-    read.emplace(PlayerTable::user_brother, indate);
+    {
+        const UnreadTable unread(PlayerTable::user_brother);
+        KillEnemy();
+        RunOutTheTime();
+        EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+        EXPECT_FALSE(Opened<BrotherDungeonResultPage>());
+        EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
+        EXPECT_EQ(user()[kWhetstone], 0);
+    }
     Enter();
     KillEnemy();
     Skip(ability().BrotherDungeonTime() - 1);

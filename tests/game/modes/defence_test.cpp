@@ -169,18 +169,16 @@ TEST_F(DefenceTest, TheResultOpensAtOnceWhileTheServiceIsAwayAndPaysOnceWhenItIs
 TEST_F(DefenceTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNeither) {
     const std::string kills = Format("i_{0}", static_cast<int>(Level(1).reward_id_01));
     EnterFirstLevel();
-    auto& read = BackEndAssistant::main().indates;
-    const auto indate = read.at(PlayerTable::user_defence);
-    read.erase(PlayerTable::user_defence);
-    ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
-    Kill(*rule().FirstTarget());
-    Skip(ability().DefenceTime() + 1);
-    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
-    EXPECT_FALSE(Opened<DefenceResultPage>());
-    EXPECT_EQ(SecondsAway(), 0) << "a refused result pays no time";
-    EXPECT_EQ(user()[Level(1).reward_id_01], 0);
-
-    read.emplace(PlayerTable::user_defence, indate);
+    {
+        const UnreadTable unread(PlayerTable::user_defence);
+        ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
+        Kill(*rule().FirstTarget());
+        Skip(ability().DefenceTime() + 1);
+        EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+        EXPECT_FALSE(Opened<DefenceResultPage>());
+        EXPECT_EQ(SecondsAway(), 0) << "a refused result pays no time";
+        EXPECT_EQ(user()[Level(1).reward_id_01], 0);
+    }
     EnterFirstLevel();
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());

@@ -199,17 +199,15 @@ TEST_F(HugeBossTest, RewardsStayExactFarBeyondAnInt) {
 TEST_F(HugeBossTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNeither) {
     const Ticks away = user().acc_offline_bonus_ticks();
     Enter();
-    auto& read = BackEndAssistant::main().indates;
-    const auto indate = read.at(PlayerTable::user_hugeboss);
-    read.erase(PlayerTable::user_hugeboss);
-    Strike(1);
-    RunOutTheTime();
-    EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
-    EXPECT_FALSE(Opened<HugeBossResultPage>());
-    EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
-    EXPECT_EQ(user()[kFeather], 0);
-
-    read.emplace(PlayerTable::user_hugeboss, indate);
+    {
+        const UnreadTable unread(PlayerTable::user_hugeboss);
+        Strike(1);
+        RunOutTheTime();
+        EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+        EXPECT_FALSE(Opened<HugeBossResultPage>());
+        EXPECT_EQ(user().acc_offline_bonus_ticks(), away) << "a refused result pays no time";
+        EXPECT_EQ(user()[kFeather], 0);
+    }
     Enter();
     Strike(Boss().ability.max_hp / 2);
     const double seconds = HugeBossRule::record().PlaySeconds();
