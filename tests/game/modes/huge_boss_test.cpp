@@ -5,6 +5,7 @@
 #include "engine/canvas/text.h"
 #include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/newbie_item.h"
 #include "game/modes/common/mode_clock.h"
 #include "game/modes/entry.h"
 #include "game/modes/huge_boss/huge_boss_controller.h"
@@ -14,6 +15,7 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/test_charts.h"
 
 namespace ember {
 namespace {
@@ -107,6 +109,29 @@ TEST_F(HugeBossTest, TheKillWinsPaysBothRewardsWithTheTicketAndStoresTheBestAndT
     Strike(hp);
     EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
     EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "0");
+}
+
+// The beginner's raid step counts a win in the change that records it, so a win that cannot be saved counts
+// for nothing.
+TEST_F(HugeBossTest, AWinCountsForTheBeginnersRaidStepOnlyOnceItsResultIsSaved) {
+    ReplaceChart("newbie",
+                 "newbie_id,newbie_type,link_id,need_count,reward_type,reward_value,count,English\n"
+                 "1,23,1,1,1,1,100,Win a raid\n");
+    NewbieItem& chain = user().newbie_item();
+    chain.StartStep(1);
+    ASSERT_EQ(chain.count(), 0);
+    Enter();
+    {
+        const UnreadTable unread(PlayerTable::user_hugeboss);
+        Strike(Boss().ability.max_hp);
+        EXPECT_TRUE(WaitUntil([] { return IRule::Current() && !CurrentMode(); }));
+        EXPECT_FALSE(Opened<HugeBossResultPage>());
+    }
+    EXPECT_EQ(chain.count(), 0) << "a refused win counts for no step";
+    Enter();
+    Strike(Boss().ability.max_hp);
+    EXPECT_EQ(CloseResultAndReturn(), RuleMode::win);
+    EXPECT_EQ(chain.count(), 1);
 }
 
 TEST_F(HugeBossTest, TheMechRollsForABlowAtEverySwingOfTheHero) {

@@ -156,6 +156,8 @@ void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, i
             CurrentUser::main().Add(row.reward_id_01, damage_reward);
             CurrentUser::main().Add(row.reward_id_02, kill_reward);
             AddTimeAway(static_cast<std::int64_t>(record->PlaySeconds()) * count);
+            // The batch counts once for the beginner mission.
+            QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
         };
         if (!Spend({TicketOf(*record, count)}, credit, {})) return false;
         LogWithLevels("log_raid_auto", {{"stage_id", record->id},
@@ -255,7 +257,6 @@ Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
 Ref<Page> OpenAutoHugeBossResult() {
     const HugeBossStatistic* record = HugeBossStatistic::selected;
     if (!record) return {};
-    QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record->id);
     return OpenResult({.won = true,
                        .time = SecondsTimerText(record->design().battle_time),
                        .share = ShareOf(*record, record->best_damage()),

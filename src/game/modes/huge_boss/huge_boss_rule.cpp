@@ -131,10 +131,6 @@ RuleMode HugeBossRule::Judge() {
     return !hero_fell() && schedule.IsPlaying() ? RuleMode::win : RuleMode::lose;
 }
 
-void HugeBossRule::OnDecided(RuleMode outcome) {
-    if (outcome == RuleMode::win) QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, record().id);
-}
-
 std::vector<RowUpdate> HugeBossRule::Record(RuleMode outcome) {
     HugeBossStatistic& run = record();
     if (outcome == RuleMode::win && !run.win()) run.set_win(true);
@@ -143,8 +139,10 @@ std::vector<RowUpdate> HugeBossRule::Record(RuleMode outcome) {
     return {};
 }
 
-void HugeBossRule::Credit(RuleMode) {
+void HugeBossRule::Credit(RuleMode outcome) {
     const HugeBossStatistic& run = record();
+    // A win counts for the beginner mission only in the change that records it.
+    if (outcome == RuleMode::win) QuestAssistant::Refresh(1, NewbieType::complete_hugeboss, run.id);
     const HugeBossDesign& row = run.design();
     CurrentUser::main().Add(row.reward_id_01, run.reward_01_count);
     CurrentUser::main().Add(row.reward_id_02, run.reward_02_count);

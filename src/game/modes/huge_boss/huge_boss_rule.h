@@ -31,7 +31,6 @@ private:
     ZodoController& MechController() const override;
     Routine CreateMonster() override;
     RuleMode Judge() override;
-    void OnDecided(RuleMode outcome) override;
     PlayerTable RecordTable() const override { return PlayerTable::user_hugeboss; }
     std::vector<RowUpdate> Record(RuleMode outcome) override;
     void Credit(RuleMode outcome) override;
