@@ -48,9 +48,14 @@ void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
 // However late this runs, it pays one cycle.
 void WorkoutSchedule::EndCycle() {
     if (!item_.retention()) return TrueTime::Unschedule(*this);
-    set_elapsed_time(0);
-    next_call = OnStart(TrueTime::Now());
-    Commit({.kind = ChangeKind::income, .goods = {RewardItem::Goods(ItemID::game_money, item_.GetProfit())}});
+    // The next cycle starts in the change that pays this one.
+    Commit({.kind = ChangeKind::income,
+            .apply =
+                [this] {
+                    set_elapsed_time(0);
+                    next_call = OnStart(TrueTime::Now());
+                },
+            .goods = {RewardItem::Goods(ItemID::game_money, item_.GetProfit())}});
 }
 
 Ticks WorkoutSchedule::Remaining() const {

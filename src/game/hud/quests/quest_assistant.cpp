@@ -92,7 +92,8 @@ void QuestAssistant::Refresh(int count, NewbieType type, int target_id) {
     if (!IsCounting()) return;
     NewbieItem& chain = CurrentUser::main().newbie_item();
     if (chain.complete()) return;
-    chain.Validate(type, count, target_id);
+    // Like the quests' counts, the mission's count is income and waits for the next save.
+    Commit({.kind = ChangeKind::income, .apply = [&] { chain.Validate(type, count, target_id); }});
     main().refresh_newbie_indicator.Raise();
 }
 
