@@ -21,8 +21,6 @@
 namespace ember {
 namespace {
 
-using Fault = FaultTransport::Fault;
-
 constexpr int kSword = 1101;
 constexpr int kRing = 3001001;
 
@@ -67,47 +65,22 @@ protected:
 };
 
 TEST_F(DetailTest, ConversionTakesWholeBatchesAndStoresTheirGoodsWithTheirPrice) {
-    for (const Fault fault : {Fault::none, Fault::drop_request, Fault::drop_answer, Fault::error,
-                              Fault::refuse, Fault::offline}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        sword().set_real_count(1 + 2 * batch() + 1);
-        const Conversion two = ConversionOf(sword(), 2);
-        ASSERT_GT(two.price.amount, 0);
-        ASSERT_GT(two.amount, 0);
-        user().Set(ItemID::weapon_upgrade, two.price.amount);
-        user().Set(two.goods, 0);
-        Save({PlayerTable::user_inventory, PlayerTable::user_weapon});
-        Skip(15);
-        EXPECT_EQ(ConversionsAvailable(sword()), 2);
+    sword().set_real_count(1 + 2 * batch() + 1);
+    const Conversion two = ConversionOf(sword(), 2);
+    ASSERT_GT(two.price.amount, 0);
+    ASSERT_GT(two.amount, 0);
+    user().Set(ItemID::weapon_upgrade, two.price.amount);
+    user().Set(two.goods, 0);
+    EXPECT_EQ(ConversionsAvailable(sword()), 2);
 
-        line().Inject(fault, 0, 1);
-        ASSERT_TRUE(ConvertCopies(sword(), 5)) << "no more than the spare copies allow";
-        EXPECT_EQ(sword().real_count(), 2);
-        EXPECT_EQ(user()[ItemID::weapon_upgrade], 0);
-        EXPECT_EQ(user()[two.goods], two.amount);
-        Skip(30);
-        EXPECT_EQ(StoredSword(), "\"1,2,0\"");
-        EXPECT_EQ(StoredAmount(ItemID::weapon_upgrade), 0);
-        EXPECT_EQ(StoredAmount(two.goods), two.amount);
-    }
-}
-
-TEST_F(DetailTest, AKilledGameHasTheConvertedCopiesAndTheirGoodsOrNeither) {
-    for (const auto [fault, stored] : {std::pair{Fault::drop_request, false}, {Fault::drop_answer, true}}) {
-        sword().set_real_count(1 + batch());
-        const Conversion one = ConversionOf(sword(), 1);
-        user().Set(ItemID::weapon_upgrade, one.price.amount);
-        user().Set(one.goods, 0);
-        Save({PlayerTable::user_inventory, PlayerTable::user_weapon});
-        Skip(15);
-        line().Inject(fault);
-        ASSERT_TRUE(ConvertCopies(sword(), 1));
-        Skip(1);
-        Restart();
-        EXPECT_EQ(sword().real_count(), stored ? 1 : 1 + batch());
-        EXPECT_EQ(user()[ItemID::weapon_upgrade], stored ? 0 : one.price.amount);
-        EXPECT_EQ(user()[one.goods], stored ? one.amount : 0);
-    }
+    ASSERT_TRUE(ConvertCopies(sword(), 5)) << "no more than the spare copies allow";
+    EXPECT_EQ(sword().real_count(), 2);
+    EXPECT_EQ(user()[ItemID::weapon_upgrade], 0);
+    EXPECT_EQ(user()[two.goods], two.amount);
+    Skip(2);
+    EXPECT_EQ(StoredSword(), "\"1,2,0\"");
+    EXPECT_EQ(StoredAmount(ItemID::weapon_upgrade), 0);
+    EXPECT_EQ(StoredAmount(two.goods), two.amount);
 }
 
 TEST_F(DetailTest, AConversionThatCannotBePaidChangesNothingAndSaysWhy) {

@@ -261,49 +261,28 @@ TEST_F(HangarTest, ThePartsTabFitsABoughtPartAndReopensOnTheTabChosenLast) {
     EXPECT_FALSE(Find("parts").active());
 }
 
-// Whatever happens to the requests, the gain arrives with its price: a part, a stat level and a limit-break.
-TEST_F(HangarTest, EachStepIsStoredWithItsPriceWhateverHappensToTheRequests) {
-    int round = 0;
+// A second tap while the first raise is still unconfirmed buys a second level, and the service never holds a
+// level without its price, whether the first write was lost, applied with its answer lost, or turned away.
+TEST_F(HangarTest, ADoubleTapWhileTheFirstRaiseIsUnconfirmedStoresEachLevelWithItsPrice) {
+    constexpr ZodoSkillID kRaised = ZodoSkillID::skill_02;
     for (const Fault fault : {Fault::drop_request, Fault::drop_answer, Fault::error, Fault::refuse}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        // A stat of its own for each round, since levels only rise.
-        const ZodoSkillID raised{++round + 1};
-        const std::string column = NameOf(raised);
-        for (const PartsID id : kParts) user().Set(id, false);
-        maxup().set_level(1);
-        Save(PlayerTable::user_zodo);
-        const double price = PriceOf(PartsID::parts_head);
-        Hold(price, 1e6);
-
-        line().Inject(fault, 0, 1);
-        ASSERT_TRUE(BuyPart(PartsID::parts_head));
-        Skip(30);
-        EXPECT_EQ(StoredZodo("parts_head"), "1");
-        EXPECT_EQ(StoredCogs(), 0);
-
         OwnParts({kParts[0], kParts[1], kParts[2], kParts[3]});
+        stat(kRaised).set_level(0);
+        Save(PlayerTable::user_zodo, TableParam().Set(NameOf(kRaised), 0));
         const double coins = 1e9;
         Hold(coins, 1e6);
+
         line().Inject(fault, 0, 1);
-        ASSERT_TRUE(RaiseStat(raised));
-        ASSERT_TRUE(RaiseStat(raised)) << "a double tap buys twice, each paid";
+        ASSERT_TRUE(RaiseStat(kRaised));
+        ASSERT_TRUE(RaiseStat(kRaised)) << "a double tap buys twice, each paid";
         for (int look = 0; look < 6; ++look) {
             Skip(5);
-            const std::string stored = StoredZodo(column);
+            const std::string stored = StoredZodo(NameOf(kRaised));
             const int level = stored == "null" ? 0 : std::stoi(stored);
-            EXPECT_EQ(StoredCogs(), coins - stat(raised).GetPrice(0, level));
+            EXPECT_EQ(StoredCogs(), coins - stat(kRaised).GetPrice(0, level)) << "level " << level;
         }
-        EXPECT_EQ(StoredZodo(column), "2");
-
-        const ZodoMaxUpDesign& row = maxup().design();
-        stat(row.unlock_stat_id).set_level(row.unlock_stat_count);
-        Save(PlayerTable::user_zodo);
-        Skip(1);
-        line().Inject(fault, 0, 1);
-        ASSERT_TRUE(LimitBreak());
-        Skip(30);
-        EXPECT_EQ(StoredZodo("maxup_level"), "2");
-        EXPECT_EQ(std::stod(Stored(PlayerTable::user_inventory, "i_1")), 1e6 - row.unlock_cash_count);
+        EXPECT_EQ(StoredZodo(NameOf(kRaised)), "2");
     }
 }
 

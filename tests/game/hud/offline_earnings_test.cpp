@@ -45,31 +45,12 @@ TEST(OfflineEarnings, EveryKillPaysGoldAndCoresAndADroppedWeaponIsAWeapon) {
 
 class OfflinePayment : public PlayerTest {
 protected:
-    // An hour is 150 kills of 5 gold.
-    static constexpr double kHoursGold = 750;
-
     static void Collect() {
         OpenWith<OfflineEarningPage, OfflineEarningController>(SafeAreaType::front_safe_area);
     }
     static double Gold() { return CurrentUser::main()[ItemID::game_money]; }
     static Ticks StoredTime() { return CurrentUser::main().acc_offline_bonus_ticks(); }
 };
-
-TEST_F(OfflinePayment, AFailedSaveAndAKillLeaveEitherTheTimeOrTheGold) {
-    for (const Fault fault : {Fault::drop_request, Fault::drop_answer}) {
-        SetStored(PlayerTable::user_inventory, "i_2", "0");
-        SetStored(PlayerTable::user_profile, "acc_offline_bonus_ticks", std::to_string(kTicksPerHour));
-        Restart();
-        line().Inject(fault, 0, FaultTransport::kAll);
-        Collect();
-        Wait(1);
-
-        Restart();
-        const bool arrived = fault == Fault::drop_answer;
-        EXPECT_NEAR(Gold(), arrived ? kHoursGold : 0, 50);
-        EXPECT_EQ(StoredTime() < kTicksPerHour, arrived);
-    }
-}
 
 TEST_F(OfflinePayment, TheTimeSinceLoadingIsPaidOnceAndNotAgainAfterAKill) {
     CurrentUser::main().set_acc_offline_bonus_ticks(-kTicksPerDay);

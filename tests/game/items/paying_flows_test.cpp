@@ -24,6 +24,7 @@
 #include "game/equipment/weapon_upgrades.h"
 #include "game/gacha/gacha_controller.h"
 #include "game/gacha/gacha_request.h"
+#include "game/gacha/levels/level_rewards.h"
 #include "game/growth/arts/art_draw.h"
 #include "game/growth/contest/contest_draw.h"
 #include "game/growth/core/core_steps.h"
@@ -35,20 +36,29 @@
 #include "game/growth/skills/skill_steps.h"
 #include "game/growth/tier/tier_grade.h"
 #include "game/growth/workouts/workout_purchase.h"
+#include "game/hud/newbie/newbie_claim.h"
+#include "game/hud/offline/offline_earning_page.h"
+#include "game/hud/quests/quest_claims.h"
+#include "game/hud/travel/chapter_travel.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/art_item.h"
+#include "game/items/buff_schedule.h"
+#include "game/items/challenge_pass_item.h"
 #include "game/items/contest_item.h"
 #include "game/items/costume_item.h"
 #include "game/items/gacha_item.h"
 #include "game/items/growth_item.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/newbie_item.h"
 #include "game/items/pass_item.h"
+#include "game/items/quest_item.h"
 #include "game/items/shop_item.h"
 #include "game/items/skill_item.h"
 #include "game/items/tier_items.h"
 #include "game/items/weapon_item.h"
 #include "game/items/workout_item.h"
+#include "game/items/youtube_item.h"
 #include "game/items/zodo_items.h"
 #include "game/modes/agit/agit_pages.h"
 #include "game/modes/agit/agit_records.h"
@@ -58,6 +68,7 @@
 #include "game/modes/brother_dungeon/brother_dungeon_rule.h"
 #include "game/modes/common/mode_rule.h"
 #include "game/modes/damage_dungeon/damage_pages.h"
+#include "game/modes/damage_dungeon/damage_records.h"
 #include "game/modes/damage_dungeon/damage_rule.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
@@ -69,6 +80,9 @@
 #include "game/server/save.h"
 #include "game/shop/attendance/daily_bonus.h"
 #include "game/shop/attendance/entry.h"
+#include "game/shop/attendance/weekly_bonus.h"
+#include "game/shop/buffs/buff_ads_page.h"
+#include "game/shop/challenges/challenge_claims.h"
 #include "game/shop/mailbox/mail_assistant.h"
 #include "game/shop/mailbox/purchase_mail.h"
 #include "game/shop/passes/pass_claims.h"
@@ -76,6 +90,7 @@
 #include "game/shop/products/buying.h"
 #include "game/shop/products/product.h"
 #include "game/shop/purchase/purchase_page.h"
+#include "game/shop/videos/video_rewards.h"
 #include "game/shop/wheel/spin_wheel.h"
 #include "game/social/coupon/coupon_redemption.h"
 #include "game/social/entry.h"
@@ -91,15 +106,17 @@ CurrentUser& Player() {
     return CurrentUser::main();
 }
 
-// Every number in a stored column, in order: "12" gives {12}, "\"1,2,0\"" gives {1, 2, 0}, a missing column
-// nothing.
+// Every number in a stored column, in order: "12" gives {12}, "\"1,2,0\"" gives {1, 2, 0}, true 1, a missing
+// column nothing.
 std::vector<double> Figures(const TestService& service, PlayerTable table, const std::string& column) {
     const std::string json = service.Stored(table, column);
     std::vector<double> figures;
-    static const std::regex kNumber(R"(-?[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?)");
+    static const std::regex kNumber(R"(true|false|-?[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?)");
     for (auto match = std::sregex_iterator(json.begin(), json.end(), kNumber);
-         match != std::sregex_iterator(); ++match)
-        figures.push_back(std::stod(match->str()));
+         match != std::sregex_iterator(); ++match) {
+        const std::string figure = match->str();
+        figures.push_back(figure == "true" ? 1 : figure == "false" ? 0 : std::stod(figure));
+    }
     return figures;
 }
 
@@ -419,7 +436,8 @@ PayingFlow WeaponFlow(std::string name, int level, WeaponPrices (*prices)(const 
                     HoldPrices(prices(UpgradedWeapon()));
                 },
             .pay = [step](FaultSweep&) { EXPECT_TRUE(step(UpgradedWeapon())); },
-            .stored = WeaponAndGoods};
+            .stored = WeaponAndGoods,
+            .always_stored = true};
 }
 
 // A run started from its mode's entry page, once `ready` has opened the mode, pays its ticket as it starts:
@@ -507,6 +525,158 @@ DefenceStatistic& FirstDefenceRecord() {
 
 constexpr double kRunDamage = 12345;
 
+// Runs a reading that a flow needs before it can pay, such as the records of a table that loading does not
+// read; after a restart it reads again.
+void Read(FaultSweep& test, Routine reading) {
+    const RoutineHandle running = BackEndAssistant::main().Start(std::move(reading));
+    ASSERT_TRUE(test.WaitUntil([&running] { return !running.running(); }, 30)) << "the reading never ended";
+}
+
+// Advertisements that run to their end.
+void AdsFinish() {
+    platform::Current().prompts.advertisement = [](int, auto answer) { answer(true); };
+    Player().Set(ItemID::remove_ads, 0);
+}
+
+// A daily quest that nothing in the sweep counts: the claim pays it and marks it rewarded, and the
+// advertisement pays it once more and marks that.
+constexpr QuestID kQuest = QuestID::touch_ufo;
+constexpr std::size_t kRewardedField = 2;
+constexpr std::size_t kExtraField = 3;
+ItemID QuestReward() {
+    return Player()[kQuest].design()->reward_id;
+}
+PayingFlow QuestFlow(std::string name, bool extra) {
+    return {.name = std::move(name),
+            .prepare =
+                [extra](FaultSweep&) {
+                    AdsFinish();
+                    QuestItem& quest = Player()[kQuest];
+                    quest.set_level(1);
+                    quest.set_count(quest.design()->max);
+                    quest.set_rewarded(extra);
+                    quest.set_extra_rewarded(false);
+                    Player().Set(QuestReward(), 0);
+                },
+            .pay =
+                [extra](FaultSweep&) {
+                    if (extra) return ClaimQuestExtra(kQuest, 0, [] {});
+                    EXPECT_TRUE(ClaimQuest(kQuest, 0));
+                },
+            .stored =
+                [extra](const TestService& service) {
+                    const std::string column = Format("q_{0}", static_cast<int>(kQuest));
+                    return Columns({{PlayerTable::user_inventory, Goods(QuestReward())},
+                                    {PlayerTable::user_quest, column, extra ? kExtraField : kRewardedField}})(
+                        service);
+                },
+            .always_stored = true};
+}
+
+// The first beginner step that a count completes and that pays goods.
+int NewbieStep() {
+    static const int step = [] {
+        NewbieItem& chain = Player().newbie_item();
+        for (const NewbieDesign& row : ChartAssistant::main().newbie) {
+            const std::optional<RewardItem> reward = NewbieReward(row);
+            if (!reward || reward->type != RewardType::goods) continue;
+            chain.StartStep(row.id);
+            chain.Validate(static_cast<NewbieType>(row.newbie_type), row.need_count, row.link_id);
+            if (chain.count() >= row.need_count) return row.id;
+        }
+        return 0;
+    }();
+    return step;
+}
+const NewbieDesign& NewbieRow() {
+    return ChartAssistant::main().newbie.At(NewbieStep());
+}
+
+const StageChapterDesign& FirstChapter() {
+    return ChartAssistant::main().stage_chapter.rows().front();
+}
+
+constexpr ChallengePassType kChallenge = ChallengePassType::proficiency;
+// The mastery ladder's first step asks for grade 1.
+constexpr int kChallengeStep = 201;
+ItemID ChallengeReward() {
+    return ItemID{RecordOf(kChallenge).designs().front()->reward_id};
+}
+
+constexpr int kVideo = 1;
+YoutubeItem& Video() {
+    return *Player().youtube_inventory.Find(kVideo);
+}
+
+constexpr int kMilestone = 1;
+const DamageDungeonRewardDesign& Milestone() {
+    return ChartAssistant::main().damage_dungeon_reward.At(kMilestone);
+}
+
+// The summon track's first level, reached and not yet claimed.
+const GachaSettingDesign& FirstTrackLevel() {
+    return WeaponTrack().item().setting_designs().front();
+}
+
+ItemID WeeklyReward() {
+    return ItemID{WeeklyBonusController::LineOf(1).id};
+}
+
+// A free track of a pass step whose progress `open` has made: the reward and the step's flags are stored.
+PayingFlow PassFlow(std::string name, PassType type, int step_id, void (*open)()) {
+    return {.name = std::move(name),
+            .prepare =
+                [type, step_id, open](FaultSweep&) {
+                    open();
+                    PassItem& step = *FindStep(type, step_id);
+                    step.set_free_rewarded(false);
+                    Player().Set(step.design().free_reward_id, 0);
+                    Save({step.table(), PlayerTable::user_inventory});
+                },
+            .pay = [type, step_id](FaultSweep&) { ClaimPassReward(type, step_id, PassRewardType::free); },
+            .stored =
+                [type, step_id](const TestService& service) {
+                    const PassItem& step = *FindStep(type, step_id);
+                    return Columns({{PlayerTable::user_inventory, Goods(step.design().free_reward_id)},
+                                    {step.table(), step.key()}})(service);
+                },
+            .always_stored = true};
+}
+// The play-time pass's third step asks for half an hour, the kill pass's first for 500 kills.
+constexpr int kPlayTimeStep = 3;
+constexpr int kKillStep = 1;
+
+constexpr BuffID kBuff = BuffID::buff_01;
+// A buff started from its page, free or after an advertisement: it runs, and a free start is counted with it.
+PayingFlow BuffFlow(std::string name, bool free) {
+    return {.name = std::move(name),
+            .prepare =
+                [free](FaultSweep&) {
+                    AdsFinish();
+                    BuffSchedule& buff = Player()[kBuff];
+                    buff.Stop();
+                    buff.set_elapsed_time(BuffSchedule::kNotRunning);
+                    buff.set_free_count(free ? 0 : BuffSchedule::kMostFreeCount);
+                    Save(PlayerTable::user_buff, TableParam()
+                                                     .Set(NameOf(kBuff), BuffSchedule::kNotRunning)
+                                                     .Set(NameOf(kBuff) + "_fc", buff.free_count()));
+                },
+            .pay =
+                [](FaultSweep& test) {
+                    BuffAdsPage::Show(BuffPlace::hud);
+                    test.Wait(0.5);
+                    BuffAdsPage& page = *FaultSweep::Opened<BuffAdsPage>();
+                    page.controller().OnClickAds(page, kBuff);
+                },
+            .stored =
+                [](const TestService& service) {
+                    const double seconds = Field(service, {PlayerTable::user_buff, NameOf(kBuff)});
+                    return std::vector{seconds >= 0 ? 1.0 : 0.0,
+                                       Field(service, {PlayerTable::user_buff, NameOf(kBuff) + "_fc"})};
+                },
+            .always_stored = true};
+}
+
 std::vector<PayingFlow> Flows() {
     using enum PlayerTable;
     return {
@@ -517,7 +687,8 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(ItemID::game_money, HeroLevelsPrice(10).amount);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(BuyHeroLevels(10)); },
-         .stored = Columns({{user_inventory, Goods(ItemID::game_money)}, {user_profile, "rir_level"}})},
+         .stored = Columns({{user_inventory, Goods(ItemID::game_money)}, {user_profile, "rir_level"}}),
+         .always_stored = true},
         {.name = "core",
          .prepare =
              [](FaultSweep&) {
@@ -530,7 +701,8 @@ std::vector<PayingFlow> Flows() {
          .stored = Columns({{user_inventory, Goods(ItemID::special_dungeon_01)},
                             {user_inventory, Goods(ItemID::special_dungeon_02)},
                             {user_profile, "core_level"},
-                            {user_profile, "core_maxup_level"}})},
+                            {user_profile, "core_maxup_level"}}),
+         .always_stored = true},
         {.name = "skills",
          .prepare =
              [](FaultSweep&) {
@@ -539,7 +711,8 @@ std::vector<PayingFlow> Flows() {
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(BuySkillLevels(SkillID::skill_damage, 10)); },
          .stored =
-             Columns({{user_inventory, Goods(ItemID::special_dungeon_01)}, {user_skill, "skill_damage"}})},
+             Columns({{user_inventory, Goods(ItemID::special_dungeon_01)}, {user_skill, "skill_damage"}}),
+         .always_stored = true},
         {.name = "tiers",
          .prepare =
              [](FaultSweep&) {
@@ -553,7 +726,8 @@ std::vector<PayingFlow> Flows() {
                  Save(user_tier, TableParam().Set("grade", 0));
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(RaiseTierGrade(1)); },
-         .stored = Columns({{user_inventory, Goods(ItemID::medal)}, {user_tier, "grade"}})},
+         .stored = Columns({{user_inventory, Goods(ItemID::medal)}, {user_tier, "grade"}}),
+         .always_stored = true},
         {.name = "workouts",
          .prepare =
              [](FaultSweep&) {
@@ -569,7 +743,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ItemID::game_money)},
                                  {user_workout, Player()[kSlowestWorkout].key()}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "costumes",
          .prepare =
              [](FaultSweep&) {
@@ -585,7 +760,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(CostumePurchasePrice(kCostume).item)},
                                  {user_costume, Player()[kCostume].key()}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "hangar",
          .prepare =
              [](FaultSweep&) {
@@ -598,7 +774,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  const ItemID price = PartPrice(PartsID::parts_head)->item;
                  return Columns({{user_inventory, Goods(price)}, {user_zodo, "parts_head"}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "arts",
          .prepare =
              [](FaultSweep&) {
@@ -620,7 +797,8 @@ std::vector<PayingFlow> Flows() {
                  }
                  figures.push_back(levels);
                  return figures;
-             }},
+             },
+         .always_stored = true},
         {.name = "contests",
          .prepare =
              [](FaultSweep&) {
@@ -639,7 +817,8 @@ std::vector<PayingFlow> Flows() {
                  figures.push_back(
                      std::ranges::count_if(slots, [](double slot) { return slot > 0; }) > 0 ? 1 : 0);
                  return figures;
-             }},
+             },
+         .always_stored = true},
         {.name = "summons",
          .prepare =
              [](FaultSweep&) {
@@ -668,7 +847,8 @@ std::vector<PayingFlow> Flows() {
          .pay = [](FaultSweep&) { BuyWithGoods(kTicketProduct); },
          .stored = Columns({{user_inventory, Goods(ItemID::cash)},
                             {user_inventory, Goods(ItemID::special_dungeon_ticket)},
-                            {user_shop, Format("s_{0}", kTicketProduct)}})},
+                            {user_shop, Format("s_{0}", kTicketProduct)}}),
+         .always_stored = true},
         {.name = "boxes",
          .prepare =
              [](FaultSweep&) {
@@ -693,7 +873,8 @@ std::vector<PayingFlow> Flows() {
          .pay = [](FaultSweep&) { EXPECT_TRUE(Mix(ItemID::maxup_01, 1, 0)); },
          .stored = Columns({{user_inventory, Goods(ItemID::maxup_01)},
                             {user_inventory, Goods(ItemID::maxup_02)},
-                            {user_inventory, Goods(ItemID::weapon_upgrade)}})},
+                            {user_inventory, Goods(ItemID::weapon_upgrade)}}),
+         .always_stored = true},
         {.name = "merges",
          .prepare =
              [](FaultSweep&) {
@@ -702,7 +883,8 @@ std::vector<PayingFlow> Flows() {
                  kSecondRing.item().set_real_count(1);
              },
          .pay = [](FaultSweep&) { EXPECT_FALSE(MergeAll(MergeKind::rings, 1).empty()); },
-         .stored = Columns({{user_accessory, "r_3001001", 1}, {user_accessory, "r_3001002", 1}})},
+         .stored = Columns({{user_accessory, "r_3001001", 1}, {user_accessory, "r_3001002", 1}}),
+         .always_stored = true},
         {.name = "mastery",
          .prepare =
              [](FaultSweep&) {
@@ -715,7 +897,8 @@ std::vector<PayingFlow> Flows() {
                  Player().Set(ItemID::weapon_upgrade, next.goods_count);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(GradeUp(Mastery::Kind::weapon)); },
-         .stored = Columns({{user_inventory, Goods(ItemID::weapon_upgrade)}, {user_weapon, "grade"}})},
+         .stored = Columns({{user_inventory, Goods(ItemID::weapon_upgrade)}, {user_weapon, "grade"}}),
+         .always_stored = true},
         {.name = "hangar_costumes",
          .prepare =
              [](FaultSweep&) {
@@ -734,7 +917,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(ZodoCostumePurchasePrice(kMechCostume).item)},
                                  {user_zodo, Player()[kMechCostume].key()}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "wheel",
          .prepare =
              [](FaultSweep&) {
@@ -743,7 +927,8 @@ std::vector<PayingFlow> Flows() {
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(SpinOnce()); },
          .stored =
-             [](const TestService& service) { return PriceAndPrizes(ItemID::spin, WheelPrizes())(service); }},
+             [](const TestService& service) { return PriceAndPrizes(ItemID::spin, WheelPrizes())(service); },
+         .always_stored = true},
         {.name = "exchange",
          .prepare =
              [](FaultSweep&) {
@@ -755,25 +940,13 @@ std::vector<PayingFlow> Flows() {
          .stored =
              [](const TestService& service) {
                  return PriceAndPrizes(PermanentPool()->goods_id, ExchangePrizes())(service);
-             }},
-        {.name = "passes",
-         .prepare =
-             [](FaultSweep&) {
-                 Player().set_real_stage(31);
-                 PassItem& step = *FindStep(PassType::chapter_pass_01, kChapterStep);
-                 step.set_free_rewarded(false);
-                 Player().Set(step.design().free_reward_id, 0);
-                 Save({user_stagepass, user_inventory});
              },
-         .pay =
-             [](FaultSweep&) {
-                 ClaimPassReward(PassType::chapter_pass_01, kChapterStep, PassRewardType::free);
-             },
-         .stored =
-             [](const TestService& service) {
-                 return Columns({{user_inventory, Goods(ChapterStep().design().free_reward_id)},
-                                 {user_stagepass, Format("c_{0}", kChapterStep)}})(service);
-             }},
+         .always_stored = true},
+        PassFlow("passes", PassType::chapter_pass_01, kChapterStep, [] { Player().set_real_stage(31); }),
+        PassFlow("play_time_passes", PassType::play_time, kPlayTimeStep,
+                 [] { Player().set_daily_play_time(31 * kTicksPerMinute); }),
+        PassFlow("kill_count_passes", PassType::kill_count, kKillStep,
+                 [] { Player().set_daily_kill_monster_count(501); }),
         {.name = "attendance",
          .prepare =
              [](FaultSweep&) {
@@ -791,7 +964,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(FirstDayReward())},
                                  {user_profile, "daily_bonus_count"}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "coupons",
          .prepare =
              [](FaultSweep& test) {
@@ -844,7 +1018,8 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(static_cast<ItemID>(RingUpgrade()->item_id))},
                                  {user_accessory, "r_3001001", 0},
                                  {user_accessory, "r_3001001", 1}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "nickname",
          .prepare =
              [](FaultSweep&) {
@@ -923,7 +1098,8 @@ std::vector<PayingFlow> Flows() {
                  WeaponGoods().push_back(conversion.goods);
              },
          .pay = [](FaultSweep&) { EXPECT_TRUE(ConvertCopies(UpgradedWeapon(), 1)); },
-         .stored = WeaponAndGoods},
+         .stored = WeaponAndGoods,
+         .always_stored = true},
         {.name = "mech_stats",
          .prepare =
              [](FaultSweep&) {
@@ -939,7 +1115,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns({{user_inventory, Goods(StatPrice(kMechStat).item)},
                                  {user_zodo, Player()[kMechStat].key()}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "mech_limit_breaks",
          .prepare =
              [](FaultSweep&) {
@@ -956,7 +1133,8 @@ std::vector<PayingFlow> Flows() {
              [](const TestService& service) {
                  return Columns(
                      {{user_inventory, Goods(LimitBreakPrice().item)}, {user_zodo, "maxup_level"}})(service);
-             }},
+             },
+         .always_stored = true},
         {.name = "store_products",
          .prepare =
              [](FaultSweep&) {
@@ -1174,6 +1352,149 @@ std::vector<PayingFlow> Flows() {
             },
             [] { dynamic_cast<DamageDungeonRule&>(*CurrentMode()).accumulate_damage = kRunDamage; },
             Columns({{PlayerTable::user_ranking, std::string(kDamageRanking.column)}})),
+        QuestFlow("quests", false),
+        QuestFlow("quest_advertisements", true),
+        {.name = "beginner_missions",
+         .prepare =
+             [](FaultSweep&) {
+                 ASSERT_GT(NewbieStep(), 0) << "no beginner step pays goods for a count";
+                 const NewbieDesign& row = NewbieRow();
+                 NewbieItem& chain = Player().newbie_item();
+                 chain.StartStep(row.id);
+                 chain.Validate(static_cast<NewbieType>(row.newbie_type), row.need_count, row.link_id);
+                 Player().Set(ItemID{row.reward_id}, 0);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ClaimNewbieStep()); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(ItemID{NewbieRow().reward_id})},
+                                 {user_quest, "newbie", 0}})(service);
+             },
+         .always_stored = true},
+        {.name = "chapter_rewards",
+         .prepare =
+             [](FaultSweep& test) {
+                 Read(test, LoadChapterRewards());
+                 Player().set_real_stage(31);
+                 Player().set_chapter_reward(FirstChapter().id, false);
+                 Player().Set(FirstChapter().reward_id, 0);
+             },
+         .pay = [](FaultSweep&) { ClaimChapterReward(FirstChapter()); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(FirstChapter().reward_id)},
+                                 {user_chapter, Format("cr_{0}", FirstChapter().id)}})(service);
+             },
+         .always_stored = true},
+        {.name = "challenges",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().set_weapon_grade(1);
+                 RecordOf(kChallenge).SetState(kChallengeStep, ChallengeState::playing);
+                 Player().Set(ChallengeReward(), 0);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ClaimChallenge(kChallenge, kChallengeStep)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(ChallengeReward())},
+                                 {user_challengepass, "proficiency", 1}})(service);
+             },
+         .always_stored = true},
+        {.name = "videos",
+         .prepare =
+             [](FaultSweep& test) {
+                 Read(test, LoadVideos());
+                 Video().set_watched(true);
+                 Video().set_rewarded(false);
+                 Player().Set(ItemID::cash, 0);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ClaimVideoReward(kVideo)); },
+         .stored =
+             Columns({{user_inventory, Goods(ItemID::cash)}, {user_youtube, Format("y_{0}", kVideo), 1}}),
+         .always_stored = true},
+        {.name = "damage_milestones",
+         .prepare =
+             [](FaultSweep& test) {
+                 LeaveTheMode(test);
+                 // The entry reads the milestones' records.
+                 ASSERT_TRUE(OpenEntry<DamageDungeonPage>(test, OpenDamageDungeon));
+                 Player().set_best_damage(Milestone().damage);
+                 Player().damage_dungeon_items.Find(kMilestone)->set_rewarded(false);
+                 Player().Set(static_cast<ItemID>(Milestone().reward_id), 0);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ClaimMilestone(kMilestone)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(static_cast<ItemID>(Milestone().reward_id))},
+                                 {user_damagedungeon, Format("d_{0}", kMilestone)}})(service);
+             },
+         .always_stored = true},
+        {.name = "summon_level_rewards",
+         .prepare =
+             [](FaultSweep&) {
+                 GachaItem& track = WeaponTrack().item();
+                 track.set_exp(track.setting_designs()[1].start_count);
+                 track.set_reward_count(0);
+                 Player().Set(FirstTrackLevel().reward_id, 0);
+                 Save(user_gacha);
+             },
+         .pay = [](FaultSweep&) { EXPECT_TRUE(ClaimLevelReward(WeaponTrack(), FirstTrackLevel().level)); },
+         .stored =
+             [](const TestService& service) {
+                 return Columns({{user_inventory, Goods(FirstTrackLevel().reward_id)},
+                                 {user_gacha, "reward_count"}})(service);
+             },
+         .always_stored = true},
+        {.name = "weekly_bonus",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().set_weekly_bonus_count(0);
+                 Player().set_last_weekly_bonus_ticks(0);
+                 Player().Set(WeeklyReward(), 0);
+             },
+         .pay =
+             [](FaultSweep& test) {
+                 OpenWeeklyBonus();
+                 test.Wait(0.5);
+                 WeeklyBonusPage& page = *FaultSweep::Opened<WeeklyBonusPage>();
+                 page.controller().OnClickDay(page, 1);
+             },
+         .stored = Columns({{user_inventory, Goods(WeeklyReward())}, {user_profile, "weekly_bonus_count"}}),
+         .always_stored = true},
+        {.name = "advertisement_products",
+         .prepare =
+             [](FaultSweep&) {
+                 AdsFinish();
+                 ShopItem& item = *FindShopItem(kAdsCashProduct);
+                 item.set_purchased_count(0);
+                 item.set_next_time(std::nullopt);
+                 Player().Set(ItemID::cash, 0);
+                 Save(user_shop);
+             },
+         .pay = [](FaultSweep&) { BuyWithAd(kAdsCashProduct, AdPlace::shop); },
+         .stored =
+             Columns({{user_inventory, Goods(ItemID::cash)}, {user_shop, Format("s_{0}", kAdsCashProduct)}}),
+         .always_stored = true},
+        BuffFlow("free_buffs", true),
+        BuffFlow("advertisement_buffs", false),
+        {.name = "offline_earnings",
+         .prepare =
+             [](FaultSweep&) {
+                 Player().set_acc_offline_bonus_ticks(kTicksPerHour);
+                 Player().Set(ItemID::game_money, 0);
+             },
+         .pay =
+             [](FaultSweep&) {
+                 OpenWith<OfflineEarningPage, OfflineEarningController>(SafeAreaType::front_safe_area);
+             },
+         .stored =
+             [](const TestService& service) {
+                 // What an hour earns is rolled: the sweep asks only whether it was paid, and the time spent.
+                 const double gold = Field(service, {user_inventory, Goods(ItemID::game_money)});
+                 const double time = Field(service, {user_profile, "acc_offline_bonus_ticks"});
+                 return std::vector{gold > 0 ? 1.0 : 0.0, time < kTicksPerHour ? 1.0 : 0.0};
+             },
+         .always_stored = true},
     };
 }
 

@@ -73,10 +73,15 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
     std::vector<double> pass(first.size());
     for (std::size_t i = 0; i < first.size(); ++i) pass[i] = paid[i] - first[i];
 
-    const auto expect_whole = [&](const std::vector<double>& before, const std::string& when) {
+    const auto expect_whole = [&](const std::vector<double>& before, const std::string& when,
+                                  bool must_be_stored) {
         std::vector<double> after = before;
         for (std::size_t i = 0; i < after.size(); ++i) after[i] += pass[i];
         const std::vector<double> now = flow.stored(*this);
+        if (must_be_stored) {
+            EXPECT_EQ(now, after) << when << ": the pass was paid on the device and never stored whole";
+            return;
+        }
         EXPECT_TRUE(now == before || now == after)
             << when << ": " << testing::PrintToString(now) << " is neither the state before the pass, "
             << testing::PrintToString(before) << ", nor the one after it, " << testing::PrintToString(after);
@@ -91,7 +96,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             Skip(kPassSeconds);
             Settle();
             line().Inject(Fault::none);
-            expect_whole(before, when);
+            expect_whole(before, when, flow.always_stored);
         }
     }
     // Killed at every point of the pass: after each request in turn, those that follow are lost, or their
@@ -108,10 +113,10 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             Skip(kPassSeconds);
             Restart();
             SettleOwedGoods();
-            expect_whole(before, when);
+            expect_whole(before, when, false);
             Skip(kPassSeconds);
             Settle();
-            expect_whole(before, when + ", once started again");
+            expect_whole(before, when + ", once started again", false);
         }
     }
 }

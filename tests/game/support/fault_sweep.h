@@ -26,12 +26,17 @@ struct PayingFlow {
     std::function<void(FaultSweep&)> pay;
     // The stored figures that the flow changes, price and goods alike: {gold, hero level}, say.
     std::function<std::vector<double>(const TestService&)> stored;
+    // The flow pays on the device without waiting for the service, so one spoilt request only delays it: the
+    // gateway resends the write until the service holds the whole pass. A pass that a fault left unstored
+    // would be lost at the next start, though the player saw it paid.
+    bool always_stored = false;
 };
 
 // Fails each request of a flow in turn, in each way a request can fail, and then kills the game after each
 // request in turn and starts it again. Whatever happens, once the game has credited what the service still
 // owed it, the service ends with both the price and the goods of one pass or with neither, and never with a
-// price paid twice. The flow's own tests say what a pass pays; this says only that it is stored whole.
+// price paid twice; a flow that is always stored ends with the whole pass after each spoilt request. The
+// flow's own tests say what a pass pays; this says only that it is stored whole.
 class FaultSweep : public PlayerTest {
 public:
     // For the flows, which tap, wait and reach the service as a test does.
