@@ -77,20 +77,24 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-// Folds in what it can, and with a `restart` lets the log start over. One that meets another checkpoint
-// leaves the log to that one, which is no fault and is not told.
-void CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
+// Folds in what it can, and with a `restart` lets the log start over; gives what is left to fold in. One that
+// meets another checkpoint leaves the log to that one, which is no fault and is not told.
+int CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
     try {
-        if (restart > std::chrono::microseconds()) {
-            db.RestartLog(restart);
-        } else {
-            db.Checkpoint();
-        }
+        if (restart <= std::chrono::microseconds()) return db.Checkpoint();
+        db.RestartLog(restart);
     } catch (const DatabaseError& fault) {
         // The log only grows until the next one works; every commit is in it.
         LogWarning("The game service cannot fold its log into its database: {}", fault.what());
     }
+    return 0;
 }
+
+// What the writer may be left to fold in itself before the log starts over, while every save waits, and then
+// to flush: beyond that the checkpoints' thread folds in again what came while it folded in last, a few times
+// at most, since each time less comes.
+constexpr int kFewPagesLeft = 256;
+constexpr int kMostFoldings = 4;
 
 Json ParsedBody(const protocol::Request& request) {
     return ParseRequestBody(request.body, BodyLimit(request.operation));
@@ -326,7 +330,9 @@ bool Service::IsLogLong() const {
 }
 
 void Service::Checkpoint() {
-    CheckpointOn(*checkpoints_);
+    for (int folding = 0; folding < kMostFoldings; ++folding) {
+        if (CheckpointOn(*checkpoints_) <= kFewPagesLeft) break;
+    }
     is_log_mostly_folded_ = true;
 }
 
@@ -355,11 +361,12 @@ std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request) {
     }
 }
 
-Player Service::Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request) {
+Player Service::Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request,
+                              bool is_known) {
     static const Json kNothing = Json::object();
     Context context{db, memory, options_, now, request, Arguments(kNothing)};
     Authenticate(context);
-    token_owners_.Learn(request.token, context.player.account);
+    if (!is_known) token_owners_.Learn(request.token, context.player.account);
     return context.player;
 }
 
@@ -504,8 +511,9 @@ Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
     const Access access = operation->access;
     const Ticks now = options_.clock();
     Player player;
+    // A body parsed early is one whose token was known then, and a token is never another account's.
     if (access != Access::always && access != Access::anyone)
-        player = Authenticated(db_, *memory_, now, request);
+        player = Authenticated(db_, *memory_, now, request, prepared.body != nullptr);
     const Json parsed_now = prepared.body ? Json() : ParsedBody(request);
     const Json& body = prepared.body ? prepared.body->Get() : parsed_now;
     Context context{db_, *memory_, options_, now, request, Arguments(body)};

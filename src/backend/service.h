@@ -70,7 +70,9 @@ public:
 
     // A checkpoint folds the write-ahead log into the database, and takes as long as many commits. A server
     // runs them on a thread of its own, so that no batch waits for one: the writer then leaves them, and
-    // IsLogLong tells when to run one. Checkpoint is called from one thread at a time, beside all others.
+    // IsLogLong tells when to run one. Checkpoint folds in again while much came meanwhile, so that little is
+    // left for the writer to fold in before the log starts over. It is called from one thread at a time,
+    // beside all others.
     void LeaveCheckpoints();
     bool IsLogLong() const;
     void Checkpoint();
@@ -148,8 +150,10 @@ private:
     };
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared);
     protocol::Reply Run(const protocol::Request& request, const Prepared& prepared);
-    // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up.
-    Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request);
+    // Checks the token before the body is parsed, so that a made-up one costs no more than a look-up, and
+    // remembers whose it is unless that `is_known` already.
+    Player Authenticated(Database& db, Memory& memory, Ticks now, const protocol::Request& request,
+                         bool is_known = false);
     // On the writer's connection: before a batch, whether another connection has written since the last;
     // after its commit, new top lists for those that it moved, which never throws.
     void NoteOutsideWrites();

@@ -49,6 +49,43 @@ TEST(Storage, AFullDiskFailsWritesButNotReadsAndThenRecovers) {
     EXPECT_EQ(service.Handle(sign_up).status, 201);
 }
 
+// A query that lasts beyond the statement that made it keeps its own copy of the texts it was given, which
+// are gone by the time it runs; the look-ups that run at once borrow them.
+TEST(Storage, AQueryKeepsTheTextsThatItOutlives) {
+    const TemporaryFolder folder;
+    Database db(folder.path() / "texts.db", Database::Mode::create);
+    const std::string long_text(100, 'a');
+    Query query = db.Select("SELECT ? || ?", std::string(long_text), std::string("b"));
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Text(0), long_text + "b");
+    EXPECT_EQ(db.Text("SELECT ?2 || ?1", std::string("c"), std::string(long_text)), long_text + "c");
+}
+
+// A checkpoint beside the writer folds in what no reader still needs, and tells how much is left, so that the
+// checkpoints' thread can fold in again and leave the writer little.
+TEST(Storage, ACheckpointTellsWhatItLeftUnfolded) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "log.db";
+    Database writer(file, Database::Mode::create);
+    writer.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE t (v)");
+    std::atomic<int> log_pages = 0;
+    writer.LeaveCheckpoints(log_pages);
+    Database reader(file, Database::Mode::existing);
+    Database checkpoints(file, Database::Mode::existing);
+    // A connection knows that the database keeps a log once it has read it.
+    checkpoints.RunScript("SELECT count(*) FROM t");
+    const auto write = [&] { writer.Run("INSERT INTO t VALUES (?)", std::string(3000, 'x')); };
+    write();
+    {
+        const Transaction reading(reader, Transaction::Kind::read);
+        ASSERT_EQ(reader.Int("SELECT count(*) FROM t"), 1);
+        for (int i = 0; i < 20; ++i) write();
+        EXPECT_GE(checkpoints.Checkpoint(), 20);
+    }
+    EXPECT_EQ(checkpoints.Checkpoint(), 0);
+    EXPECT_GT(log_pages, 20);
+}
+
 // A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven
 // columns of 4,000 letters: some 28 KB a write, 8 pages of the log, of which a checkpoint is due at 1,000.
 class LongWrites : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace ember::backend {
@@ -11,6 +12,10 @@ namespace {
 constexpr int kBusyWaitMs = 5000;
 // What the writer waits at a time for the readers to leave the log.
 constexpr std::chrono::microseconds kPause{50};
+
+// SQLite counts the memory that it holds, under a lock of its own at every allocation, which the writer
+// pays for at every statement; nothing here reads the count. Set before the first connection opens.
+[[maybe_unused]] const int kWithoutMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 void Check(sqlite3* connection, int code) {
     if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
@@ -72,7 +77,8 @@ void Query::Bind(int index, std::string_view value) {
     // A null pointer would bind NULL instead of an empty text.
     const char* bytes = value.empty() ? "" : value.data();
     Check(sqlite3_db_handle(statement_),
-          sqlite3_bind_text64(statement_, index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+          sqlite3_bind_text64(statement_, index, bytes, value.size(),
+                              is_borrowing_ ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -111,10 +117,14 @@ void Database::LeaveCheckpoints(std::atomic<int>& log_pages) {
         &log_pages);
 }
 
-void Database::Checkpoint() {
+int Database::Checkpoint() {
+    int pages = 0;
+    int folded = 0;
     const int result =
-        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (result != SQLITE_BUSY) Check(connection_.get(), result);
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &folded);
+    if (result == SQLITE_BUSY) return 0;
+    Check(connection_.get(), result);
+    return std::max(pages - folded, 0);
 }
 
 void Database::RestartLog(std::chrono::microseconds longest) {

@@ -30,8 +30,18 @@ private:
 // A running statement and its current row.
 class Query {
 public:
+    // Texts are copied when bound, since a query may outlive them; one that ends before the values it was
+    // given can borrow them instead, which spares the writer a copy of each.
+    struct Borrowing {};
+
     template <class... Values>
     explicit Query(sqlite3_stmt* statement, const Values&... values) : statement_(statement) {
+        [[maybe_unused]] int index = 0;
+        (Bind(++index, values), ...);
+    }
+    template <class... Values>
+    Query(sqlite3_stmt* statement, Borrowing, const Values&... values)
+        : statement_(statement), is_borrowing_(true) {
         [[maybe_unused]] int index = 0;
         (Bind(++index, values), ...);
     }
@@ -54,6 +64,7 @@ private:
     void BindInt(int index, std::int64_t value);
 
     sqlite3_stmt* statement_;
+    bool is_borrowing_ = false;
 };
 
 // One SQLite connection. SQL is always a literal, prepared once; values are only ever bound.
@@ -70,23 +81,23 @@ public:
         return Query(Prepared(sql), values...);
     }
 
-    // Returns the number of rows changed.
+    // Returns the number of rows changed. These three end before their values do.
     template <class... Values>
     int Run(const char* sql, const Values&... values) {
-        Select(sql, values...).Next();
+        Query(Prepared(sql), Query::Borrowing{}, values...).Next();
         return Changes();
     }
 
     // The first column of the first row; none without a row or when it is null.
     template <class... Values>
     std::optional<std::int64_t> Int(const char* sql, const Values&... values) {
-        Query query = Select(sql, values...);
+        Query query(Prepared(sql), Query::Borrowing{}, values...);
         if (!query.Next() || query.IsNull(0)) return std::nullopt;
         return query.Int(0);
     }
     template <class... Values>
     std::optional<std::string> Text(const char* sql, const Values&... values) {
-        Query query = Select(sql, values...);
+        Query query(Prepared(sql), Query::Borrowing{}, values...);
         if (!query.Next() || query.IsNull(0)) return std::nullopt;
         return query.Text(0);
     }
@@ -95,9 +106,10 @@ public:
     // Its commits then no longer fold the write-ahead log into the file, and each tells `log_pages` how many
     // pages the log holds; another connection checkpoints instead, on a thread of its own.
     void LeaveCheckpoints(std::atomic<int>& log_pages);
-    // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer.
-    // Nothing while another connection checkpoints.
-    void Checkpoint();
+    // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer,
+    // and gives the pages of the log that are not folded in yet, which the writer may have added meanwhile.
+    // Nothing, and none, while another connection checkpoints.
+    int Checkpoint();
     // Folds in all that the log holds and waits, up to `longest`, for the readers to leave it, so that the
     // next commit writes the log again from its start; a log that readers never all leave at once would
     // otherwise grow for as long as they read. For the writer's connection between its transactions, which it
