@@ -87,7 +87,7 @@ void BuffSchedule::Queue() const {
         CurrentUser::main().Queue(PlayerTable::user_buff, static_cast<int>(id), NameOf(id), SavedSeconds());
 }
 
-void BuffSchedule::Deserialize(const TypedColumn& column) {
+void BuffSchedule::Deserialize(Reading, const TypedColumn& column) {
     unreadable_ = true;
     elapsed_time_ = column.Int();
     unreadable_ = false;

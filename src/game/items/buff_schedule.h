@@ -7,6 +7,7 @@
 #include "game/core/scheduled_task.h"
 #include "game/data/ids/buff_id.h"
 #include "game/data/rows/parameter_rows.h"
+#include "game/server/reading.h"
 
 namespace ember {
 
@@ -57,7 +58,7 @@ public:
     // until the buff next runs.
     void QueueClock() const;
     // Takes the stored seconds. Throws BadColumn for a malformed column, which is then kept as it is.
-    void Deserialize(const TypedColumn& column);
+    void Deserialize(Reading, const TypedColumn& column);
 
 private:
     void Expire();

@@ -65,7 +65,7 @@ void ChallengePassItem::Queue() const {
                               *columns.Find(NameOf(type)));
 }
 
-void ChallengePassItem::Deserialize(const TypedColumn& states) {
+void ChallengePassItem::Deserialize(Reading, const TypedColumn& states) {
     Pairs<int, ChallengeState> stored;
     for (const auto& [id, state] : states.Map()) {
         stored.emplace_back(TypedColumn(id).Int(), static_cast<ChallengeState>(state.Int()));

@@ -5,6 +5,7 @@
 
 #include "base/ticks.h"
 #include "game/data/rows/pass_rows.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 
 namespace ember {
@@ -38,7 +39,7 @@ public:
     // This challenge's columns of user_challengepass.
     virtual TableParam Serialize() const;
     // Takes the stored map of states. Throws BadColumn, changing nothing, when it is malformed.
-    void Deserialize(const TypedColumn& states);
+    void Deserialize(Reading, const TypedColumn& states);
 
 protected:
     explicit ChallengePassItem(ChallengePassType type) : type(type) {}

@@ -65,7 +65,7 @@ std::string ContestItem::Serialize() const {
     return Format("{0},{1},{2}", ability_[0].id(), ability_[1].id(), ability_[2].id());
 }
 
-void ContestItem::Deserialize(const TypedColumn& text) {
+void ContestItem::Deserialize(Reading, const TypedColumn& text) {
     const auto fields = text.Split(ability_.size());
     Slots stored;
     for (size_t slot = 0; slot < stored.size(); ++slot) {

@@ -5,6 +5,7 @@
 
 #include "game/data/rows/tier_rows.h"
 #include "game/items/bonus.h"
+#include "game/server/reading.h"
 
 namespace ember {
 
@@ -53,7 +54,7 @@ public:
     // The text of the column "c_{id}": the three ids in slot order.
     std::string Serialize() const;
     // Throws BadColumn, changing nothing, unless the text holds three ids that are 0 or known abilities.
-    void Deserialize(const TypedColumn& text);
+    void Deserialize(Reading, const TypedColumn& text);
 
 private:
     Slots ability_;

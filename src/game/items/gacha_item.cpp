@@ -80,12 +80,12 @@ void GachaItem::StartSchedule() {
     Queue("ads", *schedule_.next_time);
 }
 
-void GachaItem::Deserialize(const Row& row) {
+void GachaItem::Deserialize(Reading reading, const Row& row) {
     const auto read = [&](std::string_view name, const Row::Reader& reader) {
         // The default that construction queued must not overwrite a column that cannot be read.
         const std::string column = Column(name);
         if (row.Has(column) && !row.Read(column, reader))
-            CurrentUser::main().Pending(PlayerTable::user_gacha).Remove(column);
+            CurrentUser::main().Record(PlayerTable::user_gacha).Unqueue(reading, column);
     };
     read("ads", [&](const TypedColumn& value) { schedule_.next_time = value.Long(); });
     read("exp", [&](const TypedColumn& value) {

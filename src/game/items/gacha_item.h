@@ -9,6 +9,7 @@
 #include "base/ticks.h"
 #include "game/data/chart_table.h"
 #include "game/data/rows/gacha_rows.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 
 namespace ember {
@@ -61,7 +62,7 @@ public:
     void StartSchedule();
 
     // Takes this track's columns from the player's row of user_gacha.
-    void Deserialize(const Row& row);
+    void Deserialize(Reading, const Row& row);
 
 protected:
     GachaItem(std::string_view column_prefix, const ChartTable<GachaSettingDesign>& settings,

@@ -11,21 +11,8 @@
 // mode's table; the current run's values are never saved.
 namespace ember {
 
-// Gives a kind of record the one that its entry page has chosen.
-template <class Record>
-class Selectable {
-public:
-    // Null until a record is chosen, and again once that record is gone.
-    static inline Record* selected = nullptr;
-
-protected:
-    ~Selectable() {
-        if (selected == this) selected = nullptr;
-    }
-};
-
 // Which of the three monsters of one brother-agit stage the player has ever killed.
-class AgitStatistic : public Selectable<AgitStatistic> {
+class AgitStatistic {
 public:
     explicit AgitStatistic(int id) : id(id) {}
 
@@ -87,7 +74,7 @@ private:
 };
 
 // The best and the current run of one defence stage.
-class DefenceStatistic : public Selectable<DefenceStatistic> {
+class DefenceStatistic {
 public:
     explicit DefenceStatistic(int id) : id(id) {}
 
@@ -115,7 +102,7 @@ private:
 };
 
 // The best and the current run against one huge boss.
-class HugeBossStatistic : public Selectable<HugeBossStatistic> {
+class HugeBossStatistic {
 public:
     explicit HugeBossStatistic(int id) : id(id) {}
 

@@ -88,7 +88,7 @@ std::string NewbieItem::Serialize() const {
     return Format("{0},{1}", id_, count_);
 }
 
-void NewbieItem::Deserialize(const TypedColumn& column) {
+void NewbieItem::Deserialize(Reading, const TypedColumn& column) {
     unreadable_at_step_ = id_;
     const std::vector<TypedColumn> fields = column.Split(2);
     const int step = fields[0].Int();

@@ -5,6 +5,7 @@
 
 #include "game/data/ids/newbie_type.h"
 #include "game/data/rows/mission_rows.h"
+#include "game/server/reading.h"
 
 namespace ember {
 
@@ -38,7 +39,7 @@ public:
     // The text of the column "newbie".
     std::string Serialize() const;
     // Throws BadColumn, keeping the step and its count, for a malformed text.
-    void Deserialize(const TypedColumn& column);
+    void Deserialize(Reading, const TypedColumn& column);
 
 private:
     void set_count(double count);

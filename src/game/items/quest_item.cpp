@@ -119,7 +119,7 @@ void QuestItem::Queue() const {
                               Format("q_{0}", static_cast<int>(id)), serialize());
 }
 
-void QuestItem::Deserialize(const TypedColumn& column) {
+void QuestItem::Deserialize(Reading, const TypedColumn& column) {
     unreadable_ = true;
     const std::vector<TypedColumn> fields = column.Split(3);
     const int level = fields[0].Int();

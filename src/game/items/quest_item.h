@@ -4,6 +4,7 @@
 
 #include "game/data/ids/quest_id.h"
 #include "game/data/rows/mission_rows.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 
 namespace ember {
@@ -47,7 +48,7 @@ public:
     // The text of the column "q_{id}".
     std::string serialize() const;
     // Throws BadColumn, keeping the progress, for a malformed text or a level without a row.
-    void Deserialize(const TypedColumn& column);
+    void Deserialize(Reading, const TypedColumn& column);
 
 private:
     void Queue() const;

@@ -107,7 +107,7 @@ std::string ShopItem::Serialize() const {
                   first_purchase_);
 }
 
-void ShopItem::Deserialize(const TypedColumn& column) {
+void ShopItem::Deserialize(Reading, const TypedColumn& column) {
     const std::vector<TypedColumn> fields = column.Split(2);
     ShopItem stored(id);
     stored.purchased_count_ = fields[0].Int();

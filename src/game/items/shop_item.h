@@ -5,6 +5,7 @@
 
 #include "base/ticks.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 #include "platform/store.h"
 
@@ -54,7 +55,7 @@ public:
     // The text of the column "s_{id}".
     std::string Serialize() const;
     // Throws BadColumn, changing nothing, for a malformed text.
-    void Deserialize(const TypedColumn& column);
+    void Deserialize(Reading, const TypedColumn& column);
 
 private:
     void Queue() const;

@@ -104,7 +104,7 @@ void WorkoutItem::QueueClock() const {
         CurrentUser::main().Queue(PlayerTable::user_workout, id, time_key(), elapsed_time());
 }
 
-void WorkoutItem::DeserializeTime(const TypedColumn& column) {
+void WorkoutItem::DeserializeTime(Reading, const TypedColumn& column) {
     time_unreadable_ = true;
     schedule.set_elapsed_time(column.Int());
     time_unreadable_ = false;

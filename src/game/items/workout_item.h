@@ -7,6 +7,7 @@
 #include "game/core/scheduled_task.h"
 #include "game/data/ids/workout_id.h"
 #include "game/data/rows/hero_rows.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 
 namespace ember {
@@ -81,7 +82,7 @@ public:
     void QueueClock() const;
     // Takes the stored seconds. Throws BadColumn for a malformed column, which is then kept until the level
     // next changes.
-    void DeserializeTime(const TypedColumn& column);
+    void DeserializeTime(Reading, const TypedColumn& column);
 
 private:
     int level_ = 0;

@@ -14,6 +14,7 @@
 #include "game/server/connector.h"
 #include "game/server/row.h"
 #include "game/server/row_update.h"
+#include "game/server/stored_row.h"
 #include "game/server/unconfirmed_writes.h"
 #include "platform/service/calls.h"
 #include "platform/service/server_response.h"
@@ -58,8 +59,9 @@ public:
     void CheckUserAuthenticate(const std::string& token, platform::FederationType type);
 
     // The player's row, created with `first_row` when there is none. It holds every change saved before the
-    // call, and its table can be written from then on. Retries until it succeeds, offering to quit.
-    Task<Row> GetMyData(PlayerTable table, TableParam first_row = {});
+    // call, and its table can be written from then on, and only its reader may put it over the live player
+    // unqueued. Retries until it succeeds, offering to quit.
+    Task<StoredRow> GetMyData(PlayerTable table, TableParam first_row = {});
     // See save.h. Nothing is sent, and the result is false, when one of the tables has never been read.
     Future<bool> Transaction(std::vector<RowUpdate> updates, const platform::Redemptions& paid = {});
     bool HasUnconfirmedChanges() const { return !unconfirmed_.empty(); }
@@ -125,6 +127,8 @@ private:
     Task<bool> CheckOrRenewToken(bool check_first);
     Routine RecoverToken();
 
+    // The columns of an update, which no longer wait in the player's pending set.
+    static TableParam TakeColumns(RowUpdate update);
     Future<bool> SendUnconfirmed(bool is_retry);
     void OnWriteAnswered(std::int64_t number, const ServerResponse& response, bool is_retry, bool renames);
     Routine RetryFailedWrites();

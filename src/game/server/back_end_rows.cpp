@@ -18,17 +18,16 @@ platform::TableParam ToService(const TableParam& param) {
     return {param.begin(), param.end()};
 }
 
-// The columns of an update, which no longer wait in the player's pending set.
-TableParam TakeColumns(RowUpdate update) {
-    TableParam& pending = CurrentUser::main().Pending(update.table);
+}  // namespace
+
+TableParam BackEndAssistant::TakeColumns(RowUpdate update) {
+    TableParam& pending = CurrentUser::main().Record(update.table).queue();
     if (!update.param) return std::exchange(pending, {});
     for (const auto& column : *update.param) pending.Remove(column.first);
     return std::move(*update.param);
 }
 
-}  // namespace
-
-Task<Row> BackEndAssistant::GetMyData(PlayerTable table, TableParam first_row) {
+Task<StoredRow> BackEndAssistant::GetMyData(PlayerTable table, TableParam first_row) {
     const std::string name = NameOf(table);
     Attempts attempts(LastResort::exit_dialog);
     bool just_inserted = false;
@@ -41,7 +40,7 @@ Task<Row> BackEndAssistant::GetMyData(PlayerTable table, TableParam first_row) {
         if (response.IsSuccess() && unconfirmed_.Revision(table) != revision) continue;
         const std::vector<platform::Row> rows = response.Rows();
         if (response.IsSuccess() && !rows.empty() && !unconfirmed_.Holds(table)) {
-            Row row = rows.front();
+            StoredRow row(rows.front());
             if (row.Read("inDate", [&](const TypedColumn&) { indates[table] = row.Keys(); })) co_return row;
         }
         if (response.IsSuccess() && rows.empty() && !just_inserted) {

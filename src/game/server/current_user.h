@@ -120,7 +120,7 @@ public:
         int defeat_stage = 0;
         int defeat_round = 0;
         // The operators' mail that the service holds for the player, until it is received.
-        RecordMap<std::string, AdminMailItem> admin_mails;
+        SessionRecords<std::string, AdminMailItem> admin_mails;
     };
     ThisSession session;
     void set_last_save(Ticks time);  // also kept in `session`
@@ -161,7 +161,9 @@ public:
     const TableRecord& Record(PlayerTable table) const;
     // The columns of `table` that wait to be saved; a save takes the sets of the tables that it names
     // (save.h).
-    TableParam& Pending(PlayerTable table) { return Record(table).pending(); }
+    const TableParam& Pending(PlayerTable table) const { return Record(table).pending(); }
+    // For loading: forgets what reading the stored row of `table` queued.
+    void Unqueue(Reading reading, PlayerTable table) { Record(table).Unqueue(reading); }
     // The tables whose sets hold columns: those that a change has touched since they were last saved.
     std::vector<PlayerTable> TouchedTables() const;
     // For a record of one kind: queues its column in its table and announces the change.

@@ -13,7 +13,7 @@
 #include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
-#include "game/server/row.h"
+#include "game/server/stored_row.h"
 #include "rules/rankings.h"
 
 namespace ember {
@@ -47,10 +47,11 @@ constexpr int kGradeOfAnOlderRow = 1;
 
 }  // namespace
 
-void ReadWeapons(CurrentUser& user, const Row& row) {
+void ReadWeapons(CurrentUser& user, const StoredRow& row) {
     const auto& weapons = ChartAssistant::main().weapon;
-    user.weapon_inventory.Clear();
-    for (const WeaponDesign& design : weapons) user.weapon_inventory.Emplace(design.id, design.id);
+    user.weapon_inventory.Clear(row.reading());
+    for (const WeaponDesign& design : weapons)
+        user.weapon_inventory.Emplace(row.reading(), design.id, design.id);
 
     row.Read("l_weapon", [&](auto& column) { user.set_left_weapon_id(Known(column.Int(), weapons)); });
     row.Read("r_weapon", [&](auto& column) { user.set_right_weapon_id(Known(column.Int(), weapons)); });
@@ -68,13 +69,14 @@ void ReadWeapons(CurrentUser& user, const Row& row) {
         weapon.set_real_count(count);
         weapon.set_maxup(maxup);
     });
-    user.Pending(PlayerTable::user_weapon).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_weapon);
 }
 
-void ReadAccessories(CurrentUser& user, const Row& row) {
+void ReadAccessories(CurrentUser& user, const StoredRow& row) {
     const auto& accessories = ChartAssistant::main().accessory;
-    user.accessory_inventory.Clear();
-    for (const AccessoryDesign& design : accessories) user.accessory_inventory.Emplace(design.id, design.id);
+    user.accessory_inventory.Clear(row.reading());
+    for (const AccessoryDesign& design : accessories)
+        user.accessory_inventory.Emplace(row.reading(), design.id, design.id);
 
     row.Read("ring", [&](auto& column) { user.set_ring_id(Known(column.Int(), accessories)); });
     row.Read("pendant", [&](auto& column) { user.set_pendant_id(Known(column.Int(), accessories)); });
@@ -92,35 +94,36 @@ void ReadAccessories(CurrentUser& user, const Row& row) {
         accessory.set_real_count(count);
     };
     for (const char* prefix : {"r_", "p_"}) row.ForEachId(prefix, read, {"r_grade", "p_grade"});
-    user.Pending(PlayerTable::user_accessory).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_accessory);
 }
 
-void ReadArts(CurrentUser& user, const Row& row) {
+void ReadArts(CurrentUser& user, const StoredRow& row) {
     const auto& arts = ChartAssistant::main().art;
-    user.art_inventory.Clear();
-    for (const ArtDesign& design : arts) user.art_inventory.Emplace(ArtID{design.id}, ArtID{design.id});
+    user.art_inventory.Clear(row.reading());
+    for (const ArtDesign& design : arts)
+        user.art_inventory.Emplace(row.reading(), ArtID{design.id}, ArtID{design.id});
     row.ForEachId("art_",
                   [&](int id, auto& column) { user[ArtID{Known(id, arts)}].set_level(column.Int()); });
-    user.Pending(PlayerTable::user_art).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_art);
 }
 
-void ReadSkills(CurrentUser& user, const Row& row) {
-    user.skill_inventory.Clear();
+void ReadSkills(CurrentUser& user, const StoredRow& row) {
+    user.skill_inventory.Clear(row.reading());
     ReadLevels<SkillID>(user, row, "skill_", ChartAssistant::main().skill);
-    user.Pending(PlayerTable::user_skill).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_skill);
 }
 
-void ReadCostumes(CurrentUser& user, const Row& row) {
-    user.costume_inventory.Clear();
+void ReadCostumes(CurrentUser& user, const StoredRow& row) {
+    user.costume_inventory.Clear(row.reading());
     ReadLevels<CostumeID>(user, row, "cs_", ChartAssistant::main().costume);
-    user.Pending(PlayerTable::user_costume).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_costume);
 }
 
-void ReadZodo(CurrentUser& user, const Row& row) {
+void ReadZodo(CurrentUser& user, const StoredRow& row) {
     const Charts& charts = ChartAssistant::main();
-    user.ForgetParts();
-    user.zodo_skill_inventory.Clear();
-    user.zodo_costume_inventory.Clear();
+    user.ForgetParts(row.reading());
+    user.zodo_skill_inventory.Clear(row.reading());
+    user.zodo_costume_inventory.Clear(row.reading());
 
     row.Read("costume",
              [&](auto& column) { user.set_zodo_costume_id(Known(column.Int(), charts.zodo_costume)); });
@@ -130,72 +133,75 @@ void ReadZodo(CurrentUser& user, const Row& row) {
     for (const auto& part : EnumNames(PartsID{})) user.Set(part.value, false);
     row.ForEach("parts_",
                 [&](auto& name, auto& column) { user.Set(Named<PartsID>(name), column.Int() != 0); });
-    user.Pending(PlayerTable::user_zodo).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_zodo);
 }
 
-void ReadWorkouts(CurrentUser& user, const Row& row) {
-    user.workout_inventory.Clear();
+void ReadWorkouts(CurrentUser& user, const StoredRow& row) {
+    user.workout_inventory.Clear(row.reading());
     row.ForEach("wo_", [&](const std::string& name, const TypedColumn& column) {
         if (name.ends_with("_t")) return;
         const int level = column.Int();
         WorkoutItem& workout = user[Known(Named<WorkoutID>(name), ChartAssistant::main().workout)];
         workout.set_level(level);
-        row.Read(workout.time_key(), [&](const TypedColumn& elapsed) { workout.DeserializeTime(elapsed); });
+        row.Read(workout.time_key(),
+                 [&](const TypedColumn& elapsed) { workout.DeserializeTime(row.reading(), elapsed); });
         workout.PlaySchedule();
     });
-    user.Pending(PlayerTable::user_workout).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_workout);
 }
 
-void ReadBuffs(CurrentUser& user, const Row& row) {
-    user.buff_inventory.Clear();
+void ReadBuffs(CurrentUser& user, const StoredRow& row) {
+    user.buff_inventory.Clear(row.reading());
     row.ForEach("buff_", [&](const std::string& name, const TypedColumn& column) {
         if (name.ends_with("_fc")) return;
-        user[Named<BuffID>(name)].Deserialize(column);
+        user[Named<BuffID>(name)].Deserialize(row.reading(), column);
     });
     // A free start is saved at once, so its count can be there before the buff's own column is.
     for (const auto& [id, name] : EnumNames(BuffID{})) {
         row.Read(Format("{0}_fc", name), [&](auto& column) { user[id].set_free_count(column.Int()); });
     }
-    user.Pending(PlayerTable::user_buff).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_buff);
 }
 
-void ReadRankings(CurrentUser& user, const Row& row) {
+void ReadRankings(CurrentUser& user, const StoredRow& row) {
     for (const Ranking& ranking : kRankings) {
         row.Read(ranking.column,
-                 [&](auto& column) { user.SetRankingScore(ranking.column, column.Double()); });
+                 [&](auto& column) { user.SetRankingScore(row.reading(), ranking.column, column.Double()); });
     }
 }
 
-void ReadMail(CurrentUser& user, const Row& row) {
+void ReadMail(CurrentUser& user, const StoredRow& row) {
     user.set_shop_mails({});
     row.Read("shop", [&](const TypedColumn& column) {
         std::vector<int> shop_ids;
         for (const TypedColumn& id : column.List()) shop_ids.push_back(id.Int());
         user.set_shop_mails(std::move(shop_ids));
     });
-    user.Pending(PlayerTable::user_mail).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_mail);
 }
 
-void ReadTier(CurrentUser& user, const Row& row) {
+void ReadTier(CurrentUser& user, const StoredRow& row) {
     const auto& abilities = ChartAssistant::main().tierup_ability;
     user.tier().Reset();
-    user.tier_ability.Clear();
-    for (const TierupAbilityDesign& design : abilities) user.tier_ability.Emplace(design.id, design.id);
+    user.tier_ability.Clear(row.reading());
+    for (const TierupAbilityDesign& design : abilities)
+        user.tier_ability.Emplace(row.reading(), design.id, design.id);
 
     row.Read("grade", [&](auto& column) { user.tier().set_grade(column.Int()); });
     row.ForEachId("a_", [&](int id, auto& column) {
         user.tier_ability.Find(Known(id, abilities))->set_level(column.Int());
     });
-    user.Pending(PlayerTable::user_tier).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_tier);
 }
 
-void ReadContests(CurrentUser& user, const Row& row) {
+void ReadContests(CurrentUser& user, const StoredRow& row) {
     const auto& contests = ChartAssistant::main().contest;
-    user.contests.Clear();
-    for (const ContestDesign& design : contests) user.contests.Emplace(design.id, design.id);
-    row.ForEachId(
-        "c_", [&](int id, auto& column) { user.contests.Find(Known(id, contests))->Deserialize(column); });
-    user.Pending(PlayerTable::user_contest).Clear();
+    user.contests.Clear(row.reading());
+    for (const ContestDesign& design : contests) user.contests.Emplace(row.reading(), design.id, design.id);
+    row.ForEachId("c_", [&](int id, auto& column) {
+        user.contests.Find(Known(id, contests))->Deserialize(row.reading(), column);
+    });
+    user.Unqueue(row.reading(), PlayerTable::user_contest);
 }
 
 }  // namespace ember

@@ -5,20 +5,20 @@
 namespace ember {
 
 class CurrentUser;
-class Row;
+class StoredRow;
 
-void ReadWeapons(CurrentUser& user, const Row& row);
-void ReadAccessories(CurrentUser& user, const Row& row);
-void ReadArts(CurrentUser& user, const Row& row);
-void ReadSkills(CurrentUser& user, const Row& row);
-void ReadCostumes(CurrentUser& user, const Row& row);
-void ReadZodo(CurrentUser& user, const Row& row);
+void ReadWeapons(CurrentUser& user, const StoredRow& row);
+void ReadAccessories(CurrentUser& user, const StoredRow& row);
+void ReadArts(CurrentUser& user, const StoredRow& row);
+void ReadSkills(CurrentUser& user, const StoredRow& row);
+void ReadCostumes(CurrentUser& user, const StoredRow& row);
+void ReadZodo(CurrentUser& user, const StoredRow& row);
 // Also starts the income of every owned workout.
-void ReadWorkouts(CurrentUser& user, const Row& row);
-void ReadBuffs(CurrentUser& user, const Row& row);
-void ReadRankings(CurrentUser& user, const Row& row);
-void ReadMail(CurrentUser& user, const Row& row);
-void ReadTier(CurrentUser& user, const Row& row);
-void ReadContests(CurrentUser& user, const Row& row);
+void ReadWorkouts(CurrentUser& user, const StoredRow& row);
+void ReadBuffs(CurrentUser& user, const StoredRow& row);
+void ReadRankings(CurrentUser& user, const StoredRow& row);
+void ReadMail(CurrentUser& user, const StoredRow& row);
+void ReadTier(CurrentUser& user, const StoredRow& row);
+void ReadContests(CurrentUser& user, const StoredRow& row);
 
 }  // namespace ember

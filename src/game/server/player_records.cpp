@@ -428,10 +428,12 @@ const RankingItem& PlayerRankings::RankingEntry(std::string_view column) const {
 }
 
 void PlayerRankings::SetRankingEntry(std::string_view column, RankingItem entry) {
-    EntryOf(column) = std::move(entry);
+    RankingItem& held = EntryOf(column);
+    if (&held == &damage_) entry.score = damage_.score;
+    held = std::move(entry);
 }
 
-void PlayerRankings::SetRankingScore(std::string_view column, double score) {
+void PlayerRankings::SetRankingScore(Reading, std::string_view column, double score) {
     EntryOf(column).score = score;
 }
 
@@ -455,14 +457,14 @@ PlayerGacha::PlayerGacha() : TableRecord(PlayerTable::user_gacha) {}
 
 PlayerGacha::~PlayerGacha() = default;
 
-void PlayerGacha::ReadTracks(const Row* row) {
+void PlayerGacha::ReadTracks(Reading reading, const Row* row) {
     weapon_ = std::make_unique<WeaponGachaItem>();
     maxup_ = std::make_unique<MaxupGachaItem>();
     ring_ = std::make_unique<RingGachaItem>();
     pendant_ = std::make_unique<PendantGachaItem>();
     if (!row) return;
     for (GachaItem* track : {weapon_.get(), maxup_.get(), ring_.get(), pendant_.get()})
-        track->Deserialize(*row);
+        track->Deserialize(reading, *row);
 }
 
 void PlayerShop::set_last_reset_shop_tick(Ticks time) {

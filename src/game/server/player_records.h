@@ -1,6 +1,7 @@
 // The player's tables, one type each. A type owns its table's columns: what can be changed of them is changed
 // through its functions, which queue the column (table_record.h). The records of one kind (`WeaponItem`, ...)
-// queue their own columns in their table through `CurrentUser::Queue`.
+// queue their own columns in their table through `CurrentUser::Queue`. What queues nothing takes a `Reading`,
+// which only loading has (reading.h).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "base/ticks.h"
 #include "game/data/ids/item_id.h"
 #include "game/server/ranking_item.h"
+#include "game/server/reading.h"
 #include "game/server/record_map.h"
 #include "game/server/record_types.h"
 #include "game/server/table_record.h"
@@ -116,7 +118,7 @@ public:
 
     const std::map<ItemID, double>& amounts() const { return amounts_; }
     double operator[](ItemID id) { return amounts_[id]; }
-    void ClearAmounts() { amounts_.clear(); }
+    void ClearAmounts(Reading) { amounts_.clear(); }
     void Set(ItemID id, double amount);
     void Add(ItemID id, double change) { Set(id, (*this)[id] + change); }
     bool remove_ads();
@@ -224,7 +226,7 @@ public:
     bool operator[](PartsID id) const;
     void Set(PartsID id, bool owned);
     bool OwnsEveryPart() const;  // of those in `parts_inventory`, which loading fills
-    void ForgetParts() { parts_inventory_.clear(); }
+    void ForgetParts(Reading) { parts_inventory_.clear(); }
     RecordMap<ZodoSkillID, ZodoSkillItem> zodo_skill_inventory;
     RecordMap<ZodoCostumeID, ZodoCostumeItem> zodo_costume_inventory;
     ZodoSkillItem& operator[](ZodoSkillID id);
@@ -346,9 +348,11 @@ public:
     const RankingItem& damage_ranking() const { return damage_; }
     // Throws std::out_of_range for a column of no ranking.
     const RankingItem& RankingEntry(std::string_view column) const;
-    // Takes the entry, or the score, that the service holds; nothing is queued.
+    // Takes the entry that the ranking holds, its place and name and the score that the service stores;
+    // nothing is queued. The best damage stays the player's own, which only set_best_damage changes.
     void SetRankingEntry(std::string_view column, RankingItem entry);
-    void SetRankingScore(std::string_view column, double score);
+    // Takes the score that the player's row holds, as loading does.
+    void SetRankingScore(Reading, std::string_view column, double score);
 
     // Queues the column "damage".
     void set_best_damage(double damage);
@@ -388,7 +392,7 @@ public:
     GachaItem* ring_gacha_item() const { return ring_.get(); }
     GachaItem* pendant_gacha_item() const { return pendant_.get(); }
     // Makes the tracks afresh from the player's row; with no row, as a new player has them.
-    void ReadTracks(const Row* row);
+    void ReadTracks(Reading reading, const Row* row);
 
 private:
     std::unique_ptr<GachaItem> weapon_;

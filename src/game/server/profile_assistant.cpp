@@ -33,7 +33,7 @@ constexpr Ticks kTokenRenewalAge = 10 * kTicksPerHour;
 
 struct LoadingStep {
     PlayerTable table;
-    void (*read)(CurrentUser&, const Row&);
+    void (*read)(CurrentUser&, const StoredRow&);
     TableParam (*first_row)() = nullptr;
 };
 
@@ -112,7 +112,7 @@ Routine ProfileAssistant::LoadMyData() {
     CurrentUser::main().session.login_ticks = TrueTime::NowLocal();
     co_await LoadAccount();
     for (const LoadingStep& step : kLoadingSteps) {
-        const Row row =
+        const StoredRow row =
             co_await gateway.GetMyData(step.table, step.first_row ? step.first_row() : TableParam{});
         step.read(CurrentUser::main(), row);
     }

@@ -5,8 +5,8 @@
 #include "game/core/true_time.h"
 #include "game/items/economy/change.h"
 #include "game/server/current_user.h"
-#include "game/server/row.h"
 #include "game/server/stage_position.h"
+#include "game/server/stored_row.h"
 
 namespace ember {
 namespace {
@@ -83,9 +83,9 @@ void KeepStageOnTheRoad(CurrentUser& user, TableParam& corrections) {
 
 }  // namespace
 
-void ReadProfile(CurrentUser& user, const Row& row) {
+void ReadProfile(CurrentUser& user, const StoredRow& row) {
     ReadProfileValues(user, row);
-    user.Pending(PlayerTable::user_profile).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_profile);
     // Only the corrections are written: the rest is what the service holds already.
     Commit({.kind = ChangeKind::upkeep, .record = [&user, &row]() -> std::vector<RowUpdate> {
                 TableParam corrections;
@@ -96,16 +96,16 @@ void ReadProfile(CurrentUser& user, const Row& row) {
                     user.set_first_failed_boss(true);
                     corrections.Set("first_failed_boss", 1);
                 }
-                user.Pending(PlayerTable::user_profile).Clear();
+                user.Unqueue(row.reading(), PlayerTable::user_profile);
                 return {{PlayerTable::user_profile, std::move(corrections)}};
             }});
     user.session.start_chapter = user.real_chapter();
 }
 
-void ReadInventory(CurrentUser& user, const Row& row) {
-    user.ClearAmounts();
+void ReadInventory(CurrentUser& user, const StoredRow& row) {
+    user.ClearAmounts(row.reading());
     row.ForEachId("i_", [&](int id, Column amount) { user.Set(ItemID{id}, amount.Double()); });
-    user.Pending(PlayerTable::user_inventory).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_inventory);
 
     // The two kinds of advertisement removal are owned together or not at all.
     if (!user.remove_ads()) return;

@@ -5,9 +5,9 @@
 namespace ember {
 
 class CurrentUser;
-class Row;
+class StoredRow;
 
-void ReadProfile(CurrentUser& user, const Row& row);    // user_profile
-void ReadInventory(CurrentUser& user, const Row& row);  // user_inventory
+void ReadProfile(CurrentUser& user, const StoredRow& row);    // user_profile
+void ReadInventory(CurrentUser& user, const StoredRow& row);  // user_inventory
 
 }  // namespace ember

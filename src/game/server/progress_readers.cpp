@@ -16,7 +16,7 @@
 #include "game/items/shop_item.h"
 #include "game/server/current_user.h"
 #include "game/server/daily_resets.h"
-#include "game/server/row.h"
+#include "game/server/stored_row.h"
 
 namespace ember {
 namespace {
@@ -51,8 +51,8 @@ void AddSteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable<PassD
 
 template <class Step>
 void ReadDailySteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable<PassDesign>& table,
-                    const Row& row) {
-    steps.Clear();
+                    const StoredRow& row) {
+    steps.Clear(row.reading());
     AddSteps(steps, pass, table);
     row.ForEachId("p_", [&](int id, const TypedColumn& value) {
         const std::vector<TypedColumn> flags = value.Split(3);
@@ -66,14 +66,14 @@ void ReadDailySteps(RecordMap<int, Step>& steps, PassType pass, const ChartTable
     });
 }
 
-bool ReadChallenge(ChallengePassItem& challenge, const Row& row) {
+bool ReadChallenge(ChallengePassItem& challenge, const StoredRow& row) {
     challenge.Reset();
     return row.Read(NameOf(challenge.type),
-                    [&](const TypedColumn& states) { challenge.Deserialize(states); });
+                    [&](const TypedColumn& states) { challenge.Deserialize(row.reading(), states); });
 }
 
 // Whether the row holds the ladder's states.
-bool ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
+bool ReadAttendance(AttendanceChallengePassItem& attendance, const StoredRow& row) {
     const bool has_states = ReadChallenge(attendance, row);
     row.Read("last_attendance_ticks",
              [&](const TypedColumn& value) { attendance.set_last_attendance_ticks(value.Long()); });
@@ -82,11 +82,12 @@ bool ReadAttendance(AttendanceChallengePassItem& attendance, const Row& row) {
 
 }  // namespace
 
-void ReadQuests(CurrentUser& user, const Row& row) {
-    row.Read("newbie", [&](const TypedColumn& value) { user.newbie_item().Deserialize(value); });
+void ReadQuests(CurrentUser& user, const StoredRow& row) {
+    row.Read("newbie",
+             [&](const TypedColumn& value) { user.newbie_item().Deserialize(row.reading(), value); });
     user.set_last_reset_quest_tick(ResetTime(row));
 
-    user.quest_inventory.Clear();
+    user.quest_inventory.Clear(row.reading());
     const auto& missions = ChartAssistant::main().mission;
     for (const MissionDesign& design : missions) {
         if (design.kind == MissionDesign::kDaily) user[QuestID{design.type}];
@@ -94,13 +95,14 @@ void ReadQuests(CurrentUser& user, const Row& row) {
     for (const MissionDesign& design : missions) {
         if (design.kind == MissionDesign::kAchievement && design.level == 1) user[QuestID{design.type}];
     }
-    row.ForEachId(
-        "q_", [&](int id, const TypedColumn& value) { Known(user.quest_inventory, id).Deserialize(value); });
-    user.Pending(PlayerTable::user_quest).Clear();
+    row.ForEachId("q_", [&](int id, const TypedColumn& value) {
+        Known(user.quest_inventory, id).Deserialize(row.reading(), value);
+    });
+    user.Unqueue(row.reading(), PlayerTable::user_quest);
 }
 
-void ReadChapterPass(CurrentUser& user, const Row& row) {
-    user.chapter_pass_inventory.Clear();
+void ReadChapterPass(CurrentUser& user, const StoredRow& row) {
+    user.chapter_pass_inventory.Clear(row.reading());
     for (const auto& [pass, name] : EnumNames(PassType{})) {
         AddSteps(user.chapter_pass_inventory, pass, ChartAssistant::main().stage_pass);
     }
@@ -112,49 +114,49 @@ void ReadChapterPass(CurrentUser& user, const Row& row) {
         step.set_free_rewarded(free);
         step.set_cash_rewarded(cash);
     });
-    user.Pending(PlayerTable::user_stagepass).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_stagepass);
 }
 
-void ReadPlayTimePass(CurrentUser& user, const Row& row) {
+void ReadPlayTimePass(CurrentUser& user, const StoredRow& row) {
     ReadDailySteps(user.playtime_pass_inventory, PassType::play_time, ChartAssistant::main().playtime_pass,
                    row);
     user.set_last_reset_play_time_pass_tick(ResetTime(row));
-    user.Pending(PlayerTable::user_playtimepass).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_playtimepass);
     DailyPlayTimePassReset(user);
 }
 
-void ReadKillCountPass(CurrentUser& user, const Row& row) {
+void ReadKillCountPass(CurrentUser& user, const StoredRow& row) {
     ReadDailySteps(user.killcount_pass_inventory, PassType::kill_count, ChartAssistant::main().killcount_pass,
                    row);
     user.set_last_reset_kill_count_pass_tick(ResetTime(row));
-    user.Pending(PlayerTable::user_killcountpass).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_killcountpass);
     DailyKillCountPassReset(user);
 }
 
-void ReadShop(CurrentUser& user, const Row& row) {
-    user.shop_inventory.Clear();
+void ReadShop(CurrentUser& user, const StoredRow& row) {
+    user.shop_inventory.Clear(row.reading());
     for (const ShopDesign& design : ChartAssistant::main().shop)
-        user.shop_inventory.Emplace(design.id, design.id);
+        user.shop_inventory.Emplace(row.reading(), design.id, design.id);
     row.ForEachId("s_", [&](int id, const TypedColumn& value) {
         if (IsPass(id)) {
             user.Set(PassType{id}, value.Split()[0].Int() > 0);
         } else {
-            Known(user.shop_inventory, id).Deserialize(value);
+            Known(user.shop_inventory, id).Deserialize(row.reading(), value);
         }
     });
     user.set_last_reset_shop_tick(ResetTime(row));
-    user.Pending(PlayerTable::user_shop).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_shop);
     DailyShopReset(user);
     DatedOfferRollover(user);
 }
 
-void ReadChallengePasses(CurrentUser& user, const Row& row) {
+void ReadChallengePasses(CurrentUser& user, const StoredRow& row) {
     AttendanceChallengePassItem& attendance = user.attendance_pass();
     const bool has_attendance = ReadAttendance(attendance, row);
     ReadChallenge(user.proficiency_pass(), row);
     ReadChallenge(user.tierup_pass(), row);
     ReadChallenge(user.account_level_pass(), row);
-    user.Pending(PlayerTable::user_challengepass).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_challengepass);
     // The ladder starts over after a missed day, and on the day after its last step.
     if (!has_attendance || !attendance.StartsOver()) return;
     Commit({.kind = ChangeKind::upkeep,
@@ -162,12 +164,12 @@ void ReadChallengePasses(CurrentUser& user, const Row& row) {
             .records = {PlayerTable::user_challengepass}});
 }
 
-void ReadGacha(CurrentUser& user, const Row& row) {
-    user.ReadTracks(&row);
-    user.Pending(PlayerTable::user_gacha).Clear();
+void ReadGacha(CurrentUser& user, const StoredRow& row) {
+    user.ReadTracks(row.reading(), &row);
+    user.Unqueue(row.reading(), PlayerTable::user_gacha);
 }
 
-void ReadBrotherDungeon(CurrentUser& user, const Row& row) {
+void ReadBrotherDungeon(CurrentUser& user, const StoredRow& row) {
     BrotherDungeonStatistic& runs = user.brother_dungeon_statistic();
     runs.Reset();
     // A count below none is none.
@@ -175,13 +177,13 @@ void ReadBrotherDungeon(CurrentUser& user, const Row& row) {
              [&](const TypedColumn& value) { runs.set_best_boss_kill(std::max(value.Int(), 0)); });
     row.Read("best_brother",
              [&](const TypedColumn& value) { runs.set_best_brother_kill(std::max(value.Int(), 0)); });
-    user.Pending(PlayerTable::user_brother).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_brother);
 }
 
-void ReadDefence(CurrentUser& user, const Row& row) {
-    user.defence_sessions.Clear();
+void ReadDefence(CurrentUser& user, const StoredRow& row) {
+    user.defence_sessions.Clear(row.reading());
     for (const SpecialStageDesign& design : ChartAssistant::main().special_stage) {
-        user.defence_sessions.Emplace(design.id, design.id);
+        user.defence_sessions.Emplace(row.reading(), design.id, design.id);
     }
     row.ForEachId("st_", [&](int id, const TypedColumn& value) {
         const std::vector<TypedColumn> fields = value.Split();
@@ -190,7 +192,7 @@ void ReadDefence(CurrentUser& user, const Row& row) {
         DefenceStatistic& stage = Known(user.defence_sessions, id);
         stage.set_best(kills, wave);
     });
-    user.Pending(PlayerTable::user_defence).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_defence);
 }
 
 }  // namespace ember

@@ -8,16 +8,16 @@
 namespace ember {
 
 class CurrentUser;
-class Row;
+class StoredRow;
 
-void ReadQuests(CurrentUser& user, const Row& row);           // user_quest
-void ReadChapterPass(CurrentUser& user, const Row& row);      // user_stagepass
-void ReadPlayTimePass(CurrentUser& user, const Row& row);     // user_playtimepass
-void ReadKillCountPass(CurrentUser& user, const Row& row);    // user_killcountpass
-void ReadShop(CurrentUser& user, const Row& row);             // user_shop
-void ReadChallengePasses(CurrentUser& user, const Row& row);  // user_challengepass
-void ReadGacha(CurrentUser& user, const Row& row);            // user_gacha
-void ReadBrotherDungeon(CurrentUser& user, const Row& row);   // user_brother
-void ReadDefence(CurrentUser& user, const Row& row);          // user_defence
+void ReadQuests(CurrentUser& user, const StoredRow& row);           // user_quest
+void ReadChapterPass(CurrentUser& user, const StoredRow& row);      // user_stagepass
+void ReadPlayTimePass(CurrentUser& user, const StoredRow& row);     // user_playtimepass
+void ReadKillCountPass(CurrentUser& user, const StoredRow& row);    // user_killcountpass
+void ReadShop(CurrentUser& user, const StoredRow& row);             // user_shop
+void ReadChallengePasses(CurrentUser& user, const StoredRow& row);  // user_challengepass
+void ReadGacha(CurrentUser& user, const StoredRow& row);            // user_gacha
+void ReadBrotherDungeon(CurrentUser& user, const StoredRow& row);   // user_brother
+void ReadDefence(CurrentUser& user, const StoredRow& row);          // user_defence
 
 }  // namespace ember

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/server/reading.h"
+
 namespace ember {
 
 // The player's records of one kind, by id and in the order in which they were made. A record never
@@ -50,24 +52,35 @@ public:
         return found == index_.end() ? nullptr : found->second;
     }
 
-    // The record of `key`; a missing one is built from `args`.
+    // The record of `key`; a missing one is built from `args`. A record that is made holds what a record
+    // that was never stored holds, so nothing needs saving.
     template <typename... Args>
     Record& GetOrCreate(const Key& key, Args&&... args) {
         if (Record* record = Find(key)) return *record;
-        return Emplace(key, std::forward<Args>(args)...);
+        return Put(key, std::forward<Args>(args)...);
     }
 
+    // Loading alone replaces and drops records, for it queues nothing (reading.h).
     // Builds a record from `args`, dropping the one that `key` had.
     template <typename... Args>
-    Record& Emplace(const Key& key, Args&&... args) {
+    Record& Emplace(Reading, const Key& key, Args&&... args) {
+        return Put(key, std::forward<Args>(args)...);
+    }
+    // Not to be called during a walk.
+    bool Erase(Reading, const Key& key) { return Drop(key); }
+    void Clear(Reading) { DropAll(); }
+
+protected:
+    template <typename... Args>
+    Record& Put(const Key& key, Args&&... args) {
         auto record = std::make_unique<Record>(std::forward<Args>(args)...);
-        Erase(key);
+        Drop(key);
         index_.emplace(key, record.get());
         return *records_.emplace_back(std::move(record));
     }
 
-    // Not to be called during a walk. The key is a copy because it often lives in the record.
-    bool Erase(Key key) {
+    // The key is a copy because it often lives in the record.
+    bool Drop(Key key) {
         const Record* record = Find(key);
         if (!record) return false;
         index_.erase(key);
@@ -75,7 +88,7 @@ public:
         return true;
     }
 
-    void Clear() {
+    void DropAll() {
         index_.clear();
         records_.clear();
     }
@@ -83,6 +96,16 @@ public:
 private:
     Records records_;
     std::unordered_map<Key, Record*> index_;
+};
+
+// Records that are never saved, such as what the service holds for this sign-in alone, which may be dropped
+// freely.
+template <typename Key, typename Record>
+class SessionRecords : public RecordMap<Key, Record> {
+public:
+    // Not to be called during a walk.
+    bool Erase(const Key& key) { return this->Drop(key); }
+    void Clear() { this->DropAll(); }
 };
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 
 #include "base/signal.h"
 #include "game/server/player_change.h"
+#include "game/server/reading.h"
 #include "game/server/table_param.h"
 #include "rules/player_table.h"
 
@@ -20,9 +21,11 @@ public:
 
     PlayerTable table() const { return table_; }
 
-    // The columns that wait to be saved. A save takes them (save.h); loading clears what reading queued.
-    TableParam& pending() { return pending_; }
+    // The columns that wait to be saved. A save takes them (save.h).
     const TableParam& pending() const { return pending_; }
+    // Loading forgets what setting the stored values queued, all of it or one column.
+    void Unqueue(Reading) { pending_.Clear(); }
+    void Unqueue(Reading, const std::string& column) { pending_.Remove(column); }
 
     // Queues a column of the record `id` (0 for the table's own columns) and announces the change.
     void Queue(int id, std::string column, TypedColumn value, double change = 0) {
@@ -34,6 +37,10 @@ public:
     void AnnounceOn(Signal<const PlayerChange&>& changed) { announce_ = &changed; }
 
 private:
+    // The gateway takes the columns that it saves, which leave the set.
+    friend class BackEndAssistant;
+    TableParam& queue() { return pending_; }
+
     PlayerTable table_;
     TableParam pending_;
     Signal<const PlayerChange&>* announce_ = nullptr;

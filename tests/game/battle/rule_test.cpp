@@ -7,6 +7,7 @@
 #include "game/items/weapon_item.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/game/support/recorded_events.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -211,7 +212,7 @@ TEST_F(RuleTest, ANormalKillRaisesTheBestGainsByItsGoldBeforeTheJackpot) {
         SCOPED_TRACE(best);
         user().set_best_gain_gold(best);
         user().set_best_gain_core(best);
-        user().Pending(PlayerTable::user_profile).Clear();
+        user().Unqueue(TestRows::Loading(), PlayerTable::user_profile);
         Kill(*rule().FirstTarget());
         EXPECT_EQ(user().best_gain_gold(), std::max(gold, best));
         EXPECT_EQ(user().best_gain_core(), std::max(cores, best));

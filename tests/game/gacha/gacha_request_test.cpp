@@ -7,6 +7,7 @@
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_charts.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ protected:
     GachaRequests() {
         CurrentUser::SetMain(std::make_unique<CurrentUser>());
         CurrentUser& user = CurrentUser::main();
-        user.ReadTracks(nullptr);
+        user.ReadTracks(TestRows::Loading(), nullptr);
     }
     ~GachaRequests() override { CurrentUser::SetMain(nullptr); }
 

@@ -7,6 +7,7 @@
 #include "game/items/weapon_item.h"
 #include "game/items/zodo_items.h"
 #include "tests/game/items/small_game.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -125,7 +126,7 @@ TEST_F(Abilities, RoundRewards) {
 TEST_F(Abilities, RoundRewardsAreQueriesOnly) {
     user.set_best_gain_gold(1);
     user.set_best_gain_core(1);
-    user.Pending(PlayerTable::user_profile).Clear();
+    user.Unqueue(TestRows::Loading(), PlayerTable::user_profile);
     int announced = 0;
     const Subscription counting = user.changed.Subscribe([&](const PlayerChange&) { ++announced; });
 

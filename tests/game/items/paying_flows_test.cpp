@@ -1176,7 +1176,7 @@ std::vector<PayingFlow> Flows() {
                  DefenceLevelSelectPage* page =
                      OpenEntry<DefenceLevelSelectPage>(test, OpenFirstDefenceLevel);
                  ASSERT_TRUE(page);
-                 DefenceStatistic::selected->set_best(5, 2);
+                 DefenceLevelSelectController::Chosen(*page)->set_best(5, 2);
                  Player().Set(DefenceSetting().ticket_id, DefenceSetting().ticket_count);
                  Player().Set(FirstDefenceLevel().reward_id_01, 0);
                  Player().Set(FirstDefenceLevel().reward_id_02, 0);
@@ -1233,7 +1233,7 @@ std::vector<PayingFlow> Flows() {
                  LeaveTheMode(test);
                  BrotherAgitPage* page = OpenEntry<BrotherAgitPage>(test, OpenBrotherAgit);
                  ASSERT_TRUE(page);
-                 AgitStatistic::selected->set_kill({true, true, true});
+                 BrotherAgitController::Chosen(*page)->set_kill({true, true, true});
                  Player().Set(AgitTicket().item, AgitTicket().amount);
                  Player().Set(ItemID::accessory_upgrade, 0);
                  page->controller().Setup(*page);

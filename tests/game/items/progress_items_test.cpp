@@ -14,6 +14,7 @@
 #include "game/items/shop_item.h"
 #include "game/server/current_user.h"
 #include "tests/game/support/test_charts.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ProgressItems, AChallengeStoresItsClaimsAndKeepsStepsItDoesNotKnow) {
     EXPECT_EQ(pass.Serialize(), (TableParam{{"proficiency", std::map<std::string, int>{}}}));
 
     const std::map<std::string, int> stored = {{"21", 2}, {"99", 2}};
-    pass.Deserialize(stored);
+    pass.Deserialize(TestRows::Loading(), stored);
     EXPECT_EQ(pass.complete_count(), 1);
     EXPECT_EQ(pass.Serialize(), (TableParam{{"proficiency", stored}}));
     EXPECT_FALSE(pass.IsRewardAble());
@@ -103,7 +104,7 @@ TEST_F(ProgressItems, AChallengeStoresItsClaimsAndKeepsStepsItDoesNotKnow) {
     EXPECT_TRUE(pass.IsRewardAble());
 
     const std::map<std::string, int> malformed = {{"22", 2}, {"x", 2}};
-    EXPECT_THROW(pass.Deserialize(malformed), BadColumn);
+    EXPECT_THROW(pass.Deserialize(TestRows::Loading(), malformed), BadColumn);
     EXPECT_EQ(pass.GetState(22), ChallengeState::playing);
 }
 
@@ -127,7 +128,7 @@ TEST_F(ProgressItems, AQuestCountsOrMeasures) {
     user()[ArtID::art_02].set_level(2);
     user()[ArtID::art_03].set_level(0);
     QuestItem achievement(QuestID::levelup_art);
-    achievement.Deserialize("1,100,0,1");
+    achievement.Deserialize(TestRows::Loading(), "1,100,0,1");
     EXPECT_EQ(achievement.serialize(), "1,4,0,0");
     EXPECT_TRUE(achievement.complete());
     achievement.set_level(2);
@@ -190,17 +191,13 @@ TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
 
 TEST_F(ProgressItems, AStageOpensAfterTheNearestLowerOne) {
     auto& stages = user().agit_sessions;
-    for (const int id : {3, 7, 4}) stages.Emplace(id, id);
+    for (const int id : {3, 7, 4}) stages.Emplace(TestRows::Loading(), id, id);
     stages.Find(3)->set_kill({true, true, true});
     stages.Find(4)->set_kill({true, false, true});
     EXPECT_TRUE(stages.Find(3)->opened());
     EXPECT_TRUE(stages.Find(4)->opened());
     EXPECT_FALSE(stages.Find(7)->opened());
     EXPECT_EQ(user().Pending(PlayerTable::user_agit).Find("st_4")->Text(), "1,0,1");
-
-    AgitStatistic::selected = stages.Find(4);
-    stages.Clear();
-    EXPECT_EQ(AgitStatistic::selected, nullptr);
 }
 
 TEST_F(ProgressItems, ModeRewardsFollowTheAbilities) {

@@ -132,11 +132,11 @@ SmallGame::~SmallGame() {
     CurrentUser::SetMain(nullptr);
 }
 
-Row SmallGame::RowOf(const TableParam& columns) {
+StoredRow SmallGame::RowOf(const TableParam& columns) {
     TypedColumn::Members members(columns.begin(), columns.end());
     members.emplace_back("inDate", "2030-01-01T00:00:00.000Z");
     members.emplace_back("owner_inDate", "2030-01-01T00:00:00.000Z");
-    return Row(std::move(members));
+    return TestRows::Stored(Row(std::move(members)));
 }
 
 void SmallGame::LoadEquippedHero() {

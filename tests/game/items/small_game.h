@@ -5,8 +5,9 @@
 #include "engine/scene/scene.h"
 #include "game/items/ability_assistant.h"
 #include "game/server/current_user.h"
-#include "game/server/row.h"
+#include "game/server/stored_row.h"
 #include "tests/game/support/test_charts.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 
@@ -16,7 +17,7 @@ protected:
     SmallGame();
     ~SmallGame() override;
 
-    static Row RowOf(const TableParam& columns);
+    static StoredRow RowOf(const TableParam& columns);
     // Loads a player who has something from every source of bonuses.
     void LoadEquippedHero();
     void RunFor(double seconds, double frame = 0.25);

@@ -8,6 +8,7 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -73,7 +74,7 @@ TEST_F(AgitTest, ThreeKillsPayTheStageOnceWithTheTicketAndRememberTheBrothers) {
     EXPECT_EQ(CloseResultAndReturn(), BrotherAgitRule::Outcome::all_killed);
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
     EXPECT_EQ(user()[kReward], StageReward(1));
-    EXPECT_TRUE(AgitStatistic::selected->complete());
+    EXPECT_TRUE(user().agit_sessions.Find(1)->complete());
     EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), "\"1,1,1\"");
     EXPECT_EQ(Stored(PlayerTable::user_inventory, "i_4002"), ToText(3 - TicketCount()));
 }
@@ -169,7 +170,7 @@ TEST_F(AgitTest, AutomaticRunsNeedACompleteStageAndPayAtOnce) {
     Tap(page, "btn_auto_1");
     EXPECT_EQ(user()[kTicket], 10 * TicketCount());
 
-    AgitStatistic::selected->set_kill({true, true, true});
+    BrotherAgitController::Chosen(*page)->set_kill({true, true, true});
     page->controller().Setup(*page);
     Tap(page, "btn_auto_10");
     ASSERT_TRUE(WaitUntil([] { return Opened<BrotherAgitResultPage>() != nullptr; }));
@@ -198,7 +199,7 @@ TEST_F(AgitTest, ThePageOpensOnTheLastStageWhereABrotherFellAndTheArrowsGoRound)
         BrotherAgitPage* page = OpenEntry();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->selector->index, c.shown);
-        EXPECT_EQ(AgitStatistic::selected->id, c.shown + 1);
+        EXPECT_EQ(BrotherAgitController::Chosen(*page)->id, c.shown + 1);
         page->Close();
     }
 
@@ -216,7 +217,7 @@ TEST_F(AgitTest, StoredFlagsAreReadByStageAndBadColumnsAreSkipped) {
                                        {"st_2", TypedColumn("1")},
                                        {"st_999", TypedColumn("1,1,1")},
                                        {"st_x", TypedColumn("1,1,1")}});
-    ReadAgitRecords(row);
+    ReadAgitRecords(TestRows::Stored(row));
     auto& records = CurrentUser::main().agit_sessions;
     EXPECT_EQ(records.size(), ChartAssistant::main().agit_stage.size());
     EXPECT_EQ(records.Find(1)->kill(), (std::array{true, false, true}));

@@ -12,6 +12,7 @@
 #include "game/modes/entry.h"
 #include "game/server/back_end_assistant.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(BrotherDungeonTest, OnlyABeatenBestIsStored) {
         record().set_best_boss_kill(5);
         record().set_best_brother_kill(each.best_brother);
         // The live bests alone: the stored ones stay as they are.
-        CurrentUser::main().Pending(PlayerTable::user_brother).Clear();
+        CurrentUser::main().Unqueue(TestRows::Loading(), PlayerTable::user_brother);
         AllBrothers(each.brother);
         Enter();
         KillEnemy();

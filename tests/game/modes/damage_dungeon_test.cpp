@@ -12,6 +12,7 @@
 #include "game/social/rankings/ranking_controller.h"
 #include "game/ui/message/message_page.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(DamageDungeonTest, StoredMilestonesAreReadByIdAndBadColumnsAreSkipped) {
                                        {"d_3", TypedColumn("junk")},
                                        {"d_999", TypedColumn(1)},
                                        {"d_x", TypedColumn(1)}});
-    ReadDamageRecords(row);
+    ReadDamageRecords(TestRows::Stored(row));
     auto& records = user().damage_dungeon_items;
     EXPECT_EQ(records.size(), ChartAssistant::main().damage_dungeon_reward.size());
     EXPECT_TRUE(records.Find(1)->rewarded());

@@ -9,6 +9,7 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 #include "tools/playtest/fault_transport.h"
 
@@ -65,10 +66,10 @@ protected:
 
     // Waits for every monster of the wave and kills it.
     void ClearWave() {
-        const int wave = DefenceStatistic::selected->current_wave;
+        const int wave = defence().Selected().current_wave;
         ASSERT_TRUE(WaitUntil([] { return std::ssize(rule().targets) == defence().all_target_count; }));
         KillGroup();
-        ASSERT_TRUE(WaitUntil([&] { return DefenceStatistic::selected->current_wave == wave + 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return defence().Selected().current_wave == wave + 1; }));
     }
 
     DefenceResultPage* AwaitResult() {
@@ -95,15 +96,14 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used) << "the ticket is not spent yet";
     const SpecialStageDesign& level = Level(1);
     const double kills_before = user()[level.reward_id_01];
-    EXPECT_EQ(DefenceStatistic::selected->current_wave, 1);
-    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0)
-        << "the first wave pays nothing for beginning";
+    EXPECT_EQ(defence().Selected().current_wave, 1);
+    EXPECT_EQ(defence().Selected().wave_reward_count, 0) << "the first wave pays nothing for beginning";
     const int first_wave = defence().all_target_count;
     ClearWave();
     const int second_wave = defence().all_target_count;
     ClearWave();
     EXPECT_EQ(user()[kTicket], 3 - TicketCount()) << "the ticket is paid as the run starts";
-    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 2 * WaveReward(1));
+    EXPECT_EQ(defence().Selected().wave_reward_count, 2 * WaveReward(1));
 
     Skip(ability().DefenceTime() + 1);
     DefenceResultPage* result = AwaitResult();
@@ -131,7 +131,7 @@ TEST_F(DefenceTest, TheDefenceIsSeenFromOneSpot) {
 TEST_F(DefenceTest, AFallenHeroEndsTheRunAndAWorseRunLeavesTheBestsUnwritten) {
     Record(1).set_best(500, 50);
     // The live bests alone: the stored ones stay as they are.
-    user().Pending(PlayerTable::user_defence).Clear();
+    user().Unqueue(TestRows::Loading(), PlayerTable::user_defence);
     EnterFirstLevel();
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
@@ -271,7 +271,7 @@ TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
     const int full = static_cast<int>(PickWave(WaveRowsOf(Level(1))).size());
     ASSERT_TRUE(WaitUntil([&] { return defence().all_target_count == full - 1; }));
     ClearWave();
-    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, WaveReward(1));
+    EXPECT_EQ(defence().Selected().wave_reward_count, WaveReward(1));
     rule().rir->OnHit(1e301);
     AwaitResult();
     CloseResultAndReturn();
@@ -282,12 +282,12 @@ TEST_F(DefenceTest, AMissingMonsterLeavesItsWaveAndAnEmptyWavePaysNothing) {
     user().Set(kTicket, 3);
     Tap(OpenEntry(), "btn_start");
     ASSERT_TRUE(WaitUntil([] {
-        return dynamic_cast<DefenceRule*>(IRule::Current()) && DefenceStatistic::selected->current_wave == 1;
+        return dynamic_cast<DefenceRule*>(IRule::Current()) && defence().Selected().current_wave == 1;
     }));
     rule().rir->hp = 1e300;
     Wait(3);
-    EXPECT_EQ(DefenceStatistic::selected->current_wave, 1) << "an empty wave is not held";
-    EXPECT_EQ(DefenceStatistic::selected->wave_reward_count, 0);
+    EXPECT_EQ(defence().Selected().current_wave, 1) << "an empty wave is not held";
+    EXPECT_EQ(defence().Selected().wave_reward_count, 0);
 }
 
 TEST_F(DefenceTest, AutomaticClearsPayTheBestRunTimesTheCountWithoutTouchingTheBests) {
@@ -332,7 +332,7 @@ TEST_F(DefenceTest, ThePageOpensOnTheBestPayingLevelAndItsArrowsGoRound) {
     page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
     page->controller().OnClickArrow(*page, LevelSelector::Arrow::left);
     EXPECT_EQ(page->selector->index, last);
-    EXPECT_EQ(DefenceStatistic::selected->id, last + 1);
+    EXPECT_EQ(DefenceLevelSelectController::Chosen(*page)->id, last + 1);
     page->controller().OnClickArrow(*page, LevelSelector::Arrow::right);
     EXPECT_EQ(page->selector->index, 0);
 }

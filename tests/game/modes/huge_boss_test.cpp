@@ -16,6 +16,7 @@
 #include "game/server/row.h"
 #include "tests/game/battle/battle_test.h"
 #include "tests/game/support/test_charts.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -258,7 +259,7 @@ TEST_F(HugeBossTest, AutomaticRaidsNeedACompleteLevelPayAtOnceAndShowAtMostTheWh
     EXPECT_TRUE(page->buttons->btn_start->self->interactable());
 
     // The live records alone are set up here; what is stored stays.
-    const auto forget = [] { user().Pending(PlayerTable::user_hugeboss).Clear(); };
+    const auto forget = [] { user().Unqueue(TestRows::Loading(), PlayerTable::user_hugeboss); };
     Record(0).set_best_damage(Record(0).boss_hp());
     forget();
     page->controller().Setup(*page);
@@ -303,7 +304,7 @@ TEST_F(HugeBossTest, StoredColumnsFindTheirLevelByIdAreKeptByPlaceAndBadOnesAreS
                                        {"st_2", TypedColumn("lots")},
                                        {"st_999", TypedColumn(5)},
                                        {"win_x", TypedColumn(1)}});
-    ReadHugeBossRecords(row);
+    ReadHugeBossRecords(TestRows::Stored(row));
     auto& records = user().huge_boss_sessions;
     ASSERT_EQ(records.size(), ChartAssistant::main().huge_boss.size());
     for (int position = 0; position < std::ssize(records); ++position)
@@ -317,8 +318,9 @@ TEST_F(HugeBossTest, StoredColumnsFindTheirLevelByIdAreKeptByPlaceAndBadOnesAreS
 }
 
 TEST_F(HugeBossTest, TheEntryPageOpensOnTheLevelThatPaysMostAndArrowsWrap) {
-    user().huge_boss_sessions.Clear();
-    ReadHugeBossRecords(Row(TypedColumn::Members{{"st_2", TypedColumn(Level(1).hp * 0.5)}}));
+    user().huge_boss_sessions.Clear(TestRows::Loading());
+    ReadHugeBossRecords(
+        TestRows::Stored(Row(TypedColumn::Members{{"st_2", TypedColumn(Level(1).hp * 0.5)}})));
     HugeBossLevelSelectPage* page = OpenEntry();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->selector->index, 1);

@@ -3,6 +3,7 @@
 #include "game/items/art_item.h"
 #include "game/items/weapon_item.h"
 #include "tests/game/items/small_game.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(LivePlayer, AmountsNeverGoNegativeAndQueueOnlyChanges) {
 TEST_F(LivePlayer, EveryRecordQueuesItsColumnInItsOwnTableAndAnnouncesItself) {
     user[1101].set_real_count(1);
     user[ArtID::art_08];
-    for (const PlayerTable table : user.TouchedTables()) user.Pending(table).Clear();
+    for (const PlayerTable table : user.TouchedTables()) user.Unqueue(TestRows::Loading(), table);
     std::vector<std::pair<PlayerTable, int>> heard;
     const Subscription listening = user.changed.Subscribe(
         [&](const PlayerChange& change) { heard.emplace_back(change.table, change.id); });

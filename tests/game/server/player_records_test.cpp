@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/data/ids/art_id.h"
@@ -26,7 +27,10 @@
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/server/save.h"
+#include "game/server/stored_row.h"
+#include "rules/rankings.h"
 #include "tests/game/support/test_device.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 namespace {
@@ -37,6 +41,27 @@ using testing::ElementsAre;
 CurrentUser& User() {
     return CurrentUser::main();
 }
+
+// What changes the player without queuing (making, dropping or clearing records and amounts, forgetting what
+// was queued) takes a `Reading`, which only a row that the gateway has read hands out: nothing else compiles.
+template <class Records>
+concept ClearedFreely = requires(Records& records) { records.Clear(); };
+template <class Records>
+concept DroppedFreely = requires(Records& records) { records.Erase(1); };
+template <class Records>
+concept ReplacedFreely = requires(Records& records) { records.Emplace(1, 1); };
+template <class Player>
+concept EmptiedFreely = requires(Player& user) { user.ClearAmounts(); } || requires(Player& user) {
+    user.ForgetParts();
+} || requires(Player& user) { user.Pending(PlayerTable::user_profile).Clear(); };
+static_assert(!ClearedFreely<RecordMap<int, DefenceStatistic>>);
+static_assert(!DroppedFreely<RecordMap<int, DefenceStatistic>>);
+static_assert(!ReplacedFreely<RecordMap<int, DefenceStatistic>>);
+static_assert(!EmptiedFreely<CurrentUser>);
+static_assert(!std::is_default_constructible_v<Reading> && !std::is_constructible_v<StoredRow, Row>);
+// What this sign-in alone holds is never saved, and goes freely.
+static_assert(ClearedFreely<SessionRecords<int, DefenceStatistic>> &&
+              DroppedFreely<SessionRecords<int, DefenceStatistic>>);
 
 // Every queued column as "table.column".
 std::vector<std::string> Queued() {
@@ -49,7 +74,7 @@ std::vector<std::string> Queued() {
 }
 
 void ForgetEverythingQueued() {
-    for (const auto& [table, name] : EnumNames(PlayerTable{})) User().Pending(table).Clear();
+    for (const auto& [table, name] : EnumNames(PlayerTable{})) User().Unqueue(TestRows::Loading(), table);
 }
 
 class PlayerRecords : public testing::Test {
@@ -115,6 +140,17 @@ TEST_F(PlayerRecords, AChangeQueuesItsColumnInItsOwnTable) {
         EXPECT_THAT(User().TouchedTables(), ElementsAre(c.table)) << c.column;
         EXPECT_THAT(heard, ElementsAre(c.table)) << c.column;
     }
+}
+
+// A ranking's answer tells the player's place. The best damage is the player's own record, which only a
+// change that queues it moves: the ranking's older score must not lower it unsaved.
+TEST_F(PlayerRecords, ARankingsAnswerLeavesTheOwnBestDamageAsItIs) {
+    User().set_best_damage(50);
+    User().SetRankingEntry(kDamageRanking.column, {.ranking = 3, .score = 20});
+    EXPECT_EQ(User().damage_ranking().score, 50);
+    EXPECT_EQ(User().damage_ranking().ranking, 3);
+    User().SetRankingEntry(kPowerRanking.column, {.ranking = 4, .score = 20});
+    EXPECT_EQ(User().power_ranking().score, 20) << "the service stores the other scores";
 }
 
 // What a new player changes through the records is what the next sign-in reads, and reading leaves nothing

@@ -12,6 +12,7 @@
 #include "game/items/workout_item.h"
 #include "game/items/zodo_items.h"
 #include "game/server/current_user.h"
+#include "tests/game/support/test_rows.h"
 
 namespace ember {
 
@@ -48,11 +49,11 @@ inline void GiveAllGrowth(CurrentUser& user, const Charts& charts) {
     for (const auto& row : charts.zodo_stat) user[ZodoSkillID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.zodo_costume) user[ZodoCostumeID{row.id}].set_level(row.max_level);
     for (const auto& row : charts.tierup_ability)
-        user.tier_ability.Emplace(row.id, row.id).set_level(row.max_level);
+        user.tier_ability.Emplace(TestRows::Loading(), row.id, row.id).set_level(row.max_level);
     for (const auto& row : charts.contest) {
         ContestItem::Slots slots;
         for (ContestAbilityItem& slot : slots) slot.Reset(charts.contest_ability.back().id);
-        user.contests.Emplace(row.id, row.id).set_ability(slots);
+        user.contests.Emplace(TestRows::Loading(), row.id, row.id).set_ability(slots);
     }
 }
 

@@ -23,7 +23,7 @@ int FirstStageOf(int chapter_id) {
 
 Routine LoadChapterRewards() {
     if (CurrentUser::main().chapter_rewards_read()) co_return;
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_chapter);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_chapter);
     CurrentUser& user = CurrentUser::main();
     for (const StageChapterDesign& chapter : ChartAssistant::main().stage_chapter)
         user.set_chapter_reward(chapter.id, false);
@@ -32,7 +32,7 @@ Routine LoadChapterRewards() {
             throw BadColumn("there is no such chapter");
         user.set_chapter_reward(chapter_id, column.Flag());
     });
-    user.Pending(PlayerTable::user_chapter).Clear();
+    user.Unqueue(row.reading(), PlayerTable::user_chapter);
 }
 
 bool IsChapterRewardClaimed(int chapter_id) {

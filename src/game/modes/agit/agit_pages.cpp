@@ -43,21 +43,27 @@ int StageToShow() {
     return index;
 }
 
+AgitStatistic* FindStage(int id) {
+    return CurrentUser::main().agit_sessions.Find(id);
+}
+
 }  // namespace
 
 int BrotherAgitController::max_level_count() const {
     return static_cast<int>(CurrentUser::main().agit_sessions.size()) - 1;
 }
 
+AgitStatistic* BrotherAgitController::Chosen(const BrotherAgitPage& page) {
+    return FindStage(page.selector->index + 1);
+}
+
 void BrotherAgitController::Setup(BrotherAgitPage& page) {
-    auto& records = CurrentUser::main().agit_sessions;
-    const int stage_id = page.selector->index + 1;
-    AgitStatistic::selected = records.Find(stage_id);
-    if (!AgitStatistic::selected) return;
-    const AgitStatistic& record = *AgitStatistic::selected;
+    const AgitStatistic* chosen = Chosen(page);
+    if (!chosen) return;
+    const AgitStatistic& record = *chosen;
     enable = record.opened();
 
-    page.selector->Show(StageName(stage_id), enable);
+    page.selector->Show(StageName(record.id), enable);
     page.img_title->SetSprite(LocalizedSprite("pvp_4_{0}"));
     page.img_title_disable->SetActive(!enable);
     page.img_brother_disable->SetActive(!enable);
@@ -76,13 +82,13 @@ void BrotherAgitController::OnClickArrow(BrotherAgitPage& page, LevelSelector::A
 }
 
 void BrotherAgitController::OnClickStart(BrotherAgitPage& page) {
-    const AgitStatistic* record = AgitStatistic::selected;
+    const AgitStatistic* record = Chosen(page);
     if (!enable || !record) return;
     if (!EnterMode(Project::SceneState::Agit, {record->id, TicketOf(1)})) Setup(page);
 }
 
 void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {
-    const AgitStatistic* record = AgitStatistic::selected;
+    const AgitStatistic* record = Chosen(page);
     if (!enable || !record || !record->complete() || !TicketOf(count).CanBePaid()) return;
     const double reward = StageReward(record->design()) * count;
     const auto settle = [count, reward, id = record->id] {
@@ -97,11 +103,12 @@ void BrotherAgitController::OnClickAuto(BrotherAgitPage& page, int count) {
                        {"keep_kill_goods", CurrentUser::main()[ItemID::accessory_upgrade]}});
         return true;
     };
-    const auto open_result = [reward] {
+    const auto open_result = [reward, id = record->id] {
         return OpenPage<BrotherAgitResultPage>(
-            SafeAreaType::front_safe_area, [reward](BrotherAgitResultPage& result) {
+            SafeAreaType::front_safe_area, [reward, id](BrotherAgitResultPage& result) {
                 const int seconds = AgitStatistic::setting().time;
-                result.Show({.won = true,
+                result.Show({.stage = id,
+                             .won = true,
                              .kill = {true, true, true},
                              .time = Format("{0:00}:{1:00}", seconds / 60, seconds % 60),
                              .reward = reward});
@@ -116,8 +123,12 @@ int BrotherAgitPage::FirstLevel() const {
     return StageToShow();
 }
 
+void BrotherAgitHud::Follow(int stage) {
+    stage_ = stage;
+}
+
 void BrotherAgitHud::PreBind() {
-    const AgitStatistic* record = AgitStatistic::selected;
+    const AgitStatistic* record = FindStage(stage_);
     txt_stage->set_text(StageName(record ? record->id : 0));
     for (const Field<Object>& killed : img_kill) killed->SetActive(false);
     txt_reward_count->set_text("0");
@@ -136,19 +147,21 @@ void BrotherAgitHud::Bind() {
 void BrotherAgitResultPage::Show(const Summary& summary) {
     // A raid in which no brother fell has nothing to cheer.
     frame->Show(summary.won, "pvp_win_1_{0}", false);
-    const AgitStatistic* record = AgitStatistic::selected;
+    const AgitStatistic* record = FindStage(summary.stage);
     txt_stage->set_text(StageName(record ? record->id : 0));
     txt_timer->set_text(summary.time);
     for (std::size_t i = 0; i < img_kill.size(); ++i) img_kill[i]->SetActive(summary.kill[i]);
     txt_reward_count->set_text(Format("x{0}", ItemCounter::Count(ItemID::accessory_upgrade, summary.reward)));
 }
 
-Ref<Page> OpenAgitHud() {
-    return OpenPage<BrotherAgitHud>(SafeAreaType::hud_safe_area);
+Ref<Page> OpenAgitHud(int stage) {
+    return OpenPage<BrotherAgitHud>(SafeAreaType::hud_safe_area,
+                                    [stage](BrotherAgitHud& hud) { hud.Follow(stage); });
 }
 
 Ref<Page> OpenAgitResult(const BrotherAgitRule& rule) {
-    const BrotherAgitResultPage::Summary summary{.won = std::ranges::any_of(rule.kill, std::identity()),
+    const BrotherAgitResultPage::Summary summary{.stage = rule.run().level,
+                                                 .won = std::ranges::any_of(rule.kill, std::identity()),
                                                  .kill = rule.kill,
                                                  .time = rule.timer.GetElapsedTimer(),
                                                  .reward = rule.reward_count};

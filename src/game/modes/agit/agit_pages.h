@@ -9,6 +9,7 @@
 
 namespace ember {
 
+class AgitStatistic;
 class BrotherAgitRule;
 class BrotherAgitPage;
 
@@ -20,6 +21,9 @@ public:
     void OnClickArrow(BrotherAgitPage& page, LevelSelector::Arrow direction);
     void OnClickAuto(BrotherAgitPage& page, int count);
     void OnClickStart(BrotherAgitPage& page);
+
+    // The stage that the page shows; null when the player has no record of it.
+    static AgitStatistic* Chosen(const BrotherAgitPage& page);
 
     // Whether the stage shown is open.
     bool enable = false;
@@ -42,6 +46,10 @@ private:
 
 // Over a run: the stage, the time left, the brothers killed and the reward so far.
 class BrotherAgitHud final : public Page {
+public:
+    // The run's stage, by its id.
+    void Follow(int stage);
+
 private:
     void PreBind() override;
     void Bind() override;
@@ -49,6 +57,7 @@ private:
     Field<Text> txt_stage{this, "txt_stage"};
     std::array<Field<Object>, 3> img_kill{{{this, "img_kill_1"}, {this, "img_kill_2"}, {this, "img_kill_3"}}};
     Field<Text> txt_reward_count{this, "txt_reward_count"};
+    int stage_ = 0;
 };
 
 // After a live run or automatic runs. Either way the reward has been paid already.
@@ -56,6 +65,7 @@ class BrotherAgitResultPage final : public Page {
 public:
     // What the page shows: the brothers of this run, the time and the reward.
     struct Summary {
+        int stage = 0;  // the stage's id
         bool won = false;
         std::array<bool, 3> kill{};
         std::string time;
@@ -72,7 +82,7 @@ private:
     Field<Text> txt_reward_count{this, "txt_reward_count"};
 };
 
-Ref<Page> OpenAgitHud();
+Ref<Page> OpenAgitHud(int stage);
 Ref<Page> OpenAgitResult(const BrotherAgitRule& rule);
 
 }  // namespace ember

@@ -9,15 +9,15 @@ namespace ember {
 
 Routine LoadAgitRecords() {
     if (!CurrentUser::main().agit_sessions.empty()) co_return;
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_agit);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_agit);
     ReadAgitRecords(row);
 }
 
-void ReadAgitRecords(const Row& row) {
+void ReadAgitRecords(const StoredRow& row) {
     auto& records = CurrentUser::main().agit_sessions;
-    records.Clear();
+    records.Clear(row.reading());
     for (const AgitStageDesign& stage : ChartAssistant::main().agit_stage)
-        records.Emplace(stage.id, stage.id);
+        records.Emplace(row.reading(), stage.id, stage.id);
     row.ForEachId("st_", [&records](int stage_id, const TypedColumn& column) {
         AgitStatistic* record = records.Find(stage_id);
         if (!record) throw BadColumn("there is no such stage");
@@ -26,7 +26,7 @@ void ReadAgitRecords(const Row& row) {
         for (std::size_t i = 0; i < kill.size(); ++i) kill[i] = flags[i].Int() != 0;
         record->set_kill(kill);
     });
-    CurrentUser::main().Pending(PlayerTable::user_agit).Clear();
+    CurrentUser::main().Unqueue(row.reading(), PlayerTable::user_agit);
 }
 
 }  // namespace ember

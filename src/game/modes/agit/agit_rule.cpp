@@ -53,7 +53,7 @@ ModeRule::Scenery BrotherAgitRule::Look() const {
 }
 
 Ref<Page> BrotherAgitRule::OpenHud() {
-    return OpenAgitHud();
+    return OpenAgitHud(run().level);
 }
 
 IRirController& BrotherAgitRule::HeroController() const {

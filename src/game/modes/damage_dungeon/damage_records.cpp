@@ -23,7 +23,7 @@ const std::string kColumn(kDamageRanking.column);
 
 Routine LoadDamageRecords() {
     if (!CurrentUser::main().damage_dungeon_items.empty()) co_return;
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_damagedungeon);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_damagedungeon);
     ReadDamageRecords(row);
 }
 
@@ -62,17 +62,17 @@ Routine OpenWhenRanked() {
     UIAssistant::main().Close<RuleMenu>();
 }
 
-void ReadDamageRecords(const Row& row) {
+void ReadDamageRecords(const StoredRow& row) {
     auto& records = CurrentUser::main().damage_dungeon_items;
-    records.Clear();
+    records.Clear(row.reading());
     for (const DamageDungeonRewardDesign& milestone : ChartAssistant::main().damage_dungeon_reward)
-        records.Emplace(milestone.id, milestone.id);
+        records.Emplace(row.reading(), milestone.id, milestone.id);
     row.ForEachId("d_", [&records](int id, const TypedColumn& column) {
         DamageDungeonItem* record = records.Find(id);
         if (!record) throw BadColumn("there is no such milestone");
         record->set_rewarded(column.Int() != 0);
     });
-    CurrentUser::main().Pending(PlayerTable::user_damagedungeon).Clear();
+    CurrentUser::main().Unqueue(row.reading(), PlayerTable::user_damagedungeon);
 }
 
 bool RaiseBestDamage(double damage) {

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-class Row;
+class StoredRow;
 
 // The hub's half of the damage dungeon: sends the best damage that the device knows to the ranking, reads the
 // player's rank, and loads the milestone records once in a run; then the entry page opens. A ranking that is
@@ -14,7 +14,7 @@ Routine OpenWhenRanked();
 
 // One record for each milestone of the table, with the ones claimed before. A column that names no milestone,
 // or whose flag cannot be read, is logged and skipped.
-void ReadDamageRecords(const Row& row);
+void ReadDamageRecords(const StoredRow& row);
 
 // A new best: kept at once, whatever the ranking answers later, and queued in the player's ranking row, which
 // is read again at the next start. False when `damage` is not above the best.

@@ -57,6 +57,10 @@ int LevelToShow() {
     return index;
 }
 
+DefenceStatistic* FindLevel(int id) {
+    return CurrentUser::main().defence_sessions.Find(id);
+}
+
 void LogPlay(int id, int count) {
     Online::AFLog("af_level_defense", "stage_id", id);
     Online::FALog("special_play", {{ToText(id), count}});
@@ -86,16 +90,18 @@ int DefenceLevelSelectController::max_level_count() const {
     return static_cast<int>(CurrentUser::main().defence_sessions.size()) - 1;
 }
 
+DefenceStatistic* DefenceLevelSelectController::Chosen(const DefenceLevelSelectPage& page) {
+    return FindLevel(page.selector->index + 1);
+}
+
 void DefenceLevelSelectController::Setup(DefenceLevelSelectPage& page) {
-    auto& records = CurrentUser::main().defence_sessions;
-    const int id = page.selector->index + 1;
-    DefenceStatistic::selected = records.Find(id);
-    if (!DefenceStatistic::selected) return;
-    const DefenceStatistic& record = *DefenceStatistic::selected;
+    const DefenceStatistic* chosen = Chosen(page);
+    if (!chosen) return;
+    const DefenceStatistic& record = *chosen;
     const SpecialStageDesign& level = record.design();
     enable = IsOpen(level);
 
-    page.selector->Show(LevelName(id), enable);
+    page.selector->Show(LevelName(record.id), enable);
     page.img_title->SetSprite(LocalizedSprite("pvp_1_{0}"));
     page.condition->Show(
         Phrase("defence/locked", Phrase(Format("world/{0}/name", level.unlock_world)), level.unlock_chapter),
@@ -117,7 +123,7 @@ void DefenceLevelSelectController::OnClickArrow(DefenceLevelSelectPage& page,
 }
 
 void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
-    const DefenceStatistic* record = DefenceStatistic::selected;
+    const DefenceStatistic* record = Chosen(page);
     // A level without waves would pay for empty waves for as long as the clock runs.
     if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
     // The ticket is paid now; its quests count once the stand has ended.
@@ -127,7 +133,7 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
 }
 
 void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int count) {
-    DefenceStatistic* record = DefenceStatistic::selected;
+    DefenceStatistic* record = Chosen(page);
     if (!enable || !record || record->best_kill() <= 0 || !DefenceTicket(count).CanBePaid()) return;
     const auto settle = [count, record] {
         const AbilityAssistant& ability = AbilityAssistant::main();
@@ -164,7 +170,8 @@ void DefenceLevelSelectController::OnClickAuto(DefenceLevelSelectPage& page, int
     const auto open_result = [record] {
         return OpenPage<DefenceResultPage>(
             SafeAreaType::front_safe_area, [record](DefenceResultPage& result) {
-                result.Show({.time = SecondsTimerText(AbilityAssistant::main().DefenceTime()),
+                result.Show({.level = record->id,
+                             .time = SecondsTimerText(AbilityAssistant::main().DefenceTime()),
                              .kill_reward = record->kill_reward_count,
                              .wave_reward = record->wave_reward_count});
             });
@@ -178,8 +185,12 @@ int DefenceLevelSelectPage::FirstLevel() const {
     return LevelToShow();
 }
 
+void DefenceHud::Follow(int level) {
+    level_ = level;
+}
+
 void DefenceHud::PreBind() {
-    const DefenceStatistic* record = DefenceStatistic::selected;
+    const DefenceStatistic* record = FindLevel(level_);
     img_title->SetSprite(LocalizedSprite("pvp_1_{0}"));
     txt_stage->set_text(LevelName(record ? record->id : 0));
     txt_wave->set_text("");
@@ -196,7 +207,7 @@ void DefenceHud::Bind() {
 }
 
 void DefenceHud::Refresh() {
-    const DefenceStatistic* record = DefenceStatistic::selected;
+    const DefenceStatistic* record = FindLevel(level_);
     if (!record) return;
     const auto* rule = dynamic_cast<const DefenceRule*>(IRule::Current());
     std::string wave = Format("{0} {1}", Phrase("defence/wave"), record->current_wave);
@@ -221,7 +232,7 @@ void DefenceHud::Refresh() {
 void DefenceResultPage::Show(const Summary& summary) {
     summary_ = summary;
     frame->Show(true, "pvp_win_1_{0}");
-    const DefenceStatistic* record = DefenceStatistic::selected;
+    const DefenceStatistic* record = FindLevel(summary.level);
     txt_stage->set_text(Format("{0} {1}", LevelName(record ? record->id : 0), Phrase("defence/result")));
     txt_elapsed_time->set_text(summary.time);
     if (record) {
@@ -237,15 +248,16 @@ void DefenceResultPage::Open() {
     PlaySound("defence_complete");
 }
 
-Ref<Page> OpenDefenceHud() {
-    return OpenPage<DefenceHud>(SafeAreaType::hud_safe_area);
+Ref<Page> OpenDefenceHud(int level) {
+    return OpenPage<DefenceHud>(SafeAreaType::hud_safe_area, [level](DefenceHud& hud) { hud.Follow(level); });
 }
 
 Ref<Page> OpenDefenceResult(const DefenceRule& rule) {
-    const DefenceStatistic* record = DefenceStatistic::selected;
-    const DefenceResultPage::Summary summary{.time = rule.schedule.GetElapsedTimer(),
-                                             .kill_reward = record ? record->kill_reward_count : 0,
-                                             .wave_reward = record ? record->wave_reward_count : 0};
+    const DefenceStatistic& record = rule.Selected();
+    const DefenceResultPage::Summary summary{.level = record.id,
+                                             .time = rule.schedule.GetElapsedTimer(),
+                                             .kill_reward = record.kill_reward_count,
+                                             .wave_reward = record.wave_reward_count};
     return OpenPage<DefenceResultPage>(SafeAreaType::front_safe_area,
                                        [summary](DefenceResultPage& page) { page.Show(summary); });
 }

@@ -12,6 +12,7 @@ namespace ember {
 
 class DefenceRule;
 class DefenceLevelSelectPage;
+class DefenceStatistic;
 struct SpecialStageDesign;
 
 // Steps through the defence levels, starts a run on the one shown, or clears it automatically with what its
@@ -28,6 +29,8 @@ public:
 
     // A level opens once the furthest chapter lies beyond its unlock chapter, in a world at least its own.
     static bool IsOpen(const SpecialStageDesign& level);
+    // The level that the page shows; null when the player has no record of it.
+    static DefenceStatistic* Chosen(const DefenceLevelSelectPage& page);
 
 private:
     int max_level_count() const;
@@ -49,6 +52,8 @@ private:
 // Over a run: the level, the wave and its kills, the run's counts and earnings, and the time left.
 class DefenceHud final : public Page {
 public:
+    // The run's level, by its id.
+    void Follow(int level);
     void Refresh();
 
 private:
@@ -66,6 +71,7 @@ private:
     Field<Text> txt_reward_count_02{this, "txt_reward_count_02"};
     // "WAVE 03" as each wave begins.
     Field<Text> txt_banner{this, "banner/txt_banner"};
+    int level_ = 0;
     int shown_wave_ = 0;
 };
 
@@ -73,6 +79,7 @@ private:
 class DefenceResultPage final : public Page {
 public:
     struct Summary {
+        int level = 0;  // the id of the level's record
         std::string time;
         double kill_reward = 0;
         double wave_reward = 0;
@@ -99,7 +106,7 @@ Price DefenceTicket(int runs);
 // Counts the quests of that many runs, once their tickets are spent.
 void CountDefencePlayed(int runs);
 
-Ref<Page> OpenDefenceHud();
+Ref<Page> OpenDefenceHud(int level);
 Ref<Page> OpenDefenceResult(const DefenceRule& rule);
 
 }  // namespace ember

@@ -200,7 +200,7 @@ Vec2 DefenceRule::HeroStart() const {
 }
 
 Ref<Page> DefenceRule::OpenHud() {
-    return OpenDefenceHud();
+    return OpenDefenceHud(run().level);
 }
 
 IRirController& DefenceRule::HeroController() const {

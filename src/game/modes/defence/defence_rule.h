@@ -26,6 +26,9 @@ public:
     int kill_target_count = 0;
     Outcome log_result = Outcome::time_up;
 
+    // The run's level. Throws std::out_of_range when the player has no such level.
+    DefenceStatistic& Selected() const;
+
 private:
     void Begin() override;
     Scenery Look() const override;
@@ -48,9 +51,6 @@ private:
     // One wave after another until the run is decided.
     Routine Waves();
     Routine SpawnWave(std::vector<SpecialWaveDesign> rows);
-    // The run's level. Throws std::out_of_range when the player has no such level.
-    DefenceStatistic& Selected() const;
-
     RoutineHandle waves_;
     // The monsters that the pool lacked in this run, told once each.
     std::set<std::string> missing_;

@@ -94,10 +94,13 @@ double HugeBossLevelSelectController::AutoKillReward(const HugeBossStatistic& re
     return record.design().reward_count_02 * count;
 }
 
+HugeBossStatistic* HugeBossLevelSelectController::Chosen(const HugeBossLevelSelectPage& page) {
+    return Records().Find(page.selector->index);
+}
+
 void HugeBossLevelSelectController::Setup(HugeBossLevelSelectPage& page) {
     const int index = page.selector->index;
-    HugeBossStatistic* record = Records().Find(index);
-    HugeBossStatistic::selected = record;
+    HugeBossStatistic* record = Chosen(page);
     if (!record) return;
     enable = record->opened();
 
@@ -120,7 +123,7 @@ void HugeBossLevelSelectController::RefreshCounter(HugeBossLevelSelectPage& page
 }
 
 void HugeBossLevelSelectController::RefreshButton(HugeBossLevelSelectPage& page) {
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const HugeBossStatistic* record = Chosen(page);
     if (!record) return;
     const bool complete = enable && record->complete();
     page.buttons->Show([record](int runs) { return TicketOf(*record, runs); }, complete, enable);
@@ -133,13 +136,13 @@ void HugeBossLevelSelectController::OnClickArrow(HugeBossLevelSelectPage& page,
 }
 
 void HugeBossLevelSelectController::OnClickStart(HugeBossLevelSelectPage& page) {
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const HugeBossStatistic* record = Chosen(page);
     if (!enable || !record) return;
     if (!EnterMode(Project::SceneState::HugeBoss, {page.selector->index, TicketOf(*record, 1)})) Setup(page);
 }
 
 void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, int count) {
-    HugeBossStatistic* record = HugeBossStatistic::selected;
+    HugeBossStatistic* record = Chosen(page);
     // Abilities may have changed since the page was set up: ask again.
     if (!enable || !record || !record->opened() || !record->complete() ||
         !TicketOf(*record, count).CanBePaid()) {
@@ -170,7 +173,7 @@ void HugeBossLevelSelectController::OnClickAuto(HugeBossLevelSelectPage& page, i
         return true;
     };
     page.Start(RunAutomatically(
-        &page, settle, [] { return OpenAutoHugeBossResult(); },
+        &page, settle, [level = page.selector->index] { return OpenAutoHugeBossResult(level); },
         [this, page = Ref(&page)] {
             if (page) RefreshButton(*page);
         }));
@@ -180,8 +183,12 @@ int HugeBossLevelSelectPage::FirstLevel() const {
     return HugeBossLevelSelectController::LevelToShow();
 }
 
+void HugeBossHud::Follow(int level) {
+    level_ = level;
+}
+
 void HugeBossHud::PreBind() {
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const HugeBossStatistic* record = Records().Find(level_);
     const int id = record ? record->id : 0;
     txt_stage->set_text(LevelName(id));
     const CurrentUser& user = CurrentUser::main();
@@ -206,14 +213,14 @@ void HugeBossHud::Bind() {
 }
 
 void HugeBossHud::RefreshRewards() {
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const HugeBossStatistic* record = Records().Find(level_);
     txt_reward_01_count->set_text(Gain(record ? record->reward_01_count : 0));
     txt_reward_02_count->set_text(Gain(record ? record->reward_02_count : 0));
 }
 
 void HugeBossResultPage::Show(const Summary& summary) {
     frame->Show(summary.won, "pvp_win_2_{0}");
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+    const HugeBossStatistic* record = Records().Find(summary.level);
     txt_stage->set_text(LevelName(record ? record->id : 0));
     txt_timer->set_text(summary.time);
     fill_.Stop();
@@ -232,8 +239,9 @@ void HugeBossResultPage::Open() {
     PlaySound("hugeboss_complete");
 }
 
-Ref<Page> OpenHugeBossHud() {
-    return OpenPage<HugeBossHud>(SafeAreaType::hud_safe_area);
+Ref<Page> OpenHugeBossHud(int level) {
+    return OpenPage<HugeBossHud>(SafeAreaType::hud_safe_area,
+                                 [level](HugeBossHud& hud) { hud.Follow(level); });
 }
 
 namespace {
@@ -247,17 +255,19 @@ Ref<Page> OpenResult(HugeBossResultPage::Summary summary) {
 
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won) {
     const HugeBossStatistic& record = HugeBossRule::record();
-    return OpenResult({.won = won,
+    return OpenResult({.level = rule.run().level,
+                       .won = won,
                        .time = rule.schedule.GetElapsedTimer(),
                        .share = ShareOf(record, record.accumulate_damage),
                        .reward_01 = record.reward_01_count,
                        .reward_02 = record.reward_02_count});
 }
 
-Ref<Page> OpenAutoHugeBossResult() {
-    const HugeBossStatistic* record = HugeBossStatistic::selected;
+Ref<Page> OpenAutoHugeBossResult(int level) {
+    const HugeBossStatistic* record = Records().Find(level);
     if (!record) return {};
-    return OpenResult({.won = true,
+    return OpenResult({.level = level,
+                       .won = true,
                        .time = SecondsTimerText(record->design().battle_time),
                        .share = ShareOf(*record, record->best_damage()),
                        .reward_01 = record->reward_01_count,

@@ -22,6 +22,8 @@ public:
     void OnClickAuto(HugeBossLevelSelectPage& page, int count);
     void OnClickStart(HugeBossLevelSelectPage& page);
 
+    // The level that the page shows; null when the player has no record of it.
+    static HugeBossStatistic* Chosen(const HugeBossLevelSelectPage& page);
     // The level whose best run pays the most, the earliest on a tie.
     static int LevelToShow();
     // What `count` automatic fights pay: each the whole damage share and the kill.
@@ -56,6 +58,10 @@ private:
 
 // Over a fight: both health bars, what the fight has earned so far and the time left.
 class HugeBossHud final : public Page {
+public:
+    // The run's level, by its place among the levels.
+    void Follow(int level);
+
 private:
     void PreBind() override;
     void Bind() override;
@@ -70,12 +76,14 @@ private:
     Field<Text> txt_reward_01_count{this, "txt_reward_01_count"};
     Field<Image> img_reward_02{this, "img_reward_02"};
     Field<Text> txt_reward_02_count{this, "txt_reward_02_count"};
+    int level_ = 0;
 };
 
 // After a fight or automatic fights. Either way the rewards have been paid already.
 class HugeBossResultPage final : public Page {
 public:
     struct Summary {
+        int level = 0;  // the level's place among the levels
         bool won = false;
         std::string time;
         // The share of the boss's HP destroyed, from 0 to 1.
@@ -101,10 +109,10 @@ private:
     Tween fill_;
 };
 
-Ref<Page> OpenHugeBossHud();
+Ref<Page> OpenHugeBossHud(int level);
 Ref<Page> OpenHugeBossResult(const HugeBossRule& rule, bool won);
 // After automatic fights, whose rewards the level's record holds.
-Ref<Page> OpenAutoHugeBossResult();
+Ref<Page> OpenAutoHugeBossResult(int level);
 
 // The share of the boss's HP that `damage` is, at most 1.
 double ShareOf(const HugeBossStatistic& record, double damage);

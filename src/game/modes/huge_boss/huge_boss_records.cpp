@@ -21,16 +21,16 @@ HugeBossStatistic& RecordOf(int id) {
 
 Routine LoadHugeBossRecords() {
     if (!CurrentUser::main().huge_boss_sessions.empty()) co_return;
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_hugeboss);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_hugeboss);
     ReadHugeBossRecords(row);
 }
 
-void ReadHugeBossRecords(const Row& row) {
+void ReadHugeBossRecords(const StoredRow& row) {
     auto& records = CurrentUser::main().huge_boss_sessions;
-    records.Clear();
+    records.Clear(row.reading());
     int position = 0;
     for (const HugeBossDesign& level : ChartAssistant::main().huge_boss)
-        records.Emplace(position++, level.id);
+        records.Emplace(row.reading(), position++, level.id);
     row.ForEachId("st_", [](int id, const TypedColumn& column) {
         const double damage = column.Double();
         HugeBossStatistic& record = RecordOf(id);
@@ -41,7 +41,7 @@ void ReadHugeBossRecords(const Row& row) {
         const bool won = column.Int() != 0;
         RecordOf(id).set_win(won);
     });
-    CurrentUser::main().Pending(PlayerTable::user_hugeboss).Clear();
+    CurrentUser::main().Unqueue(row.reading(), PlayerTable::user_hugeboss);
 }
 
 }  // namespace ember

@@ -4,12 +4,12 @@
 
 namespace ember {
 
-class Row;
+class StoredRow;
 
 // Reads the player's raid records once in a run: one for each level of the table, under its place in the
 // table rather than its id, with the best damage (at most the boss's present HP) and whether it was won. A
 // column that names no level, or whose value cannot be read, is logged and skipped.
 Routine LoadHugeBossRecords();
-void ReadHugeBossRecords(const Row& row);
+void ReadHugeBossRecords(const StoredRow& row);
 
 }  // namespace ember

@@ -95,7 +95,7 @@ ModeRule::Scenery HugeBossRule::Look() const {
 }
 
 Ref<Page> HugeBossRule::OpenHud() {
-    return OpenHugeBossHud();
+    return OpenHugeBossHud(run().level);
 }
 
 IRirController& HugeBossRule::HeroController() const {

@@ -116,7 +116,7 @@ Routine MailAssistant::SettleOpenGrants(bool show) {
 
 // Another device may have received some. The gateway saves what is waiting before it reads.
 Task<bool> MailAssistant::ReadPurchaseMails() {
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_mail);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_mail);
     ReadMail(CurrentUser::main(), row);
     co_return row.Has("shop");
 }

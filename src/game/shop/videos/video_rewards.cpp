@@ -21,7 +21,7 @@ YoutubeItem* Find(int id) {
 
 Routine LoadVideos() {
     if (!CurrentUser::main().youtube_inventory.empty()) co_return;
-    const Row row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_youtube);
+    const StoredRow row = co_await BackEndAssistant::main().GetMyData(PlayerTable::user_youtube);
     auto& videos = CurrentUser::main().youtube_inventory;
     // Another opening may have read the row meanwhile.
     if (!videos.empty()) co_return;
@@ -34,7 +34,7 @@ Routine LoadVideos() {
         video->set_watched(!flags.empty() && flags[0] == "1");
         video->set_rewarded(flags.size() > 1 && flags[1] == "1");
     });
-    CurrentUser::main().Pending(PlayerTable::user_youtube).Clear();
+    CurrentUser::main().Unqueue(row.reading(), PlayerTable::user_youtube);
 }
 
 std::vector<const YoutubeItem*> VideosOf(YoutubeCategory category) {

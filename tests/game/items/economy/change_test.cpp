@@ -9,6 +9,7 @@
 #include "game/server/profile_assistant.h"
 #include "game/server/row.h"
 #include "tests/game/support/test_player.h"
+#include "tests/game/support/test_rows.h"
 #include "tests/support/expect_errors.h"
 
 namespace ember {
@@ -80,7 +81,7 @@ TEST_F(ChangeKinds, IncomeThatNamesARowIsRefusedWhole) {
 // refused before anything moves. One that touches it unnamed is found only once it has been made, and so is
 // an error whether the table has been read or not; so is one that touches a table of loading not yet read.
 TEST_F(ChangeKinds, ATableThatMayNotHaveBeenReadMustBeNamedBeforehand) {
-    ReadAgitRecords(Row());
+    ReadAgitRecords(TestRows::Stored(Row()));
     const auto flag = [] { user().agit_sessions.Find(1)->set_kill({true, false, false}); };
     const Price gold{ItemID::game_money, 5};
     user().Set(ItemID::game_money, 5);
@@ -94,7 +95,7 @@ TEST_F(ChangeKinds, ATableThatMayNotHaveBeenReadMustBeNamedBeforehand) {
         Commit({.prices = {gold}, .apply = flag});
     };
     touch_unnamed("not read");
-    user().agit_sessions.Clear();
+    user().agit_sessions.Clear(TestRows::Loading());
     const RoutineHandle reading = BackEndAssistant::main().Start(LoadAgitRecords());
     ASSERT_TRUE(WaitUntil([&] { return !reading.running(); }));
     user().Set(ItemID::game_money, 5);
