@@ -304,7 +304,7 @@ public:
     void Count(const Reply& reply) {
         ReleaseBodies();
         StartWaiting();
-        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.Body().size()));
     }
     void Post(Reply reply, bool may_keep_alive = true) {
         asio::post(stream_.get_executor(),
@@ -316,6 +316,8 @@ public:
     void WriteCounted(Reply reply) { Write(std::move(reply), true); }
     // The context of its thread.
     Hub::Context& Home() const { return home_; }
+    // On its thread.
+    Service::KnownToken& Known() { return known_token_; }
 
     // Under the hub's lock. While its poll is held, a connection that the game closes ends the hold, and
     // frees its place among the connections at once.
@@ -373,11 +375,16 @@ private:
         fmt::format_to(
             std::back_inserter(header_),
             "Content-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: {}\r\n\r\n",
-            reply.body.size());
+            reply.Body().size());
+        // Bytes shared with other answers are kept by their owner until they are written.
         body_ = std::move(reply.body);
+        shared_body_ = std::move(reply.shared_body);
+        const std::string_view body = shared_body_ ? std::string_view(*shared_body_) : body_;
         stream_.expires_after(hub_.options.idle_limit);
-        asio::async_write(stream_, std::array{asio::buffer(header_), asio::buffer(body_)},
-                          Then(&Connection::Continue));
+        asio::async_write(
+            stream_,
+            std::array<asio::const_buffer, 2>{asio::buffer(header_), asio::buffer(body.data(), body.size())},
+            Then(&Connection::Continue));
     }
 
     Completion Then(void (Connection::*step)()) {
@@ -422,7 +429,8 @@ private:
         const std::size_t size = parser_->content_length().value_or(limit);
         if (size > limit) return RefuseSize();
         if (operation && parser_->get().method() == http::verb::post) {
-            refusal_ = hub_.service.RefusalOfToken({.operation = *operation, .token = Token()});
+            refusal_ =
+                hub_.service.RefusalOfToken({.operation = *operation, .token = Token()}, &known_token_);
             // A small body is read all the same, which costs little and keeps the connection for the next.
             if (refusal_ && !parser_->is_done() && (!parser_->content_length() || LargeBytes(size) > 0)) {
                 return AnswerRefusal(false);
@@ -513,6 +521,7 @@ private:
     // It waits for its next header from now on, behind those that waited before.
     void Continue() {
         std::string().swap(body_);
+        shared_body_.reset();
         {
             const Hub::Lock lock(hub_.mutex);
             ReleaseBodies();
@@ -548,17 +557,20 @@ private:
     std::string budget_address_;
     // What the request's token got, to be answered once its small body is read.
     std::optional<Reply> refusal_;
+    // The token that a read found good on it last, which its next requests need not check again.
+    Service::KnownToken known_token_;
     // Until its refusal may be answered.
     asio::steady_timer pause_{stream_.get_executor()};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string header_;
     std::string body_;
+    std::shared_ptr<const std::string> shared_body_;
     bool is_kept_alive_ = false;
 };
 
 void Hub::Prepare(Job& job) const {
-    job.turn = service.TurnOf(job.request);
+    job.turn = service.TurnOf(job.request, &job.asker->Known());
     // A plain read is parsed on a connection's thread in any case.
     if (Service::IsPlainRead(job.request.operation)) return;
     const auto start = ThreadTime();
@@ -588,22 +600,25 @@ void Hub::AnswerReads(Context& home) {
     std::vector<Job> jobs;
     for (auto& [turn, job] : home.reads.TakeRound()) jobs.push_back(std::move(job));
     std::vector<protocol::Request> requests;
+    std::vector<Service::KnownToken*> known;
     requests.reserve(jobs.size());
+    known.reserve(jobs.size());
     {
         const Lock lock(mutex);
         for (Job& job : jobs) {
             job.asker->Served();
             requests.push_back(std::move(job.request));
+            known.push_back(&job.asker->Known());
         }
     }
     std::vector<std::chrono::nanoseconds> costs(requests.size());
-    std::vector<Reply> replies = service.HandleReads(requests, costs);
+    std::vector<Reply> replies = service.HandleReads(requests, costs, known);
     for (std::size_t i = 0; i < jobs.size(); ++i) home.reads.Charge(jobs[i].turn, costs[i]);
     {
         const Lock lock(mutex);
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
+            if (LargeBytes(reply.Body().size()) > large_replies.Room()) {
                 reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
             }
             jobs[i].asker->Count(reply);
