@@ -39,8 +39,8 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
 // share nothing that changes but TurnOf's record, which is safe from any thread, as are ParseEarly and
-// IsLogLong, and the top lists, which the writer replaces whole. Checkpoint has a database connection of its
-// own.
+// IsLogLong, the top lists, which the writer replaces whole, and the count of changed sessions, which the
+// writer raises. Checkpoint has a database connection of its own.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
