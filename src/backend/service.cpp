@@ -37,6 +37,10 @@ Database OpenReader(const std::filesystem::path& folder) {
 // leave after the read at hand, which takes some tens of microseconds.
 constexpr std::chrono::microseconds kLongestRestartWait{2000};
 
+// How long a connection may go on using a token that it found good without checking it again, so that an
+// operator's ban reaches a player who only reads.
+constexpr Ticks kLongestKnown = kTicksPerSecond;
+
 constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check",
                                             "ranking/top"};
 
@@ -245,10 +249,12 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         transaction.Commit();
         memory_->undo.Forget();
         PublishTopLists();
+        if (std::exchange(memory_->are_sessions_changed, false)) ++sessions_version_;
         return replies;
     } catch (const std::exception& fault) {
         memory_->undo.UndoAll();
         memory_->top_changes = {};
+        memory_->are_sessions_changed = false;
         if (requests.size() == 1) return {FaultReply(fault)};
     }
     // Nothing was written or counted. One by one, only the requests that meet the fault will fail.
@@ -340,14 +346,23 @@ std::size_t Service::BodyLimit(std::string_view operation) {
     return backend::BodyLimit(operation);
 }
 
-std::string Service::TurnOf(const protocol::Request& request) const {
-    if (const auto account = token_owners_.Find(request.token)) return "account " + std::to_string(*account);
+bool Service::IsKnown(const KnownToken& known, std::string_view token) const {
+    return !token.empty() && token == known.token &&
+           known.sessions_version == sessions_version_.load(std::memory_order_acquire) &&
+           options_.clock() < known.until;
+}
+
+std::string Service::TurnOf(const protocol::Request& request, const KnownToken* known) const {
+    const auto account = known && IsKnown(*known, request.token) ? std::optional(known->account)
+                                                                 : token_owners_.Find(request.token);
+    if (account) return "account " + std::to_string(*account);
     return "@" + request.peer;
 }
 
-std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request) {
+std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request, const KnownToken* known) {
     const Operation* operation = FindOperation(request.operation);
     if (!operation || operation->access == Access::always || operation->access == Access::anyone) return {};
+    if (known && IsKnown(*known, request.token)) return {};
     if (token_owners_.Find(request.token)) return {};
     const BorrowedReader reader(*this);
     try {
@@ -375,13 +390,21 @@ bool Service::IsPlainRead(std::string_view operation) {
 }
 
 Reply Service::HandleRead(const protocol::Request& request) {
-    return std::move(HandleReads({&request, 1}).front());
+    Reply reply = std::move(HandleReads({&request, 1}).front());
+    if (reply.shared_body) reply.body = *std::exchange(reply.shared_body, nullptr);
+    return reply;
 }
 
-std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs) {
+std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> requests, Costs costs,
+                                        KnownTokens known) {
     std::vector<Reply> replies;
+    replies.reserve(requests.size());
+    // Before the moment begins, so that a token found good in it is checked again after any session that
+    // changes since.
+    const std::uint64_t sessions_version = sessions_version_.load(std::memory_order_acquire);
     const BorrowedReader reader(*this);
-    // As published when the round began: a top list then costs a look-up of the token and a copy.
+    // As published when the round began: a top list then costs the token's check, which the connection
+    // mostly remembers, and no copy.
     const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
         ReadingMoment moment(*this, reader->db);
@@ -392,7 +415,8 @@ std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> reque
             const Operation* operation = FindOperation(requests[i].operation);
             const bool is_read = operation && IsPlainRead(requests[i].operation);
             replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
-                                   moment.is_maintenance(), top_lists.get()));
+                                   moment.is_maintenance(), top_lists.get(),
+                                   {known.empty() ? nullptr : known[i], sessions_version}));
             if (costs.empty()) continue;
             const auto end = ThreadTime();
             costs[i] = end - std::exchange(start, end);
@@ -412,7 +436,7 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
             moment.LetTheLogGo();
             const bool is_poll = request.operation == protocol::kHeldOperation;
             replies.push_back(Read(reader.Get(), request, is_poll ? RereadChannel : nullptr,
-                                   moment.is_maintenance(), nullptr));
+                                   moment.is_maintenance(), nullptr, {}));
         }
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
@@ -422,11 +446,25 @@ std::vector<Reply> Service::HandleHeldPolls(std::span<const protocol::Request> r
 
 // On the reading connection, with its own memory, which is never used.
 Reply Service::Read(Reader& reader, const protocol::Request& request, Reply (*run)(Context&),
-                    bool is_maintenance, const TopLists* top_lists) {
+                    bool is_maintenance, const TopLists* top_lists, ReadingToken token) {
     try {
         if (!run) throw NotFound("no such operation");
         const Ticks now = options_.clock();
-        const Player player = Authenticated(reader.db, *reader.memory, now, request);
+        KnownToken* known = token.known;
+        Player player;
+        if (known && IsKnown(*known, request.token)) {
+            player = {.account = known->account, .session = known->session, .in_date = known->owner};
+        } else {
+            player = Authenticated(reader.db, *reader.memory, now, request);
+            if (known) {
+                *known = {request.token,
+                          player.account,
+                          player.session,
+                          player.in_date,
+                          std::min(player.token_expires, now + kLongestKnown),
+                          token.sessions_version};
+            }
+        }
         const Json body = ParsedBody(request);
         Context context{reader.db, *reader.memory, options_, now, request, Arguments(body)};
         context.player = player;
@@ -460,6 +498,8 @@ std::shared_ptr<const TopLists> Service::TopListsNow() const {
 void Service::NoteOutsideWrites() {
     const auto version = db_.Int("PRAGMA data_version");
     if (version == outside_version_) return;
+    // Not at the first batch, when nothing can be known yet.
+    if (outside_version_) ++sessions_version_;
     outside_version_ = version;
     are_top_lists_stale_ = true;
 }

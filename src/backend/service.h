@@ -39,8 +39,8 @@ constexpr std::size_t LargeBytes(std::size_t body_size) {
 // others, on the writer's. The others are used by one thread at a time; the reads may be called from several
 // threads at once, a few at a time and the rest waiting for a connection, also while the others run. They
 // share nothing that changes but TurnOf's record, which is safe from any thread, as are ParseEarly and
-// IsLogLong, and the top lists, which the writer replaces whole. Checkpoint has a database connection of its
-// own.
+// IsLogLong, the top lists, which the writer replaces whole, and the count of changed sessions, which the
+// writer raises. Checkpoint has a database connection of its own.
 class Service {
 public:
     // Throws, with a message for the user, when the folder is in use or its database is unfit.
@@ -87,14 +87,30 @@ public:
 
     // What a request's body may hold, by its operation, so that a server reads no more.
     static std::size_t BodyLimit(std::string_view operation);
+
+    // What a server's connection remembers of the token that a read on it last found good, so that the same
+    // token on the same connection is not checked again: until the token expires, a second has passed (in
+    // which an operator's command may have banned its player), or a session has begun, changed or ended
+    // since, whichever comes first. Another token is checked as any. Used by one thread at a time.
+    struct KnownToken {
+        std::string token;
+        std::int64_t account = 0;
+        std::int64_t session = 0;
+        std::string owner;
+        Ticks until = 0;
+        std::uint64_t sessions_version = 0;
+    };
+    bool IsKnown(const KnownToken& known, std::string_view token) const;
+
     // Whose turn a request is, for a server that answers each player in turn: the account of its token once
     // the token has been seen to be good, or else the address that it comes from. From any thread.
-    std::string TurnOf(const protocol::Request& request) const;
+    std::string TurnOf(const protocol::Request& request, const KnownToken* known = nullptr) const;
     // For a server that reads a request's header before its body: the refusal that its token would get, or
     // nothing when it has none to check or it is good, so that a made-up one costs neither the reading of
     // its body nor a place in a batch. A token seen to be good before is not looked up again; another is
     // looked up on a reading connection. From any thread, as HandleRead.
-    std::optional<protocol::Reply> RefusalOfToken(const protocol::Request& request);
+    std::optional<protocol::Reply> RefusalOfToken(const protocol::Request& request,
+                                                  const KnownToken* known = nullptr);
 
     // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
     // server with many players calls this as the request arrives: it then gets the hash to run on a
@@ -107,8 +123,12 @@ public:
     static bool IsPlainRead(std::string_view operation);
     // Answers one of those on a database connection that only reads.
     protocol::Reply HandleRead(const protocol::Request& request);
-    // The same for each in turn, in one moment of the database. `costs` as for HandleAll.
-    std::vector<protocol::Reply> HandleReads(std::span<const protocol::Request> requests, Costs costs = {});
+    // The same for each in turn, in one moment of the database. `costs` as for HandleAll. `known` is empty
+    // or holds, for each request, what its connection remembers, which a token found good is remembered in.
+    // A reply may have a shared body.
+    using KnownTokens = std::span<KnownToken* const>;
+    std::vector<protocol::Reply> HandleReads(std::span<const protocol::Request> requests, Costs costs = {},
+                                             KnownTokens known = {});
 
     // A chat poll that found nothing and asks to wait: a server that can hold it open until its channel
     // has news, and then handles it again, or until the time has passed, and then answers it as it was.
@@ -138,9 +158,15 @@ private:
     // threads for its connections, so that none of them waits for another's.
     static constexpr int kReaders = 6;
 
-    // Inside a read transaction of the reader, in which the maintenance setting was read.
+    // Inside a read transaction of the reader, in which the maintenance setting was read. A token that the
+    // connection does not know is checked, and then remembered as of `sessions_version`, which was read
+    // before the transaction began.
+    struct ReadingToken {
+        KnownToken* known = nullptr;
+        std::uint64_t sessions_version = 0;
+    };
     protocol::Reply Read(Reader& reader, const protocol::Request& request, protocol::Reply (*run)(Context&),
-                         bool is_maintenance, const TopLists* top_lists);
+                         bool is_maintenance, const TopLists* top_lists, ReadingToken token);
     // What was found out for a request before it runs: the maintenance setting, read once a batch, its
     // passphrase's hash and its body, when they were done early.
     struct Prepared {
@@ -169,6 +195,10 @@ private:
     std::vector<Reader*> idle_readers_;
     TokenOwners token_owners_;
     std::atomic<std::shared_ptr<const TopLists>> top_lists_;
+    // Rises once a batch that began, changed or ended a session is committed, before it is answered, and
+    // once another connection, an operator's, has written: what a connection remembers of a token is then
+    // checked again.
+    std::atomic<std::uint64_t> sessions_version_{0};
     // The writer's alone.
     std::optional<std::int64_t> outside_version_;
     bool are_top_lists_stale_ = false;

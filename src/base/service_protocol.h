@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ struct Reply {
     // An HTTP status, or one of the two below when no answer came.
     int status = 0;
     std::string body;
+    // In place of `body`, bytes that many replies share, such as a list that is the same for everyone: a
+    // server's reads give them, and a reply that a client gets never has them.
+    std::shared_ptr<const std::string> shared_body{};
+
+    std::string_view Body() const { return shared_body ? std::string_view(*shared_body) : body; }
 };
 
 inline constexpr int kUnreachable = 0;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/operator.h"
 #include "base/files.h"
 #include "tests/service/http_rig.h"
 #include "tests/service/service_fixture.h"
@@ -311,6 +312,77 @@ TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond
     for (std::size_t at = 0; (at = answers.find("HTTP/1.1 401", at)) != std::string::npos; ++at) ++refused;
     EXPECT_EQ(refused, 15);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+}
+
+// A connection remembers the token that a read on it found good, and checks it again once a session has
+// begun, changed or ended anywhere, or an operator has written.
+TEST(HttpServer, ATokenThatAConnectionRemembersIsCheckedAgainOnceASessionChanges) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    struct Player {
+        std::string id, token, refresh;
+    };
+    const auto sign_up = [&](const std::string& id) {
+        const auto answer = nlohmann::json::parse(
+            service.Handle({"guest/sign-up", "", 0, fmt::format(R"({{"id": "{}", "password": "a"}})", id)})
+                .body);
+        return Player{id, answer.at("token"), answer.at("refreshToken")};
+    };
+    const Player kept = sign_up("kept");
+    const Player banned = sign_up("banned");
+    ASSERT_EQ(service.Handle({"account/nickname", banned.token, 1, R"({"nickname": "Banned"})"}).status, 204);
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const auto request = [](std::string_view operation, std::string_view token,
+                            std::string_view body = "{}") {
+        return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                           operation, token, body.size(), body);
+    };
+    const auto exchange = [&](const std::string& bytes) {
+        return RawExchange(server.Url(), bytes).value_or("");
+    };
+    const struct {
+        std::string name;
+        std::function<void(const Player&)> change;
+        std::string_view status;
+    } cases[] = {
+        {"signing in again",
+         [&](const Player& player) {
+             exchange(
+                 request("guest/login", "", fmt::format(R"({{"id": "{}", "password": "a"}})", player.id)));
+         },
+         "HTTP/1.1 401"},
+        {"refreshing", [&](const Player& player) { exchange(request("session/refresh", player.refresh)); },
+         "HTTP/1.1 401"},
+        {"signing out", [&](const Player& player) { exchange(request("session/logout", player.token)); },
+         "HTTP/1.1 401"},
+        {"withdrawing", [&](const Player& player) { exchange(request("account/withdraw", player.token)); },
+         "HTTP/1.1 401"},
+        // Seen with the next batch of anyone's requests.
+        {"a ban from outside",
+         [&](const Player&) {
+             backend::Operator(folder.path()).SetBanned("Banned", true);
+             exchange(request("status", ""));
+         },
+         "HTTP/1.1 403"},
+    };
+    const HalfSent unchanged(server.Url(), 0x7f080001, request("session/check", kept.token));
+    EXPECT_THAT(unchanged.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"));
+    std::uint32_t from = 0x7f080002;
+    for (const auto& [name, change, status] : cases) {
+        const Player player = name == "a ban from outside" ? banned : sign_up(name);
+        const HalfSent connection(server.Url(), from++, request("session/check", player.token));
+        ASSERT_THAT(connection.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"))
+            << name;
+        change(player);
+        connection.Send(request("session/check", player.token));
+        EXPECT_THAT(connection.Heard(std::chrono::milliseconds(2000)), testing::StartsWith(status)) << name;
+        unchanged.Send(request("session/check", kept.token));
+        EXPECT_THAT(unchanged.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"))
+            << name;
+    }
 }
 
 TEST(HttpServer, KeptFuzzCasesAreHandled) {

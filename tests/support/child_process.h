@@ -25,7 +25,11 @@ namespace ember {
 // and after it go to this program's standard error.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+    // Apart, it leads a session of its own, which the system's scheduler shares out as one group beside this
+    // program's: a load's players then take none of what a server would have on a machine of its own.
+    enum class Apart : bool { no, yes };
+
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, Apart apart = Apart::no) {
         arguments.insert(arguments.begin(), ProgramPath().parent_path() / program);
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -38,7 +42,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const int error = posix_spawn(&id_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (apart == Apart::yes) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        const int error = posix_spawn(&id_, argv[0], &actions, &attributes, argv.data(), environ);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         if (error != 0) {

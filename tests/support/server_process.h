@@ -7,8 +7,8 @@ namespace ember {
 // The real emberstride-server.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> arguments)
-        : ChildProcess("emberstride-server", std::move(arguments)) {}
+    explicit ServerProcess(std::vector<std::string> arguments, Apart apart = Apart::no)
+        : ChildProcess("emberstride-server", std::move(arguments), apart) {}
 
     // Waits until `serve` listens. What it prints after that goes to standard error.
     std::string ReadUrl() {

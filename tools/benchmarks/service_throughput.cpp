@@ -26,8 +26,9 @@ constexpr auto kTime = 8s;
 constexpr auto kBareTime = 3s;
 constexpr int kInventoryColumns = 60;
 constexpr int kProfileColumns = 40;
-// The threads that drive the players, which take a fraction of what the server does.
-constexpr int kDrivers = 2;
+// The threads that drive the players. Each answer waits for its player's thread to take it: in a closed loop
+// two threads had work nine tenths of the time, and so measured themselves as well as the server.
+constexpr int kDrivers = 4;
 constexpr std::string_view kRanking = kPowerRanking.id;
 
 constexpr double kGoalTimesBare = 2;
@@ -84,7 +85,10 @@ std::string Errors(const Tally& tally) {
 
 int Run() {
     const TemporaryFolder folder;
-    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
+    // Apart from the players, as on a machine of its own, so that they take none of its share of the
+    // processors: beside other work, the system shares them out by session.
+    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"},
+                         ServerProcess::Apart::yes);
     const Endpoint address = EndpointOf(server);
     std::deque<Player> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(address, i);

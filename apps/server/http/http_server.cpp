@@ -55,9 +55,6 @@ constexpr int kMostAcceptedAtOnce = 512;
 // writing cost more than the bookkeeping that they share, so that one thread for all would hold up the
 // batches.
 constexpr int kConnectionThreads = 6;
-// Rounds of plain reads that are answered at once, each by the connection threads of its readers side by
-// side, beside the batches.
-constexpr int kReadRounds = 3;
 // Requests whose token is not good that an address is told of at once, and then how often, so that made-up
 // tokens cost their sender its time rather than the server's. A connection waits for its answer, which it
 // would otherwise have again at once and ask again.
@@ -110,12 +107,10 @@ struct Hub {
 
         // Its connections, for spreading new ones.
         std::atomic<int> connections = 0;
-    };
-    // The reads of a round that one connection thread answers, and how many of the round's parts are under
-    // way, which is counted under the lock.
-    struct ReadPart {
-        std::vector<Job> jobs;
-        std::shared_ptr<int> left;
+        // The plain reads of its connections, which its thread alone answers, in rounds that take one of
+        // each turn, and whether a round is due.
+        FairQueue<Job> reads{kRoundShare};
+        bool is_reading = false;
     };
 
     Service& service;
@@ -145,10 +140,8 @@ struct Hub {
     // Puts the batches on the disk, while the next one runs.
     asio::thread_pool flushing{1};
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
-    // of each in turn, and so does each round of plain reads.
+    // of each in turn, and so does each connection thread's round of plain reads.
     FairQueue<Job> queue{kRoundShare};
-    FairQueue<Job> reads{kRoundShare};
-    int read_rounds = 0;
     // The passphrases to hash, by network: a round takes one of each.
     FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
     bool is_batch_posted = false;
@@ -171,16 +164,16 @@ struct Hub {
     // On the connection's thread and outside the lock, so that the connections do it side by side: whose
     // turn the job is and, for a player known to be good, its body.
     void Prepare(Job& job) const;
-    // Under the lock: into the batches' queue or the plain reads'.
+    // Under the lock: into the batches' queue.
     void Enqueue(Job job);
     // On the writer's thread, one batch after another until none waits.
     void AnswerBatches();
-    // Under the lock: the next round of plain reads, when one may start, each of its reads handed to the
-    // thread of its connection, which reads and answers it with the others there, so that no answer is
-    // handed over once more.
-    void StartReads();
-    // Outside the lock, on the part's connection thread.
-    void AnswerReads(ReadPart part);
+    // On the thread of the read's connection, outside the lock: into that thread's reads, which it answers
+    // in a round once it has seen to what is ready now, so that the reads that came together share it.
+    void EnqueueRead(Job job);
+    // On a connection thread, outside the lock: one round of its reads, and another after it while some
+    // wait. Nothing is handed to another thread, and no thread waits for another's round.
+    void AnswerReads(Context& home);
     // Once a batch has committed.
     void CheckpointIfDue();
     void Hash(std::shared_ptr<Job> job);
@@ -232,6 +225,8 @@ struct Hub {
             pool->join();
         }
         for (const auto& context : io) context->ShutDown();
+        // The reads that wait hold connections, whose sockets are their own context's.
+        for (const auto& context : io) context->reads = FairQueue<Job>(kRoundShare);
     }
 
     static std::vector<std::unique_ptr<Context>> MakeContexts() {
@@ -309,7 +304,7 @@ public:
     void Count(const Reply& reply) {
         ReleaseBodies();
         StartWaiting();
-        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.body.size()));
+        hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.Body().size()));
     }
     void Post(Reply reply, bool may_keep_alive = true) {
         asio::post(stream_.get_executor(),
@@ -321,6 +316,8 @@ public:
     void WriteCounted(Reply reply) { Write(std::move(reply), true); }
     // The context of its thread.
     Hub::Context& Home() const { return home_; }
+    // On its thread.
+    Service::KnownToken& Known() { return known_token_; }
 
     // Under the hub's lock. While its poll is held, a connection that the game closes ends the hold, and
     // frees its place among the connections at once.
@@ -336,6 +333,9 @@ public:
             });
         });
     }
+
+    // Under the hub's lock, once its request is taken up.
+    void Served() { StopWaiting(); }
 
     // Under the hub's lock, to make room for another.
     void Drop() {
@@ -375,11 +375,16 @@ private:
         fmt::format_to(
             std::back_inserter(header_),
             "Content-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: {}\r\n\r\n",
-            reply.body.size());
+            reply.Body().size());
+        // Bytes shared with other answers are kept by their owner until they are written.
         body_ = std::move(reply.body);
+        shared_body_ = std::move(reply.shared_body);
+        const std::string_view body = shared_body_ ? std::string_view(*shared_body_) : body_;
         stream_.expires_after(hub_.options.idle_limit);
-        asio::async_write(stream_, std::array{asio::buffer(header_), asio::buffer(body_)},
-                          Then(&Connection::Continue));
+        asio::async_write(
+            stream_,
+            std::array<asio::const_buffer, 2>{asio::buffer(header_), asio::buffer(body.data(), body.size())},
+            Then(&Connection::Continue));
     }
 
     Completion Then(void (Connection::*step)()) {
@@ -424,7 +429,8 @@ private:
         const std::size_t size = parser_->content_length().value_or(limit);
         if (size > limit) return RefuseSize();
         if (operation && parser_->get().method() == http::verb::post) {
-            refusal_ = hub_.service.RefusalOfToken({.operation = *operation, .token = Token()});
+            refusal_ =
+                hub_.service.RefusalOfToken({.operation = *operation, .token = Token()}, &known_token_);
             // A small body is read all the same, which costs little and keeps the connection for the next.
             if (refusal_ && !parser_->is_done() && (!parser_->content_length() || LargeBytes(size) > 0)) {
                 return AnswerRefusal(false);
@@ -475,9 +481,11 @@ private:
     }
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
-    // not wait for. A plain read is answered on this thread, in its round.
+    // not wait for. A plain read is answered on this thread, in its round, which takes the lock once for all
+    // of its reads.
     void Enqueue(Job job) {
         hub_.Prepare(job);
+        if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
         const Hub::Lock lock(hub_.mutex);
         StopWaiting();
         hub_.Enqueue(std::move(job));
@@ -513,6 +521,7 @@ private:
     // It waits for its next header from now on, behind those that waited before.
     void Continue() {
         std::string().swap(body_);
+        shared_body_.reset();
         {
             const Hub::Lock lock(hub_.mutex);
             ReleaseBodies();
@@ -548,17 +557,20 @@ private:
     std::string budget_address_;
     // What the request's token got, to be answered once its small body is read.
     std::optional<Reply> refusal_;
+    // The token that a read found good on it last, which its next requests need not check again.
+    Service::KnownToken known_token_;
     // Until its refusal may be answered.
     asio::steady_timer pause_{stream_.get_executor()};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string header_;
     std::string body_;
+    std::shared_ptr<const std::string> shared_body_;
     bool is_kept_alive_ = false;
 };
 
 void Hub::Prepare(Job& job) const {
-    job.turn = service.TurnOf(job.request);
+    job.turn = service.TurnOf(job.request, &job.asker->Known());
     // A plain read is parsed on a connection's thread in any case.
     if (Service::IsPlainRead(job.request.operation)) return;
     const auto start = ThreadTime();
@@ -569,11 +581,6 @@ void Hub::Prepare(Job& job) const {
 void Hub::Enqueue(Job job) {
     // A turn of its own only for an account whose token has been good before.
     if (job.turn.empty()) job.turn = service.TurnOf(job.request);
-    if (Service::IsPlainRead(job.request.operation)) {
-        std::string turn = job.turn;
-        reads.Push(turn, std::move(job));
-        return StartReads();
-    }
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string turn = job.turn;
     queue.Push(turn, std::move(job));
@@ -581,50 +588,48 @@ void Hub::Enqueue(Job job) {
         asio::post(answering, [this] { AnswerBatches(); });
 }
 
-void Hub::StartReads() {
-    if (read_rounds == kReadRounds || reads.IsEmpty()) return;
-    ++read_rounds;
-    std::vector<std::pair<Context*, std::vector<Job>>> parts;
-    for (auto& [turn, job] : reads.TakeRound()) {
-        Context* home = &job.asker->Home();
-        auto part = std::ranges::find(parts, home, &std::pair<Context*, std::vector<Job>>::first);
-        if (part == parts.end()) part = parts.insert(part, {home, {}});
-        part->second.push_back(std::move(job));
-    }
-    // Each after what its thread has to do now, which wakes each at most once.
-    auto left = std::make_shared<int>(static_cast<int>(parts.size()));
-    for (auto& [home, jobs] : parts) {
-        asio::post(*home, [this, part = std::make_shared<ReadPart>(std::move(jobs), left)] {
-            AnswerReads(std::move(*part));
-        });
-    }
+void Hub::EnqueueRead(Job job) {
+    Context& home = job.asker->Home();
+    std::string turn = job.turn;
+    home.reads.Push(turn, std::move(job));
+    // After the handlers that are ready now, which are mostly other requests of this thread's connections.
+    if (!std::exchange(home.is_reading, true)) asio::post(home, [this, &home] { AnswerReads(home); });
 }
 
-void Hub::AnswerReads(ReadPart part) {
+void Hub::AnswerReads(Context& home) {
+    std::vector<Job> jobs;
+    for (auto& [turn, job] : home.reads.TakeRound()) jobs.push_back(std::move(job));
     std::vector<protocol::Request> requests;
-    requests.reserve(part.jobs.size());
-    for (Job& job : part.jobs) requests.push_back(std::move(job.request));
-    std::vector<std::chrono::nanoseconds> costs(requests.size());
-    std::vector<Reply> replies = service.HandleReads(requests, costs);
+    std::vector<Service::KnownToken*> known;
+    requests.reserve(jobs.size());
+    known.reserve(jobs.size());
     {
         const Lock lock(mutex);
-        for (std::size_t i = 0; i < part.jobs.size(); ++i) {
-            const Job& job = part.jobs[i];
-            reads.Charge(job.turn, costs[i]);
-            Reply& reply = replies[i];
-            if (LargeBytes(reply.body.size()) > large_replies.Room()) {
-                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
-            }
-            job.asker->Count(reply);
-        }
-        // The last part of a round starts the next.
-        if (--*part.left == 0) {
-            --read_rounds;
-            StartReads();
+        for (Job& job : jobs) {
+            job.asker->Served();
+            requests.push_back(std::move(job.request));
+            known.push_back(&job.asker->Known());
         }
     }
-    for (std::size_t i = 0; i < part.jobs.size(); ++i)
-        part.jobs[i].asker->WriteCounted(std::move(replies[i]));
+    std::vector<std::chrono::nanoseconds> costs(requests.size());
+    std::vector<Reply> replies = service.HandleReads(requests, costs, known);
+    for (std::size_t i = 0; i < jobs.size(); ++i) home.reads.Charge(jobs[i].turn, costs[i]);
+    {
+        const Lock lock(mutex);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            Reply& reply = replies[i];
+            if (LargeBytes(reply.Body().size()) > large_replies.Room()) {
+                reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
+            }
+            jobs[i].asker->Count(reply);
+        }
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].asker->WriteCounted(std::move(replies[i]));
+    if (home.reads.IsEmpty()) {
+        home.is_reading = false;
+    } else {
+        asio::post(home, [this, &home] { AnswerReads(home); });
+    }
 }
 
 void Hub::AnswerBatches() {

@@ -76,6 +76,7 @@ Reply Withdraw(Context& context) {
     const std::int64_t account = context.player.account;
     const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
     KeepCouponClaims(context);
+    context.memory.are_sessions_changed = true;
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);

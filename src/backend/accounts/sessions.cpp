@@ -21,6 +21,7 @@ Refusal Banned() {
 Reply OpenSession(Context& context, std::int64_t account, int status) {
     Database& db = context.db;
     RefuseIfBanned(db, account);
+    context.memory.are_sessions_changed = true;
     const std::string access = NewToken();
     const std::string refresh = NewToken();
     db.Run(
@@ -39,12 +40,12 @@ Reply OpenSession(Context& context, std::int64_t account, int status) {
 
 void Authenticate(Context& context) {
     Query session = context.db.Select(
-        "SELECT a.id, s.id, a.in_date, a.banned, s.last_sequence FROM sessions s JOIN accounts a ON a.id = "
-        "s.account WHERE s.access_digest = ? AND s.access_expires > ?",
+        "SELECT a.id, s.id, a.in_date, a.banned, s.last_sequence, s.access_expires FROM sessions s JOIN "
+        "accounts a ON a.id = s.account WHERE s.access_digest = ? AND s.access_expires > ?",
         Digest(context.request.token), context.now);
     if (!session.Next()) throw Refusal(401, protocol::ErrorKind::expired_token, "bad accessToken");
     if (session.Int(3)) throw Banned();
-    context.player = {session.Int(0), session.Int(1), session.Text(2), session.Int(4)};
+    context.player = {session.Int(0), session.Int(1), session.Text(2), session.Int(4), session.Int(5)};
 }
 
 void AdmitWrite(Context& context) {
@@ -72,6 +73,7 @@ Reply CheckSession(Context&) {
 // renews it; unused, it expires.
 Reply RefreshSession(Context& context) {
     const std::string access = NewToken();
+    context.memory.are_sessions_changed = true;
     const int changed = context.db.Run(
         "UPDATE sessions SET access_digest = ?1, access_expires = ?2, refresh_expires = ?3 "
         "WHERE refresh_digest = ?4 AND refresh_expires > ?5",
@@ -83,6 +85,7 @@ Reply RefreshSession(Context& context) {
 
 Reply LogOut(Context& context) {
     RetireLinkedGuest(context.db, context.player.account);
+    context.memory.are_sessions_changed = true;
     context.db.Run("DELETE FROM sessions WHERE id = ?", context.player.session);
     return Done();
 }

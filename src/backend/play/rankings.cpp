@@ -121,7 +121,10 @@ Reply GetTopRanks(Context& context) {
     const std::string_view column = RankingColumn(context);
     const std::int64_t limit = context.arguments.Int("limit", 1, TopLists::kLongest);
     if (context.top_lists) return context.top_lists->Answer(column, limit);
-    return TopLists::List::Read(context.db, column, limit).Answer(limit);
+    // Read for this answer alone, which shares it with no other.
+    Reply reply = TopLists::List::Read(context.db, column, limit).Answer(limit);
+    if (reply.shared_body) reply.body = *std::exchange(reply.shared_body, nullptr);
+    return reply;
 }
 
 int ResetRanking(Database& db, const Ranking& ranking, Ticks now, Ticks pause) {
@@ -195,22 +198,23 @@ TopLists::List TopLists::List::Read(Database& db, std::string_view column, std::
         "ORDER BY s.score DESC, s.reached, s.account LIMIT ?",
         column, limit);
     List list;
-    list.text = R"({"rows":[)";
+    std::string text = R"({"rows":[)";
     while (top.Next()) {
-        if (!list.entries.empty()) list.text += ',';
+        if (!list.entries.empty()) text += ',';
         list.entries.push_back({top.Real(3), top.Int(4), top.Int(5)});
-        list.text += backend::Answer(RankRow(static_cast<std::int64_t>(list.entries.size()), top)).body;
-        list.row_ends.push_back(list.text.size());
+        text += backend::Answer(RankRow(static_cast<std::int64_t>(list.entries.size()), top)).body;
+        list.row_ends.push_back(text.size());
     }
-    list.text += "]}";
+    text += "]}";
+    list.text = std::make_shared<const std::string>(std::move(text));
     return list;
 }
 
 Reply TopLists::List::Answer(std::int64_t limit) const {
-    if (static_cast<std::size_t>(limit) >= row_ends.size()) return {200, text};
+    if (static_cast<std::size_t>(limit) >= row_ends.size()) return {200, {}, text};
     std::string body;
     body.reserve(row_ends[limit - 1] + 2);
-    body.append(text, 0, row_ends[limit - 1]).append("]}");
+    body.append(*text, 0, row_ends[limit - 1]).append("]}");
     return {200, std::move(body)};
 }
 

@@ -30,7 +30,8 @@ public:
     // These, with the lists of the rankings named read again.
     TopLists(const TopLists& before, Database& db, std::span<const std::string_view> columns);
 
-    // The answer to a game that asks for the first `limit`, from 1 to kLongest.
+    // The answer to a game that asks for the first `limit`, from 1 to kLongest. An answer of the whole list
+    // shares its bytes with every other.
     Reply Answer(std::string_view column, std::int64_t limit) const;
     // The rankings whose lists the changes may have moved: those where an entry enters, leaves or moves
     // within the list, and those that list an account renamed or gone.
@@ -41,8 +42,8 @@ public:
         static List Read(Database& db, std::string_view column, std::int64_t limit);
         Reply Answer(std::int64_t limit) const;
 
-        // {"rows":[...]}, and where each row ends in it.
-        std::string text;
+        // {"rows":[...]}, which every answer of the whole list shares, and where each row ends in it.
+        std::shared_ptr<const std::string> text;
         std::vector<std::size_t> row_ends;
         std::vector<RankOrder::Entry> entries;
     };

@@ -60,6 +60,9 @@ struct Memory {
 
     // Of the batch being run, for the top lists; forgotten with it when it is not committed.
     TopListChanges top_changes;
+    // The batch being run began, changed or ended a session, so that a token that a server's connection
+    // remembers may no longer be good.
+    bool are_sessions_changed = false;
 
     // How to take back what the batch being run changed above.
     UndoLog undo;
@@ -72,6 +75,8 @@ struct Player {
     std::string in_date;
     // The number of the session's last write, read with the token.
     std::int64_t last_sequence = 0;
+    // When the token expires.
+    Ticks token_expires = 0;
 };
 
 // Everything an operation works with. It runs inside a transaction.
