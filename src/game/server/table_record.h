@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/signal.h"
+#include "game/server/change_log.h"
 #include "game/server/player_change.h"
 #include "game/server/table_param.h"
 #include "rules/player_table.h"
@@ -26,6 +27,7 @@ public:
 
     // Queues a column of the record `id` (0 for the table's own columns) and announces the change.
     void Queue(int id, std::string column, TypedColumn value, double change = 0) {
+        if (ChangeLog::Recording()) ChangeLog::BeforeQueue(*this);
         pending_.Set(std::move(column), std::move(value));
         if (announce_) announce_->Raise({table_, id, change});
     }
