@@ -539,7 +539,10 @@ Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players,
 
 int Run() {
     const TemporaryFolder folder;
-    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"});
+    // Apart from the players and the crowds, as in the throughput benchmark: beside other work, the system
+    // shares the processors out by session.
+    ServerProcess server({"serve", "--data", folder.path(), "--listen", "127.0.0.1:0"},
+                         ServerProcess::Apart::yes);
     const Endpoint address = EndpointOf(server);
     const double bare = BareCommitsPerSecond(folder.path(), kBareTime, kPlayers);
 

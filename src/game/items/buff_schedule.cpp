@@ -44,6 +44,8 @@ std::optional<ScheduledTask::NextCall> BuffSchedule::OnStart(Ticks time) {
     // Scheduling a buff that is already running must not hand back the time it has used.
     if (next_time_) elapsed_time_ = GetElapsedSecond();
     unreadable_ = false;
+    NoteValue(start_time_);
+    NoteValue(next_time_);
     start_time_ = time;
     next_time_ = time + CooldownTime() - elapsed_time_ * kTicksPerSecond;
     return NextCall::At([this] { Expire(); }, *next_time_);
@@ -68,11 +70,13 @@ void BuffSchedule::StartByReward(bool free) {
 
 void BuffSchedule::Stop() {
     elapsed_time_ = SavedSeconds();
+    NoteValue(next_time_);
     next_time_.reset();
     TrueTime::Unschedule(*this);
 }
 
 void BuffSchedule::Expire() {
+    NoteValue(next_time_);
     next_time_.reset();
     TrueTime::Unschedule(*this);
     set_elapsed_time(kNotRunning);
@@ -100,7 +104,7 @@ int BuffSchedule::GetElapsedSecond() const {
 
 int BuffSchedule::SavedSeconds() const {
     if (AdsRemoved()) return kNotRunning;
-    return next_time_ && TrueTime::IsKnown() ? GetElapsedSecond() : elapsed_time_;
+    return next_time_ && TrueTime::IsKnown() ? GetElapsedSecond() : *elapsed_time_;
 }
 
 float BuffSchedule::GetProgression() const {

@@ -7,6 +7,7 @@
 #include "game/core/scheduled_task.h"
 #include "game/data/ids/buff_id.h"
 #include "game/data/rows/parameter_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 
 namespace ember {
@@ -64,11 +65,11 @@ private:
     void Expire();
     void Queue() const;
 
-    int elapsed_time_;
+    Saved<int> elapsed_time_;
     std::optional<Ticks> start_time_;
     std::optional<Ticks> next_time_;
-    int free_count_ = 0;
-    bool unreadable_ = false;
+    Saved<int> free_count_ = 0;
+    Saved<bool> unreadable_ = false;
 };
 
 }  // namespace ember

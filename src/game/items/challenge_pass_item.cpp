@@ -29,6 +29,7 @@ ChallengeState ChallengePassItem::GetState(int id) const {
 }
 
 void ChallengePassItem::SetState(int id, ChallengeState state) {
+    NoteValue(result_);
     if (state > ChallengeState::playing) {
         result_[id] = state;
     } else {
@@ -49,6 +50,7 @@ bool ChallengePassItem::IsRewardAble() const {
 }
 
 void ChallengePassItem::Reset() {
+    NoteValue(result_);
     result_.clear();
     Queue();
 }
@@ -111,7 +113,7 @@ void AttendanceChallengePassItem::Reset() {
 }
 
 TableParam AttendanceChallengePassItem::Serialize() const {
-    return ChallengePassItem::Serialize().Set("last_attendance_ticks", last_attendance_ticks_);
+    return ChallengePassItem::Serialize().Set("last_attendance_ticks", *last_attendance_ticks_);
 }
 
 bool AttendanceChallengePassItem::IsReached(double need_count) const {

@@ -5,6 +5,7 @@
 
 #include "base/ticks.h"
 #include "game/data/rows/pass_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
 
@@ -81,7 +82,7 @@ public:
 private:
     bool IsReached(double need_count) const override;
 
-    Ticks last_attendance_ticks_ = 0;
+    Saved<Ticks> last_attendance_ticks_ = 0;
 };
 
 class ProficiencyChallengePassItem : public ChallengePassItem {

@@ -57,6 +57,7 @@ bool ContestItem::contest_able() const {
 }
 
 void ContestItem::set_ability(const Slots& slots) {
+    NoteValue(ability_);
     ability_ = slots;
     CurrentUser::main().Queue(PlayerTable::user_contest, id, key(), Serialize());
 }
@@ -75,6 +76,7 @@ void ContestItem::Deserialize(Reading, const TypedColumn& text) {
         }
         stored[slot].Reset(ability_id);
     }
+    NoteValue(ability_);
     ability_ = stored;
 }
 

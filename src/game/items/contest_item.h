@@ -5,6 +5,7 @@
 
 #include "game/data/rows/tier_rows.h"
 #include "game/items/bonus.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 
 namespace ember {

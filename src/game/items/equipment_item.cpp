@@ -18,7 +18,7 @@ void EquipmentItem::Reset() {
 }
 
 double EquipmentItem::GetAbility(const ParameterDesign& row, int level) const {
-    return EquipmentBonus(row, level < 0 ? level_ : level);
+    return EquipmentBonus(row, level < 0 ? *level_ : level);
 }
 
 double EquipmentItem::AbilityAmong(const ParameterRows& rows, ParameterID type, int level) const {

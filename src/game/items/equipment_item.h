@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/items/bonus.h"
+#include "game/server/change_log.h"
 
 namespace ember {
 
@@ -44,8 +45,8 @@ protected:
 private:
     virtual void Queue() const = 0;
 
-    int level_ = 1;
-    int real_count_ = 0;
+    Saved<int> level_ = 1;
+    Saved<int> real_count_ = 0;
 };
 
 }  // namespace ember

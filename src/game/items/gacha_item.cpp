@@ -75,8 +75,10 @@ const GachaSettingDesign& GachaItem::setting_design() const {
 }
 
 void GachaItem::StartSchedule() {
-    if (!schedule_.IsPlaying())
+    if (!schedule_.IsPlaying()) {
+        NoteValue(schedule_.next_time);
         schedule_.next_time = TrueTime::Now() + ads_design().ad_cooltime * kTicksPerSecond;
+    }
     Queue("ads", *schedule_.next_time);
 }
 

@@ -9,6 +9,7 @@
 #include "base/ticks.h"
 #include "game/data/chart_table.h"
 #include "game/data/rows/gacha_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
 
@@ -78,9 +79,9 @@ private:
     const ChartTable<GachaSettingDesign>& settings_;
     const ChartTable<GachaGoodsDesign>& goods_;
     const ChartTable<GachaADSDesign>& ads_;
-    std::int64_t exp_ = 0;
-    int reward_count_ = 0;
-    int core_level_ = 0;
+    Saved<std::int64_t> exp_ = 0;
+    Saved<int> reward_count_ = 0;
+    Saved<int> core_level_ = 0;
 };
 
 class WeaponGachaItem : public GachaItem {

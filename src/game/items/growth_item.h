@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/items/bonus.h"
+#include "game/server/change_log.h"
 
 namespace ember {
 
@@ -36,7 +37,7 @@ private:
     // Queues the item's column after its level changed.
     virtual void Queue() const = 0;
 
-    int level_ = 0;
+    Saved<int> level_ = 0;
     mutable const ParameterDesign* parameter_design_ = nullptr;
 };
 

@@ -82,7 +82,7 @@ const DamageDungeonRewardDesign& DamageDungeonItem::design() const {
 
 void DamageDungeonItem::set_rewarded(bool rewarded) {
     rewarded_ = rewarded;
-    CurrentUser::main().Queue(PlayerTable::user_damagedungeon, id, Format("d_{0}", id), rewarded_);
+    CurrentUser::main().Queue(PlayerTable::user_damagedungeon, id, Format("d_{0}", id), *rewarded_);
 }
 
 const SpecialStageDesign& DefenceStatistic::design() const {
@@ -103,7 +103,7 @@ void DefenceStatistic::set_best(int kills, int waves) {
     best_kill_ = kills;
     best_wave_ = waves;
     CurrentUser::main().Queue(PlayerTable::user_defence, id, Format("st_{0}", id),
-                              Format("{0},{1}", best_kill_, best_wave_));
+                              Format("{0},{1}", *best_kill_, *best_wave_));
 }
 
 void DefenceStatistic::Reset() {

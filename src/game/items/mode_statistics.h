@@ -5,6 +5,7 @@
 #include "game/data/rows/agit_rows.h"
 #include "game/data/rows/defence_rows.h"
 #include "game/data/rows/dungeon_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/table_param.h"
 
 // The player's results in the five special modes. A best or a flag that is set queues its column in the
@@ -27,7 +28,7 @@ public:
     bool opened() const;
 
 private:
-    std::array<bool, 3> kill_{};
+    Saved<std::array<bool, 3>> kill_;
 };
 
 // The best brother-dungeon run, and the run that is going on or has just ended.
@@ -53,8 +54,8 @@ public:
     void Reset();
 
 private:
-    int best_boss_kill_ = 0;
-    int best_brother_kill_ = 0;
+    Saved<int> best_boss_kill_ = 0;
+    Saved<int> best_brother_kill_ = 0;
 };
 
 // Whether one damage milestone has paid its reward.
@@ -70,7 +71,7 @@ public:
     const DamageDungeonRewardDesign& design() const;
 
 private:
-    bool rewarded_ = false;
+    Saved<bool> rewarded_ = false;
 };
 
 // The best and the current run of one defence stage.
@@ -97,8 +98,8 @@ public:
     void Reset();
 
 private:
-    int best_kill_ = 0;
-    int best_wave_ = 0;
+    Saved<int> best_kill_ = 0;
+    Saved<int> best_wave_ = 0;
 };
 
 // The best and the current run against one huge boss.
@@ -133,8 +134,8 @@ public:
     void Reset();
 
 private:
-    double best_damage_ = 0;
-    bool win_ = false;
+    Saved<double> best_damage_ = 0;
+    Saved<bool> win_ = false;
 };
 
 }  // namespace ember

@@ -85,16 +85,18 @@ void NewbieItem::set_count(double count) {
 }
 
 std::string NewbieItem::Serialize() const {
-    return Format("{0},{1}", id_, count_);
+    return Format("{0},{1}", *id_, *count_);
 }
 
 void NewbieItem::Deserialize(Reading, const TypedColumn& column) {
+    NoteValue(unreadable_at_step_);
     unreadable_at_step_ = id_;
     const std::vector<TypedColumn> fields = column.Split(2);
     const int step = fields[0].Int();
     if (step < 1) throw BadColumn("no such step");
     count_ = fields[1].Double();
     id_ = step;
+    NoteValue(unreadable_at_step_);
     unreadable_at_step_.reset();
 }
 

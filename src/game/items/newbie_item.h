@@ -5,6 +5,7 @@
 
 #include "game/data/ids/newbie_type.h"
 #include "game/data/rows/mission_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 
 namespace ember {
@@ -44,8 +45,8 @@ public:
 private:
     void set_count(double count);
 
-    int id_;
-    double count_ = 0;
+    Saved<int> id_;
+    Saved<double> count_ = 0;
     std::optional<int> unreadable_at_step_;
 };
 

@@ -35,7 +35,7 @@ std::string StagePassItem::key() const {
 }
 
 std::string StagePassItem::serialize() const {
-    return Format("{0},{1}", free_rewarded_, cash_rewarded_);
+    return Format("{0},{1}", *free_rewarded_, *cash_rewarded_);
 }
 
 void DailyPassItem::set_ads_rewarded(bool rewarded) {
@@ -48,7 +48,7 @@ std::string DailyPassItem::key() const {
 }
 
 std::string DailyPassItem::serialize() const {
-    return Format("{0},{1},{2}", free_rewarded_, cash_rewarded_, ads_rewarded_);
+    return Format("{0},{1},{2}", *free_rewarded_, *cash_rewarded_, *ads_rewarded_);
 }
 
 void DailyPassItem::StartOver() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/rows/pass_rows.h"
+#include "game/server/change_log.h"
 #include "rules/player_table.h"
 
 namespace ember {
@@ -32,8 +33,8 @@ public:
 protected:
     void Queue() const;
 
-    bool free_rewarded_ = false;
-    bool cash_rewarded_ = false;
+    Saved<bool> free_rewarded_ = false;
+    Saved<bool> cash_rewarded_ = false;
 };
 
 // A step of either chapter pass.
@@ -60,7 +61,7 @@ public:
     void StartOver() override;
 
 private:
-    bool ads_rewarded_ = false;
+    Saved<bool> ads_rewarded_ = false;
 };
 
 class PlayTimePassItem : public DailyPassItem {

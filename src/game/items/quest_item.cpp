@@ -110,7 +110,7 @@ void QuestItem::StartOver() {
 }
 
 std::string QuestItem::serialize() const {
-    return Format("{0},{1},{2},{3}", level_, std::max(0.0, count()), rewarded_, extra_rewarded());
+    return Format("{0},{1},{2},{3}", *level_, std::max(0.0, count()), *rewarded_, extra_rewarded());
 }
 
 void QuestItem::Queue() const {

@@ -4,6 +4,7 @@
 
 #include "game/data/ids/quest_id.h"
 #include "game/data/rows/mission_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
 
@@ -53,11 +54,11 @@ public:
 private:
     void Queue() const;
 
-    int level_ = 1;
-    double count_ = 0;
-    bool rewarded_ = false;
-    bool extra_rewarded_ = false;
-    bool unreadable_ = false;
+    Saved<int> level_ = 1;
+    Saved<double> count_ = 0;
+    Saved<bool> rewarded_ = false;
+    Saved<bool> extra_rewarded_ = false;
+    Saved<bool> unreadable_ = false;
     mutable const MissionDesign* design_ = nullptr;
 };
 

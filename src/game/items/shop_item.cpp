@@ -74,6 +74,7 @@ void ShopItem::set_purchased_count(int count) {
 }
 
 void ShopItem::set_next_time(std::optional<Ticks> time) {
+    NoteValue(next_time_);
     next_time_ = time;
     Queue();
 }
@@ -94,6 +95,7 @@ void ShopItem::set_first_purchase(bool used) {
 
 void ShopItem::StartOver() {
     purchased_count_ = 0;
+    NoteValue(next_time_);
     next_time_.reset();
     Queue();
 }
@@ -103,8 +105,8 @@ void ShopItem::Queue() const {
 }
 
 std::string ShopItem::Serialize() const {
-    return Format("{0},{1},{2},{3}", purchased_count_, next_time_.value_or(0), date_package_index_,
-                  first_purchase_);
+    return Format("{0},{1},{2},{3}", *purchased_count_, next_time_.value_or(0), *date_package_index_,
+                  *first_purchase_);
 }
 
 void ShopItem::Deserialize(Reading, const TypedColumn& column) {

@@ -5,6 +5,7 @@
 
 #include "base/ticks.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
 #include "platform/store.h"
@@ -60,10 +61,10 @@ public:
 private:
     void Queue() const;
 
-    int purchased_count_ = 0;
+    Saved<int> purchased_count_ = 0;
     std::optional<Ticks> next_time_;
-    int date_package_index_ = 0;
-    bool first_purchase_ = false;
+    Saved<int> date_package_index_ = 0;
+    Saved<bool> first_purchase_ = false;
     Ticks span_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/data/rows/curve_rows.h"
 #include "game/data/rows/tier_rows.h"
 #include "game/items/growth_item.h"
+#include "game/server/change_log.h"
 
 namespace ember {
 
@@ -26,7 +27,7 @@ public:
 private:
     int next_grade() const;
 
-    int grade_ = 0;
+    Saved<int> grade_ = 0;
 };
 
 // A tier ability, raised with feathers.

@@ -24,7 +24,7 @@ std::string WeaponItem::key() const {
 }
 
 std::string WeaponItem::serialize() const {
-    return Format("{0},{1},{2}", level(), real_count(), maxup_);
+    return Format("{0},{1},{2}", level(), real_count(), *maxup_);
 }
 
 void WeaponItem::Queue() const {
@@ -68,7 +68,7 @@ double WeaponItem::levelup_price_02() const {
 }
 
 int WeaponItem::limit_level() const {
-    return IsCompleteMaxup() ? last_level() : maxup_design().maxup_levels[std::max(0, maxup_)];
+    return IsCompleteMaxup() ? last_level() : maxup_design().maxup_levels[std::max(0, *maxup_)];
 }
 
 int WeaponItem::last_level() const {
@@ -77,7 +77,7 @@ int WeaponItem::last_level() const {
 }
 
 bool WeaponItem::IsCompleteMaxup() const {
-    return std::max(0, maxup_) >= std::ssize(maxup_design().maxup_levels) - 1;
+    return std::max(0, *maxup_) >= std::ssize(maxup_design().maxup_levels) - 1;
 }
 
 bool WeaponItem::MaxupAble() const {

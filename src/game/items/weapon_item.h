@@ -5,6 +5,7 @@
 
 #include "game/data/rows/weapon_rows.h"
 #include "game/items/equipment_item.h"
+#include "game/server/change_log.h"
 
 namespace ember {
 
@@ -47,7 +48,7 @@ private:
     double LevelupPrice(double WeaponLevelDesign::* base, double WeaponCTDesign::* factor) const;
     double MaxupPrice(const std::vector<double>& prices) const;
 
-    int maxup_ = 0;
+    Saved<int> maxup_ = 0;
     mutable const WeaponMaxUpDesign* maxup_design_ = nullptr;
     mutable std::optional<std::array<ParameterRows, 3>> parameter_designs_;
 };

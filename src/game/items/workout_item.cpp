@@ -23,7 +23,7 @@ Ticks WorkoutSchedule::CooldownTime() const {
 
 std::optional<ScheduledTask::NextCall> WorkoutSchedule::OnStart(Ticks time) {
     last_workout_time_ = item_.workout_time();
-    next_time = time + CooldownTime() - std::max(0, elapsed_time_) * kTicksPerSecond;
+    next_time = time + CooldownTime() - std::max(0, *elapsed_time_) * kTicksPerSecond;
     next_check_ = time + kTicksPerSecond;
     return NextCall::At([this] { EndCycle(); }, *next_time);
 }
@@ -39,7 +39,7 @@ void WorkoutSchedule::Update(Ticks now) {
 }
 
 void WorkoutSchedule::CheckWorkoutTime(Ticks now) {
-    ++elapsed_time_;
+    elapsed_time_ = elapsed_time_ + 1;
     next_check_ = now + kTicksPerSecond;
     // A bonus has changed the cycle's length: start again from the seconds counted so far.
     if (item_.workout_time() != last_workout_time_) item_.PlaySchedule();
@@ -75,7 +75,7 @@ float WorkoutSchedule::GetProgression() const {
 void WorkoutItem::set_level(int level) {
     level_ = level;
     time_unreadable_ = false;
-    CurrentUser::main().Queue(PlayerTable::user_workout, id, key(), level_);
+    CurrentUser::main().Queue(PlayerTable::user_workout, id, key(), *level_);
     CurrentUser::main().Queue(PlayerTable::user_workout, id, time_key(), elapsed_time());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/scheduled_task.h"
 #include "game/data/ids/workout_id.h"
 #include "game/data/rows/hero_rows.h"
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
 
@@ -40,7 +41,7 @@ private:
     Ticks Remaining() const;
 
     WorkoutItem& item_;
-    int elapsed_time_ = 0;
+    Saved<int> elapsed_time_ = 0;
     int last_workout_time_ = 0;
     Ticks next_check_ = 0;
 };
@@ -85,8 +86,8 @@ public:
     void DeserializeTime(Reading, const TypedColumn& column);
 
 private:
-    int level_ = 0;
-    bool time_unreadable_ = false;
+    Saved<int> level_ = 0;
+    Saved<bool> time_unreadable_ = false;
 };
 
 }  // namespace ember

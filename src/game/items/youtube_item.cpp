@@ -22,7 +22,7 @@ void YoutubeItem::set_rewarded(bool rewarded) {
 
 void YoutubeItem::Queue() const {
     CurrentUser::main().Queue(PlayerTable::user_youtube, id, Format("y_{0}", id),
-                              Format("{0},{1}", watched_, rewarded_));
+                              Format("{0},{1}", *watched_, *rewarded_));
 }
 
 }  // namespace ember

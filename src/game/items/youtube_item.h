@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/rows/bonus_rows.h"
+#include "game/server/change_log.h"
 
 namespace ember {
 
@@ -28,8 +29,8 @@ public:
 private:
     void Queue() const;
 
-    bool watched_ = false;
-    bool rewarded_ = false;
+    Saved<bool> watched_ = false;
+    Saved<bool> rewarded_ = false;
 };
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "game/data/ids/zodo_skill_id.h"
 #include "game/data/rows/zodo_rows.h"
 #include "game/items/growth_item.h"
+#include "game/server/change_log.h"
 #include "game/server/table_param.h"
 
 namespace ember {
@@ -64,7 +65,7 @@ public:
     double price() const;
 
 private:
-    int level_;
+    Saved<int> level_;
 };
 
 }  // namespace ember

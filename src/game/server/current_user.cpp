@@ -78,6 +78,7 @@ void CurrentUser::Save() const {
 }
 
 void CurrentUser::set_last_save(Ticks time) {
+    if (ChangeLog::Recording()) ChangeLog::Note([this, old = session.last_save] { session.last_save = old; });
     session.last_save = time;
     PlayerProfile::Queue(0, "last_save", time);
 }

@@ -57,7 +57,7 @@ void PlayerProfile::set_exp(double exp) {
     const auto& levels = ChartAssistant::main().account_level;
     const double before = exp_;
     exp_ = levels.empty() ? exp : std::min<double>(exp, levels.back().min);
-    Queue(0, "exp", exp_, exp_ - before);
+    Queue(0, "exp", *exp_, exp_ - before);
 }
 
 void PlayerProfile::GainExp(double amount) {
@@ -139,6 +139,7 @@ std::optional<Ticks> PlayerProfile::daily_play_time() const {
 }
 
 void PlayerProfile::set_daily_play_time(Ticks duration) {
+    NoteValue(play_time_);
     play_time_ = duration;
     play_time_since_ = TrueTime::Elapsed();
     Queue(0, "daily_play_time", duration);
@@ -212,6 +213,7 @@ TableParam PlayerProfile::FirstRow() {
 void PlayerInventory::Set(ItemID id, double amount) {
     // Clamping would turn it into 0 and so empty the purse.
     if (std::isnan(amount)) return LogError("The new amount of {} is not a number", NameOf(id));
+    NoteEntry(amounts_, id);
     double& held = amounts_[id];
     const double change = amount - held;
     if (change != 0) {
@@ -346,6 +348,7 @@ bool PlayerZodo::operator[](PartsID id) const {
 }
 
 void PlayerZodo::Set(PartsID id, bool owned) {
+    NoteEntry(parts_inventory_, id);
     parts_inventory_[id] = owned;
     Queue(static_cast<int>(id), NameOf(id), owned);
 }
@@ -420,7 +423,7 @@ PlayerTier::~PlayerTier() = default;
 
 void PlayerMail::set_shop_mails(std::vector<int> shop_ids) {
     shop_mails_ = std::move(shop_ids);
-    Queue(0, "shop", shop_mails_);
+    Queue(0, "shop", *shop_mails_);
 }
 
 const RankingItem& PlayerRankings::RankingEntry(std::string_view column) const {
@@ -428,22 +431,22 @@ const RankingItem& PlayerRankings::RankingEntry(std::string_view column) const {
 }
 
 void PlayerRankings::SetRankingEntry(std::string_view column, RankingItem entry) {
-    RankingItem& held = EntryOf(column);
-    if (&held == &damage_) entry.score = damage_.score;
+    Saved<RankingItem>& held = EntryOf(column);
+    if (&held == &damage_) entry.score = damage_->score;
     held = std::move(entry);
 }
 
 void PlayerRankings::SetRankingScore(Reading, std::string_view column, double score) {
-    EntryOf(column).score = score;
+    EntryOf(column).Edit().score = score;
 }
 
 void PlayerRankings::set_best_damage(double damage) {
-    damage_.score = damage;
+    damage_.Edit().score = damage;
     Queue(0, std::string(kDamageRanking.column), damage);
 }
 
-RankingItem& PlayerRankings::EntryOf(std::string_view column) {
-    const std::pair<const Ranking&, RankingItem&> entries[] = {
+Saved<RankingItem>& PlayerRankings::EntryOf(std::string_view column) {
+    const std::pair<const Ranking&, Saved<RankingItem>&> entries[] = {
         {kPowerRanking, power_}, {kStageRanking, stage_},     {kAccountRanking, account_},
         {kLevelRanking, level_}, {kBrotherRanking, brother_}, {kDamageRanking, damage_},
     };
@@ -478,6 +481,7 @@ bool PlayerShop::operator[](PassType type) const {
 }
 
 void PlayerShop::Set(PassType type, bool purchased) {
+    NoteEntry(purchased_chapter_pass_, type);
     purchased_chapter_pass_[type] = purchased;
     Queue(static_cast<int>(type), Format("s_{0}", static_cast<int>(type)), purchased ? "1" : "0");
 }
@@ -488,6 +492,7 @@ bool PlayerChapters::chapter_reward(int chapter_id) const {
 }
 
 void PlayerChapters::set_chapter_reward(int chapter_id, bool claimed) {
+    NoteEntry(chapter_reward_, chapter_id);
     chapter_reward_[chapter_id] = claimed;
     Queue(chapter_id, Format("cr_{0}", chapter_id), claimed);
 }

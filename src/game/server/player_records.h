@@ -87,27 +87,27 @@ public:
     static TableParam FirstRow();
 
 private:
-    int real_stage_ = 1;
-    double exp_ = 0;
-    int costume_id_ = 1;
-    int rir_level_ = 1;
-    int core_level_ = 0;
-    int core_maxup_level_ = 0;
-    double best_gain_gold_ = 1;
-    double best_gain_core_ = 1;
-    int64_t kill_monster_count_ = 0;
-    int64_t daily_kill_monster_count_ = 0;
-    Ticks first_login_ticks_ = 0;
-    bool review_ = false;
-    bool first_failed_boss_ = false;
-    Ticks acc_offline_bonus_ticks_ = 0;
+    Saved<int> real_stage_ = 1;
+    Saved<double> exp_ = 0;
+    Saved<int> costume_id_ = 1;
+    Saved<int> rir_level_ = 1;
+    Saved<int> core_level_ = 0;
+    Saved<int> core_maxup_level_ = 0;
+    Saved<double> best_gain_gold_ = 1;
+    Saved<double> best_gain_core_ = 1;
+    Saved<int64_t> kill_monster_count_ = 0;
+    Saved<int64_t> daily_kill_monster_count_ = 0;
+    Saved<Ticks> first_login_ticks_ = 0;
+    Saved<bool> review_ = false;
+    Saved<bool> first_failed_boss_ = false;
+    Saved<Ticks> acc_offline_bonus_ticks_ = 0;
     // The play time as it stood when the clock had run `play_time_since_`.
     std::optional<Ticks> play_time_;
-    Ticks play_time_since_ = 0;
-    int daily_bonus_count_ = 0;
-    Ticks last_daily_bonus_ticks_ = 0;
-    int weekly_bonus_count_ = 0;
-    Ticks last_weekly_bonus_ticks_ = 0;
+    Saved<Ticks> play_time_since_ = 0;
+    Saved<int> daily_bonus_count_ = 0;
+    Saved<Ticks> last_daily_bonus_ticks_ = 0;
+    Saved<int> weekly_bonus_count_ = 0;
+    Saved<Ticks> last_weekly_bonus_ticks_ = 0;
 };
 
 // The amounts. A write never goes below 0, queues the column and announces the change. Asking for an amount
@@ -117,7 +117,10 @@ public:
     PlayerInventory() : TableRecord(PlayerTable::user_inventory) {}
 
     const std::map<ItemID, double>& amounts() const { return amounts_; }
-    double operator[](ItemID id) { return amounts_[id]; }
+    double operator[](ItemID id) {
+        if (ChangeLog::Recording() && !amounts_.contains(id)) NoteEntry(amounts_, id);
+        return amounts_[id];
+    }
     void ClearAmounts(Reading) { amounts_.clear(); }
     void Set(ItemID id, double amount);
     void Add(ItemID id, double change) { Set(id, (*this)[id] + change); }
@@ -148,10 +151,10 @@ private:
     static constexpr int kFirstLeftWeapon = 1101;
     static constexpr int kFirstRightWeapon = 2101;
 
-    int left_weapon_id_ = kFirstLeftWeapon;
-    int right_weapon_id_ = kFirstRightWeapon;
+    Saved<int> left_weapon_id_ = kFirstLeftWeapon;
+    Saved<int> right_weapon_id_ = kFirstRightWeapon;
     // Each mastery ladder stands at grade 0 until its first grade is bought.
-    int weapon_grade_ = 0;
+    Saved<int> weapon_grade_ = 0;
 };
 
 // Rings and pendants.
@@ -179,11 +182,11 @@ private:
     static constexpr int kFirstRing = 3001001;
     static constexpr int kFirstPendant = 4001001;
 
-    int ring_id_ = kFirstRing;
-    int pendant_id_ = kFirstPendant;
+    Saved<int> ring_id_ = kFirstRing;
+    Saved<int> pendant_id_ = kFirstPendant;
     // Each mastery ladder stands at grade 0 until its first grade is bought.
-    int ring_grade_ = 0;
-    int pendant_grade_ = 0;
+    Saved<int> ring_grade_ = 0;
+    Saved<int> pendant_grade_ = 0;
 };
 
 class PlayerArts : public TableRecord {
@@ -241,7 +244,7 @@ public:
 private:
     std::map<PartsID, bool> parts_inventory_;
     std::unique_ptr<ZodoMaxupItem> zodo_maxup_item_;
-    int zodo_costume_id_ = 1;
+    Saved<int> zodo_costume_id_ = 1;
 };
 
 class PlayerWorkouts : public TableRecord {
@@ -282,7 +285,7 @@ public:
     QuestItem& operator[](QuestID id);
 
 private:
-    Ticks last_reset_quest_tick_ = 0;
+    Saved<Ticks> last_reset_quest_tick_ = 0;
     std::unique_ptr<NewbieItem> newbie_item_;
 };
 
@@ -305,7 +308,7 @@ public:
     RecordMap<int, PlayTimePassItem> playtime_pass_inventory;
 
 private:
-    Ticks last_reset_tick_ = 0;
+    Saved<Ticks> last_reset_tick_ = 0;
 };
 
 class PlayerKillCountPasses : public TableRecord {
@@ -318,7 +321,7 @@ public:
     RecordMap<int, KillCountPassItem> killcount_pass_inventory;
 
 private:
-    Ticks last_reset_tick_ = 0;
+    Saved<Ticks> last_reset_tick_ = 0;
 };
 
 class PlayerBrother : public TableRecord {
@@ -358,14 +361,14 @@ public:
     void set_best_damage(double damage);
 
 private:
-    RankingItem& EntryOf(std::string_view column);
+    Saved<RankingItem>& EntryOf(std::string_view column);
 
-    RankingItem power_;
-    RankingItem stage_;
-    RankingItem account_;
-    RankingItem level_;
-    RankingItem brother_;
-    RankingItem damage_;
+    Saved<RankingItem> power_;
+    Saved<RankingItem> stage_;
+    Saved<RankingItem> account_;
+    Saved<RankingItem> level_;
+    Saved<RankingItem> brother_;
+    Saved<RankingItem> damage_;
 };
 
 // The purchases waiting in the mailbox.
@@ -378,7 +381,7 @@ public:
     void set_shop_mails(std::vector<int> shop_ids);
 
 private:
-    std::vector<int> shop_mails_;
+    Saved<std::vector<int>> shop_mails_;
 };
 
 // The summon tracks; null until loaded, for they are made from the data tables.
@@ -414,7 +417,7 @@ public:
     void Set(PassType type, bool purchased);
 
 private:
-    Ticks last_reset_tick_ = 0;
+    Saved<Ticks> last_reset_tick_ = 0;
     std::map<PassType, bool> purchased_chapter_pass_;
 };
 

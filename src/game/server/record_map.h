@@ -1,18 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/server/change_log.h"
 #include "game/server/reading.h"
 
 namespace ember {
 
 // The player's records of one kind, by id and in the order in which they were made. A record never
 // moves, so pages may keep references, and a walk survives records being added meanwhile (it does
-// not visit them). `Record` may be incomplete where the map is only declared.
+// not visit them). `Record` may be incomplete where the map is only declared. While a change is made, a
+// record that it makes or drops is noted, so that a refused change takes it back: a dropped record is kept
+// until then, at its place.
 template <typename Key, typename Record>
 class RecordMap {
     using Records = std::vector<std::unique_ptr<Record>>;
@@ -76,7 +81,9 @@ protected:
         auto record = std::make_unique<Record>(std::forward<Args>(args)...);
         Drop(key);
         index_.emplace(key, record.get());
-        return *records_.emplace_back(std::move(record));
+        Record& made = *records_.emplace_back(std::move(record));
+        if (ChangeLog::Recording()) ChangeLog::Note([this, key] { Drop(key); });
+        return made;
     }
 
     // The key is a copy because it often lives in the record.
@@ -84,18 +91,35 @@ protected:
         const Record* record = Find(key);
         if (!record) return false;
         index_.erase(key);
-        std::erase_if(records_, [record](const auto& held) { return held.get() == record; });
+        const auto held =
+            std::ranges::find_if(records_, [record](const auto& each) { return each.get() == record; });
+        if (ChangeLog::Recording()) {
+            const auto position = held - records_.begin();
+            const auto kept = std::make_shared<std::unique_ptr<Record>>(std::move(*held));
+            ChangeLog::Note([this, key, position, kept] {
+                index_.emplace(key, kept->get());
+                records_.insert(records_.begin() + position, std::move(*kept));
+            });
+        }
+        records_.erase(held);
         return true;
     }
 
     void DropAll() {
+        if (ChangeLog::Recording()) {
+            const auto kept =
+                std::make_shared<std::pair<Records, Index>>(std::move(records_), std::move(index_));
+            ChangeLog::Note([this, kept] { std::tie(records_, index_) = std::move(*kept); });
+        }
         index_.clear();
         records_.clear();
     }
 
 private:
+    using Index = std::unordered_map<Key, Record*>;
+
     Records records_;
-    std::unordered_map<Key, Record*> index_;
+    Index index_;
 };
 
 // Records that are never saved, such as what the service holds for this sign-in alone, which may be dropped

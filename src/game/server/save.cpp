@@ -1,5 +1,7 @@
 #include "game/server/save.h"
 
+#include <algorithm>
+
 #include "game/server/back_end_assistant.h"
 
 namespace ember {
@@ -18,6 +20,11 @@ Future<bool> Save(PlayerTable table) {
 
 Future<bool> Save(PlayerTable table, TableParam param) {
     return Save({RowUpdate(table, std::move(param))});
+}
+
+bool CanSave(const std::vector<RowUpdate>& tables) {
+    const auto& read = BackEndAssistant::main().indates;
+    return std::ranges::all_of(tables, [&](const RowUpdate& update) { return read.contains(update.table); });
 }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/signal.h"
+#include "game/server/change_log.h"
 #include "game/server/player_change.h"
 #include "game/server/reading.h"
 #include "game/server/table_param.h"
@@ -29,6 +30,7 @@ public:
 
     // Queues a column of the record `id` (0 for the table's own columns) and announces the change.
     void Queue(int id, std::string column, TypedColumn value, double change = 0) {
+        if (ChangeLog::Recording()) ChangeLog::BeforeQueue(*this);
         pending_.Set(std::move(column), std::move(value));
         if (announce_) announce_->Raise({table_, id, change});
     }
@@ -37,8 +39,10 @@ public:
     void AnnounceOn(Signal<const PlayerChange&>& changed) { announce_ = &changed; }
 
 private:
-    // The gateway takes the columns that it saves, which leave the set.
+    // The gateway takes the columns that it saves, which leave the set, and a refused change puts the set
+    // back as it was.
     friend class BackEndAssistant;
+    friend class ChangeLog;
     TableParam& queue() { return pending_; }
 
     PlayerTable table_;

@@ -495,7 +495,7 @@ constexpr uint64_t kDenSeed = 28;
 // the longer the sweep's waits, and lets the hero fall; the result stores the records and the rewards in one
 // write.
 PayingFlow ResultFlow(std::string name, std::function<void(FaultSweep&)> start, std::function<void()> earn,
-                      std::function<std::vector<double>(const TestService&)> stored) {
+                      std::function<std::vector<double>(const TestService&)> stored, bool time_away = false) {
     return {.name = std::move(name),
             .prepare =
                 [start = std::move(start)](FaultSweep& test) {
@@ -512,7 +512,8 @@ PayingFlow ResultFlow(std::string name, std::function<void(FaultSweep&)> start, 
                     hero.hp = 1;
                     hero.OnHit(2);
                 },
-            .stored = std::move(stored)};
+            .stored = std::move(stored),
+            .time_away = time_away};
 }
 
 const AgitStageDesign& FirstAgitStage() {
@@ -1084,7 +1085,8 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(raid.reward_id_01)},
                                  {user_inventory, Goods(raid.reward_id_02)},
                                  {user_hugeboss, Format("win_{0}", raid.id)}})(service);
-             }},
+             },
+         .time_away = true},
 
         WeaponFlow("weapon_levels", 19, LevelupPrices, LevelUp),
         WeaponFlow("weapon_limit_breaks", 20, MaxupPrices, MaxUp),
@@ -1188,7 +1190,8 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(DefenceSetting().ticket_id)},
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_01)},
                                  {user_inventory, Goods(FirstDefenceLevel().reward_id_02)}})(service);
-             }},
+             },
+         .time_away = true},
         ResultFlow(
             "defence_result",
             [](FaultSweep& test) {
@@ -1217,7 +1220,8 @@ std::vector<PayingFlow> Flows() {
                                 {PlayerTable::user_inventory, Goods(FirstDefenceLevel().reward_id_02)},
                                 {PlayerTable::user_defence, level, 0},
                                 {PlayerTable::user_defence, level, 1}})(service);
-            }),
+            },
+            true),
         TicketFlow(
             "agit_ticket", AgitTicket,
             [](FaultSweep& test) {
@@ -1290,7 +1294,8 @@ std::vector<PayingFlow> Flows() {
                  Random::Shared() = Random(kDenSeed);
                  RunOnceAutomatically<BrotherDungeonPage>(test);
              },
-         .stored = DenTicketAndRewards},
+         .stored = DenTicketAndRewards,
+         .time_away = true},
         ResultFlow(
             "den_result",
             [](FaultSweep& test) {
@@ -1318,7 +1323,8 @@ std::vector<PayingFlow> Flows() {
                 figures.push_back(Field(service, {PlayerTable::user_brother, "best_boss"}));
                 figures.push_back(Field(service, {PlayerTable::user_brother, "best_brother"}));
                 return figures;
-            }),
+            },
+            true),
         {.name = "raid_automatic",
          .prepare =
              [](FaultSweep& test) {
@@ -1340,7 +1346,8 @@ std::vector<PayingFlow> Flows() {
                  return Columns({{user_inventory, Goods(raid.ticket_id)},
                                  {user_inventory, Goods(raid.reward_id_01)},
                                  {user_inventory, Goods(raid.reward_id_02)}})(service);
-             }},
+             },
+         .time_away = true},
         ResultFlow(
             "damage_result",
             [](FaultSweep& test) {

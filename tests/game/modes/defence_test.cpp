@@ -182,10 +182,20 @@ TEST_F(DefenceTest, TheResultsOwnWriteCarriesItsTimeAwayAndARefusedResultPaysNei
     EnterFirstLevel();
     ASSERT_TRUE(WaitUntil([] { return !rule().targets.empty(); }));
     Kill(*rule().FirstTarget());
-    Skip(ability().DefenceTime() - 1);
-    LoseTheWritesAfterTheNext();
-    Skip(2);
+    // The result's write is stored but never answered, so a later write would go out in a request of its own.
+    line().Inject(FaultTransport::Fault::drop_answer, 0, 1, "rows/write");
+    const std::size_t sent = requests.size();
+    Skip(ability().DefenceTime() + 1);
     ASSERT_TRUE(AwaitResult());
+    Wait(1);
+    const auto paid = std::ranges::find_if(requests.begin() + static_cast<std::ptrdiff_t>(sent),
+                                           requests.end(), [&kills](const protocol::Request& request) {
+                                               return request.operation == "rows/write" &&
+                                                      request.body.find(kills) != std::string::npos;
+                                           });
+    ASSERT_NE(paid, requests.end()) << "the result was never written";
+    EXPECT_NE(paid->body.find("acc_offline_bonus_ticks"), std::string::npos)
+        << "the goods went without the time";
     EXPECT_GE(SecondsAway(), ability().DefenceTime());
     EXPECT_EQ(StoredTimeAway(), user().acc_offline_bonus_ticks());
     EXPECT_EQ(Stored(PlayerTable::user_inventory, kills), ToText(user()[Level(1).reward_id_01]));

@@ -1,6 +1,7 @@
 #include "tests/game/support/fault_sweep.h"
 
 #include "base/format.h"
+#include "game/core/true_time.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr double kLongestSettle = 60;
 // Long enough for a flow that asks the service before it pays, such as a draw.
 constexpr double kPassSeconds = 3;
+
+// A stored column of the profile that holds a time.
+std::optional<Ticks> StoredTicks(const TestService& service, const std::string& column) {
+    const std::string stored = service.Stored(PlayerTable::user_profile, column);
+    if (stored == "null") return std::nullopt;
+    return std::stoll(stored);
+}
 
 std::vector<PlayerTable> AllTables() {
     std::vector<PlayerTable> tables;
@@ -47,13 +55,37 @@ std::vector<double> FaultSweep::Ready(const PayingFlow& flow) {
     // Goods still owed from a killed pass, credited during this one, would look like a second payment.
     SettleOwedGoods();
     flow.prepare(*this);
+    // A start credits the time since the stored save, which must then be known.
+    CurrentUser::main().set_last_save(TrueTime::NowLocal());
+    credited_ = 0;
     std::vector<RowUpdate> everything;
     for (const PlayerTable table : AllTables()) {
         if (BackEndAssistant::main().indates.contains(table)) everything.emplace_back(table);
     }
     Save(std::move(everything));
     Settle();
-    return flow.stored(*this);
+    away_when_ready_ = StoredTimeAway();
+    return Stored(flow);
+}
+
+std::vector<double> FaultSweep::Stored(const PayingFlow& flow) const {
+    std::vector<double> figures = flow.stored(*this);
+    // Whether the pass has paid it: how much depends on how long a live run went on while the sweep waited.
+    if (flow.time_away) figures.push_back(StoredTimeAway() - credited_ > away_when_ready_ ? 1 : 0);
+    return figures;
+}
+
+Ticks FaultSweep::StoredTimeAway() const {
+    return StoredTicks(*this, "acc_offline_bonus_ticks").value_or(0);
+}
+
+void FaultSweep::RestartCrediting() {
+    // The start stores the credit and the new save time together, so the save time moves by what it credited.
+    const std::optional<Ticks> saved = StoredTicks(*this, "last_save");
+    ASSERT_TRUE(saved) << "the pass was readied without a stored save";
+    Restart();
+    SettleOwedGoods();
+    credited_ += StoredTicks(*this, "last_save").value_or(*saved) - *saved;
 }
 
 void FaultSweep::Sweep(const PayingFlow& flow) {
@@ -64,7 +96,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
     Skip(kPassSeconds);
     Settle();
     const int requests = line().sent() - sent_before;
-    const std::vector<double> paid = flow.stored(*this);
+    const std::vector<double> paid = Stored(flow);
     ASSERT_EQ(paid.size(), first.size());
     ASSERT_NE(paid, first) << "the flow stored nothing when nothing failed";
     ASSERT_GT(requests, 0);
@@ -77,7 +109,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
                                   bool must_be_stored) {
         std::vector<double> after = before;
         for (std::size_t i = 0; i < after.size(); ++i) after[i] += pass[i];
-        const std::vector<double> now = flow.stored(*this);
+        const std::vector<double> now = Stored(flow);
         if (must_be_stored) {
             EXPECT_EQ(now, after) << when << ": the pass was paid on the device and never stored whole";
             return;
@@ -111,8 +143,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             line().Inject(fault, answered);
             flow.pay(*this);
             Skip(kPassSeconds);
-            Restart();
-            SettleOwedGoods();
+            RestartCrediting();
             expect_whole(before, when, false);
             Skip(kPassSeconds);
             Settle();

@@ -30,6 +30,9 @@ struct PayingFlow {
     // gateway resends the write until the service holds the whole pass. A pass that a fault left unstored
     // would be lost at the next start, though the player saw it paid.
     bool always_stored = false;
+    // Whether the flow pays time away as well. The sweep then tells whether the stored time away was paid
+    // with the rest, net of what starting the game again credits to the same column.
+    bool time_away = false;
 };
 
 // Fails each request of a flow in turn, in each way a request can fail, and then kills the game after each
@@ -53,11 +56,21 @@ protected:
 private:
     // Prepares the player, saves it all and gives the stored figures before the pass.
     std::vector<double> Ready(const PayingFlow& flow);
+    // The flow's stored figures, with its time away if it pays any.
+    std::vector<double> Stored(const PayingFlow& flow) const;
+    // Starts the game again, and counts what it credits as time away: the time since the stored save.
+    void RestartCrediting();
     // Lets the gateway resend until the service has confirmed everything.
     void Settle();
     // Waits until the game has credited what the service handed out to a pass that was killed before it
     // saved the goods.
     void SettleOwedGoods();
+
+    Ticks StoredTimeAway() const;
+
+    // The stored time away once the pass was readied, and what the game's starts have credited since.
+    Ticks away_when_ready_ = 0;
+    Ticks credited_ = 0;
 };
 
 }  // namespace ember

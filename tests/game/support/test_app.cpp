@@ -6,6 +6,25 @@
 #include "game/ui/ui_assistant.h"
 
 namespace ember {
+namespace {
+
+// Keeps each request as it goes out.
+class RecordingLine final : public FaultTransport {
+public:
+    RecordingLine(platform::Transport& inner, platform::ServiceClient::Clock clock,
+                  std::vector<protocol::Request>& requests)
+        : FaultTransport(inner, std::move(clock)), requests_(requests) {}
+
+    std::future<protocol::Reply> Send(protocol::Request request, std::chrono::milliseconds limit) override {
+        requests_.push_back(request);
+        return FaultTransport::Send(std::move(request), limit);
+    }
+
+private:
+    std::vector<protocol::Request>& requests_;
+};
+
+}  // namespace
 
 AppTest::AppTest() : content_folder(BuiltContentFolder()) {
     Launch();
@@ -13,7 +32,7 @@ AppTest::AppTest() : content_folder(BuiltContentFolder()) {
 
 void AppTest::Launch() {
     Kill();
-    line_ = std::make_unique<FaultTransport>(service(), Milliseconds());
+    line_ = std::make_unique<RecordingLine>(service(), Milliseconds(), requests);
     LaunchOver(*line_);
     EXPECT_TRUE(WaitUntil([] { return Project::main().is_loaded; }));
     Project::main().state_machine.Register(Project::SceneState::Login, std::make_unique<State>());

@@ -34,6 +34,8 @@ protected:
 
     // What the next Launch reads its templates, art and phrases from.
     std::filesystem::path content_folder;
+    // Every request that went out over `line` since the test began.
+    std::vector<protocol::Request> requests;
 
 private:
     std::unique_ptr<FaultTransport> line_;

@@ -9,9 +9,10 @@
 #include "game/items/accessory_item.h"
 #include "game/items/costume_item.h"
 #include "game/items/weapon_item.h"
+#include "game/server/change_log.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
-#include "game/server/touched_tables.h"
+#include "game/server/save.h"
 
 namespace ember {
 namespace {
@@ -26,15 +27,20 @@ std::vector<RowUpdate> KnownTables(const Change& change) {
     return known;
 }
 
-// A table that the change named only once it was made, or that it touched without naming it at all, may be
-// one that cannot be saved, and by then the change stands in memory. So each table that loading does not read
-// must be named beforehand, where the refusal still takes nothing, and the rest must have been read.
-void CheckNamed(const std::vector<RowUpdate>& known, const std::vector<RowUpdate>& touched) {
+// The first table that the change touched but may not write. What a change touches is known only once it has
+// been made, so each table that loading does not read must be named beforehand, where the refusal still takes
+// nothing, and every other table must have been read. Income names nothing and is written later, so it may
+// touch only the tables that loading reads: one not read yet is read over what income did to it.
+std::optional<PlayerTable> Unwritable(const std::vector<RowUpdate>& known,
+                                      const std::vector<RowUpdate>& touched, bool income) {
     for (const RowUpdate& update : touched) {
-        if (std::ranges::count(known, update.table, &RowUpdate::table) > 0) continue;
-        if (ReadAtSignIn(update.table) && CanSave({update})) continue;
-        LogError("a change touched {} without naming it first", NameOf(update.table));
+        if (income ? ReadAtSignIn(update.table)
+                   : std::ranges::count(known, update.table, &RowUpdate::table) > 0)
+            continue;
+        if (!income && ReadAtSignIn(update.table) && CanSave({update})) continue;
+        return update.table;
     }
+    return std::nullopt;
 }
 
 void AddCopies(EquipmentItem& item, double copies) {
@@ -90,29 +96,35 @@ std::optional<Future<bool>> Commit(Change change) {
     }
     if (!CheckPrices(change.prices)) return std::nullopt;
 
-    std::optional<TouchedTables> touched;
-    if (!income) touched.emplace();
     CurrentUser& user = CurrentUser::main();
-    for (const Price& price : change.prices) user.Add(price.item, -price.amount);
-    if (change.apply) change.apply();
-    std::vector<RowUpdate> tables = Grant(change.goods);
+    std::vector<RowUpdate> tables;
+    bool equipment = false;
+    {
+        ChangeLog log;
+        for (const Price& price : change.prices) user.Add(price.item, -price.amount);
+        if (change.apply) change.apply();
+        tables = Grant(change.goods);
+        std::ranges::move(change.records, std::back_inserter(tables));
+        if (change.record) std::ranges::move(change.record(), std::back_inserter(tables));
+        equipment = std::ranges::any_of(
+            tables, [](const RowUpdate& update) { return update.table != PlayerTable::user_inventory; });
+        tables = log.Touched(std::move(tables));
+        if (const std::optional<PlayerTable> stray = Unwritable(known, tables, income)) {
+            // A fault of the game's own, which must neither stand half made nor reach the service.
+            LogError("a change touched {} without naming it first, and was taken back", NameOf(*stray));
+            log.TakeBack();
+            user.refreshed.Raise();
+            return std::nullopt;
+        }
+    }
     if (change.found) {
         for (const RewardItem& line : change.goods) {
             if (const std::optional<PlayerTable> table = line.Table())
                 user.get_item.Raise({*table, line.id, line.count});
         }
     }
-    std::ranges::move(change.records, std::back_inserter(tables));
-    if (change.record) std::ranges::move(change.record(), std::back_inserter(tables));
 
-    const bool equipment = std::ranges::any_of(
-        tables, [](const RowUpdate& update) { return update.table != PlayerTable::user_inventory; });
-    Future<bool> saved = Future<bool>::Ready(true);
-    if (touched) {
-        tables = touched->After(std::move(tables));
-        CheckNamed(known, tables);
-        saved = Save(std::move(tables), change.paid);
-    }
+    const Future<bool> saved = income ? Future<bool>::Ready(true) : Save(std::move(tables), change.paid);
     if (change.kind == ChangeKind::upkeep || (income && change.goods.empty())) return saved;
     if (change.kind == ChangeKind::act || equipment) AbilityAssistant::main().Refresh();
     user.refreshed.Raise();

@@ -29,7 +29,8 @@ enum class ChangeKind {
     // reached): written at once, and nothing is refreshed, so that a fight goes on as it was.
     upkeep,
     // What play earns (gold from kills, a workout's pay, experience, kill counts): it waits for the periodic
-    // save. With goods the counters are refreshed, and the abilities as well for equipment. It names no rows.
+    // save. With goods the counters are refreshed, and the abilities as well for equipment. It names no rows,
+    // and so touches only tables that loading reads.
     income,
 };
 
@@ -44,8 +45,8 @@ struct Change {
     // Rows that the player does not queue on its own (a claimed quest, a removed mail), with their columns as
     // they are after the change, and bare, the tables that loading does not read (a mode's records, the
     // chapters, the videos) that the change touches: a table named here that has not been read refuses the
-    // whole change before anything moves, and touching such a table unnamed is an error. The tables whose
-    // queued columns the change alters are saved with them.
+    // whole change before anything moves, and touching such a table unnamed is an error, which takes the
+    // whole change back. The tables whose queued columns the change alters are saved with them.
     std::vector<RowUpdate> records;
     // For such rows when their columns are known only once they have changed: it changes them and gives
     // them, after `apply`.
@@ -56,7 +57,8 @@ struct Change {
     bool found = false;
 };
 
-// None, with nothing changed, when the price cannot be paid or a table cannot be saved yet. Otherwise the
+// None, with nothing changed, when the price cannot be paid or a table cannot be saved yet; a change that
+// touched a table that it may not write is taken back before it returns none. Otherwise the
 // change has been made, and the future says whether its first write was confirmed (income, which is not
 // written yet, is ready at once); it need not be awaited.
 std::optional<Future<bool>> Commit(Change change);

@@ -4,7 +4,7 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/failure.h"
-#include "game/server/touched_tables.h"
+#include "game/server/save.h"
 #include "rules/nickname.h"
 
 namespace ember {

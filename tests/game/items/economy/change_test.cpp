@@ -78,32 +78,87 @@ TEST_F(ChangeKinds, IncomeThatNamesARowIsRefusedWhole) {
 }
 
 // The agit's table is one that loading does not read. A change that names it while it has not been read is
-// refused before anything moves. One that touches it unnamed is found only once it has been made, and so is
-// an error whether the table has been read or not; so is one that touches a table of loading not yet read.
-TEST_F(ChangeKinds, ATableThatMayNotHaveBeenReadMustBeNamedBeforehand) {
+// refused before anything moves.
+TEST_F(ChangeKinds, ANamedTableThatHasNotBeenReadRefusesTheChangeBeforeAnythingMoves) {
     ReadAgitRecords(TestRows::Stored(Row()));
-    const auto flag = [] { user().agit_sessions.Find(1)->set_kill({true, false, false}); };
     const Price gold{ItemID::game_money, 5};
     user().Set(ItemID::game_money, 5);
-    EXPECT_FALSE(Commit({.prices = {gold}, .apply = flag, .records = {PlayerTable::user_agit}}));
+    EXPECT_FALSE(Commit({.prices = {gold},
+                         .apply = [] { user().agit_sessions.Find(1)->set_kill({true, false, false}); },
+                         .records = {PlayerTable::user_agit}}));
     EXPECT_EQ(Gold(), 5);
     EXPECT_FALSE(user().agit_sessions.Find(1)->kill()[0]);
+}
 
-    const auto touch_unnamed = [&](std::string_view when) {
-        SCOPED_TRACE(when);
-        const ExpectErrors errors("touched user_agit without naming it");
-        Commit({.prices = {gold}, .apply = flag});
+// One that touches such a table unnamed, or any table not yet read, is found only once it has been made. It
+// is taken back whole: its price, its values, the records it made or dropped and the columns it queued, and
+// nothing of it is written, then or by a later save.
+TEST_F(ChangeKinds, AChangeThatTouchesATableItMayNotWriteIsTakenBackWhole) {
+    // Flags a stage, and drops one record and makes another.
+    const auto flag = [] {
+        user().agit_sessions.Find(1)->set_kill({true, false, false});
+        user().agit_sessions.Erase(TestRows::Loading(), 2);
+        user().agit_sessions.GetOrCreate(99, 99);
     };
-    touch_unnamed("not read");
-    user().agit_sessions.Clear(TestRows::Loading());
-    const RoutineHandle reading = BackEndAssistant::main().Start(LoadAgitRecords());
-    ASSERT_TRUE(WaitUntil([&] { return !reading.running(); }));
-    user().Set(ItemID::game_money, 5);
-    touch_unnamed("read");
+    const auto tier = [] { user().tier().set_grade(user().tier().grade() + 1); };
+    const auto read_agit = [this] {
+        user().agit_sessions.Clear(TestRows::Loading());
+        const RoutineHandle reading = BackEndAssistant::main().Start(LoadAgitRecords());
+        ASSERT_TRUE(WaitUntil([&] { return !reading.running(); }));
+    };
+    const struct {
+        const char* name;
+        ChangeKind kind;
+        std::function<void()> ready;
+        std::function<void()> touch;
+    } cases[] = {
+        {"the agit unnamed and unread", ChangeKind::act, [] { ReadAgitRecords(TestRows::Stored(Row())); },
+         flag},
+        {"the agit unnamed and read", ChangeKind::act, read_agit, flag},
+        {"the agit from income", ChangeKind::income, read_agit, flag},
+        {"the tier unread", ChangeKind::act,
+         [] {
+             ReadAgitRecords(TestRows::Stored(Row()));
+             BackEndAssistant::main().indates.erase(PlayerTable::user_tier);
+         },
+         tier},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.ready();
+        user().Set(ItemID::game_money, 5);
+        ProfileAssistant::main().BackEndTableUpdate();
+        Skip(1);
+        const AgitStatistic* second = user().agit_sessions.Find(2);
+        const TableParam inventory = user().Pending(PlayerTable::user_inventory);
+        const TableParam agit = user().Pending(PlayerTable::user_agit);
+        const std::string stored_agit = Stored(PlayerTable::user_agit, "st_1");
+        const int grade = user().tier().grade();
+        const std::size_t records = user().agit_sessions.size();
+        const std::map<ItemID, double> amounts = user().amounts();
 
-    BackEndAssistant::main().indates.erase(PlayerTable::user_tier);
-    const ExpectErrors errors("touched user_tier without naming it");
-    Commit({.apply = [] { user().tier().set_grade(1); }});
+        {
+            const ExpectErrors errors("without naming it first");
+            EXPECT_FALSE(Commit({.kind = each.kind, .prices = {{ItemID::game_money, 5}}, .apply = [&] {
+                                     user().Add(ItemID::cube, 1);
+                                     each.touch();
+                                 }}));
+        }
+        EXPECT_EQ(user().amounts(), amounts);
+        EXPECT_FALSE(user().agit_sessions.Find(1)->kill()[0]);
+        EXPECT_EQ(user().agit_sessions.Find(2), second) << "a dropped record comes back where it was";
+        EXPECT_EQ(user().agit_sessions.size(), records);
+        EXPECT_EQ(user().tier().grade(), grade);
+        EXPECT_EQ(user().Pending(PlayerTable::user_inventory), inventory);
+        EXPECT_EQ(user().Pending(PlayerTable::user_agit), agit);
+
+        // The periodic save is not held up by what was taken back, and writes none of it.
+        const Future<bool> saved = ProfileAssistant::main().BackEndTableUpdate();
+        Skip(1);
+        EXPECT_TRUE(saved.ready() && saved.value());
+        EXPECT_EQ(StoredGold(), 5);
+        EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), stored_agit);
+    }
 }
 
 }  // namespace
