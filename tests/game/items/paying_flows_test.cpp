@@ -169,9 +169,6 @@ std::vector<ItemID> ExchangePrizes() {
 
 // The chapter pass's step that asks for chapter 3.
 constexpr int kChapterStep = 102;
-const PassItem& ChapterStep() {
-    return *FindStep(PassType::chapter_pass_01, kChapterStep);
-}
 
 // What the first day of attendance pays.
 ItemID FirstDayReward() {
@@ -862,7 +859,11 @@ std::vector<PayingFlow> Flows() {
                  std::vector<double> figures{Field(service, {user_inventory, Goods(kBox)})};
                  figures.push_back(StoredCopies(service));
                  return figures;
-             }},
+             },
+         .always_stored = true,
+         // A lost draw is waited for, and then asked for again.
+         .pass_seconds = BoxRewardController::kAnswerSeconds + BoxRewardController::kRetrySeconds +
+                         BoxRewardController::kSuspenseSeconds + 3},
         {.name = "alloy",
          .prepare =
              [](FaultSweep&) {

@@ -1,5 +1,7 @@
 #include "tests/game/support/fault_sweep.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "game/core/true_time.h"
 #include "game/server/back_end_assistant.h"
@@ -125,7 +127,7 @@ void FaultSweep::Sweep(const PayingFlow& flow) {
             const std::vector<double> before = Ready(flow);
             line().Inject(fault, spoilt, 1);
             flow.pay(*this);
-            Skip(kPassSeconds);
+            Skip(std::max(kPassSeconds, flow.pass_seconds));
             Settle();
             line().Inject(Fault::none);
             expect_whole(before, when, flow.always_stored);

@@ -33,6 +33,9 @@ struct PayingFlow {
     // Whether the flow pays time away as well. The sweep then tells whether the stored time away was paid
     // with the rest, net of what starting the game again credits to the same column.
     bool time_away = false;
+    // How long a pass may take when one of its requests is lost, where the flow waits for an answer longer
+    // than the sweep's few seconds and then tries again: the pass is judged once that is over.
+    double pass_seconds = 0;
 };
 
 // Fails each request of a flow in turn, in each way a request can fail, and then kills the game after each
