@@ -11,6 +11,7 @@
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
 #include "backend/play/chat.h"
+#include "backend/play/player_rows.h"
 #include "backend/play/rankings.h"
 #include "backend/requests/operations.h"
 #include "backend/storage/schema.h"
@@ -81,8 +82,8 @@ Reply FaultReply(const std::exception& fault) {
     return ErrorReply(500, protocol::ErrorKind::storage_fault, "the database cannot be read or written");
 }
 
-// Folds in what it can, and with a `restart` lets the log start over; gives what is left to fold in. One that
-// meets another checkpoint leaves the log to that one, which is no fault and is not told.
+// Folds in what it can, and with a `restart` lets the log start over; gives how many of the log's pages are
+// folded in. One that meets another checkpoint leaves the log to that one, which is no fault and is not told.
 int CheckpointOn(Database& db, std::chrono::microseconds restart = {}) {
     try {
         if (restart <= std::chrono::microseconds()) return db.Checkpoint();
@@ -113,6 +114,7 @@ public:
     explicit EarlyBody(const protocol::Request& request) {
         try {
             json_ = ParsedBody(request);
+            texts_ = ColumnTexts(json_);
         } catch (const Refusal& refusal) {
             refusal_ = refusal;
         }
@@ -122,9 +124,14 @@ public:
         if (refusal_) throw *refusal_;
         return json_;
     }
+    // Its texts point into its body, which therefore stays where it is.
+    EarlyBody(const EarlyBody&) = delete;
+    EarlyBody& operator=(const EarlyBody&) = delete;
+    const ColumnTexts& Texts() const { return texts_; }
 
 private:
     Json json_;
+    ColumnTexts texts_;
     std::optional<Refusal> refusal_;
 };
 
@@ -234,25 +241,25 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         Transaction transaction(db_);
         // No one else writes while the transaction lasts, so the setting holds for all of them.
         Prepared prepared{.is_maintenance = IntSetting(db_, setting::kMaintenance) != 0};
-        // Each request's end is the next one's start, which spares a reading of the clock each.
-        auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+        StepTimes times(costs);
         for (std::size_t i = 0; i < requests.size(); ++i) {
             prepared.check = checks.empty() ? nullptr : checks[i].get();
             prepared.body = bodies.empty() ? nullptr : bodies[i].get();
             const std::size_t large =
                 LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
             left -= std::min(large, left);
-            if (costs.empty()) continue;
-            const auto end = ThreadTime();
-            costs[i] = end - std::exchange(start, end);
+            times.End(i);
         }
+        times.Share();
         transaction.Commit();
         memory_->undo.Forget();
+        memory_->recent_rows.Commit();
         PublishTopLists();
         if (std::exchange(memory_->are_sessions_changed, false)) ++sessions_version_;
         return replies;
     } catch (const std::exception& fault) {
         memory_->undo.UndoAll();
+        memory_->recent_rows.ForgetBatch();
         memory_->top_changes = {};
         memory_->are_sessions_changed = false;
         if (requests.size() == 1) return {FaultReply(fault)};
@@ -337,7 +344,10 @@ bool Service::IsLogLong() const {
 
 void Service::Checkpoint() {
     for (int folding = 0; folding < kMostFoldings; ++folding) {
-        if (CheckpointOn(*checkpoints_) <= kFewPagesLeft) break;
+        const int folded = CheckpointOn(*checkpoints_);
+        // The writer went on committing meanwhile, and its commits tell how long the log is now.
+        const int left = log_pages_.load(std::memory_order_relaxed) - folded;
+        if (left <= kFewPagesLeft) break;
     }
     is_log_mostly_folded_ = true;
 }
@@ -408,8 +418,7 @@ std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> reque
     const std::shared_ptr<const TopLists> top_lists = top_lists_.load();
     try {
         ReadingMoment moment(*this, reader->db);
-        // Each read's cost ends where the next one's starts.
-        auto start = costs.empty() ? std::chrono::nanoseconds() : ThreadTime();
+        StepTimes times(costs);
         for (std::size_t i = 0; i < requests.size(); ++i) {
             moment.LetTheLogGo();
             const Operation* operation = FindOperation(requests[i].operation);
@@ -417,10 +426,9 @@ std::vector<Reply> Service::HandleReads(std::span<const protocol::Request> reque
             replies.push_back(Read(reader.Get(), requests[i], is_read ? operation->run : nullptr,
                                    moment.is_maintenance(), top_lists.get(),
                                    {known.empty() ? nullptr : known[i], sessions_version}));
-            if (costs.empty()) continue;
-            const auto end = ThreadTime();
-            costs[i] = end - std::exchange(start, end);
+            times.End(i);
         }
+        times.Share();
     } catch (const std::exception& fault) {
         replies.resize(requests.size(), FaultReply(fault));
     }
@@ -501,6 +509,7 @@ void Service::NoteOutsideWrites() {
     // Not at the first batch, when nothing can be known yet.
     if (outside_version_) ++sessions_version_;
     outside_version_ = version;
+    memory_->recent_rows.Clear();
     are_top_lists_stale_ = true;
 }
 
@@ -534,11 +543,13 @@ std::vector<std::string> Service::TakeChatNews() {
 Reply Service::RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared) {
     Reply reply;
     db_.Run("SAVEPOINT request");
+    memory_->recent_rows.BeginRequest();
     try {
         reply = Run(request, prepared);
         if (LargeBytes(reply.body.size()) > room) throw TooFast();
     } catch (const Refusal& refusal) {
         db_.Run("ROLLBACK TO request");
+        memory_->recent_rows.ForgetRequest();
         reply = ErrorReply(refusal.status, refusal.kind, refusal.what());
     }
     db_.Run("RELEASE request");
@@ -559,6 +570,7 @@ Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
     Context context{db_, *memory_, options_, now, request, Arguments(body)};
     context.player = player;
     context.passphrase_check = prepared.check;
+    if (prepared.body) context.column_texts = &prepared.body->Texts();
 
     if (access != Access::always) {
         if (prepared.is_maintenance) return RunDuringMaintenance(context, *operation);

@@ -55,7 +55,8 @@ public:
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
     // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
     // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
-    // `costs` is empty or gets, for each request, the processor time that it took.
+    // `costs` is empty or gets, for each request, its share of the processor time that they took, shared by
+    // how long each ran.
     using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
     using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;

@@ -61,9 +61,9 @@ TEST(Storage, AQueryKeepsTheTextsThatItOutlives) {
     EXPECT_EQ(db.Text("SELECT ?2 || ?1", std::string("c"), std::string(long_text)), long_text + "c");
 }
 
-// A checkpoint beside the writer folds in what no reader still needs, and tells how much is left, so that the
-// checkpoints' thread can fold in again and leave the writer little.
-TEST(Storage, ACheckpointTellsWhatItLeftUnfolded) {
+// A checkpoint beside the writer folds in what no reader still needs, and tells how much it folded in, so
+// that the checkpoints' thread can fold in again what is left and leave the writer little.
+TEST(Storage, ACheckpointTellsHowMuchOfTheLogItFoldedIn) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "log.db";
     Database writer(file, Database::Mode::create);
@@ -80,10 +80,10 @@ TEST(Storage, ACheckpointTellsWhatItLeftUnfolded) {
         const Transaction reading(reader, Transaction::Kind::read);
         ASSERT_EQ(reader.Int("SELECT count(*) FROM t"), 1);
         for (int i = 0; i < 20; ++i) write();
-        EXPECT_GE(checkpoints.Checkpoint(), 20);
+        EXPECT_LE(checkpoints.Checkpoint(), log_pages - 20);
     }
-    EXPECT_EQ(checkpoints.Checkpoint(), 0);
     EXPECT_GT(log_pages, 20);
+    EXPECT_EQ(checkpoints.Checkpoint(), log_pages);
 }
 
 // A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven

@@ -108,6 +108,48 @@ TEST_P(ServiceTest, AColumnPreparedOnTheFolderReachesThePlayer) {
     EXPECT_EQ(ann.Stored("user_mail").at("c").map().at("a").list().at(0).ToLong(), 639'000'000'000'000'001);
 }
 
+// The writer keeps the rows it saves lately; what another connection writes meanwhile is not hidden by them.
+TEST_P(ServiceTest, ASaveAfterAnOperatorsChangeIsStoredWhole) {
+    TestPlayer& ann = Guest("Ann");
+    ann.Ask(calls::Update(ann.Change("user_mail", {{"c", 1}, {"d", 2}})));
+    desk_->SetColumn(desk_->LastPlayer(), "user_mail", "c", "5");
+    ann.Ask(calls::Update(ann.Change("user_mail", {{"c", 1}, {"d", 3}})));
+    EXPECT_EQ(desk_->ReadRow("Ann", "user_mail"), R"({"c":1,"d":3})");
+}
+
+TEST(RecentRows, TheLeastRecentlyUsedGoBeyondTheBound) {
+    const auto row = [](std::int64_t bytes) {
+        return backend::RecentRows::Row{
+            .in_date = "x", .bytes = bytes, .columns = {{"a", std::string(bytes - 1, '1')}}};
+    };
+    backend::RecentRows recent(9'000);
+    recent.Keep(1, 1, row(3000));
+    recent.Keep(2, 1, row(3000));
+    ASSERT_NE(recent.Find(1, 1), nullptr);
+    recent.Keep(3, 1, row(3000));
+    EXPECT_EQ(recent.Find(2, 1), nullptr);
+    EXPECT_NE(recent.Find(1, 1), nullptr);
+    EXPECT_NE(recent.Find(3, 1), nullptr);
+    EXPECT_LE(recent.Bytes(), 9'000u);
+    // A row larger than the bound is kept alone, while it is used.
+    recent.Keep(4, 1, row(20'000));
+    EXPECT_NE(recent.Find(4, 1), nullptr);
+    EXPECT_EQ(recent.Find(1, 1), nullptr);
+
+    // What a request that is taken back changed is forgotten, and what a committed one changed is kept.
+    recent.Keep(5, 2, row(10));
+    recent.BeginRequest();
+    recent.NoteChange(5, 2);
+    recent.ForgetRequest();
+    EXPECT_EQ(recent.Find(5, 2), nullptr);
+    recent.Keep(5, 2, row(10));
+    recent.BeginRequest();
+    recent.NoteChange(5, 2);
+    recent.Commit();
+    recent.ForgetBatch();
+    EXPECT_NE(recent.Find(5, 2), nullptr);
+}
+
 TEST_P(ServiceTest, DrawsFollowTheCardsWeightsWhichStayHidden) {
     TestPlayer& ann = Guest("Ann");
     const Row card = ann.Ask(calls::GetProbabilityCards()).Rows().at(0);

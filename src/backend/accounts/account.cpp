@@ -78,6 +78,7 @@ Reply Withdraw(Context& context) {
     KeepCouponClaims(context);
     context.memory.are_sessions_changed = true;
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
+    context.memory.recent_rows.ForgetAccount(account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);
     context.memory.chat.Leave(account, context.memory.undo);
     context.memory.ranks.RemoveAccount(account, context.memory.undo);

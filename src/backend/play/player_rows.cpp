@@ -25,11 +25,20 @@ bool IsTypedValue(const Json& column) {
     return is_container && std::all_of(value.begin(), value.end(), IsTypedValue);
 }
 
-void CheckColumn(const std::string& name, const Json& value) {
+std::optional<std::string> TextOf(const Json& value) {
+    if (!IsTypedValue(value)) return std::nullopt;
+    return value.dump();
+}
+
+// Its name first, then its value, whose text is worked out here unless `early` has it.
+std::string CheckedColumn(const std::string& name, const Json& value,
+                          const std::optional<std::string>* early) {
     if (name.empty() || name.size() > kLongestColumnName || name == "inDate" || name == "owner_inDate") {
         throw BadRequest("a column has a name that cannot be used");
     }
-    if (!IsTypedValue(value)) throw BadRequest("a column is not a typed value");
+    std::optional<std::string> text = early ? *early : TextOf(value);
+    if (!text) throw BadRequest("a column is not a typed value");
+    return std::move(*text);
 }
 
 Refusal NotYourRow() {
@@ -41,6 +50,29 @@ std::int64_t StoredBytes(Database& db, std::int64_t account) {
 }
 
 }  // namespace
+
+ColumnTexts::ColumnTexts(const Json& body) {
+    if (!body.is_object()) return;
+    if (const auto columns = body.find("columns"); columns != body.end()) Add(*columns);
+    const auto updates = body.find("updates");
+    if (updates == body.end() || !updates->is_array()) return;
+    for (const Json& update : *updates) {
+        if (!update.is_object()) continue;
+        if (const auto columns = update.find("columns"); columns != update.end()) Add(*columns);
+    }
+}
+
+const ColumnTexts::Texts* ColumnTexts::Of(const Json& columns) const {
+    const auto found = texts_.find(&columns);
+    return found == texts_.end() ? nullptr : &found->second;
+}
+
+void ColumnTexts::Add(const Json& columns) {
+    if (!columns.is_object()) return;
+    Texts& texts = texts_[&columns];
+    texts.reserve(columns.size());
+    for (const auto& [name, value] : columns.items()) texts.push_back(TextOf(value));
+}
 
 std::optional<std::string> RowKey(Database& db, std::int64_t account, std::string_view table) {
     if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
@@ -65,56 +97,77 @@ std::string EnsureRow(Database& db, std::int64_t account, std::string_view table
 }
 
 // Only the columns whose values change are written, so a write costs what it sends and not what the row
-// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. Each
-// column sent is looked up, and each that changes written in place or added, by statements prepared once:
-// that costs less than building a list for one statement to take apart.
-void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
-                  const Json& columns) {
-    if (!EnumFromName<PlayerTable>(table)) throw NotFound("no such table");
-    std::int64_t before = 0;
-    {
-        Query row = db.Select("SELECT in_date, bytes FROM player_rows WHERE account = ? AND name = ?",
-                              account, table);
-        if (!row.Next() || row.Text(0) != in_date) throw NotYourRow();
-        before = row.Int(1);
+// holds. A row, and all of an account's rows, may shrink from beyond their bounds but not grow there. A row
+// that the writer has not kept is read whole, in one pass; then each column that changes is written in place
+// or added, by statements prepared once.
+void MergeColumns(Database& db, RecentRows& recent, std::int64_t account, std::string_view table,
+                  std::string_view in_date, const Json& columns, const ColumnTexts* texts) {
+    const auto kind = EnumFromName<PlayerTable>(table);
+    if (!kind) throw NotFound("no such table");
+    const int number = static_cast<int>(*kind);
+    RecentRows::Row* row = recent.Find(account, number);
+    if (!row) {
+        RecentRows::Row read;
+        {
+            Query stored = db.Select("SELECT in_date, bytes FROM player_rows WHERE account = ? AND name = ?",
+                                     account, table);
+            if (!stored.Next()) throw NotYourRow();
+            read.in_date = stored.Text(0);
+            read.bytes = stored.Int(1);
+        }
+        Query stored = db.Select(
+            "SELECT column_name, value FROM player_columns WHERE account = ? AND name = ?", account, table);
+        while (stored.Next()) read.columns.emplace(stored.Text(0), stored.Text(1));
+        row = &recent.Keep(account, number, std::move(read));
     }
+    if (row->in_date != in_date) throw NotYourRow();
+    const std::int64_t before = row->bytes;
     // Each changed column's name, new text and whether it is stored already, so that it is changed in place.
     struct Change {
-        std::string_view name;
+        const std::string* name;
         std::string text;
-        bool is_stored = false;
+        std::string* stored;
     };
     std::vector<Change> changed;
     std::int64_t bytes = before;
+    const ColumnTexts::Texts* early = texts ? texts->Of(columns) : nullptr;
+    if (early && early->size() != columns.size()) early = nullptr;
+    std::size_t next = 0;
     for (const auto& [name, value] : columns.items()) {
-        CheckColumn(name, value);
-        std::string text = value.dump();
+        std::string text = CheckedColumn(name, value, early ? &(*early)[next++] : nullptr);
         if (std::ssize(name) + std::ssize(text) > kMaxColumnBytes) throw TooLarge("a column is too large");
-        Query stored =
-            db.Select("SELECT value FROM player_columns WHERE account = ? AND name = ? AND column_name = ?",
-                      account, table, name);
-        const bool is_stored = stored.Next();
-        const std::string_view old_text = is_stored ? stored.View(0) : std::string_view();
-        if (is_stored && old_text == text) continue;
-        bytes +=
-            std::ssize(name) + std::ssize(text) - (is_stored ? std::ssize(name) + std::ssize(old_text) : 0);
-        changed.push_back({name, std::move(text), is_stored});
+        const auto found = row->columns.find(name);
+        std::string* stored = found == row->columns.end() ? nullptr : &found->second;
+        if (stored && *stored == text) continue;
+        bytes += std::ssize(name) + std::ssize(text) - (stored ? std::ssize(name) + std::ssize(*stored) : 0);
+        changed.push_back({&name, std::move(text), stored});
     }
     if (changed.empty()) return;
     if (bytes > before && bytes > kMaxRowBytes) throw TooLarge("the row would be too large");
-    for (const auto& [name, text, is_stored] : changed) {
-        if (is_stored) {
+    recent.NoteChange(account, number);
+    for (auto& [name, text, stored] : changed) {
+        if (stored) {
             db.Run("UPDATE player_columns SET value = ? WHERE account = ? AND name = ? AND column_name = ?",
-                   text, account, table, name);
+                   text, account, table, *name);
+            *stored = std::move(text);
         } else {
-            db.Run("INSERT INTO player_columns VALUES (?, ?, ?, ?)", account, table, name, text);
+            db.Run("INSERT INTO player_columns VALUES (?, ?, ?, ?)", account, table, *name, text);
+            row->columns.emplace(*name, std::move(text));
         }
     }
     if (bytes == before) return;
     db.Run("UPDATE player_rows SET bytes = ? WHERE account = ? AND name = ?", bytes, account, table);
+    row->bytes = bytes;
+    recent.Recount(account, number);
     if (bytes > before && StoredBytes(db, account) > kMaxAccountBytes) {
         throw TooLarge("the account holds too much");
     }
+}
+
+void MergeColumns(Database& db, std::int64_t account, std::string_view table, std::string_view in_date,
+                  const Json& columns) {
+    RecentRows none;
+    MergeColumns(db, none, account, table, in_date, columns);
 }
 
 Reply GetOwnRow(Context& context) {
@@ -132,7 +185,8 @@ Reply InsertOwnRow(Context& context) {
     const std::string& table = context.arguments.Text("table");
     if (const auto key = RowKey(context.db, account, table)) return Answer({{"inDate", *key}}, 208);
     const std::string in_date = EnsureRow(context.db, account, table, context.now);
-    MergeColumns(context.db, account, table, in_date, context.arguments.Object("columns"));
+    MergeColumns(context.db, context.memory.recent_rows, account, table, in_date,
+                 context.arguments.Object("columns"), context.column_texts);
     return Answer({{"inDate", in_date}}, 201);
 }
 
@@ -145,8 +199,8 @@ Reply WriteOwnRows(Context& context) {
     for (const Json& entry : updates) {
         const Arguments update(entry);
         if (update.Text("owner_inDate") != context.player.in_date) throw NotYourRow();
-        MergeColumns(context.db, context.player.account, update.Text("table"), update.Text("inDate"),
-                     update.Object("columns"));
+        MergeColumns(context.db, context.memory.recent_rows, context.player.account, update.Text("table"),
+                     update.Text("inDate"), update.Object("columns"), context.column_texts);
     }
     for (const std::string& receipt : context.arguments.Texts("receipts", kMaxRedemptions)) {
         RedeemReceipt(context, receipt);

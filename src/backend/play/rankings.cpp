@@ -83,7 +83,8 @@ Reply WriteScore(Context& context) {
     const std::string& score = Arguments(Arguments(columns).Object(column.c_str())).Text("N");
     const std::string& extra = Arguments(Arguments(columns).Object("extra")).Text("S");
 
-    MergeColumns(context.db, context.player.account, kScoreTable, context.arguments.Text("inDate"), columns);
+    MergeColumns(context.db, context.memory.recent_rows, context.player.account, kScoreTable,
+                 context.arguments.Text("inDate"), columns, context.column_texts);
     const auto before = StoredEntry(context, column);
     // The game sends its score again each time it shows the ranking, mostly as it was.
     const int changed = context.db.Run(

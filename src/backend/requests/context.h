@@ -7,6 +7,7 @@
 #include "backend/content/card.h"
 #include "backend/play/chat_presence.h"
 #include "backend/play/rank_order.h"
+#include "backend/play/recent_rows.h"
 #include "backend/requests/arguments.h"
 #include "backend/requests/rate_limiter.h"
 #include "backend/requests/refusal.h"
@@ -21,6 +22,7 @@ namespace ember::backend {
 using protocol::Reply;
 
 class TopLists;
+class ColumnTexts;
 
 // What the service keeps outside the database and can afford to forget at a restart.
 struct Memory {
@@ -64,6 +66,9 @@ struct Memory {
     // remembers may no longer be good.
     bool are_sessions_changed = false;
 
+    // The writer's alone; forgotten whenever another connection has written.
+    RecentRows recent_rows;
+
     // How to take back what the batch being run changed above.
     UndoLog undo;
 };
@@ -92,6 +97,8 @@ struct Context {
     bool is_repeat = false;
     // A sign-in by passphrase whose hash has been done.
     const PassphraseCheck* passphrase_check = nullptr;
+    // The texts of the body's columns, when they were worked out as it was parsed.
+    const ColumnTexts* column_texts = nullptr;
     // Beside the writer, the top lists as last published, which answer in place of the database.
     const TopLists* top_lists = nullptr;
 };

@@ -124,7 +124,7 @@ int Database::Checkpoint() {
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &folded);
     if (result == SQLITE_BUSY) return 0;
     Check(connection_.get(), result);
-    return std::max(pages - folded, 0);
+    return std::max(folded, 0);
 }
 
 void Database::RestartLog(std::chrono::microseconds longest) {

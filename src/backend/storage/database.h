@@ -107,8 +107,8 @@ public:
     // pages the log holds; another connection checkpoints instead, on a thread of its own.
     void LeaveCheckpoints(std::atomic<int>& log_pages);
     // Folds into the file what the log holds, as far as the readers allow, without waiting for the writer,
-    // and gives the pages of the log that are not folded in yet, which the writer may have added meanwhile.
-    // Nothing, and none, while another connection checkpoints.
+    // and gives how many of the log's pages, from its start, are folded in now. The writer may have added
+    // more while it ran. Nothing, and none, while another connection checkpoints.
     int Checkpoint();
     // Folds in all that the log holds and waits, up to `longest`, for the readers to leave it, so that the
     // next commit writes the log again from its start; a log that readers never all leave at once would
