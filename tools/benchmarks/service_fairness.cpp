@@ -36,6 +36,8 @@ using namespace service_bench;
 using Endpoint = asio::ip::tcp::endpoint;
 
 constexpr int kPlayers = 500;
+// The threads that drive the players.
+constexpr int kDrivers = 4;
 constexpr auto kSaveTime = 20s;
 constexpr auto kBareTime = 4s;
 // The hostile ones are at work for this long before the players start.
@@ -59,6 +61,14 @@ struct Tally {
 
     double Percentile(double share) { return service_bench::Percentile(latencies, share); }
     double Worst() { return Percentile(1); }
+
+    void Add(const Tally& other) {
+        latencies.insert(latencies.end(), other.latencies.begin(), other.latencies.end());
+        firsts.insert(firsts.end(), other.firsts.begin(), other.firsts.end());
+        errors += other.errors;
+        broken += other.broken;
+        for (const auto& [status, count] : other.refusals) refusals[status] += count;
+    }
 };
 
 // A blocking connection from one address, which reconnects when the server closes it.
@@ -126,10 +136,11 @@ public:
         session_ = line.session();
     }
 
-    // On a new connection, as after a restart of the server.
-    void SaveUntil(Clock::time_point end, Tally& tally) {
+    // On a new connection, as after a restart of the server. What it counts is its own until it is taken,
+    // since the players' handlers run on several threads.
+    void SaveUntil(Clock::time_point end) {
         end_ = end;
-        tally_ = &tally;
+        tally_ = {};
         socket_ = asio::ip::tcp::socket(socket_.get_executor());
         socket_.open(asio::ip::tcp::v4());
         socket_.bind(AddressOf(number_));
@@ -143,6 +154,7 @@ public:
     }
 
     void Close() { socket_.close(); }
+    Tally TakeTally() { return std::exchange(tally_, {}); }
 
 private:
     Call NextSave() { return TypicalSave(session_, inventory_, profile_, ++saves_); }
@@ -154,12 +166,12 @@ private:
         const auto start = is_first_ ? opened_ : Clock::now();
         http::async_write(socket_, request_, [this, start](auto, auto) {
             http::async_read(socket_, buffer_, response_, [this, start](auto error, auto) {
-                tally_->latencies.push_back(MillisecondsSince(start));
+                tally_.latencies.push_back(MillisecondsSince(start));
                 if (error) return Broken();
-                if (std::exchange(is_first_, false)) tally_->firsts.push_back(tally_->latencies.back());
+                if (std::exchange(is_first_, false)) tally_.firsts.push_back(tally_.latencies.back());
                 if (response_.result_int() >= 300) {
-                    ++tally_->errors;
-                    ++tally_->refusals[static_cast<int>(response_.result_int())];
+                    ++tally_.errors;
+                    ++tally_.refusals[static_cast<int>(response_.result_int())];
                 }
                 Save();
             });
@@ -168,8 +180,8 @@ private:
 
     // A connection refused or closed by the server ends this player's saving.
     void Broken() {
-        ++tally_->errors;
-        ++tally_->broken;
+        ++tally_.errors;
+        ++tally_.broken;
     }
 
     Endpoint server_;
@@ -182,7 +194,7 @@ private:
     http::response<http::string_body> response_;
     Clock::time_point end_, opened_;
     bool is_first_ = true;
-    Tally* tally_ = nullptr;
+    Tally tally_;
     std::int64_t saves_ = 0;
 };
 
@@ -528,12 +540,21 @@ std::string Newcomer(const Endpoint& server, const Endpoint& from, const std::st
 // One small row a commit, as durable as the service's.
 Tally SaveAsFastAsTheyCan(asio::io_context& io, std::deque<Player>& players,
                           Clock::duration time = kSaveTime) {
-    Tally tally;
     const auto start = Clock::now();
-    for (Player& player : players) player.SaveUntil(start + time, tally);
+    for (Player& player : players) player.SaveUntil(start + time);
     io.restart();
-    io.run();
-    for (Player& player : players) player.Close();
+    {
+        // Each answer waits for a thread of the players to take it, and one thread had work four fifths of
+        // the time, so that it measured itself as well as the server. A player's handlers run one at a time.
+        std::vector<std::jthread> drivers;
+        for (int i = 1; i < kDrivers; ++i) drivers.emplace_back([&io] { io.run(); });
+        io.run();
+    }
+    Tally tally;
+    for (Player& player : players) {
+        player.Close();
+        tally.Add(player.TakeTally());
+    }
     return tally;
 }
 
