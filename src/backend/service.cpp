@@ -150,6 +150,7 @@ Service::Service(ServiceOptions options)
         idle_readers_.push_back(&reader);
     }
     outside_version_ = db_.Int("PRAGMA data_version");
+    long_log_pages_ = static_cast<int>(options_.long_log_bytes / db_.Int("PRAGMA page_size").value_or(4096));
     top_lists_.store(std::make_shared<const TopLists>(db_));
 }
 
@@ -228,7 +229,7 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     // a commit since. Should the readers stay longer than the writer waits, that thread folds in again, and
     // the writer tries again after it.
     if (is_log_mostly_folded_) {
-        if (log_pages_.load(std::memory_order_relaxed) >= options_.long_log_pages) {
+        if (log_pages_.load(std::memory_order_relaxed) >= long_log_pages_) {
             are_readers_asked_out_ = true;
             CheckpointOn(db_, kLongestRestartWait);
             are_readers_asked_out_ = false;
@@ -339,7 +340,7 @@ std::optional<Reply> Service::Flush() {
 
 bool Service::IsLogLong() const {
     // Once one has run, the writer folds in the rest; another beside it would only keep it from doing so.
-    return log_pages_.load(std::memory_order_relaxed) >= options_.long_log_pages && !is_log_mostly_folded_;
+    return log_pages_.load(std::memory_order_relaxed) >= long_log_pages_ && !is_log_mostly_folded_;
 }
 
 void Service::Checkpoint() {

@@ -206,6 +206,8 @@ private:
     // Once the writer leaves the checkpoints: how many pages the log holds, and the connection that folds
     // them in.
     std::atomic<int> log_pages_{0};
+    // The length at which a checkpoint is due, in the database's pages.
+    int long_log_pages_ = 0;
     std::optional<Database> checkpoints_;
     // A checkpoint beside the writer never takes the commits made while it ran, and the log starts over only
     // once it is all folded in and no reader is left in it: the writer folds in that last part itself before

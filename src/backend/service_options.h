@@ -25,11 +25,11 @@ struct ServiceOptions {
     // for all together, which a crowd of addresses could use up for everyone.
     int sign_ups_per_address = 10;
     int sign_ups_per_network = 30;
-    // The pages of the log at which a checkpoint is due, some 64 MB. A save adds about one page, and each
-    // time the log starts over the writer folds in what came since the checkpoint and waits for the disk,
-    // which holds up every save: at 15,000 saves a second that is once a second, where SQLite's own 1,000
-    // pages made it fifteen times.
-    int long_log_pages = 16000;
+    // The length of the log at which a checkpoint is due. Each time the log starts over, the writer folds in
+    // what came since the checkpoint and waits for the disk, which holds up every save. A save adds some
+    // 3 KB, so at 20,000 saves a second that is about once a second, where SQLite's own 1,000 pages made it
+    // many times more often.
+    std::int64_t long_log_bytes = 64 << 20;
 };
 
 }  // namespace ember::backend

@@ -87,7 +87,7 @@ TEST(Storage, ACheckpointTellsHowMuchOfTheLogItFoldedIn) {
 }
 
 // A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven
-// columns of 4,000 letters: some 28 KB a write, 8 pages of the log, of which a checkpoint is due at 1,000.
+// columns of 4,000 letters: some 28 KB of the log a write, of which a checkpoint is due at 4 MB.
 class LongWrites : public testing::Test {
 protected:
     LongWrites() {
@@ -118,7 +118,7 @@ protected:
     }
 
     const TemporaryFolder folder;
-    Service service{{.folder = folder.path(), .long_log_pages = 1000}};
+    Service service{{.folder = folder.path(), .long_log_bytes = 4 << 20}};
     std::string token;
     std::string owner_in_date;
     std::string in_date;
@@ -180,9 +180,57 @@ TEST_F(LongWrites, TheLogStaysShortBesideReadsThatNeverPause) {
     }
     beside.clear();
     EXPECT_GT(rounds, 10);
-    // A checkpoint is due at 1,000 pages of 4 KiB, and the log starts over soon after; it would otherwise
+    // A checkpoint is due at 4 MB of log, and the log starts over soon after; it would otherwise
     // grow to 450 writes of 8 pages, some 15 MB.
     EXPECT_LT(longest, 10u << 20) << longest << " bytes";
+}
+
+// A new database has small pages, and one made before keeps its own; a checkpoint falls due at the same
+// length of log in both, not at the same count of pages.
+TEST(Storage, ACheckpointIsDueAtTheSameLengthOfLogWhateverThePages) {
+    for (const int page_bytes : {1024, 4096}) {
+        SCOPED_TRACE(page_bytes);
+        const TemporaryFolder folder;
+        const std::filesystem::path file = DatabaseFile(folder.path());
+        {
+            const Service made({.folder = folder.path()});
+        }
+        if (page_bytes != 1024) {
+            Database db(file, Database::Mode::existing);
+            db.RunScript(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM; "
+                                     "PRAGMA journal_mode = WAL;",
+                                     page_bytes)
+                             .c_str());
+        }
+        EXPECT_EQ(Database(file, Database::Mode::existing).Int("PRAGMA page_size"), page_bytes);
+
+        Service service({.folder = folder.path(), .long_log_bytes = 1 << 20});
+        service.LeaveCheckpoints();
+        const auto session = nlohmann::json::parse(
+            service.Handle({.operation = "guest/sign-up", .body = R"({"id": "a", "password": "a"})"}).body);
+        std::int64_t sequence = 0;
+        const auto ask = [&](const char* operation, const nlohmann::json& body) {
+            return service.Handle({operation, session.at("token"), ++sequence, body.dump()});
+        };
+        const auto in_date =
+            nlohmann::json::parse(
+                ask("rows/insert", {{"table", "user_quest"}, {"columns", nlohmann::json::object()}}).body)
+                .at("inDate");
+        // Each write some 8 KB.
+        int writes = 0;
+        for (; writes < 1000 && !service.IsLogLong(); ++writes) {
+            const nlohmann::json update = {{"table", "user_quest"},
+                                           {"inDate", in_date},
+                                           {"owner_inDate", session.at("owner_inDate")},
+                                           {"columns",
+                                            {{"c0", {{"S", std::string(4000, 'a' + writes % 2)}}},
+                                             {"c1", {{"S", std::string(4000, 'c' + writes % 2)}}}}}};
+            ASSERT_EQ(ask("rows/write", {{"updates", {update}}}).status, 204);
+        }
+        const auto log = std::filesystem::file_size(file.string() + "-wal");
+        EXPECT_GE(log, 1u << 20) << writes << " writes";
+        EXPECT_LT(log, (1u << 20) + (64u << 10)) << writes << " writes";
+    }
 }
 
 // A batch that cannot be committed is run again request by request; each must count once, as the first time.

@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 constexpr int kApplicationId = 0x456D6272;  // "Embr"
 constexpr int kSchemaVersion = 3;
+constexpr int kPageBytes = 1024;
 
 // Times are UTC ticks. A "digest" stands in for a token, which is never stored.
 constexpr const char* kSchema = R"sql(
@@ -165,9 +166,13 @@ void CreateDatabaseIfAbsent(const fs::path& folder) {
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
     {
         Database db(draft, Database::Mode::create);
-        db.RunScript(fmt::format("PRAGMA journal_mode = MEMORY; BEGIN; {} PRAGMA application_id = "
-                                 "{}; PRAGMA user_version = {}; COMMIT;",
-                                 kSchema, kApplicationId, kSchemaVersion)
+        // A save changes a few columns of a few rows, and each page that it changes goes to the log whole:
+        // with pages of 1 KB rather than SQLite's 4 KB, a save adds some 3 KB to the log where it added some
+        // 6.5 KB, so the log is written half as much and starts over less often. A database made before keeps
+        // the pages it has.
+        db.RunScript(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = MEMORY; BEGIN; {} PRAGMA "
+                                 "application_id = {}; PRAGMA user_version = {}; COMMIT;",
+                                 kPageBytes, kSchema, kApplicationId, kSchemaVersion)
                          .c_str());
     }
     fs::rename(draft, file);
