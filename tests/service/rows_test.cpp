@@ -117,6 +117,19 @@ TEST_P(ServiceTest, ASaveAfterAnOperatorsChangeIsStoredWhole) {
     EXPECT_EQ(desk_->ReadRow("Ann", "user_mail"), R"({"c":1,"d":3})");
 }
 
+// A refused insert leaves no row, neither in the database nor among the rows that the writer keeps.
+TEST_P(ServiceTest, ARefusedInsertLeavesNoRowBehind) {
+    TestPlayer& ann = Guest("Ann");
+    EXPECT_EQ(ann.Status(calls::Insert("user_quest", {{"a", std::string(backend::kMaxColumnBytes, 'x')}})),
+              413);
+    EXPECT_EQ(desk_->ReadRow("Ann", "user_quest"), "{}");
+    // Later, so that the row is made with another key.
+    now_ += kTicksPerSecond;
+    EXPECT_EQ(ann.Status(calls::Insert("user_quest", {{"a", 1}})), 201);
+    EXPECT_EQ(ann.Status(calls::Update(ann.Change("user_quest", {{"a", 2}}))), 204);
+    EXPECT_EQ(desk_->ReadRow("Ann", "user_quest"), R"({"a":2})");
+}
+
 TEST(RecentRows, TheLeastRecentlyUsedGoBeyondTheBound) {
     const auto row = [](std::int64_t bytes) {
         return backend::RecentRows::Row{

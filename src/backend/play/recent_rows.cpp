@@ -18,6 +18,8 @@ RecentRows::Row& RecentRows::Keep(std::int64_t account, int table, Row row) {
     entry.bytes = CountBytes(entry.row);
     bytes_ += entry.bytes;
     by_key_.emplace(key, entries_.begin());
+    // The request may have made the row, and the row goes if the request does.
+    changed_.push_back(key);
     LetGoBeyondBound();
     return entry.row;
 }

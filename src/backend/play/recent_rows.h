@@ -14,7 +14,8 @@ namespace ember::backend {
 // few rows again and again, so the most recently used are kept, up to a bound in bytes.
 //
 // What it holds must follow the database: each change to a kept row is noted, and what a request or a
-// batch that is not committed changed is forgotten with it. Whatever else changes the rows forgets them.
+// batch that is not committed read or changed is forgotten with it. Whatever else changes the rows forgets
+// them.
 class RecentRows {
 public:
     struct Row {
@@ -30,7 +31,8 @@ public:
     // The row as kept, or null; a row found is the most recently used.
     Row* Find(std::int64_t account, int table);
     // Keeps a row as read from the database, the most recently used, and lets the least recently used go
-    // beyond the bound. The row is never the one let go.
+    // beyond the bound. The row is never the one let go. It is forgotten with the request or the batch that
+    // read it, should that be taken back, as what they changed is.
     Row& Keep(std::int64_t account, int table, Row row);
     // Before the kept row is changed, so that it can be forgotten should the change not be committed.
     void NoteChange(std::int64_t account, int table);
