@@ -75,6 +75,25 @@ TEST_P(ServiceTest, ACouponPaysAnIdentityOrAGuestOnceAlsoAfterAWithdrawal) {
     EXPECT_TRUE(bob.Ask(calls::Withdraw("")).IsSuccess());
     EXPECT_EQ(Guest("Bob").Status(calls::UseCoupon("WELCOME")), 409);
     EXPECT_EQ(Guest("Cat").Status(calls::UseCoupon("WELCOME")), 200);
+
+    // A guest linked to an identity stops being a way in once the identity signs in; signing up as that guest
+    // again does not pay again either.
+    TestPlayer& dan = Guest("Dan");
+    EXPECT_EQ(dan.Status(calls::UseCoupon("WELCOME")), 200);
+    const auto identity = [](TestPlayer& game) {
+        return game
+            .Ask(calls::SandboxIdentity(platform::FederationType::Google, "dan@example.org", "correct horse"))
+            .Text("token");
+    };
+    EXPECT_EQ(dan.Status(calls::ChangeCustomToFederation(identity(dan), platform::FederationType::Google)),
+              204);
+    TestPlayer& tablet = Device();
+    EXPECT_EQ(tablet.Status(
+                  calls::AuthorizeFederation(identity(tablet), platform::FederationType::Google, "GOOGLE")),
+              200);
+    TestPlayer& new_dan = Device();
+    EXPECT_EQ(new_dan.Status(calls::GuestSignUp("Dan", "secret of Dan", "SignUp")), 201);
+    EXPECT_EQ(new_dan.Status(calls::UseCoupon("WELCOME")), 409);
 }
 
 TEST_P(ServiceTest, GoodsStayOwedUntilTheSaveThatHoldsThem) {

@@ -75,7 +75,7 @@ Reply SetPushToken(Context& context) {
 Reply Withdraw(Context& context) {
     const std::int64_t account = context.player.account;
     const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
-    KeepCouponClaims(context);
+    KeepCouponClaims(context.db, context.player.account);
     context.memory.are_sessions_changed = true;
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     context.memory.recent_rows.ForgetAccount(account);

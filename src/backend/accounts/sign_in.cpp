@@ -6,6 +6,7 @@
 
 #include "backend/accounts/secrets.h"
 #include "backend/accounts/sessions.h"
+#include "backend/play/coupons.h"
 #include "backend/requests/network.h"
 #include "backend/storage/settings.h"
 #include "base/text.h"
@@ -284,10 +285,13 @@ Reply LinkFederation(Context& context) {
 }
 
 void RetireLinkedGuest(Database& db, std::int64_t account) {
-    db.Run(
-        "UPDATE accounts SET guest_digest = NULL, guest_password_hash = NULL "
-        "WHERE id = ? AND identity IS NOT NULL",
-        account);
+    if (!db.Int("SELECT 1 FROM accounts WHERE id = ? AND identity IS NOT NULL AND guest_digest IS NOT NULL",
+                account)) {
+        return;
+    }
+    // The guest may sign up again, as a new account.
+    KeepCouponClaims(db, account);
+    db.Run("UPDATE accounts SET guest_digest = NULL, guest_password_hash = NULL WHERE id = ?", account);
 }
 
 }  // namespace ember::backend

@@ -19,7 +19,8 @@ Reply CheckFederatedUser(Context& context);
 Reply LinkFederation(Context& context);
 
 // Closes the guest's way into an account that has an identity. Linking itself leaves it open: a
-// game that missed the answer would start as a guest again and must not find an empty account.
+// game that missed the answer would start as a guest again and must not find an empty account. The coupons
+// the account used stay used for that guest.
 void RetireLinkedGuest(Database& db, std::int64_t account);
 
 }  // namespace ember::backend

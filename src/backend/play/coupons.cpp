@@ -59,12 +59,10 @@ Reply UseCoupon(Context& context) {
     return OpenGrant(context, {{"itemObject", Json::parse(*items)}});
 }
 
-void KeepCouponClaims(Context& context) {
-    const std::int64_t account = context.player.account;
-    for (const std::string& claimant : Claimants(context.db, account)) {
-        context.db.Run(
-            "INSERT OR IGNORE INTO coupon_claims SELECT ?, code FROM coupon_uses WHERE account = ?", claimant,
-            account);
+void KeepCouponClaims(Database& db, std::int64_t account) {
+    for (const std::string& claimant : Claimants(db, account)) {
+        db.Run("INSERT OR IGNORE INTO coupon_claims SELECT ?, code FROM coupon_uses WHERE account = ?",
+               claimant, account);
     }
 }
 

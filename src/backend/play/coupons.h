@@ -11,7 +11,8 @@ enum class CouponSource { operator_command, content };
 void PutCoupon(Database& db, const Coupon& coupon, CouponSource source);
 
 Reply UseCoupon(Context& context);
-// Before the player's account is withdrawn: its coupons stay used for whoever signs up again the same way.
-void KeepCouponClaims(Context& context);
+// Before an account is withdrawn, or a way into it is given up: its coupons stay used for whoever signs up
+// again the same way.
+void KeepCouponClaims(Database& db, std::int64_t account);
 
 }  // namespace ember::backend
