@@ -129,6 +129,58 @@ TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnecti
     EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
 }
 
+// Behind a proxy every connection comes from the proxy's address, so at the limit the oldest that waits makes
+// way for a newcomer.
+TEST(HttpServer, BehindAProxyTheOldestWaitingConnectionMakesWayAtTheLimit) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service,
+                               {.listen = "127.0.0.1:0", .behind_proxy = true, .max_connections = 4});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    constexpr std::uint32_t kProxy = 0x7f050001;
+    std::deque<HalfSent> held;
+    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), kProxy);
+    const HalfSent newcomer(server.Url(), kProxy, "GET /health HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(newcomer.Heard(std::chrono::seconds(2)), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[0].IsClosed());
+    EXPECT_EQ(held[1].Heard(std::chrono::milliseconds(200)), "");
+}
+
+// Behind a proxy a sign-up counts against the address that the proxy forwards, with or without its port, and
+// one whose address cannot be read against the proxy's own: none escapes the bound of ten at once.
+TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0", .behind_proxy = true});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    int guests = 0;
+    std::uint32_t proxy = 0x7f060000;
+    const auto sign_up = [&](const std::string& forwarded) {
+        const std::string body = fmt::format(R"({{"id": "guest {}", "password": "a"}})", ++guests);
+        // From the proxy, which is one address.
+        const HalfSent request(
+            server.Url(), proxy,
+            fmt::format("POST /v1/guest/sign-up HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", forwarded,
+                        body.size(), body));
+        const std::string answer = request.Heard(std::chrono::seconds(2));
+        return answer.substr(0, answer.find("\r\n"));
+    };
+    for (const std::string& forwarded :
+         {"", "X-Forwarded-For: unknown\r\n", "X-Forwarded-For: 10.0.0.1, 192.0.2.7:{}\r\n",
+          "X-Forwarded-For: [2001:db8::7]:{}\r\n"}) {
+        SCOPED_TRACE(forwarded);
+        // Each from a proxy of its own.
+        ++proxy;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(sign_up(fmt::format(fmt::runtime(forwarded), 5000 + i)), "HTTP/1.1 201 Created");
+        EXPECT_EQ(sign_up(fmt::format(fmt::runtime(forwarded), 6000)), "HTTP/1.1 429 Too Many Requests");
+    }
+}
+
 // At the limit, connections that end on their own while newcomers make room: one that is going away
 // must not be taken off the waiting list twice, by the newcomer and by itself.
 TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWhole) {

@@ -200,7 +200,7 @@ struct Hub {
     // Closes the connection that has waited longest at the address with the most that wait; false when none
     // is closed. A newcomer from an address that has some waiting already only takes the place of one of an
     // address that has more than one more, so that addresses that hold many do not take one another's places
-    // for ever.
+    // for ever. A newcomer of no known address takes the place of the one that has waited longest there.
     bool MakeRoom(const std::string& newcomer);
     // How long the next refusal of a token at the address waits.
     asio::steady_timer::duration PaceRefusal(const std::string& address);
@@ -244,6 +244,14 @@ struct Hub {
 };
 
 thread_local Hub::Context* Hub::this_context = nullptr;
+
+// An address as a proxy may give it, with its port: "192.0.2.1:5000" or "[2001:db8::1]:5000".
+std::string_view WithoutPort(std::string_view address) {
+    if (address.starts_with('[')) return address.substr(1, address.find(']') - 1);
+    const std::size_t colon = address.find(':');
+    return colon != std::string_view::npos && address.rfind(':') == colon ? address.substr(0, colon)
+                                                                          : address;
+}
 
 // Where a connection comes from, as its rations count it: an IPv6 address by its first 64 bits, which one
 // subscriber usually has all of.
@@ -508,14 +516,15 @@ private:
 
     std::string Token() { return After("Bearer ", parser_->get()[http::field::authorization]).value_or(""); }
 
-    // The proxy in front adds the address that it was asked from last.
+    // The proxy in front adds the address that it was asked from last. A request without one that can be read
+    // counts as the proxy's own, so that it is bounded all the same.
     std::string Peer() {
         if (!hub_.options.behind_proxy) return address_;
         const std::string_view forwarded = View(parser_->get()["X-Forwarded-For"]);
-        const std::string last(Trim(forwarded.substr(forwarded.rfind(',') + 1)));
+        const std::string last(WithoutPort(Trim(forwarded.substr(forwarded.rfind(',') + 1))));
         beast::error_code error;
         const auto address = asio::ip::make_address(last, error);
-        return error ? last : AddressGroup(address);
+        return error ? address_ : AddressGroup(address);
     }
 
     // It waits for its next header from now on, behind those that waited before.
@@ -928,7 +937,7 @@ struct HttpServer::Listener {
 
     // Without a proxy, no address may hold more than its share. At the limit, a connection that waits for its
     // player makes way, the oldest of the address that has the most, so that neither idle nor half-sent ones
-    // can lock anyone out.
+    // can lock anyone out. Behind a proxy every connection comes from the proxy, so the oldest makes way.
     // One that is turned away is closed once the lock is let go.
     void Admit(Hub::Context& home, tcp::socket socket) {
         beast::error_code error;
@@ -943,7 +952,10 @@ struct HttpServer::Listener {
                 return;
             }
         }
-        if (hub.connections >= hub.options.max_connections && !hub.MakeRoom(address)) return;
+        if (hub.connections >= hub.options.max_connections &&
+            !hub.MakeRoom(hub.options.behind_proxy ? std::string() : address)) {
+            return;
+        }
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<Connection>(hub, home, std::move(socket), std::move(address))->Start();
     }
