@@ -181,6 +181,21 @@ TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
     }
 }
 
+// What is no call is answered at once, and its body never read, however much of it is announced.
+TEST(HttpServer, ABodyThatIsNoCallIsNotRead) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+    for (const char* start : {"GET /v1/rows/write", "PUT /v1/rows/write", "POST /rows/write"}) {
+        SCOPED_TRACE(start);
+        const HalfSent request(server.Url(), 0x7f070001,
+                               fmt::format("{} HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{{", start));
+        EXPECT_THAT(request.Heard(std::chrono::seconds(1)), testing::StartsWith("HTTP/1.1 404"));
+    }
+}
+
 // At the limit, connections that end on their own while newcomers make room: one that is going away
 // must not be taken off the waiting list twice, by the newcomer and by itself.
 TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWhole) {

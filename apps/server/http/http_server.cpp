@@ -433,10 +433,13 @@ private:
     // address has its share of the room.
     void ReadBody() {
         const auto operation = After("/v1/", parser_->get().target());
+        const bool is_call = operation && parser_->get().method() == http::verb::post;
+        // Anything but a call or a look at the health has no body worth reading.
+        if (!is_call && !parser_->is_done() && !IsHealthCheck()) return NoSuchOperation();
         const std::size_t limit = Service::BodyLimit(operation.value_or(""));
         const std::size_t size = parser_->content_length().value_or(limit);
         if (size > limit) return RefuseSize();
-        if (operation && parser_->get().method() == http::verb::post) {
+        if (is_call) {
             refusal_ =
                 hub_.service.RefusalOfToken({.operation = *operation, .token = Token()}, &known_token_);
             // A small body is read all the same, which costs little and keeps the connection for the next.
@@ -469,23 +472,29 @@ private:
 
     void Route() {
         auto& message = parser_->get();
-        if (message.method() == http::verb::get && message.target() == "/health") {
+        if (IsHealthCheck()) {
             // A real request, so that it shows whether the database answers too.
             return Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
         }
         if (refusal_) return AnswerRefusal(true);
         auto operation = After("/v1/", message.target());
-        if (message.method() != http::verb::post || !operation) {
-            const Hub::Lock lock(hub_.mutex);
-            StopWaiting();
-            return Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
-        }
+        if (message.method() != http::verb::post || !operation) return NoSuchOperation();
         Enqueue({{.operation = std::move(*operation),
                   .token = Token(),
                   .sequence = TryParse<std::int64_t>(View(message["Sequence"])).value_or(0),
                   .body = std::move(message.body()),
                   .peer = Peer()},
                  shared_from_this()});
+    }
+
+    bool IsHealthCheck() const {
+        return parser_->get().method() == http::verb::get && parser_->get().target() == "/health";
+    }
+
+    void NoSuchOperation() {
+        const Hub::Lock lock(hub_.mutex);
+        StopWaiting();
+        Send(ErrorReply(404, protocol::ErrorKind::not_found, "no such operation"), false);
     }
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
