@@ -213,8 +213,6 @@ struct Hub {
         return **std::ranges::min_element(io, {},
                                           [](const auto& context) { return context->connections.load(); });
     }
-    // The context of the connection thread that calls it; null on the others.
-    static thread_local Context* this_context;
 
     // A handler waiting in one context can hold a connection whose socket is another's, or a held poll whose
     // timer is. So every context's handlers are let go, while all contexts stand, before the first is
@@ -242,8 +240,6 @@ struct Hub {
         return guards;
     }
 };
-
-thread_local Hub::Context* Hub::this_context = nullptr;
 
 // An address as a proxy may give it, with its port: "192.0.2.1:5000" or "[2001:db8::1]:5000".
 std::string_view WithoutPort(std::string_view address) {
@@ -597,8 +593,6 @@ void Hub::Prepare(Job& job) const {
 }
 
 void Hub::Enqueue(Job job) {
-    // A turn of its own only for an account whose token has been good before.
-    if (job.turn.empty()) job.turn = service.TurnOf(job.request);
     if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
     std::string turn = job.turn;
     queue.Push(turn, std::move(job));
@@ -1000,7 +994,6 @@ void HttpServer::Run() {
     for (const auto& context : listener_->hub.io) {
         threads.emplace_back([&io = *context] {
             NameThisThread("connections");
-            Hub::this_context = &io;
             io.run();
         });
     }
