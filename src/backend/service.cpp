@@ -391,7 +391,13 @@ Player Service::Authenticated(Database& db, Memory& memory, Ticks now, const pro
                               bool is_known) {
     static const Json kNothing = Json::object();
     Context context{db, memory, options_, now, request, Arguments(kNothing)};
-    Authenticate(context);
+    try {
+        Authenticate(context);
+    } catch (const Refusal&) {
+        // A token that has ended is made up from now on, refused as soon as its header comes.
+        token_owners_.Forget(request.token);
+        throw;
+    }
     if (!is_known) token_owners_.Learn(request.token, context.player.account);
     return context.player;
 }

@@ -300,6 +300,10 @@ TEST(Requests, AMadeUpTokenIsRefusedBeforeItsBodyIsReadAndTakesItsAddresssTurn) 
     EXPECT_EQ(desk.service().HandleAll({&late, 1}, SIZE_MAX, {}, {}, {&early, 1}).front().status, 400);
     EXPECT_EQ(desk.Ask("session/logout", nlohmann::json::object()), 204);
     EXPECT_EQ(desk.service().HandleAll({&late, 1}, SIZE_MAX, {}, {}, {&early, 1}).front().status, 401);
+    // Once refused, it is a made-up token again: refused as soon as its header comes, by its address's turn.
+    EXPECT_EQ(desk.service().RefusalOfToken(late).value_or(protocol::Reply{}).status, 401);
+    EXPECT_EQ(desk.service().ParseEarly(late), nullptr);
+    EXPECT_EQ(desk.service().TurnOf(good), "@10.0.0.1");
 }
 
 TEST(Requests, ASequenceNumberLeavesRoomForMore) {

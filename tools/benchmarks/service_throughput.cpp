@@ -166,16 +166,17 @@ int Run() {
             reads.server_seconds * 1e6 / std::max<double>(1, reads.tally.latencies.size()),
             cores(reads.players_seconds));
     };
-    // The goal as it is set: so many reads a second offered, whatever the number of players, and the
-    // latency of their answers, timed from when each was due.
-    goal(paced.tally.PerSecond(kTime) >= kGoalReadsASecond * 0.99 &&
+    // The goal as it is set: so many reads a second asked for, whatever the number of players, each answered
+    // but those due in the last moments, and the latency of their answers, timed from when each was due.
+    const double due_at_the_end = kGoalReadsASecond * kGoalReadMilliseconds / 1000;
+    goal(static_cast<double>(paced.tally.unanswered) <= due_at_the_end &&
              paced.tally.Percentile(0.99) < kGoalReadMilliseconds,
          fmt::format("the top 100 asked for {:.0f} times a second, paced, by {} players: {:.0f} answered a "
                      "second, 99th percentile {:.2f} ms, median {:.2f} ms, {} unanswered at the end (goal: "
-                     "at least {:.0f} a second under {:.0f} ms)",
+                     "all under {:.0f} ms, but at most the {:.0f} due in the last {:.0f} ms)",
                      kGoalReadsASecond, kPlayers, paced.tally.PerSecond(kTime), paced.tally.Percentile(0.99),
-                     paced.tally.Percentile(0.5), paced.tally.unanswered, kGoalReadsASecond,
-                     kGoalReadMilliseconds));
+                     paced.tally.Percentile(0.5), paced.tally.unanswered, kGoalReadMilliseconds,
+                     due_at_the_end, kGoalReadMilliseconds));
     fmt::print("{}", costs(paced));
     // Each of these players waits for its answer before it asks again, so that the median is their number
     // over the rate: under 10 ms at the 99th percentile takes some 50,000 a second.

@@ -20,4 +20,10 @@ std::optional<std::int64_t> TokenOwners::Find(const std::string& token) const {
     return found->second;
 }
 
+void TokenOwners::Forget(const std::string& token) {
+    const std::string digest = Digest(token);
+    const std::scoped_lock lock(mutex_);
+    accounts_.erase(digest);
+}
+
 }  // namespace ember::backend

@@ -15,6 +15,8 @@ class TokenOwners {
 public:
     void Learn(const std::string& token, std::int64_t account);
     std::optional<std::int64_t> Find(const std::string& token) const;
+    // Once the token has been refused, so that it is checked again as soon as its header comes.
+    void Forget(const std::string& token);
 
 private:
     // Forgotten all at once beyond this, which only costs the players one turn by their address.
