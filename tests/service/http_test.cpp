@@ -129,16 +129,26 @@ TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnecti
     EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
 }
 
+// A server over an empty service, running while this lives.
+class Serving {
+public:
+    explicit Serving(const backend::HttpOptions& options) : server_(service_, options) {}
+    Serving(const Serving&) = delete;
+    ~Serving() { server_.Stop(); }
+
+    std::string Url() const { return server_.Url(); }
+
+private:
+    TemporaryFolder folder_;
+    backend::Service service_{{.folder = folder_.path()}};
+    backend::HttpServer server_;
+    std::jthread thread_{[this] { server_.Run(); }};
+};
+
 // Behind a proxy every connection comes from the proxy's address, so at the limit the oldest that waits makes
 // way for a newcomer.
 TEST(HttpServer, BehindAProxyTheOldestWaitingConnectionMakesWayAtTheLimit) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service,
-                               {.listen = "127.0.0.1:0", .behind_proxy = true, .max_connections = 4});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
-
+    const Serving server({.listen = "127.0.0.1:0", .behind_proxy = true, .max_connections = 4});
     constexpr std::uint32_t kProxy = 0x7f050001;
     std::deque<HalfSent> held;
     for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), kProxy);
@@ -151,12 +161,7 @@ TEST(HttpServer, BehindAProxyTheOldestWaitingConnectionMakesWayAtTheLimit) {
 // Behind a proxy a sign-up counts against the address that the proxy forwards, with or without its port, and
 // one whose address cannot be read against the proxy's own: none escapes the bound of ten at once.
 TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0", .behind_proxy = true});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
-
+    const Serving server({.listen = "127.0.0.1:0", .behind_proxy = true});
     int guests = 0;
     std::uint32_t proxy = 0x7f060000;
     const auto sign_up = [&](const std::string& forwarded) {
@@ -183,11 +188,7 @@ TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
 
 // What is no call is answered at once, and its body never read, however much of it is announced.
 TEST(HttpServer, ABodyThatIsNoCallIsNotRead) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
+    const Serving server({.listen = "127.0.0.1:0"});
     for (const char* start : {"GET /v1/rows/write", "PUT /v1/rows/write", "POST /rows/write"}) {
         SCOPED_TRACE(start);
         const HalfSent request(server.Url(), 0x7f070001,
