@@ -27,8 +27,8 @@ struct ServiceOptions {
     int sign_ups_per_network = 30;
     // The length of the log at which a checkpoint is due. Each time the log starts over, the writer folds in
     // what came since the checkpoint and waits for the disk, which holds up every save. A save adds some
-    // 3 KB, so at 20,000 saves a second that is about once a second, where SQLite's own 1,000 pages made it
-    // many times more often.
+    // 3 KB (6.5 KB to a database made with pages of 4 KB), so at 20,000 saves a second that is about once a
+    // second, where SQLite's own 1,000 pages made it many times more often.
     std::int64_t long_log_bytes = 64 << 20;
 };
 

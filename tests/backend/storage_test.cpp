@@ -87,7 +87,7 @@ TEST(Storage, ACheckpointTellsHowMuchOfTheLogItFoldedIn) {
 }
 
 // A server's service, as it leaves the log to the checkpoints, with one player who writes one row of seven
-// columns of 4,000 letters: some 28 KB of the log a write, of which a checkpoint is due at 4 MB.
+// columns of 4,000 letters: some 30 KB of the log a write, of which a checkpoint is due at 4 MB.
 class LongWrites : public testing::Test {
 protected:
     LongWrites() {
@@ -173,7 +173,7 @@ TEST_F(LongWrites, TheLogStaysShortBesideReadsThatNeverPause) {
     });
     const std::filesystem::path log = DatabaseFile(folder.path()).string() + "-wal";
     std::uintmax_t longest = 0;
-    // A checkpoint is due every 125 writes.
+    // A checkpoint is due every 130 writes or so.
     for (int i = 0; i < 450; ++i) {
         ASSERT_EQ(Write([i](int c) { return static_cast<char>('a' + (i + c) % 26); }), 204);
         longest = std::max(longest, std::filesystem::file_size(log));
@@ -181,7 +181,7 @@ TEST_F(LongWrites, TheLogStaysShortBesideReadsThatNeverPause) {
     beside.clear();
     EXPECT_GT(rounds, 10);
     // A checkpoint is due at 4 MB of log, and the log starts over soon after; it would otherwise
-    // grow to 450 writes of 8 pages, some 15 MB.
+    // grow to 450 writes of some 30 KB, some 14 MB.
     EXPECT_LT(longest, 10u << 20) << longest << " bytes";
 }
 
