@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/operator.h"
+#include "backend/storage/schema.h"
 #include "base/files.h"
 #include "tests/service/http_rig.h"
 #include "tests/service/service_fixture.h"
@@ -137,6 +138,7 @@ public:
     ~Serving() { server_.Stop(); }
 
     std::string Url() const { return server_.Url(); }
+    std::filesystem::path Folder() const { return folder_.path(); }
 
 private:
     TemporaryFolder folder_;
@@ -156,6 +158,36 @@ TEST(HttpServer, BehindAProxyTheOldestWaitingConnectionMakesWayAtTheLimit) {
     EXPECT_THAT(newcomer.Heard(std::chrono::seconds(2)), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(held[0].IsClosed());
     EXPECT_EQ(held[1].Heard(std::chrono::milliseconds(200)), "");
+}
+
+// A connection whose request waits for its turn in a batch waits as any other, and makes way at the limit, so
+// that no address keeps newcomers out by keeping all its connections asking.
+TEST(HttpServer, AtTheLimitAConnectionWhoseRequestWaitsForItsTurnMakesWay) {
+    const Serving server({.listen = "127.0.0.1:0", .max_connections = 4});
+    // While another connection writes, the batches wait for it, and the requests behind them for their turn.
+    backend::Database outside(backend::DatabaseFile(server.Folder()), backend::Database::Mode::existing);
+    outside.RunScript("BEGIN IMMEDIATE");
+    std::deque<HalfSent> asking;
+    for (int i = 0; i < 4; ++i) {
+        const std::string body = fmt::format(R"({{"id": "guest {}", "password": "a"}})", i);
+        asking.emplace_back(server.Url(), 0x7f080001,
+                            fmt::format("POST /v1/guest/sign-up HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                        body.size(), body));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const HalfSent newcomer(server.Url(), 0x7f080002);
+    EXPECT_EQ(newcomer.Heard(std::chrono::milliseconds(300)), "") << "the newcomer is let in";
+    outside.RunScript("ROLLBACK");
+    // One made way, and the others, the one in the batch that waited among them, are answered.
+    int closed = 0;
+    int answered = 0;
+    for (const HalfSent& one : asking) {
+        const std::string heard = one.Heard(std::chrono::seconds(2));
+        closed += heard == "closed";
+        answered += heard.starts_with("HTTP/1.1 201");
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(answered, 3);
 }
 
 // Behind a proxy a sign-up counts against the address that the proxy forwards, with or without its port, and
@@ -251,6 +283,7 @@ public:
     ~ServerWithPlayer() { server_.Stop(); }
 
     std::string Url() const { return server_.Url(); }
+    std::filesystem::path Folder() const { return folder_.path(); }
 
 private:
     TemporaryFolder folder_;

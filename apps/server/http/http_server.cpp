@@ -495,12 +495,11 @@ private:
 
     // Its turn, and a known player's body, are found before the lock is taken, which the hub's lock then need
     // not wait for. A plain read is answered on this thread, in its round, which takes the lock once for all
-    // of its reads.
+    // of its reads. Until its request is taken up, the connection waits as any other.
     void Enqueue(Job job) {
         hub_.Prepare(job);
         if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
         const Hub::Lock lock(hub_.mutex);
-        StopWaiting();
         hub_.Enqueue(std::move(job));
     }
 
@@ -653,7 +652,10 @@ void Hub::AnswerBatches() {
             is_batch_posted = false;
             is_batch_running = !queue.IsEmpty();
             if (!is_batch_running) return;
-            for (auto& [turn, job] : queue.TakeRound()) batch.push_back(std::move(job));
+            for (auto& [turn, job] : queue.TakeRound()) {
+                job.asker->Served();
+                batch.push_back(std::move(job));
+            }
             room = large_replies.Room(unflushed_large_bytes);
         }
         Answer(std::move(batch), room);
