@@ -130,10 +130,20 @@ TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnecti
     EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
 }
 
-// A server over an empty service, running while this lives.
+std::string TokenOf(const protocol::Reply& reply) {
+    return nlohmann::json::parse(reply.body).at("token");
+}
+
+// The real server over a service that is empty, or where one player has signed up, running while this lives.
 class Serving {
 public:
-    explicit Serving(const backend::HttpOptions& options) : server_(service_, options) {}
+    enum class Players { none, one };
+
+    explicit Serving(const backend::HttpOptions& options, Players players = Players::none)
+        : player(players == Players::one ? TokenOf(service_.Handle({"guest/sign-up", "", 0,
+                                                                    R"({"id": "player", "password": "a"})"}))
+                                         : ""),
+          server_(service_, options) {}
     Serving(const Serving&) = delete;
     ~Serving() { server_.Stop(); }
 
@@ -143,6 +153,12 @@ public:
 private:
     TemporaryFolder folder_;
     backend::Service service_{{.folder = folder_.path()}};
+
+public:
+    // The player's token, signed up before the server runs.
+    const std::string player;
+
+private:
     backend::HttpServer server_;
     std::jthread thread_{[this] { server_.Run(); }};
 };
@@ -268,37 +284,8 @@ std::string AllButTheLastByte(const protocol::Request& request) {
                        std::string_view(request.body).substr(0, request.body.size() - 1));
 }
 
-std::string TokenOf(const protocol::Reply& reply) {
-    return nlohmann::json::parse(reply.body).at("token");
-}
-
-// The real server over a service where one player has signed up.
-class ServerWithPlayer {
-public:
-    ServerWithPlayer()
-        : service_({.folder = folder_.path()}),
-          player(TokenOf(service_.Handle({"guest/sign-up", "", 0, R"({"id": "player", "password": "a"})"}))),
-          thread_([this] { server_.Run(); }) {}
-    ServerWithPlayer(const ServerWithPlayer&) = delete;
-    ~ServerWithPlayer() { server_.Stop(); }
-
-    std::string Url() const { return server_.Url(); }
-    std::filesystem::path Folder() const { return folder_.path(); }
-
-private:
-    TemporaryFolder folder_;
-    backend::Service service_;
-
-public:
-    const std::string player;
-
-private:
-    backend::HttpServer server_{service_, {.listen = "127.0.0.1:0"}};
-    std::jthread thread_;
-};
-
 TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
-    const ServerWithPlayer server;
+    const Serving server({.listen = "127.0.0.1:0"}, Serving::Players::one);
     const std::string& player = server.player;
 
     // Each near what a save may hold, with a good token; an address has room for 10 of them at a time.
@@ -366,7 +353,7 @@ TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
 // A made-up token costs a look-up and no more: its large body is not read, and a small one is read only to
 // keep the connection. A good one is read as before.
 TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
-    const ServerWithPlayer server;
+    const Serving server({.listen = "127.0.0.1:0"}, Serving::Players::one);
     const std::string& player = server.player;
 
     const auto header = [](std::string_view token, std::size_t size) {
