@@ -89,47 +89,6 @@ private:
     int socket_;
 };
 
-TEST(HttpServer, NoAddressHoldsMoreThanItsShareAndTheIdleMakeWay) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service,
-                               {.listen = "127.0.0.1:0", .connections_per_address = 3, .max_connections = 6});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
-    const auto health = [&] {
-        return RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or("");
-    };
-
-    std::deque<HalfSent> held;
-    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f020001);
-    EXPECT_TRUE(held.back().IsClosed());
-    held.pop_back();
-    for (std::uint32_t from = 0x7f020002; from < 0x7f020005; ++from) held.emplace_back(server.Url(), from);
-    // With all six held, the one that has waited longest makes way.
-    EXPECT_THAT(health(), testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_TRUE(held.front().IsClosed());
-}
-
-TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnectionsWaitFor) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service,
-                               {.listen = "127.0.0.1:0", .connections_per_address = 4, .max_connections = 6});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
-
-    const std::string_view withheld = "POST /v1/chat/send HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
-    std::deque<HalfSent> held;
-    held.emplace_back(server.Url(), 0x7f030001);
-    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f030002, withheld);
-    held.emplace_back(server.Url(), 0x7f030003, withheld);
-    EXPECT_THAT(RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or(""),
-                testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_TRUE(held[1].IsClosed()) << "the oldest body withheld by the address that holds the most";
-    EXPECT_EQ(held[0].Heard(std::chrono::milliseconds(200)), "");
-    EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
-}
-
 std::string TokenOf(const protocol::Reply& reply) {
     return nlohmann::json::parse(reply.body).at("token");
 }
@@ -162,6 +121,37 @@ private:
     backend::HttpServer server_;
     std::jthread thread_{[this] { server_.Run(); }};
 };
+
+TEST(HttpServer, NoAddressHoldsMoreThanItsShareAndTheIdleMakeWay) {
+    const Serving server({.listen = "127.0.0.1:0", .connections_per_address = 3, .max_connections = 6});
+    const auto health = [&] {
+        return RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or("");
+    };
+
+    std::deque<HalfSent> held;
+    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f020001);
+    EXPECT_TRUE(held.back().IsClosed());
+    held.pop_back();
+    for (std::uint32_t from = 0x7f020002; from < 0x7f020005; ++from) held.emplace_back(server.Url(), from);
+    // With all six held, the one that has waited longest makes way.
+    EXPECT_THAT(health(), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held.front().IsClosed());
+}
+
+TEST(HttpServer, AtTheLimitTheAddressThatHoldsTheMostMakesWayWhateverItsConnectionsWaitFor) {
+    const Serving server({.listen = "127.0.0.1:0", .connections_per_address = 4, .max_connections = 6});
+
+    const std::string_view withheld = "POST /v1/chat/send HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+    std::deque<HalfSent> held;
+    held.emplace_back(server.Url(), 0x7f030001);
+    for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), 0x7f030002, withheld);
+    held.emplace_back(server.Url(), 0x7f030003, withheld);
+    EXPECT_THAT(RawExchange(server.Url(), "GET /health HTTP/1.1\r\n\r\n").value_or(""),
+                testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[1].IsClosed()) << "the oldest body withheld by the address that holds the most";
+    EXPECT_EQ(held[0].Heard(std::chrono::milliseconds(200)), "");
+    EXPECT_EQ(held[2].Heard(std::chrono::milliseconds(0)), "");
+}
 
 // Behind a proxy every connection comes from the proxy's address, so at the limit the oldest that waits makes
 // way for a newcomer.
@@ -248,12 +238,7 @@ TEST(HttpServer, ABodyThatIsNoCallIsNotRead) {
 // At the limit, connections that end on their own while newcomers make room: one that is going away
 // must not be taken off the waiting list twice, by the newcomer and by itself.
 TEST(HttpServer, ConnectionsEndingAtTheLimitWhileOthersMakeRoomLeaveTheServerWhole) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(
-        service, {.listen = "127.0.0.1:0", .connections_per_address = 64, .max_connections = 8});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
+    const Serving server({.listen = "127.0.0.1:0", .connections_per_address = 64, .max_connections = 8});
 
     const sockaddr_in address{
         AF_INET, htons(Parse<int>(Split(server.Url(), ':').back())), {htonl(INADDR_LOOPBACK)}};
@@ -377,11 +362,7 @@ TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
 }
 
 TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond) {
-    const TemporaryFolder folder;
-    backend::Service service({.folder = folder.path()});
-    backend::HttpServer server(service, {.listen = "127.0.0.1:0"});
-    const std::jthread thread([&] { server.Run(); });
-    const ScopeGuard stop([&] { server.Stop(); });
+    const Serving server({.listen = "127.0.0.1:0"});
 
     const std::string request = AllButTheLastByte({"rows/write", "made-up", 1, R"({"updates": []})"}) + "}";
     std::string fifteen;
