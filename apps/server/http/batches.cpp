@@ -1,0 +1,180 @@
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+
+#include "apps/server/http/connection.h"
+#include "backend/requests/network.h"
+#include "base/thread_time.h"
+
+// The writer's batches: every request that is not a plain read waits for one, takes its turn in it, shares
+// its commit and is answered once that is on the disk.
+namespace ember::backend::web {
+
+void Hub::Prepare(Job& job) const {
+    job.turn = service.TurnOf(job.request, &job.asker->Known());
+    // A plain read is parsed on a connection's thread in any case.
+    if (Service::IsPlainRead(job.request.operation)) return;
+    const auto start = ThreadTime();
+    job.body = service.ParseEarly(job.request);
+    job.early_cost = ThreadTime() - start;
+}
+
+void Hub::Enqueue(Job job) {
+    if (job.request.operation == protocol::kHeldOperation) EndHold(job.request.token);
+    std::string turn = job.turn;
+    queue.Push(turn, std::move(job));
+    if (!is_batch_running && !std::exchange(is_batch_posted, true))
+        asio::post(answering, [this] { AnswerBatches(); });
+}
+
+void Hub::AnswerBatches() {
+    for (;;) {
+        std::vector<Job> batch;
+        std::size_t room = 0;
+        {
+            const Lock lock(mutex);
+            is_batch_posted = false;
+            is_batch_running = !queue.IsEmpty();
+            if (!is_batch_running) return;
+            for (auto& [turn, job] : queue.TakeRound()) {
+                job.asker->Served();
+                batch.push_back(std::move(job));
+            }
+            room = large_replies.Room(unflushed_large_bytes);
+        }
+        Answer(std::move(batch), room);
+    }
+}
+
+void Hub::Answer(std::vector<Job> batch, std::size_t room) {
+    std::vector<protocol::Request> requests;
+    std::vector<std::shared_ptr<PassphraseCheck>> checks;
+    std::vector<std::shared_ptr<const EarlyBody>> bodies;
+    auto ready = std::make_shared<std::vector<Job>>();
+    for (Job& job : batch) {
+        if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
+        if (job.check && !job.check->is_done) {
+            asio::post(AnyContext(), [this, job = std::make_shared<Job>(std::move(job))] {
+                const Lock lock(mutex);
+                Hash(job);
+            });
+            continue;
+        }
+        requests.push_back(std::move(job.request));
+        checks.push_back(job.check);
+        bodies.push_back(job.body);
+        ready->push_back(std::move(job));
+    }
+    std::vector<std::chrono::nanoseconds> costs(requests.size());
+    auto replies =
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies));
+    // Their parsed bodies are let go with the jobs, once they are answered.
+    bodies.clear();
+    // Polls that are held may be handled again.
+    for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
+    Committed committed{ready, replies, service.TakeChatNews()};
+    for (const Reply& reply : *replies) committed.large_bytes += LargeBytes(reply.body.size());
+    const Lock lock(mutex);
+    for (std::size_t i = 0; i < replies->size(); ++i)
+        queue.Charge((*ready)[i].turn, costs[i] + (*ready)[i].early_cost);
+    // The next batch runs while this one is flushed.
+    unflushed_large_bytes += committed.large_bytes;
+    unflushed.push_back(std::move(committed));
+    if (!std::exchange(is_flushing, true)) asio::post(flushing, [this] { FlushAll(); });
+}
+
+void Hub::FlushAll() {
+    for (;;) {
+        std::vector<Committed> round;
+        {
+            const Lock lock(mutex);
+            if (unflushed.empty()) {
+                is_flushing = false;
+                return;
+            }
+            round.swap(unflushed);
+        }
+        // One flush for all the batches that committed before it.
+        std::optional<Reply> fault = service.Flush();
+        // Here, since a thread that is awake already hands the answers out sooner than one woken for it,
+        // and the batches that commit meanwhile join the next flush.
+        Answers answers;
+        {
+            const Lock lock(mutex);
+            for (Committed& committed : round) Deliver(std::move(committed), fault, answers);
+            CheckpointIfDue();
+        }
+        HandOut(std::move(answers));
+    }
+}
+
+void Hub::Deliver(Committed committed, const std::optional<Reply>& fault, Answers& answers) {
+    unflushed_large_bytes -= committed.large_bytes;
+    std::vector<Job>& jobs = *committed.jobs;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const protocol::Request& request = jobs[i].request;
+        // A leave or another join ends what was held for the channel before.
+        if (request.operation == "chat/leave" || request.operation == "chat/join") EndHold(request.token);
+        Deliver(std::move(jobs[i]), fault ? *fault : std::move((*committed.replies)[i]), &answers);
+    }
+    jobs.clear();
+    std::vector<Job> woken;
+    std::erase_if(holds, [&](const auto& held) {
+        const std::shared_ptr<Hold>& hold = held.second;
+        if (std::ranges::count(committed.news, hold->channel) == 0) return false;
+        hold->bound.cancel();
+        woken.push_back(std::move(hold->job));
+        return true;
+    });
+    if (!woken.empty()) Reread(std::move(woken));
+}
+
+void Hub::CheckpointIfDue() {
+    if (is_checkpointing || !service.IsLogLong()) return;
+    is_checkpointing = true;
+    asio::post(checkpoints, [this] {
+        service.Checkpoint();
+        asio::post(AnyContext(), [this] {
+            const Lock lock(mutex);
+            is_checkpointing = false;
+        });
+    });
+}
+
+// Back in the queue once hashed.
+void Hub::Hash(std::shared_ptr<Job> job) {
+    const std::string network = NetworkOf(job->request.peer);
+    hashes.Push(network, std::move(job));
+    HashRound();
+}
+
+void Hub::HashRound() {
+    if (is_hashing || hashes.IsEmpty()) return;
+    is_hashing = true;
+    auto round = std::make_shared<std::vector<std::shared_ptr<Job>>>();
+    for (auto& [network, job] : hashes.TakeRound()) round->push_back(std::move(job));
+    asio::post(hashing, [this, round] {
+        for (const auto& job : *round) {
+            job->check->Run();
+            job->check->is_done = true;
+        }
+        asio::post(AnyContext(), [this, round] {
+            const Lock lock(mutex);
+            for (const auto& job : *round) Enqueue(std::move(*job));
+            round->clear();
+            is_hashing = false;
+            HashRound();
+        });
+    });
+}
+
+void Hub::HandOut(Answers answers) {
+    for (auto& [home, list] : answers) {
+        asio::post(*home, [list = std::make_shared<Answers::mapped_type>(std::move(list))] {
+            for (auto& [asker, reply] : *list) asker->WriteCounted(std::move(reply));
+            list->clear();
+        });
+    }
+}
+
+}  // namespace ember::backend::web
