@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <thread>
@@ -33,11 +34,14 @@ struct Tally {
     std::size_t unanswered = 0;
     int errors = 0;
     std::string first_error;
+    // The answers by their HTTP status.
+    std::map<int, int> statuses;
 
     void Add(const Tally& other) {
         latencies.insert(latencies.end(), other.latencies.begin(), other.latencies.end());
         unanswered += other.unanswered;
         errors += other.errors;
+        for (const auto& [status, count] : other.statuses) statuses[status] += count;
         if (first_error.empty()) first_error = other.first_error;
     }
     void Error(std::string what) {
@@ -234,6 +238,7 @@ private:
                 Tally& tally = *connection.asker->tally;
                 tally.latencies.push_back(MillisecondsSince(connection.due));
                 const int status = answer.size() > 12 ? TryParse<int>(answer.substr(9, 3)).value_or(0) : 0;
+                ++tally.statuses[status];
                 if (status < 200 || status >= 300) tally.Error(std::string(answer.substr(0, 300)));
                 if (answer.size() > connection.whole) Broken(connection, "more than one answer came");
                 return connection.socket >= 0;
