@@ -143,10 +143,10 @@ Service::Service(ServiceOptions options)
     : options_(std::move(options)),
       lock_(options_.folder),
       db_(CreateOrOpen(options_.folder)),
-      memory_(std::make_unique<Memory>(options_)) {
+      memory_(std::make_unique<Memory>(options_, sign_in_limits_)) {
     for (int i = 0; i < kReaders; ++i) {
-        Reader& reader = *readers_.emplace_back(
-            std::make_unique<Reader>(OpenReader(options_.folder), std::make_unique<Memory>(options_)));
+        Reader& reader = *readers_.emplace_back(std::make_unique<Reader>(
+            OpenReader(options_.folder), std::make_unique<Memory>(options_, sign_in_limits_)));
         idle_readers_.push_back(&reader);
     }
     outside_version_ = db_.Int("PRAGMA data_version");
@@ -256,13 +256,13 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         memory_->undo.Forget();
         memory_->recent_rows.Commit();
         PublishTopLists();
-        if (std::exchange(memory_->are_sessions_changed, false)) ++sessions_version_;
+        NoteChangedSessions();
         return replies;
     } catch (const std::exception& fault) {
         memory_->undo.UndoAll();
         memory_->recent_rows.ForgetBatch();
         memory_->top_changes = {};
-        memory_->are_sessions_changed = false;
+        memory_->changed_sessions.clear();
         if (requests.size() == 1) return {FaultReply(fault)};
     }
     // Nothing was written or counted. One by one, only the requests that meet the fault will fail.
@@ -278,19 +278,23 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
     return replies;
 }
 
-std::shared_ptr<PassphraseCheck> Service::Prepare(const protocol::Request& request) {
-    if (request.operation != "identity/token") return nullptr;
+std::shared_ptr<SignInCheck> Service::Prepare(const protocol::Request& request) {
+    const std::string& operation = request.operation;
+    if (operation != "identity/token" && operation != "guest/login" && operation != "guest/sign-up") {
+        return nullptr;
+    }
     try {
         const Json body = ParsedBody(request);
-        Context context{db_, *memory_, options_, options_.clock(), request, Arguments(body)};
-        return PreparePassphraseCheck(context);
+        const BorrowedReader reader(*this);
+        Context context{reader->db, *reader->memory, options_, options_.clock(), request, Arguments(body)};
+        return PrepareSignInCheck(context);
     } catch (const Refusal&) {
         // It is refused again, before any hash, when it is handled.
         return nullptr;
     } catch (const std::exception& fault) {
-        LogWarning("A passphrase cannot be checked: {}", fault.what());
-        auto check = std::make_shared<PassphraseCheck>();
-        check->refusal = CannotCheckPassphrase();
+        LogWarning("A password cannot be checked: {}", fault.what());
+        auto check = std::make_shared<SignInCheck>();
+        check->refusal = CannotCheckSecret();
         return check;
     }
 }
@@ -359,7 +363,9 @@ std::size_t Service::BodyLimit(std::string_view operation) {
 
 bool Service::IsKnown(const KnownToken& known, std::string_view token) const {
     return !token.empty() && token == known.token &&
-           known.sessions_version == sessions_version_.load(std::memory_order_acquire) &&
+           session_stamps_[static_cast<std::uint64_t>(known.account) % kSessionStamps].load(
+               std::memory_order_acquire) <= known.sessions_version &&
+           everyone_stamp_.load(std::memory_order_acquire) <= known.sessions_version &&
            options_.clock() < known.until;
 }
 
@@ -514,10 +520,28 @@ void Service::NoteOutsideWrites() {
     const auto version = db_.Int("PRAGMA data_version");
     if (version == outside_version_) return;
     // Not at the first batch, when nothing can be known yet.
-    if (outside_version_) ++sessions_version_;
+    if (outside_version_) {
+        const std::uint64_t next = sessions_version_.load(std::memory_order_relaxed) + 1;
+        everyone_stamp_.store(next, std::memory_order_release);
+        sessions_version_.store(next, std::memory_order_release);
+    }
     outside_version_ = version;
     memory_->recent_rows.Clear();
     are_top_lists_stale_ = true;
+}
+
+// Before the batch is answered. A connection that checked a token in a moment that began before the commit
+// read the version before it, which is below the stamp.
+void Service::NoteChangedSessions() {
+    std::vector<std::int64_t>& changed = memory_->changed_sessions;
+    if (changed.empty()) return;
+    const std::uint64_t next = sessions_version_.load(std::memory_order_relaxed) + 1;
+    for (const std::int64_t account : changed) {
+        session_stamps_[static_cast<std::uint64_t>(account) % kSessionStamps].store(
+            next, std::memory_order_release);
+    }
+    sessions_version_.store(next, std::memory_order_release);
+    changed.clear();
 }
 
 // Before the batch is answered, so that whoever reads after its answer finds what it wrote.
@@ -576,7 +600,7 @@ Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
     const Json& body = prepared.body ? prepared.body->Get() : parsed_now;
     Context context{db_, *memory_, options_, now, request, Arguments(body)};
     context.player = player;
-    context.passphrase_check = prepared.check;
+    context.sign_in_check = prepared.check;
     if (prepared.body) context.column_texts = &prepared.body->Texts();
 
     if (access != Access::always) {

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/accounts/passphrase_check.h"
+#include "backend/accounts/sign_in_check.h"
+#include "backend/accounts/sign_in_limits.h"
 #include "backend/accounts/token_owners.h"
 #include "backend/service_options.h"
 #include "backend/storage/database.h"
@@ -57,7 +58,7 @@ public:
     // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
     // `costs` is empty or gets, for each request, its share of the processor time that they took, shared by
     // how long each ran.
-    using Checks = std::span<const std::shared_ptr<PassphraseCheck>>;
+    using Checks = std::span<const std::shared_ptr<SignInCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
     using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
@@ -113,11 +114,12 @@ public:
     std::optional<protocol::Reply> RefusalOfToken(const protocol::Request& request,
                                                   const KnownToken* known = nullptr);
 
-    // A sign-in by passphrase costs a slow hash, which would hold up every request handled with it. A
-    // server with many players calls this as the request arrives: it then gets the hash to run on a
-    // thread of its own before the request is handled with it. Null for the other requests. The request's
-    // peer gets a share of the hashes and not all of them.
-    std::shared_ptr<PassphraseCheck> Prepare(const protocol::Request& request);
+    // A sign-in or a guest's sign-up costs a hash, a passphrase's a slow one, which would hold up every
+    // request handled with it. A server calls this as the request arrives, from any thread, as HandleRead: it
+    // then gets the hash to run on a thread of its own before the request is handled with it, and the
+    // writer hashes nothing. Null for the other requests. The request's peer gets a share of the passphrase
+    // hashes and not all of them.
+    std::shared_ptr<SignInCheck> Prepare(const protocol::Request& request);
 
     // Operations that only read the database, and neither the service's memory nor anything that changes
     // with the request. The top lists are answered from what the writer last published, and not read.
@@ -172,7 +174,7 @@ private:
     // passphrase's hash and its body, when they were done early.
     struct Prepared {
         bool is_maintenance = false;
-        const PassphraseCheck* check = nullptr;
+        const SignInCheck* check = nullptr;
         const EarlyBody* body = nullptr;
     };
     protocol::Reply RunOrRefuse(const protocol::Request& request, std::size_t room, const Prepared& prepared);
@@ -184,11 +186,14 @@ private:
     // On the writer's connection: before a batch, whether another connection has written since the last;
     // after its commit, new top lists for those that it moved, which never throws.
     void NoteOutsideWrites();
+    void NoteChangedSessions();
     void PublishTopLists();
 
     ServiceOptions options_;
     FolderLock lock_;
     Database db_;
+    // The writer's memory and the readers' share them.
+    SignInLimits sign_in_limits_{options_};
     std::unique_ptr<Memory> memory_;
     std::vector<std::unique_ptr<Reader>> readers_;
     std::mutex readers_mutex_;
@@ -197,9 +202,14 @@ private:
     TokenOwners token_owners_;
     std::atomic<std::shared_ptr<const TopLists>> top_lists_;
     // Rises once a batch that began, changed or ended a session is committed, before it is answered, and
-    // once another connection, an operator's, has written: what a connection remembers of a token is then
-    // checked again.
+    // once another connection, an operator's, has written. What a connection remembers of a token is checked
+    // again once the stamp of its account's slot, or everyone's, has risen above the version that it was
+    // remembered at: a session's change has others' tokens checked again only in its slot, one in 16,384.
     std::atomic<std::uint64_t> sessions_version_{0};
+    static constexpr std::size_t kSessionStamps = 16'384;
+    std::unique_ptr<std::atomic<std::uint64_t>[]> session_stamps_ =
+        std::make_unique<std::atomic<std::uint64_t>[]>(kSessionStamps);
+    std::atomic<std::uint64_t> everyone_stamp_{0};
     // The writer's alone.
     std::optional<std::int64_t> outside_version_;
     bool are_top_lists_stale_ = false;

@@ -27,6 +27,8 @@ struct Reply {
     // In place of `body`, bytes that many replies share, such as a list that is the same for everyone: a
     // server's reads give them, and a reply that a client gets never has them.
     std::shared_ptr<const std::string> shared_body{};
+    // With a 429 of a server, the seconds after which to ask again, sent as Retry-After; 0 for none.
+    int retry_after_seconds = 0;
 
     std::string_view Body() const { return shared_body ? std::string_view(*shared_body) : body; }
 };

@@ -136,8 +136,7 @@ TEST(Requests, PassphraseHashesAreSharedOutByAddressAndByNetwork) {
             {"federation", "google"}, {"address", address}, {"passphrase", "long enough"}};
         return protocol::Request{.operation = "identity/token", .body = body.dump()};
     };
-    const auto sign_in = [&](const protocol::Request& request,
-                             const std::shared_ptr<PassphraseCheck>& check) {
+    const auto sign_in = [&](const protocol::Request& request, const std::shared_ptr<SignInCheck>& check) {
         return service.HandleAll({&request, 1}, SIZE_MAX, {&check, 1}).front().status;
     };
     const auto sign_in_from = [&](const std::string& peer, const std::string& address) {
@@ -202,6 +201,7 @@ public:
 
     Service& service() { return service_; }
     const std::string& token() const { return token_; }
+    std::filesystem::path folder() const { return folder_.path(); }
 
     Ticks now = ToTicks({.year = 2030});
 
@@ -304,6 +304,133 @@ TEST(Requests, AMadeUpTokenIsRefusedBeforeItsBodyIsReadAndTakesItsAddresssTurn) 
     EXPECT_EQ(desk.service().RefusalOfToken(late).value_or(protocol::Reply{}).status, 401);
     EXPECT_EQ(desk.service().ParseEarly(late), nullptr);
     EXPECT_EQ(desk.service().TurnOf(good), "@10.0.0.1");
+}
+
+// As a server does it: every sign-in's and sign-up's hash is done before the writer handles it, which then
+// takes the check's word and hashes nothing itself.
+TEST(Requests, EverySignInIsHashedBeforeTheWriterHandlesIt) {
+    Desk desk;
+    Service& service = desk.service();
+    const auto request = [](const char* operation, const nlohmann::json& body, const char* peer) {
+        return protocol::Request{.operation = operation, .body = body.dump(), .peer = peer};
+    };
+    const auto handle = [&](const protocol::Request& asked, const std::shared_ptr<SignInCheck>& check) {
+        return service.HandleAll({&asked, 1}, SIZE_MAX, {&check, 1}).front().status;
+    };
+    const auto prepared = [&](const protocol::Request& asked) {
+        auto check = service.Prepare(asked);
+        if (check) std::thread([&] { check->Run(); }).join();
+        return check;
+    };
+    const nlohmann::json guest = {{"id", "ann"}, {"password", "ann's"}};
+    const nlohmann::json wrong = {{"id", "ann"}, {"password", "not ann's"}};
+    const nlohmann::json owner = {
+        {"federation", "google"}, {"address", "bob@example.org"}, {"passphrase", "bob's own"}};
+    const struct {
+        const char* what;
+        protocol::Request asked;
+        int status;
+        bool is_from_known_address;
+    } cases[] = {
+        {"a guest's sign-up", request("guest/sign-up", guest, "10.0.0.1"), 201, false},
+        {"its sign-in", request("guest/login", guest, "10.0.1.1"), 200, false},
+        {"a wrong password", request("guest/login", wrong, "10.0.1.1"), 400, false},
+        {"a new identity", request("identity/token", owner, "10.0.2.1"), 200, false},
+        {"its owner again", request("identity/token", owner, "10.0.2.1"), 200, true},
+        {"the owner elsewhere", request("identity/token", owner, "10.0.3.1"), 200, false},
+    };
+    for (const auto& [what, asked, status, is_from_known_address] : cases) {
+        SCOPED_TRACE(what);
+        const auto check = prepared(asked);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->is_from_known_address, is_from_known_address);
+        EXPECT_EQ(handle(asked, check), status);
+    }
+    // The writer trusts the hash that was done, and does none of its own.
+    const protocol::Request sign_in = request("guest/login", guest, "10.0.1.1");
+    auto said_no = prepared(sign_in);
+    said_no->matches = false;
+    EXPECT_EQ(handle(sign_in, said_no), 400);
+    // A sign-up that another device's overtook is told that the guest exists.
+    const protocol::Request cat =
+        request("guest/sign-up", {{"id", "cat"}, {"password", "cat's"}}, "10.0.4.1");
+    const auto early = prepared(cat);
+    EXPECT_EQ(handle(cat, prepared(cat)), 201);
+    EXPECT_EQ(handle(cat, early), 409);
+    // One that would be refused for its address's sign-ups costs no hash.
+    for (int i = 0; i < 9; ++i) desk.SignUp(fmt::format("d{}", i), "10.0.0.1");
+    const auto refused =
+        service.Prepare(request("guest/sign-up", {{"id", "e"}, {"password", "e"}}, "10.0.0.1"));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->refusal.value_or(Refusal(0, {}, "")).status, 429);
+}
+
+// A game renews its token once a day. A renewal has others' tokens that connections remember checked again
+// only in its account's slot, and a flood of them is turned away.
+TEST(Requests, ARenewalIsBoundedAndHasOnlyItsOwnAccountsTokensCheckedAgain) {
+    Desk desk;
+    Service& service = desk.service();
+    const auto sign_up = [&](const char* name) {
+        const auto reply = service.Handle(
+            {.operation = "guest/sign-up", .body = nlohmann::json{{"id", name}, {"password", name}}.dump()});
+        return nlohmann::json::parse(reply.body);
+    };
+    const nlohmann::json ann = sign_up("ann");
+    const nlohmann::json bob = sign_up("bob");
+    const std::string ann_token = ann.at("token");
+    const auto remembered = [&](const std::string& token) {
+        Service::KnownToken known;
+        Service::KnownToken* const at = &known;
+        const protocol::Request read{"session/check", token, 0, "{}"};
+        EXPECT_EQ(service.HandleReads({&read, 1}, {}, {&at, 1}).front().status, 204);
+        return known;
+    };
+    const Service::KnownToken anns = remembered(ann_token);
+    const auto refresh = [&](const nlohmann::json& who) {
+        return service.Handle({.operation = "session/refresh", .token = who.at("refreshToken"), .body = "{}"})
+            .status;
+    };
+    std::vector<int> statuses;
+    for (int i = 0; i < 6; ++i) statuses.push_back(refresh(bob));
+    EXPECT_EQ(statuses, (std::vector{200, 200, 200, 200, 200, 429}));
+    EXPECT_TRUE(service.IsKnown(anns, ann_token));
+    // A minute later, one more; what was remembered then is good only until its own account renews.
+    desk.now += kTicksPerMinute;
+    const Service::KnownToken anns_now = remembered(ann_token);
+    EXPECT_EQ(refresh(bob), 200);
+    EXPECT_TRUE(service.IsKnown(anns_now, ann_token));
+    EXPECT_EQ(refresh(ann), 200);
+    EXPECT_FALSE(service.IsKnown(anns_now, ann_token));
+}
+
+// A sandbox purchase costs nothing, so what an account may hold of them is bounded.
+TEST(Requests, AnAccountHoldsAFewReceiptsUndeliveredAndAThousandInAll) {
+    Desk desk({.accept_sandbox_receipts = true});
+    desk.SignUp("ann");
+    const auto validate = [&](int order) {
+        const std::string receipt =
+            fmt::format("{}gems.small:order-{}", protocol::kSandboxReceiptPrefix, order);
+        return desk.Ask("receipt/validate", {{"receipt", receipt}});
+    };
+    std::vector<int> statuses;
+    for (int order = 0; order < 11; ++order) statuses.push_back(validate(order));
+    EXPECT_EQ(statuses, (std::vector{204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 429}));
+    // Asking again for one it holds is no new one.
+    EXPECT_EQ(validate(3), 204);
+    {
+        Database db(DatabaseFile(desk.folder()), Database::Mode::existing);
+        Transaction delivered(db);
+        db.Run("UPDATE receipts SET redeemed = 1");
+        for (int order = 100; order < 1090; ++order) {
+            db.Run(
+                "INSERT INTO receipts (order_id, receipt, account, redeemed) SELECT ?, 'r', account, 1 FROM "
+                "receipts LIMIT 1",
+                fmt::format("old-{}", order));
+        }
+        delivered.Commit();
+    }
+    EXPECT_EQ(validate(20), 422);
+    EXPECT_EQ(validate(3), 409);
 }
 
 TEST(Requests, ASequenceNumberLeavesRoomForMore) {

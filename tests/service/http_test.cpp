@@ -224,6 +224,51 @@ TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
     }
 }
 
+// Sign-ins that wait for their hash are bounded from one network and from all; beyond that, each is told at
+// once when to come back, and every one is answered.
+TEST(HttpServer, SignInsBeyondWhatMayWaitForAHashAreToldToComeBack) {
+    const struct {
+        const char* what;
+        backend::HttpOptions options;
+        const char* forwarded;
+    } cases[] = {
+        {"from one network",
+         {.listen = "127.0.0.1:0", .behind_proxy = true, .sign_ins_per_network = 1},
+         "10.0.0.{}"},
+        {"from many networks",
+         {.listen = "127.0.0.1:0", .behind_proxy = true, .sign_in_work = std::chrono::milliseconds(1)},
+         "10.0.{}.1"},
+    };
+    for (const auto& [what, options, forwarded] : cases) {
+        SCOPED_TRACE(what);
+        const Serving server(options);
+        // New passphrases, each a slow hash, all at once.
+        std::deque<HalfSent> asking;
+        for (int i = 1; i <= 8; ++i) {
+            const std::string body = nlohmann::json{{"federation", "google"},
+                                                    {"address", fmt::format("p{}@example.org", i)},
+                                                    {"passphrase", "long enough"}}
+                                         .dump();
+            asking.emplace_back(server.Url(), 0x7f080001,
+                                fmt::format("POST /v1/identity/token HTTP/1.1\r\nX-Forwarded-For: {}\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            fmt::format(fmt::runtime(forwarded), i), body.size(), body));
+        }
+        int taken = 0, refused = 0;
+        for (const HalfSent& request : asking) {
+            const std::string answer = request.Heard(std::chrono::seconds(5));
+            if (answer.starts_with("HTTP/1.1 200")) ++taken;
+            if (answer.starts_with("HTTP/1.1 429")) {
+                ++refused;
+                EXPECT_THAT(answer, testing::HasSubstr("\r\nRetry-After: 1\r\n"));
+            }
+        }
+        EXPECT_EQ(taken + refused, 8);
+        EXPECT_GE(taken, 1);
+        EXPECT_GE(refused, 1);
+    }
+}
+
 // What is no call is answered at once, and its body never read, however much of it is announced.
 TEST(HttpServer, ABodyThatIsNoCallIsNotRead) {
     const Serving server({.listen = "127.0.0.1:0"});

@@ -14,6 +14,8 @@ void Hub::Prepare(Job& job) const {
     job.turn = service.TurnOf(job.request, &job.asker->Known());
     // A plain read is parsed on a connection's thread in any case.
     if (Service::IsPlainRead(job.request.operation)) return;
+    // Here, so that the writer looks nothing up for a sign-in, and its hash is done before it has a turn.
+    job.check = service.Prepare(job.request);
     const auto start = ThreadTime();
     job.body = service.ParseEarly(job.request);
     job.early_cost = ThreadTime() - start;
@@ -48,18 +50,10 @@ void Hub::AnswerBatches() {
 
 void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     std::vector<protocol::Request> requests;
-    std::vector<std::shared_ptr<PassphraseCheck>> checks;
+    std::vector<std::shared_ptr<SignInCheck>> checks;
     std::vector<std::shared_ptr<const EarlyBody>> bodies;
     auto ready = std::make_shared<std::vector<Job>>();
     for (Job& job : batch) {
-        if (!std::exchange(job.is_prepared, true)) job.check = service.Prepare(job.request);
-        if (job.check && !job.check->is_done) {
-            asio::post(AnyContext(), [this, job = std::make_shared<Job>(std::move(job))] {
-                const Lock lock(mutex);
-                Hash(job);
-            });
-            continue;
-        }
         requests.push_back(std::move(job.request));
         checks.push_back(job.check);
         bodies.push_back(job.body);
@@ -137,33 +131,6 @@ void Hub::CheckpointIfDue() {
         asio::post(AnyContext(), [this] {
             const Lock lock(mutex);
             is_checkpointing = false;
-        });
-    });
-}
-
-// Back in the queue once hashed.
-void Hub::Hash(std::shared_ptr<Job> job) {
-    const std::string network = NetworkOf(job->request.peer);
-    hashes.Push(network, std::move(job));
-    HashRound();
-}
-
-void Hub::HashRound() {
-    if (is_hashing || hashes.IsEmpty()) return;
-    is_hashing = true;
-    auto round = std::make_shared<std::vector<std::shared_ptr<Job>>>();
-    for (auto& [network, job] : hashes.TakeRound()) round->push_back(std::move(job));
-    asio::post(hashing, [this, round] {
-        for (const auto& job : *round) {
-            job->check->Run();
-            job->check->is_done = true;
-        }
-        asio::post(AnyContext(), [this, round] {
-            const Lock lock(mutex);
-            for (const auto& job : *round) Enqueue(std::move(*job));
-            round->clear();
-            is_hashing = false;
-            HashRound();
         });
     });
 }

@@ -102,6 +102,8 @@ void Connection::Write(Reply reply, bool may_keep_alive) {
     header_.clear();
     fmt::format_to(std::back_inserter(header_), "HTTP/1.1 {} {}\r\n{}", reply.status,
                    View(http::obsolete_reason(status)), is_kept_alive_ ? "" : "Connection: close\r\n");
+    if (reply.retry_after_seconds > 0)
+        fmt::format_to(std::back_inserter(header_), "Retry-After: {}\r\n", reply.retry_after_seconds);
     fmt::format_to(std::back_inserter(header_),
                    "Content-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: {}\r\n\r\n",
                    reply.Body().size());
@@ -205,6 +207,8 @@ void Connection::Enqueue(Job job) {
     hub_.Prepare(job);
     if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
     const Hub::Lock lock(hub_.mutex);
+    // A refusal found before the hash is told in its turn, as any other answer.
+    if (job.check && !job.check->refusal) return hub_.Hash(std::move(job));
     hub_.Enqueue(std::move(job));
 }
 

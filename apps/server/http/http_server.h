@@ -21,6 +21,10 @@ struct HttpOptions {
     // At the limit, a connection that waits for its player, for a header, a body, to take its answer or in a
     // held poll, makes way for a new one: the one that has waited longest at the address with the most.
     int max_connections = 4096;
+    // Sign-ins and sign-ups that may wait for their hash: so many from one network, and so much of the
+    // hashing thread's time from all. Beyond that they are answered 429 with a Retry-After.
+    int sign_ins_per_network = 4;
+    std::chrono::milliseconds sign_in_work{250};
 };
 
 // Serves a Service over HTTP, its connections on a few threads. Requests that arrive together share one

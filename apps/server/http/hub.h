@@ -6,6 +6,7 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "apps/server/http/http_server.h"
 #include "apps/server/http/large_requests.h"
 #include "apps/server/http/refusal_pace.h"
+#include "apps/server/http/sign_in_gate.h"
 #include "apps/server/http/waiting_lists.h"
 #include "backend/service.h"
 
@@ -38,6 +40,9 @@ constexpr std::chrono::milliseconds kRoundShare{1};
 constexpr int kConnectionThreads = 6;
 // Shared by the large replies. It bounds what slow readers can make us hold.
 constexpr std::size_t kLargeReplyBudget = 48 << 20;
+// What a hash is expected to take until some have been timed.
+constexpr std::chrono::milliseconds kFirstPasswordHash{2};
+constexpr std::chrono::milliseconds kFirstPassphraseHash{25};
 
 class Connection;
 
@@ -46,8 +51,8 @@ struct Job {
     std::shared_ptr<Connection> asker;
     // Whose turn it is in the fair share.
     std::string turn{};
-    std::shared_ptr<PassphraseCheck> check{};
-    bool is_prepared = false;
+    // A sign-in's or a sign-up's hash, done before it waits for its turn in a batch.
+    std::shared_ptr<SignInCheck> check{};
     // Parsed on the connection's thread, and what that took, which counts in its turn as the writer's work
     // does.
     std::shared_ptr<const EarlyBody> body{};
@@ -110,7 +115,7 @@ struct Hub {
     std::atomic<std::size_t> next_io{0};
     // The pools post to the context, so they come after it. Jobs only pass through them, and are let go here.
     asio::thread_pool answering{1};
-    // Hashes passphrases, which would hold up everyone else's requests.
+    // Hashes passwords and passphrases, which would hold up everyone else's requests.
     asio::thread_pool hashing{1};
     // Folds the database's log into it, which would hold up the batches.
     asio::thread_pool checkpoints{1};
@@ -119,8 +124,9 @@ struct Hub {
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each connection thread's round of plain reads.
     FairQueue<Job> queue{kRoundShare};
-    // The passphrases to hash, by network: a round takes one of each.
-    FairQueue<std::shared_ptr<Job>> hashes{kRoundShare};
+    // The sign-ins and sign-ups that wait for their hash, and what a hash of each kind has taken lately.
+    SignInGate<Job> sign_ins{{options.sign_ins_per_network, options.sign_in_work}};
+    std::array<std::chrono::nanoseconds, 2> hash_work{kFirstPasswordHash, kFirstPassphraseHash};
     bool is_batch_posted = false;
     bool is_batch_running = false;
     // The batches that wait for a flush, which one flush ends together, and their large answers, which
@@ -136,7 +142,7 @@ struct Hub {
     RefusalPace refusals{};
 
     // On the connection's thread and outside the lock, so that the connections do it side by side: whose
-    // turn the job is and, for a player known to be good, its body.
+    // turn the job is and, for a player known to be good, its body; for a sign-in, what its hash needs.
     void Prepare(Job& job) const;
     // Under the lock: into the batches' queue.
     void Enqueue(Job job);
@@ -150,8 +156,10 @@ struct Hub {
     void AnswerReads(Context& home);
     // Once a batch has committed.
     void CheckpointIfDue();
-    void Hash(std::shared_ptr<Job> job);
-    void HashRound();
+    // Under the lock: into the hashes' queue, or refused at once when its bounds are met.
+    void Hash(Job job);
+    // On the hashing thread, one after another until none waits.
+    void HashAll();
     // The answers for each connection thread, handed to it at once, so that each wakes once at most.
     using Answers = std::unordered_map<Context*, std::vector<std::pair<std::shared_ptr<Connection>, Reply>>>;
     static void HandOut(Answers answers);

@@ -76,7 +76,7 @@ Reply Withdraw(Context& context) {
     const std::int64_t account = context.player.account;
     const auto identity = context.db.Int("SELECT identity FROM accounts WHERE id = ?", account);
     KeepCouponClaims(context.db, context.player.account);
-    context.memory.are_sessions_changed = true;
+    context.memory.changed_sessions.push_back(account);
     context.db.Run("DELETE FROM accounts WHERE id = ?", account);
     context.memory.recent_rows.ForgetAccount(account);
     if (identity) context.db.Run("DELETE FROM identities WHERE id = ?", *identity);

@@ -21,7 +21,7 @@ Refusal Banned() {
 Reply OpenSession(Context& context, std::int64_t account, int status) {
     Database& db = context.db;
     RefuseIfBanned(db, account);
-    context.memory.are_sessions_changed = true;
+    context.memory.changed_sessions.push_back(account);
     const std::string access = NewToken();
     const std::string refresh = NewToken();
     db.Run(
@@ -71,21 +71,26 @@ Reply CheckSession(Context&) {
 
 // The refresh token stays the same, so a refresh whose answer is lost can be asked for again. Each use
 // renews it; unused, it expires.
+// A game renews its token once a day: a few at once, and then one a minute, are plenty.
 Reply RefreshSession(Context& context) {
+    const std::string refresh = Digest(context.request.token);
+    context.memory.refreshes.Check(refresh, context.now);
     const std::string access = NewToken();
-    context.memory.are_sessions_changed = true;
     const int changed = context.db.Run(
         "UPDATE sessions SET access_digest = ?1, access_expires = ?2, refresh_expires = ?3 "
         "WHERE refresh_digest = ?4 AND refresh_expires > ?5",
         Digest(access), context.now + kAccessTokenLife, context.now + context.options.refresh_token_life,
-        Digest(context.request.token), context.now);
+        refresh, context.now);
     if (changed == 0) throw Refusal(410, protocol::ErrorKind::session_gone, "bad refreshToken");
+    context.memory.refreshes.Count(refresh, context.now, context.memory.undo);
+    context.memory.changed_sessions.push_back(
+        context.db.Int("SELECT account FROM sessions WHERE refresh_digest = ?", refresh).value());
     return Answer({{"token", access}});
 }
 
 Reply LogOut(Context& context) {
     RetireLinkedGuest(context.db, context.player.account);
-    context.memory.are_sessions_changed = true;
+    context.memory.changed_sessions.push_back(context.player.account);
     context.db.Run("DELETE FROM sessions WHERE id = ?", context.player.session);
     return Done();
 }

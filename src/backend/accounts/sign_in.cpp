@@ -6,6 +6,7 @@
 
 #include "backend/accounts/secrets.h"
 #include "backend/accounts/sessions.h"
+#include "backend/accounts/sign_in_limits.h"
 #include "backend/play/coupons.h"
 #include "backend/requests/network.h"
 #include "backend/storage/settings.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::size_t kShortestPassphrase = 8;
 constexpr Ticks kIdentityTokenLife = 365 * kTicksPerDay;
 constexpr int kTokensPerIdentity = 16;
-constexpr std::size_t kMostKnownAddresses = 100'000;
 
 // Not the maintenance refusal, which the game reads as "the server is off".
 Refusal WrongCredentials() {
@@ -35,12 +35,20 @@ std::string GamerId(const std::string& in_date) {
 void CountSignUp(Context& context) {
     const std::string& peer = context.request.peer;
     if (peer.empty()) return;
-    Memory& memory = context.memory;
+    SignInLimits& limits = context.memory.sign_ins;
     const std::string network = NetworkOf(peer);
-    memory.sign_ups_by_address.Check(peer, context.now);
-    memory.sign_ups_by_network.Check(network, context.now);
-    memory.sign_ups_by_address.Count(peer, context.now, memory.undo);
-    memory.sign_ups_by_network.Count(network, context.now, memory.undo);
+    limits.Check(SignInLimits::sign_ups_by_address, peer, context.now);
+    limits.Check(SignInLimits::sign_ups_by_network, network, context.now);
+    limits.Count(SignInLimits::sign_ups_by_address, peer, context.now, context.memory.undo);
+    limits.Count(SignInLimits::sign_ups_by_network, network, context.now, context.memory.undo);
+}
+
+// Before a hash, so that a sign-up that would be refused costs none.
+void CheckSignUp(const Context& context) {
+    const std::string& peer = context.request.peer;
+    if (peer.empty()) return;
+    context.memory.sign_ins.Check(SignInLimits::sign_ups_by_address, peer, context.now);
+    context.memory.sign_ins.Check(SignInLimits::sign_ups_by_network, NetworkOf(peer), context.now);
 }
 
 // An identity's account was counted when the identity was registered, since it can have only one.
@@ -66,7 +74,7 @@ std::optional<std::int64_t> FindGuest(Database& db, const std::string& digest) {
 
 void CheckPassword(Context& context, const std::string& name, bool matches) {
     if (matches) return;
-    context.memory.failed_sign_ins.Count(name, context.now, context.memory.undo);
+    context.memory.sign_ins.Count(SignInLimits::failed_guests, name, context.now, context.memory.undo);
     throw WrongCredentials();
 }
 
@@ -90,11 +98,11 @@ void SpendHashBudget(Context& context, UndoLog& undo) {
     const std::string& peer = context.request.peer;
     if (peer.empty()) return;
     const std::string network = NetworkOf(peer);
-    Memory& memory = context.memory;
-    memory.passphrase_hashes_by_address.Check(peer, context.now);
-    memory.passphrase_hashes_by_network.Check(network, context.now);
-    memory.passphrase_hashes_by_address.Count(peer, context.now, undo);
-    memory.passphrase_hashes_by_network.Count(network, context.now, undo);
+    SignInLimits& limits = context.memory.sign_ins;
+    limits.Check(SignInLimits::hashes_by_address, peer, context.now);
+    limits.Check(SignInLimits::hashes_by_network, network, context.now);
+    limits.Count(SignInLimits::hashes_by_address, peer, context.now, undo);
+    limits.Count(SignInLimits::hashes_by_network, network, context.now, undo);
 }
 
 std::string IdentityName(const std::string& provider, const std::string& address) {
@@ -109,36 +117,46 @@ std::string GuessedFromNetwork(const Context& context, const std::string& name) 
     return name + " " + NetworkOf(context.request.peer);
 }
 
-void CheckGuessing(Context& context, const std::string& name) {
-    Memory& memory = context.memory;
+// Whether the address has signed in to the identity before.
+bool CheckGuessing(const Context& context, const std::string& name) {
+    const SignInLimits& limits = context.memory.sign_ins;
     const std::string from = GuessedFrom(context, name);
-    memory.failed_guesses_by_address.Check(from, context.now);
-    if (!memory.known_addresses.contains(from)) {
-        memory.failed_guesses_by_network.Check(GuessedFromNetwork(context, name), context.now);
-    }
+    limits.Check(SignInLimits::guesses_by_address, from, context.now);
+    const bool is_known = limits.IsKnown(from);
+    if (!is_known)
+        limits.Check(SignInLimits::guesses_by_network, GuessedFromNetwork(context, name), context.now);
+    return is_known;
 }
 
 // The owner's addresses are those that it registered or signed in from.
 void RememberAddress(Context& context, const std::string& name) {
-    Memory& memory = context.memory;
-    const std::string from = GuessedFrom(context, name);
-    if (memory.known_addresses.contains(from)) return;
-    // A bound on what guessers can make us remember; the owners only lose their head start.
-    if (memory.known_addresses.size() >= kMostKnownAddresses) memory.known_addresses.clear();
-    memory.known_addresses.insert(from);
-    memory.undo.Add([&memory, from] { memory.known_addresses.erase(from); });
+    context.memory.sign_ins.Remember(GuessedFrom(context, name), context.memory.undo);
 }
 
 void CheckPassphrase(Context& context, const std::string& name, bool matches) {
     if (matches) return RememberAddress(context, name);
-    Memory& memory = context.memory;
+    SignInLimits& limits = context.memory.sign_ins;
     const std::string from = GuessedFrom(context, name);
-    const bool is_known = memory.known_addresses.contains(from);
-    memory.failed_guesses_by_address.Count(from, context.now, memory.undo);
+    const bool is_known = limits.IsKnown(from);
+    limits.Count(SignInLimits::guesses_by_address, from, context.now, context.memory.undo);
     if (!is_known) {
-        memory.failed_guesses_by_network.Count(GuessedFromNetwork(context, name), context.now, memory.undo);
+        limits.Count(SignInLimits::guesses_by_network, GuessedFromNetwork(context, name), context.now,
+                     context.memory.undo);
     }
     throw WrongCredentials();
+}
+
+// A check prepared for this request, or none when the hash is to be done here.
+const SignInCheck* PreparedCheck(const Context& context, const std::string& name) {
+    const SignInCheck* check = context.sign_in_check;
+    if (check && check->refusal) throw *check->refusal;
+    if (check &&
+        (check->name != name ||
+         check->typed != context.arguments.Text(
+                             check->secret == SignInCheck::Secret::passphrase ? "passphrase" : "password"))) {
+        throw std::logic_error("a sign-in check came with another request");
+    }
+    return check;
 }
 
 // With a prepared check, the hash has been done already and is not done here.
@@ -146,11 +164,7 @@ std::int64_t CheckOrRegisterIdentity(Context& context, const std::string& addres
     const std::string& provider = Provider(context);
     const std::string& passphrase = context.arguments.Text("passphrase");
     const std::string name = IdentityName(provider, address);
-    const PassphraseCheck* check = context.passphrase_check;
-    if (check && check->refusal) throw *check->refusal;
-    if (check && (check->name != name || check->passphrase != passphrase)) {
-        throw std::logic_error("a passphrase check came with another request");
-    }
+    const SignInCheck* check = PreparedCheck(context, name);
     CheckGuessing(context, name);
     if (!check) SpendHashBudget(context, context.memory.undo);
 
@@ -193,23 +207,32 @@ bool AttachIdentity(Database& db, std::int64_t account, std::int64_t identity) {
 
 Reply SignUpGuest(Context& context) {
     const std::string digest = GuestDigest(context);
+    const SignInCheck* check = PreparedCheck(context, digest);
     if (const auto existing = FindGuest(context.db, digest)) {
         RefuseIfBanned(context.db, *existing);
         throw Conflict("this account exists already");
     }
+    // Another device made the guest while the check was being made, or the check found it made.
+    if (check && !check->is_new) throw TooFast();
     const std::int64_t account = CreateAccount(context, Counted::now);
-    context.db.Run("UPDATE accounts SET guest_digest = ?, guest_password_hash = ? WHERE id = ?", digest,
-                   HashPassword(context.arguments.Text("password"), SecretKind::generated), account);
+    context.db.Run(
+        "UPDATE accounts SET guest_digest = ?, guest_password_hash = ? WHERE id = ?", digest,
+        check ? check->new_hash : HashPassword(context.arguments.Text("password"), SecretKind::generated),
+        account);
     return OpenSession(context, account, 201);
 }
 
 Reply LogInGuest(Context& context) {
     const std::string digest = GuestDigest(context);
-    context.memory.failed_sign_ins.Check(digest, context.now);
+    const SignInCheck* check = PreparedCheck(context, digest);
+    context.memory.sign_ins.Check(SignInLimits::failed_guests, digest, context.now);
     const auto account = FindGuest(context.db, digest);
     if (!account) throw WrongCredentials();
     const auto hash = context.db.Text("SELECT guest_password_hash FROM accounts WHERE id = ?", *account);
-    CheckPassword(context, digest, PasswordMatches(hash.value(), context.arguments.Text("password")));
+    // The password was changed, or the guest made anew, while the check was being made.
+    if (check && check->stored_hash != hash) throw TooFast();
+    CheckPassword(context, digest,
+                  check ? check->matches : PasswordMatches(hash.value(), context.arguments.Text("password")));
     return OpenSession(context, *account, 200);
 }
 
@@ -226,32 +249,53 @@ Reply IssueIdentityToken(Context& context) {
     return Answer({{"token", token}, {"address", address}});
 }
 
-void PassphraseCheck::Run() {
+void SignInCheck::Run() {
     if (refusal) return;
+    const SecretKind kind = secret == Secret::passphrase ? SecretKind::chosen : SecretKind::generated;
     try {
         if (stored_hash) {
-            matches = PasswordMatches(*stored_hash, passphrase);
-        } else if (passphrase.size() >= kShortestPassphrase) {
-            new_hash = HashPassword(passphrase, SecretKind::chosen);
+            matches = PasswordMatches(*stored_hash, typed);
+        } else if (is_new) {
+            new_hash = HashPassword(typed, kind);
         }
     } catch (const std::exception&) {
-        refusal = CannotCheckPassphrase();
+        refusal = CannotCheckSecret();
     }
 }
 
-std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context) {
-    auto check = std::make_shared<PassphraseCheck>();
+std::shared_ptr<SignInCheck> PrepareSignInCheck(Context& context) {
+    auto check = std::make_shared<SignInCheck>();
+    const std::string& operation = context.request.operation;
     try {
-        const std::string address = NormalAddress(context.arguments.Text("address"));
-        const std::string& provider = Provider(context);
-        check->name = IdentityName(provider, address);
-        check->passphrase = context.arguments.Text("passphrase");
-        CheckGuessing(context, check->name);
-        // This is no batch's, so nothing is taken back.
-        UndoLog kept;
-        SpendHashBudget(context, kept);
-        check->stored_hash = context.db.Text(
-            "SELECT passphrase_hash FROM identities WHERE provider = ? AND address = ?", provider, address);
+        if (operation == "identity/token") {
+            const std::string address = NormalAddress(context.arguments.Text("address"));
+            const std::string& provider = Provider(context);
+            check->name = IdentityName(provider, address);
+            check->typed = context.arguments.Text("passphrase");
+            check->is_from_known_address = CheckGuessing(context, check->name);
+            // This is no batch's, so nothing is taken back.
+            UndoLog kept;
+            SpendHashBudget(context, kept);
+            check->stored_hash =
+                context.db.Text("SELECT passphrase_hash FROM identities WHERE provider = ? AND address = ?",
+                                provider, address);
+            check->is_new = !check->stored_hash && check->typed.size() >= kShortestPassphrase;
+        } else {
+            check->secret = SignInCheck::Secret::password;
+            check->name = GuestDigest(context);
+            check->typed = context.arguments.Text("password");
+            if (operation == "guest/login") {
+                context.memory.sign_ins.Check(SignInLimits::failed_guests, check->name, context.now);
+                check->stored_hash = context.db.Text(
+                    "SELECT guest_password_hash FROM accounts WHERE guest_digest = ?", check->name);
+                // None to check: the batch refuses it as it would anyway.
+                if (!check->stored_hash) throw WrongCredentials();
+            } else {
+                CheckSignUp(context);
+                // One that exists is refused by the batch, which tells why.
+                check->is_new = !FindGuest(context.db, check->name);
+            }
+        }
     } catch (const Refusal& refusal) {
         check->refusal = refusal;
     }

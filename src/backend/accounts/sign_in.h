@@ -13,7 +13,7 @@ Reply LogInGuest(Context& context);
 
 Reply IssueIdentityToken(Context& context);
 // For "identity/token"; the hash can then be done elsewhere.
-std::shared_ptr<PassphraseCheck> PreparePassphraseCheck(Context& context);
+std::shared_ptr<SignInCheck> PrepareSignInCheck(Context& context);
 Reply LogInFederated(Context& context);
 Reply CheckFederatedUser(Context& context);
 Reply LinkFederation(Context& context);

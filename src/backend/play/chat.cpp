@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/accounts/account.h"
+#include "backend/requests/network.h"
 #include "base/text.h"
 
 namespace ember::backend {
@@ -40,7 +41,8 @@ const std::string& EnteredChannel(Context& context) {
     const bool has_played =
         chat.Holds(account, channel, context.now) ||
         context.db.Int("SELECT 1 FROM player_rows WHERE account = ? AND bytes > 0 LIMIT 1", account);
-    if (!has_played || !chat.Enter(account, channel, context.now, context.memory.undo)) {
+    const std::string network = NetworkOf(context.request.peer);
+    if (!has_played || !chat.Enter(account, channel, network, context.now, context.memory.undo)) {
         throw Unacceptable("this channel is full");
     }
     return channel;

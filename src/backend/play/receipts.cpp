@@ -6,6 +6,11 @@ namespace ember::backend {
 namespace {
 
 constexpr std::size_t kLongestReceipt = 16 << 10;
+// What one account may hold: those validated and not yet delivered, which the game delivers with its next
+// write, and all of them, which are kept so that none is delivered twice. A sandbox purchase costs nothing,
+// so without a bound an account could store them for ever.
+constexpr std::int64_t kMostOpenReceipts = 10;
+constexpr std::int64_t kMostReceipts = 1'000;
 
 Refusal Rejected() {
     return Unacceptable("this receipt is not valid");
@@ -34,8 +39,18 @@ Reply ValidateReceipt(Context& context) {
     }
     const std::string& receipt = context.arguments.Text("receipt", kLongestReceipt);
     const std::string_view order = SandboxOrderId(receipt);
-    context.db.Run("INSERT OR IGNORE INTO receipts (order_id, receipt, account) VALUES (?, ?, ?)", order,
-                   receipt, context.player.account);
+    const int added =
+        context.db.Run("INSERT OR IGNORE INTO receipts (order_id, receipt, account) VALUES (?, ?, ?)", order,
+                       receipt, context.player.account);
+    if (added == 1) {
+        Query held = context.db.Select(
+            "SELECT count(*), coalesce(sum(redeemed = 0), 0) FROM receipts WHERE account = ?",
+            context.player.account);
+        held.Next();
+        // Taken back with the request.
+        if (held.Int(0) > kMostReceipts) throw Unacceptable("this account holds all the receipts it may");
+        if (held.Int(1) > kMostOpenReceipts) throw TooFast();
+    }
     const auto redeemed =
         context.db.Int("SELECT redeemed FROM receipts WHERE order_id = ? AND receipt = ? AND account = ?",
                        order, receipt, context.player.account);

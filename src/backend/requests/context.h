@@ -3,7 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "backend/accounts/passphrase_check.h"
+#include "backend/accounts/sign_in_check.h"
+#include "backend/accounts/sign_in_limits.h"
 #include "backend/content/card.h"
 #include "backend/play/chat_presence.h"
 #include "backend/play/rank_order.h"
@@ -26,10 +27,7 @@ class ColumnTexts;
 
 // What the service keeps outside the database and can afford to forget at a restart.
 struct Memory {
-    explicit Memory(const ServiceOptions& options)
-        : draws(options.seed),
-          sign_ups_by_address(options.sign_ups_per_address, kTicksPerHour / options.sign_ups_per_address),
-          sign_ups_by_network(options.sign_ups_per_network, kTicksPerHour / options.sign_ups_per_network) {}
+    Memory(const ServiceOptions& options, SignInLimits& sign_ins) : draws(options.seed), sign_ins(sign_ins) {}
 
     Random draws;
     // By file id; a published file never changes.
@@ -40,20 +38,8 @@ struct Memory {
     ChatPresence chat;
     std::unordered_set<std::int64_t> sessions_told_of_maintenance;
 
-    // Wrong guest passwords, by guest.
-    RateLimiter failed_sign_ins{5, 30 * kTicksPerSecond};
-    // Wrong passphrases, by identity and address, and by identity and network from the addresses that have
-    // never signed in to it: a guesser is slowed where it guesses, and the owner still gets in from anywhere
-    // else.
-    RateLimiter failed_guesses_by_address{5, 30 * kTicksPerSecond};
-    RateLimiter failed_guesses_by_network{10, 30 * kTicksPerSecond};
-    std::unordered_set<std::string> known_addresses;
-    RateLimiter sign_ups_by_address;
-    RateLimiter sign_ups_by_network;
-    // For passphrases, by the address and the network that ask. A server hashes them one at a time, a network
-    // after another, so that all the others cannot keep one out.
-    RateLimiter passphrase_hashes_by_address{10, kTicksPerSecond};
-    RateLimiter passphrase_hashes_by_network{20, kTicksPerSecond / 2};
+    // Shared with the threads that read requests as they arrive.
+    SignInLimits& sign_ins;
     RateLimiter wrong_coupons{10, 10 * kTicksPerSecond};
     RateLimiter chat_messages{5, kTicksPerSecond};
     // Where a message was sent, for the polls that a server holds open. A batch that is taken back may
@@ -62,9 +48,11 @@ struct Memory {
 
     // Of the batch being run, for the top lists; forgotten with it when it is not committed.
     TopListChanges top_changes;
-    // The batch being run began, changed or ended a session, so that a token that a server's connection
-    // remembers may no longer be good.
-    bool are_sessions_changed = false;
+    // The accounts whose session the batch being run began, changed or ended, so that a token of theirs that
+    // a server's connection remembers may no longer be good.
+    std::vector<std::int64_t> changed_sessions;
+    // Renewals of a session, by its refresh token.
+    RateLimiter refreshes{5, 60 * kTicksPerSecond};
 
     // The writer's alone; forgotten whenever another connection has written.
     RecentRows recent_rows;
@@ -96,7 +84,7 @@ struct Context {
     // This write has been applied before, and its answer was lost.
     bool is_repeat = false;
     // A sign-in by passphrase whose hash has been done.
-    const PassphraseCheck* passphrase_check = nullptr;
+    const SignInCheck* sign_in_check = nullptr;
     // The texts of the body's columns, when they were worked out as it was parsed.
     const ColumnTexts* column_texts = nullptr;
     // Beside the writer, the top lists as last published, which answer in place of the database.

@@ -1,0 +1,50 @@
+#include <boost/asio/post.hpp>
+
+#include "apps/server/http/connection.h"
+#include "backend/requests/network.h"
+#include "base/thread_time.h"
+
+// The hashes of sign-ins and sign-ups, on a thread of their own, so that the writer hashes nothing: each
+// waits in the gate, within its bounds, and then for its turn in a batch as any request.
+namespace ember::backend::web {
+
+void Hub::Hash(Job job) {
+    const SignInCheck& check = *job.check;
+    const auto kind = static_cast<std::size_t>(check.secret);
+    const auto lane =
+        check.is_from_known_address ? SignInGate<Job>::Lane::known_address : SignInGate<Job>::Lane::other;
+    const std::string network = NetworkOf(job.request.peer);
+    const std::shared_ptr<Connection> asker = job.asker;
+    if (const auto wait = sign_ins.Admit(network, lane, hash_work[kind], std::move(job))) {
+        Reply reply =
+            ErrorReply(429, protocol::ErrorKind::too_many_requests, "too many sign-ins, try again later");
+        reply.retry_after_seconds = static_cast<int>(wait->count());
+        return asker->Send(std::move(reply));
+    }
+    if (!std::exchange(is_hashing, true)) asio::post(hashing, [this] { HashAll(); });
+}
+
+// Back in the queue once hashed. The lock is let go while it hashes.
+void Hub::HashAll() {
+    for (;;) {
+        std::optional<Job> job;
+        {
+            const Lock lock(mutex);
+            job = sign_ins.Next();
+            if (!job) {
+                is_hashing = false;
+                return;
+            }
+        }
+        const auto start = ThreadTime();
+        job->check->Run();
+        job->check->is_done = true;
+        const auto took = ThreadTime() - start;
+        const Lock lock(mutex);
+        auto& expected = hash_work[static_cast<std::size_t>(job->check->secret)];
+        expected += (std::chrono::duration_cast<std::chrono::nanoseconds>(took) - expected) / 8;
+        Enqueue(std::move(*job));
+    }
+}
+
+}  // namespace ember::backend::web
