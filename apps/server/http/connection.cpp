@@ -206,10 +206,16 @@ void Connection::NoSuchOperation() {
 void Connection::Enqueue(Job job) {
     hub_.Prepare(job);
     if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
+    // A sign-in refused before its hash writes nothing, and is told at its address's pace, as a token that is
+    // not good, without a place in a batch.
+    if (job.check && job.check->refusal) {
+        const Refusal& refusal = *job.check->refusal;
+        refusal_ = ErrorReply(refusal.status, refusal.kind, refusal.what());
+        return AnswerRefusal(true);
+    }
     const Hub::Lock lock(hub_.mutex);
-    // A refusal found before the hash is told in its turn, as any other answer.
-    if (job.check && !job.check->refusal) return hub_.Hash(std::move(job));
-    hub_.Enqueue(std::move(job));
+    if (!job.check) return hub_.Enqueue(std::move(job));
+    if ((refusal_ = hub_.Hash(std::move(job)))) AnswerRefusal(true);
 }
 
 void Connection::AnswerRefusal(bool may_keep_alive) {

@@ -156,8 +156,8 @@ struct Hub {
     void AnswerReads(Context& home);
     // Once a batch has committed.
     void CheckpointIfDue();
-    // Under the lock: into the hashes' queue, or refused at once when its bounds are met.
-    void Hash(Job job);
+    // Under the lock: into the hashes' queue, or else the refusal, when its bounds are met.
+    std::optional<Reply> Hash(Job job);
     // On the hashing thread, one after another until none waits.
     void HashAll();
     // The answers for each connection thread, handed to it at once, so that each wakes once at most.

@@ -8,20 +8,20 @@
 // waits in the gate, within its bounds, and then for its turn in a batch as any request.
 namespace ember::backend::web {
 
-void Hub::Hash(Job job) {
+std::optional<Reply> Hub::Hash(Job job) {
     const SignInCheck& check = *job.check;
     const auto kind = static_cast<std::size_t>(check.secret);
     const auto lane =
         check.is_from_known_address ? SignInGate<Job>::Lane::known_address : SignInGate<Job>::Lane::other;
     const std::string network = NetworkOf(job.request.peer);
-    const std::shared_ptr<Connection> asker = job.asker;
     if (const auto wait = sign_ins.Admit(network, lane, hash_work[kind], std::move(job))) {
         Reply reply =
             ErrorReply(429, protocol::ErrorKind::too_many_requests, "too many sign-ins, try again later");
         reply.retry_after_seconds = static_cast<int>(wait->count());
-        return asker->Send(std::move(reply));
+        return reply;
     }
     if (!std::exchange(is_hashing, true)) asio::post(hashing, [this] { HashAll(); });
+    return std::nullopt;
 }
 
 // Back in the queue once hashed. The lock is let go while it hashes.
