@@ -223,7 +223,10 @@ Reply Service::Handle(const protocol::Request& request) {
 }
 
 std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> requests, std::size_t room,
-                                      Checks checks, Costs costs, Bodies bodies) {
+                                      Checks checks, Costs costs, Bodies bodies, Rooms rooms) {
+    const auto room_of = [&](std::size_t i, std::size_t left) {
+        return rooms.empty() ? left : std::min(left, rooms[i]);
+    };
     std::vector<Reply> replies;
     // Once the checkpoints' thread has folded in what it found, the rest, unless the log has started over at
     // a commit since. Should the readers stay longer than the writer waits, that thread folds in again, and
@@ -246,8 +249,8 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         for (std::size_t i = 0; i < requests.size(); ++i) {
             prepared.check = checks.empty() ? nullptr : checks[i].get();
             prepared.body = bodies.empty() ? nullptr : bodies[i].get();
-            const std::size_t large =
-                LargeBytes(replies.emplace_back(RunOrRefuse(requests[i], left, prepared)).body.size());
+            const std::size_t large = LargeBytes(
+                replies.emplace_back(RunOrRefuse(requests[i], room_of(i, left), prepared)).body.size());
             left -= std::min(large, left);
             times.End(i);
         }
@@ -272,7 +275,8 @@ std::vector<Reply> Service::HandleAll(std::span<const protocol::Request> request
         const Costs cost = costs.empty() ? Costs() : costs.subspan(i, 1);
         const Bodies body = bodies.empty() ? Bodies() : bodies.subspan(i, 1);
         const std::size_t large = LargeBytes(
-            replies.emplace_back(HandleAll({&requests[i], 1}, room, one, cost, body).front()).body.size());
+            replies.emplace_back(HandleAll({&requests[i], 1}, room_of(i, room), one, cost, body).front())
+                .body.size());
         room -= std::min(large, room);
     }
     return replies;

@@ -54,16 +54,18 @@ public:
     // Never throws. What the request wrote is on the disk when it returns.
     protocol::Reply Handle(const protocol::Request& request);
     // The same for each request in turn, at the cost of a single flush to the disk. The large replies
-    // share `room` bytes; a request whose reply would not fit is refused for now. `checks` is empty or
+    // share `room` bytes, and each request's is no larger than its `rooms`, when that is not empty; a
+    // request whose reply would not fit is refused for now, having changed nothing. `checks` is empty or
     // holds, for each request, what Prepare gave for it, run, and `bodies` what ParseEarly gave for it.
     // `costs` is empty or gets, for each request, its share of the processor time that they took, shared by
     // how long each ran.
     using Checks = std::span<const std::shared_ptr<SignInCheck>>;
     using Costs = std::span<std::chrono::nanoseconds>;
     using Bodies = std::span<const std::shared_ptr<const EarlyBody>>;
+    using Rooms = std::span<const std::size_t>;
     std::vector<protocol::Reply> HandleAll(std::span<const protocol::Request> requests,
                                            std::size_t room = SIZE_MAX, Checks checks = {}, Costs costs = {},
-                                           Bodies bodies = {});
+                                           Bodies bodies = {}, Rooms rooms = {});
 
     // Parses the body of a request whose token has been seen to be good, on the thread that read it, so
     // that the one that writes does not have to. Null for the others: their token is checked first, so that

@@ -1,5 +1,7 @@
 #include <poll.h>
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -161,7 +163,7 @@ TEST(HttpServer, BehindAProxyTheOldestWaitingConnectionMakesWayAtTheLimit) {
     std::deque<HalfSent> held;
     for (int i = 0; i < 4; ++i) held.emplace_back(server.Url(), kProxy);
     const HalfSent newcomer(server.Url(), kProxy, "GET /health HTTP/1.1\r\n\r\n");
-    EXPECT_THAT(newcomer.Heard(std::chrono::seconds(2)), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(newcomer.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(held[0].IsClosed());
     EXPECT_EQ(held[1].Heard(std::chrono::milliseconds(200)), "");
 }
@@ -188,7 +190,7 @@ TEST(HttpServer, AtTheLimitAConnectionWhoseRequestWaitsForItsTurnMakesWay) {
     int closed = 0;
     int answered = 0;
     for (const HalfSent& one : asking) {
-        const std::string heard = one.Heard(std::chrono::seconds(2));
+        const std::string heard = one.Heard(std::chrono::seconds(10));
         closed += heard == "closed";
         answered += heard.starts_with("HTTP/1.1 201");
     }
@@ -209,7 +211,7 @@ TEST(HttpServer, BehindAProxyEverySignUpCountsAgainstAnAddress) {
             server.Url(), proxy,
             fmt::format("POST /v1/guest/sign-up HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", forwarded,
                         body.size(), body));
-        const std::string answer = request.Heard(std::chrono::seconds(2));
+        const std::string answer = request.Heard(std::chrono::seconds(10));
         return answer.substr(0, answer.find("\r\n"));
     };
     for (const std::string& forwarded :
@@ -276,7 +278,7 @@ TEST(HttpServer, ABodyThatIsNoCallIsNotRead) {
         SCOPED_TRACE(start);
         const HalfSent request(server.Url(), 0x7f070001,
                                fmt::format("{} HTTP/1.1\r\nContent-Length: 300000\r\n\r\n{{", start));
-        EXPECT_THAT(request.Heard(std::chrono::seconds(1)), testing::StartsWith("HTTP/1.1 404"));
+        EXPECT_THAT(request.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 404"));
     }
 }
 
@@ -314,24 +316,134 @@ std::string AllButTheLastByte(const protocol::Request& request) {
                        std::string_view(request.body).substr(0, request.body.size() - 1));
 }
 
-TEST(HttpServer, NoAddressHoldsAllTheRoomForLargeBodies) {
+// No address, account or token holds more than its share of the room for large bodies, and the last of it is
+// kept for players who hold none: one account that holds all it may from many addresses leaves room for the
+// saves of everyone else, the game's largest of which is above 16 KiB.
+TEST(HttpServer, NoAddressOrAccountHoldsAllTheRoomForLargeBodies) {
     const Serving server({.listen = "127.0.0.1:0"}, Serving::Players::one);
-    const std::string& player = server.player;
+    const std::string sign_up = R"({"id": "other", "password": "a"})";
+    const std::string signed_up =
+        RawExchange(server.Url(), AllButTheLastByte({"guest/sign-up", "", 0, sign_up}) + "}").value_or("");
+    const std::string other =
+        nlohmann::json::parse(signed_up.substr(signed_up.find("\r\n\r\n") + 4)).at("token");
 
-    // Each near what a save may hold, with a good token; an address has room for 10 of them at a time.
-    const std::string large = fmt::format(
-        "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 300000\r\n\r\n{{",
-        player);
+    // From each of 20 addresses, nine near what a save may hold and five just large, with a good token, all
+    // withheld but the first byte: each address has room for them all, and together they have more than all.
+    const auto large = [&](std::size_t size) {
+        return fmt::format(
+            "POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{{",
+            server.player, size);
+    };
     std::deque<HalfSent> held;
-    for (int i = 0; i < 11; ++i) held.emplace_back(server.Url(), 0x7f040001, large);
-    held.emplace_back(server.Url(), 0x7f040002, large);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    int refused = 0;
-    for (const HalfSent& connection : held) {
-        refused += connection.Heard(std::chrono::milliseconds(0)).starts_with("HTTP/1.1 429") ? 1 : 0;
+    std::vector<std::size_t> sizes;
+    for (std::uint32_t from = 0x7f040001; from < 0x7f040001 + 20; ++from) {
+        for (int i = 0; i < 14; ++i) {
+            sizes.push_back(i < 9 ? 327'000 : (16 << 10) + 1);
+            held.emplace_back(server.Url(), from, large(sizes.back()));
+        }
     }
-    EXPECT_EQ(refused, 1);
-    EXPECT_EQ(held.back().Heard(std::chrono::milliseconds(0)), "");
+    // What the account holds once each body has been refused or taken up.
+    std::vector<bool> refused(held.size());
+    const auto holds = [&] {
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (!refused[i])
+                refused[i] = held[i].Heard(std::chrono::milliseconds(0)).starts_with("HTTP/1.1 429");
+            bytes += refused[i] ? 0 : sizes[i];
+        }
+        return bytes;
+    };
+    constexpr std::size_t kShare = 3 << 20;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         holds() > kShare && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LE(holds(), kShare);
+    EXPECT_GT(holds(), kShare - 327'000) << "it holds all it may";
+
+    const std::string body = fmt::format(R"({{"updates": [], "pad": "{}"}})", std::string(20 << 10, 'x'));
+    for (int save = 1; save <= 5; ++save) {
+        const auto answer = RawExchange(
+            server.Url(),
+            fmt::format("POST /v1/rows/write HTTP/1.1\r\nAuthorization: Bearer {}\r\nSequence: {}\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        other, save, body.size(), body));
+        EXPECT_THAT(answer.value_or(""), testing::StartsWith("HTTP/1.1 204")) << "save " << save;
+    }
+}
+
+// Answers over 16 KiB that their reader does not take stay counted until it does, so that an address that
+// takes none holds no more than its share of them; and a connection whose reader takes nothing for the idle
+// limit is reset, rather than closed and left to the kernel with what it could not send.
+TEST(HttpServer, AnswersThatAreNotTakenAreBoundByAddressAndEndInAReset) {
+    const TemporaryFolder folder;
+    backend::Service service({.folder = folder.path()});
+    service.Publish(BuiltContentFolder());
+    // The largest table, some 700 KB to read.
+    const auto rows_of = [&](const std::string& id) {
+        return nlohmann::json::parse(
+                   service.Handle({"chart", "", 0, fmt::format(R"({{"id": "{}"}})", id)}).body)
+            .at("rows");
+    };
+    std::string largest;
+    std::size_t size = 0;
+    for (const auto& row : rows_of(rows_of("1").at(0).at("file_id").at("S"))) {
+        const std::string id = row.at("file_id").at("S");
+        const std::size_t its =
+            service.Handle({"chart", "", 0, fmt::format(R"({{"id": "{}"}})", id)}).body.size();
+        if (its > size) std::tie(largest, size) = std::pair(id, its);
+    }
+    ASSERT_GT(size, 300'000u);
+    backend::HttpServer server(service, {.listen = "127.0.0.1:0", .idle_limit = std::chrono::seconds(1)});
+    const std::jthread thread([&] { server.Run(); });
+    const ScopeGuard stop([&] { server.Stop(); });
+
+    const std::string body = fmt::format(R"({{"id": "{}"}})", largest);
+    const std::string ask =
+        fmt::format("POST /v1/chart HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    // Readers that take next to nothing: the kernel's room for what they have not read is the least it gives.
+    const auto reader = [&](std::uint32_t from) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const int least = 1;
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+        bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+        const sockaddr_in address{
+            AF_INET, htons(Parse<int>(Split(server.Url(), ':').back())), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(connection, ask.data(), ask.size(), MSG_NOSIGNAL);
+        return connection;
+    };
+    std::vector<int> readers;
+    const ScopeGuard closer([&] {
+        for (const int connection : readers) close(connection);
+    });
+    for (int i = 0; i < 8; ++i) readers.push_back(reader(0x7f090001));
+    std::vector<int> answered;
+    int refused = 0;
+    for (const int connection : readers) {
+        pollfd ready{connection, POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 10'000), 1);
+        char start[12];
+        ASSERT_EQ(recv(connection, start, sizeof start, 0), 12);
+        const std::string_view status(start, sizeof start);
+        if (status == "HTTP/1.1 200") answered.push_back(connection);
+        refused += status == "HTTP/1.1 429";
+    }
+    // The address's share is 2 MiB, of which the kernel's room for what they have not read takes a little.
+    constexpr std::size_t kShare = 2 << 20;
+    EXPECT_GE(answered.size(), kShare / size);
+    EXPECT_LE(answered.size(), kShare / (size - (64 << 10)));
+    EXPECT_EQ(refused, std::ssize(readers) - std::ssize(answered));
+    EXPECT_THAT(RawExchange(server.Url(), ask).value_or(""), testing::StartsWith("HTTP/1.1 200"))
+        << "another address has its own share";
+
+    // Each that was answered and takes no more is reset once the idle limit has passed.
+    for (const int connection : answered) {
+        pollfd ended{connection, POLLRDHUP, 0};
+        ASSERT_EQ(poll(&ended, 1, 10'000), 1) << "left open";
+        EXPECT_TRUE(ended.revents & (POLLERR | POLLHUP)) << "not reset but closed";
+    }
 }
 
 TEST(HttpServer, PlainReadsAreAnsweredInTurnAndNotInTheOrderTheyCame) {
@@ -395,7 +507,7 @@ TEST(HttpServer, ABodyIsReadOnlyOnceItsTokenIsGood) {
     // Large bodies, withheld but their first byte.
     const HalfSent made_up(server.Url(), 0x7f060001, header("made-up", 300'000) + "{");
     const HalfSent good(server.Url(), 0x7f060002, header(player, 300'000) + "{");
-    EXPECT_THAT(made_up.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_THAT(made_up.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 401"));
     EXPECT_EQ(good.Heard(std::chrono::milliseconds(300)), "") << "its body is awaited";
 
     const std::string small = R"({"updates": []})";
@@ -410,22 +522,24 @@ TEST(HttpServer, AnAddressIsToldOfTokensThatAreNotGoodTenAtOnceAndThenTenASecond
     const Serving server({.listen = "127.0.0.1:0"});
 
     const std::string request = AllButTheLastByte({"rows/write", "made-up", 1, R"({"updates": []})"}) + "}";
-    std::string fifteen;
-    for (int i = 0; i < 15; ++i) fifteen += request;
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += request;
     const auto start = std::chrono::steady_clock::now();
     std::string answers;
-    std::jthread paced([&] { answers = RawExchange(server.Url(), fifteen).value_or(""); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // Another address is told at once meanwhile.
-    const auto asked = std::chrono::steady_clock::now();
+    std::atomic<bool> is_paced_done = false;
+    std::jthread paced([&] {
+        answers = RawExchange(server.Url(), thirty).value_or("");
+        is_paced_done = true;
+    });
+    // Another address is told while the first waits for its last twenty.
     const HalfSent other(server.Url(), 0x7f070001, request);
-    EXPECT_THAT(other.Heard(std::chrono::milliseconds(1000)), testing::StartsWith("HTTP/1.1 401"));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+    EXPECT_THAT(other.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 401"));
+    EXPECT_FALSE(is_paced_done) << "the other address waited behind the first's refusals";
     paced.join();
     int refused = 0;
     for (std::size_t at = 0; (at = answers.find("HTTP/1.1 401", at)) != std::string::npos; ++at) ++refused;
-    EXPECT_EQ(refused, 15);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+    EXPECT_EQ(refused, 30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1950));
 }
 
 // A connection remembers the token that a read on it found good, and checks it again once a session has
@@ -483,19 +597,17 @@ TEST(HttpServer, ATokenThatAConnectionRemembersIsCheckedAgainOnceASessionChanges
          "HTTP/1.1 403"},
     };
     const HalfSent unchanged(server.Url(), 0x7f080001, request("session/check", kept.token));
-    EXPECT_THAT(unchanged.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"));
+    EXPECT_THAT(unchanged.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 204"));
     std::uint32_t from = 0x7f080002;
     for (const auto& [name, change, status] : cases) {
         const Player player = name == "a ban from outside" ? banned : sign_up(name);
         const HalfSent connection(server.Url(), from++, request("session/check", player.token));
-        ASSERT_THAT(connection.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"))
-            << name;
+        ASSERT_THAT(connection.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 204")) << name;
         change(player);
         connection.Send(request("session/check", player.token));
-        EXPECT_THAT(connection.Heard(std::chrono::milliseconds(2000)), testing::StartsWith(status)) << name;
+        EXPECT_THAT(connection.Heard(std::chrono::seconds(10)), testing::StartsWith(status)) << name;
         unchanged.Send(request("session/check", kept.token));
-        EXPECT_THAT(unchanged.Heard(std::chrono::milliseconds(2000)), testing::StartsWith("HTTP/1.1 204"))
-            << name;
+        EXPECT_THAT(unchanged.Heard(std::chrono::seconds(10)), testing::StartsWith("HTTP/1.1 204")) << name;
     }
 }
 

@@ -33,6 +33,8 @@ void Hub::AnswerBatches() {
     for (;;) {
         std::vector<Job> batch;
         std::size_t room = 0;
+        // Each request's address's, as it was when the batch began.
+        std::vector<std::size_t> rooms;
         {
             const Lock lock(mutex);
             is_batch_posted = false;
@@ -40,15 +42,16 @@ void Hub::AnswerBatches() {
             if (!is_batch_running) return;
             for (auto& [turn, job] : queue.TakeRound()) {
                 job.asker->Served();
+                rooms.push_back(unread_answers.RoomOf(job.request.peer));
                 batch.push_back(std::move(job));
             }
-            room = large_replies.Room(unflushed_large_bytes);
+            room = unread_answers.Room();
         }
-        Answer(std::move(batch), room);
+        Answer(std::move(batch), room, rooms);
     }
 }
 
-void Hub::Answer(std::vector<Job> batch, std::size_t room) {
+void Hub::Answer(std::vector<Job> batch, std::size_t room, std::span<const std::size_t> rooms) {
     std::vector<protocol::Request> requests;
     std::vector<std::shared_ptr<SignInCheck>> checks;
     std::vector<std::shared_ptr<const EarlyBody>> bodies;
@@ -61,18 +64,18 @@ void Hub::Answer(std::vector<Job> batch, std::size_t room) {
     }
     std::vector<std::chrono::nanoseconds> costs(requests.size());
     auto replies =
-        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies));
+        std::make_shared<std::vector<Reply>>(service.HandleAll(requests, room, checks, costs, bodies, rooms));
     // Their parsed bodies are let go with the jobs, once they are answered.
     bodies.clear();
     // Polls that are held may be handled again.
     for (std::size_t i = 0; i < ready->size(); ++i) (*ready)[i].request = std::move(requests[i]);
     Committed committed{ready, replies, service.TakeChatNews()};
-    for (const Reply& reply : *replies) committed.large_bytes += LargeBytes(reply.body.size());
     const Lock lock(mutex);
-    for (std::size_t i = 0; i < replies->size(); ++i)
+    for (std::size_t i = 0; i < replies->size(); ++i) {
         queue.Charge((*ready)[i].turn, costs[i] + (*ready)[i].early_cost);
-    // The next batch runs while this one is flushed.
-    unflushed_large_bytes += committed.large_bytes;
+        // The next batch runs while this one is flushed, and its large answers count already.
+        unread_answers.Take((*ready)[i].request.peer, LargeBytes((*replies)[i].body.size()));
+    }
     unflushed.push_back(std::move(committed));
     if (!std::exchange(is_flushing, true)) asio::post(flushing, [this] { FlushAll(); });
 }
@@ -103,10 +106,11 @@ void Hub::FlushAll() {
 }
 
 void Hub::Deliver(Committed committed, const std::optional<Reply>& fault, Answers& answers) {
-    unflushed_large_bytes -= committed.large_bytes;
     std::vector<Job>& jobs = *committed.jobs;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const protocol::Request& request = jobs[i].request;
+        // From now on counted by the connection that writes it.
+        unread_answers.Give(request.peer, LargeBytes((*committed.replies)[i].body.size()));
         // A leave or another join ends what was held for the channel before.
         if (request.operation == "chat/leave" || request.operation == "chat/join") EndHold(request.token);
         Deliver(std::move(jobs[i]), fault ? *fault : std::move((*committed.replies)[i]), &answers);

@@ -1,5 +1,9 @@
 #include "apps/server/http/connection.h"
 
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+
 #include <fmt/format.h>
 #include <boost/asio/write.hpp>
 
@@ -24,6 +28,11 @@ std::optional<std::string> After(std::string_view start, beast::string_view text
     return std::string(View(text).substr(start.size()));
 }
 
+// How often a connection looks at what its reader has taken of its answers: at first soon, and then less
+// often while nothing is taken.
+constexpr std::chrono::milliseconds kFirstLook{5};
+constexpr std::chrono::milliseconds kLongestLook{200};
+
 }  // namespace
 
 Connection::Connection(Hub& hub, Hub::Context& home, tcp::socket socket, std::string address)
@@ -34,12 +43,14 @@ Connection::Connection(Hub& hub, Hub::Context& home, tcp::socket socket, std::st
 }
 
 Connection::~Connection() {
+    ResetIfUnread();
     --home_.connections;
     const Hub::Lock lock(hub_.mutex);
     --hub_.connections;
     if (--hub_.connections_by_address[address_] == 0) hub_.connections_by_address.erase(address_);
     StopWaiting();
     ReleaseBodies();
+    hub_.unread_answers.Give(unread_address_, unread_bytes_);
 }
 
 void Connection::Start() {
@@ -50,7 +61,7 @@ void Connection::Start() {
 void Connection::Count(const Reply& reply) {
     ReleaseBodies();
     StartWaiting();
-    hub_.large_replies.Take(reply_bytes_ = LargeBytes(reply.Body().size()));
+    hub_.unread_answers.Take(reader_address_, reply_bytes_ = LargeBytes(reply.Body().size()));
 }
 
 void Connection::Post(Reply reply, bool may_keep_alive) {
@@ -75,10 +86,30 @@ void Connection::WatchWhileHeld(std::weak_ptr<Hold> hold) {
 
 void Connection::Drop() {
     StopWaiting();
-    asio::post(stream_.get_executor(), [self = shared_from_this()] {
-        beast::error_code ignored;
-        self->stream_.socket().close(ignored);
-        self->pause_.cancel();
+    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Close(); });
+}
+
+void Connection::Close() {
+    ResetIfUnread();
+    beast::error_code ignored;
+    stream_.socket().close(ignored);
+    pause_.cancel();
+    taking_.cancel();
+    deadline_.cancel();
+}
+
+void Connection::ResetIfUnread() {
+    // What its reader has not taken is dropped with the connection, rather than left to the kernel to send
+    // for as long as it may.
+    beast::error_code ignored;
+    if (Unsent() > 0) stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+}
+
+void Connection::ArmDeadline() {
+    deadline_.expires_after(hub_.options.idle_limit);
+    deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
+        if (error) return;
+        if (const std::shared_ptr<Connection> self = weak.lock()) self->Close();
     });
 }
 
@@ -86,9 +117,10 @@ void Connection::ReadHeader() {
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
     parser_->body_limit(protocol::kMaxRequestBytes);
-    stream_.expires_after(hub_.options.idle_limit);
+    ArmDeadline();
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                self->deadline_.cancel();
                                 if (error) return self->Fail(error);
                                 self->ReadBody();
                             });
@@ -111,7 +143,7 @@ void Connection::Write(Reply reply, bool may_keep_alive) {
     body_ = std::move(reply.body);
     shared_body_ = std::move(reply.shared_body);
     const std::string_view body = shared_body_ ? std::string_view(*shared_body_) : body_;
-    stream_.expires_after(hub_.options.idle_limit);
+    ArmDeadline();
     asio::async_write(
         stream_,
         std::array<asio::const_buffer, 2>{asio::buffer(header_), asio::buffer(body.data(), body.size())},
@@ -160,11 +192,16 @@ void Connection::ReadBody() {
     if (parser_->is_done()) return Route();
     parser_->body_limit(limit);
     if (const std::size_t large = LargeBytes(size); large > 0) {
+        // The token is good by now, so that its account is known.
+        protocol::Request whose{.token = Token(), .peer = Peer()};
+        LargeRequests::Holder holder{.address = whose.peer,
+                                     .account = hub_.service.TurnOf(whose, &known_token_),
+                                     .token = std::move(whose.token)};
         const Hub::Lock lock(hub_.mutex);
-        budget_address_ = Peer();
-        if (!hub_.large_requests.TryTake(budget_address_, large)) {
+        if (!hub_.large_requests.TryTake(holder, large)) {
             return Send(ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later"), false);
         }
+        request_holder_ = std::move(holder);
         request_bytes_ = large;
     }
     // A small body mostly came with its header, and needs no wait for more.
@@ -172,12 +209,14 @@ void Connection::ReadBody() {
     buffer_.consume(parser_->put(buffer_.data(), error));
     if (error && error != http::error::need_more) return Fail(error);
     if (parser_->is_done()) return Route();
-    stream_.expires_after(hub_.options.idle_limit);
+    ArmDeadline();
     http::async_read(stream_, buffer_, *parser_, Then(&Connection::Route));
 }
 
 void Connection::Route() {
+    deadline_.cancel();
     auto& message = parser_->get();
+    reader_address_ = Peer();
     if (IsHealthCheck()) {
         // A real request, so that it shows whether the database answers too.
         return Enqueue({{.operation = "time", .body = "{}", .peer = Peer()}, shared_from_this()});
@@ -246,12 +285,23 @@ std::string Connection::Peer() {
 }
 
 void Connection::Continue() {
+    deadline_.cancel();
     std::string().swap(body_);
     shared_body_.reset();
+    const std::size_t unsent = Unsent();
     {
         const Hub::Lock lock(hub_.mutex);
+        // Behind a proxy, one connection may carry the requests of several addresses: the older one's is let
+        // go, and the kernel's room for what it has not read still bounds it.
+        if (unread_address_ != reader_address_) {
+            hub_.unread_answers.Give(unread_address_, std::exchange(unread_bytes_, 0));
+            unread_address_ = reader_address_;
+        }
+        unread_bytes_ += std::exchange(reply_bytes_, 0);
+        CountUnread(unsent);
         ReleaseBodies();
-        if (!is_kept_alive_) {
+        // One that closes once its reader has taken the answer waits for that as any other, and may make way.
+        if (!is_kept_alive_ && unsent == 0) {
             StopWaiting();
         } else if (waiting_) {
             hub_.waiting.Renew(*waiting_);
@@ -259,12 +309,80 @@ void Connection::Continue() {
             StartWaiting();
         }
     }
+    if (is_watching_) {
+        last_unsent_ = unsent;
+    } else if (unread_bytes_ > 0 || (!is_kept_alive_ && unsent > 0)) {
+        WatchTaking(unsent);
+    }
     if (is_kept_alive_) ReadHeader();
 }
 
 void Connection::ReleaseBodies() {
-    if (request_bytes_ > 0) hub_.large_requests.Give(budget_address_, std::exchange(request_bytes_, 0));
-    hub_.large_replies.Give(std::exchange(reply_bytes_, 0));
+    if (request_bytes_ > 0) hub_.large_requests.Give(request_holder_, std::exchange(request_bytes_, 0));
+    hub_.unread_answers.Give(reader_address_, std::exchange(reply_bytes_, 0));
+}
+
+void Connection::CountUnread(std::size_t unsent) {
+    const std::size_t unread = std::min(unread_bytes_, unsent);
+    hub_.unread_answers.Give(unread_address_, unread_bytes_ - unread);
+    unread_bytes_ = unread;
+}
+
+std::size_t Connection::Unsent() {
+    if (!stream_.socket().is_open()) return 0;
+    const int socket = stream_.socket().native_handle();
+    // A connection that its reader has reset, or that has ended otherwise, has nothing left to send, whatever
+    // the count of what it never sent says.
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == TCP_CLOSE)
+        return 0;
+    int bytes = 0;
+    return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? static_cast<std::size_t>(std::max(bytes, 0)) : 0;
+}
+
+void Connection::WatchTaking(std::size_t unsent) {
+    is_watching_ = true;
+    last_unsent_ = unsent;
+    last_taken_ = asio::steady_timer::clock_type::now();
+    next_look_ = kFirstLook;
+    LookAgain();
+}
+
+void Connection::LookAgain() {
+    taking_.expires_after(next_look_);
+    taking_.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (error) {
+            self->is_watching_ = false;
+            return;
+        }
+        self->CheckTaking();
+    });
+}
+
+void Connection::CheckTaking() {
+    const std::size_t unsent = Unsent();
+    const auto now = asio::steady_timer::clock_type::now();
+    if (unsent < last_unsent_) {
+        last_taken_ = now;
+        next_look_ = kFirstLook;
+    } else {
+        next_look_ = std::min<asio::steady_timer::duration>(2 * next_look_, kLongestLook);
+    }
+    last_unsent_ = unsent;
+    {
+        const Hub::Lock lock(hub_.mutex);
+        CountUnread(unsent);
+    }
+    if (unread_bytes_ == 0 && (is_kept_alive_ || unsent == 0)) {
+        is_watching_ = false;
+        return;
+    }
+    if (now - last_taken_ >= hub_.options.idle_limit) {
+        is_watching_ = false;
+        return Close();
+    }
+    LookAgain();
 }
 
 }  // namespace ember::backend::web

@@ -61,6 +61,13 @@ public:
 private:
     using Completion = std::function<void(beast::error_code, std::size_t)>;
 
+    // On its thread: with a reset when its reader has left some of its answers untaken.
+    void Close();
+    void ResetIfUnread();
+    // Until the step that is under way ends: reading a header, a body, or writing an answer. Past it, the
+    // connection is closed.
+    void ArmDeadline();
+
     // It waits already, since Start or since its last answer was sent.
     void ReadHeader();
     // On the connection's thread, once Send has counted it.
@@ -100,23 +107,46 @@ private:
     // It waits for its next header from now on, behind those that waited before.
     void Continue();
     void ReleaseBodies();
+    // Under the hub's lock: of its answers that are still counted, what its reader has taken since.
+    void CountUnread(std::size_t unsent);
+    // What the kernel holds of what was written, which the reader has not taken yet.
+    std::size_t Unsent();
+    // Until its reader has taken its answers, or taken nothing for the idle limit, when it is reset; one that
+    // is to close stays until then.
+    void WatchTaking(std::size_t unsent);
+    void LookAgain();
+    void CheckTaking();
 
     Hub& hub_;
     Hub::Context& home_;
     beast::tcp_stream stream_;
     std::string address_;
-    // These three under the hub's lock.
+    // These under the hub's lock. Its large answer, from when it is counted until it is written, and what
+    // is left unread of those written.
     std::optional<WaitingLists<std::weak_ptr<Connection>>::Place> waiting_;
     std::size_t request_bytes_ = 0;
     std::size_t reply_bytes_ = 0;
-    // Where its large request counts: the player's address, also behind a proxy.
-    std::string budget_address_;
+    std::size_t unread_bytes_ = 0;
+    // Where its answers count, as its requests came: the player's address, also behind a proxy; and where
+    // those that are left unread count.
+    std::string reader_address_;
+    std::string unread_address_;
+    // Whose its large request is: the player's address, also behind a proxy, its account and its token.
+    LargeRequests::Holder request_holder_;
     // What the request's token got, to be answered once its small body is read.
     std::optional<Reply> refusal_;
     // The token that a read found good on it last, which its next requests need not check again.
     Service::KnownToken known_token_;
     // Until its refusal may be answered.
     asio::steady_timer pause_{stream_.get_executor()};
+    // For the step under way, in place of the stream's own, whose close is always orderly.
+    asio::steady_timer deadline_{stream_.get_executor()};
+    // Until it looks again at what its reader has taken.
+    asio::steady_timer taking_{stream_.get_executor()};
+    bool is_watching_ = false;
+    std::size_t last_unsent_ = 0;
+    asio::steady_timer::time_point last_taken_{};
+    asio::steady_timer::duration next_look_{};
     beast::flat_buffer buffer_{2 * kMaxHeaderBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string header_;

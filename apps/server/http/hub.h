@@ -12,17 +12,18 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "apps/server/http/byte_budget.h"
 #include "apps/server/http/fair_queue.h"
 #include "apps/server/http/http_server.h"
 #include "apps/server/http/large_requests.h"
 #include "apps/server/http/refusal_pace.h"
 #include "apps/server/http/sign_in_gate.h"
+#include "apps/server/http/unread_answers.h"
 #include "apps/server/http/waiting_lists.h"
 #include "backend/service.h"
 
@@ -38,8 +39,6 @@ constexpr std::chrono::milliseconds kRoundShare{1};
 // writing cost more than the bookkeeping that they share, so that one thread for all would hold up the
 // batches.
 constexpr int kConnectionThreads = 6;
-// Shared by the large replies. It bounds what slow readers can make us hold.
-constexpr std::size_t kLargeReplyBudget = 48 << 20;
 // What a hash is expected to take until some have been timed.
 constexpr std::chrono::milliseconds kFirstPasswordHash{2};
 constexpr std::chrono::milliseconds kFirstPassphraseHash{25};
@@ -66,7 +65,6 @@ struct Committed {
     std::shared_ptr<std::vector<Job>> jobs;
     std::shared_ptr<std::vector<Reply>> replies;
     std::vector<std::string> news;
-    std::size_t large_bytes = 0;
 };
 
 // A chat poll that found nothing, parked until its channel has news. It holds its connection, which counts
@@ -106,7 +104,7 @@ struct Hub {
     // in a held poll, by address, the longest waiting first.
     WaitingLists<std::weak_ptr<Connection>> waiting{};
     LargeRequests large_requests{};
-    ByteBudget large_replies{kLargeReplyBudget};
+    UnreadAnswers unread_answers{};
     // One for each connection thread, which alone runs it, so that a connection, which stays on one, needs
     // no strand, and what is handed to a busy thread wakes no one. After the counters, because the
     // connections that they still hold count themselves out.
@@ -129,10 +127,9 @@ struct Hub {
     std::array<std::chrono::nanoseconds, 2> hash_work{kFirstPasswordHash, kFirstPassphraseHash};
     bool is_batch_posted = false;
     bool is_batch_running = false;
-    // The batches that wait for a flush, which one flush ends together, and their large answers, which
-    // count against the room of the next batches already.
+    // The batches that wait for a flush, which one flush ends together. Their large answers count among
+    // the unread ones already, against the room of the next batches.
     std::vector<Committed> unflushed{};
-    std::size_t unflushed_large_bytes = 0;
     bool is_flushing = false;
     bool is_hashing = false;
     bool is_checkpointing = false;
@@ -173,8 +170,8 @@ struct Hub {
     void Reread(std::vector<Job> woken);
     // Lets it go unanswered, unless it has ended already.
     void Forget(const Hold& hold);
-    // On the answering thread.
-    void Answer(std::vector<Job> batch, std::size_t room);
+    // On the answering thread, with the room for large answers in all and of each request's address.
+    void Answer(std::vector<Job> batch, std::size_t room, std::span<const std::size_t> rooms);
     // On the flushing thread, until no batch waits.
     void FlushAll();
     // Once its batch is on the disk, or with the fault that all of it gets.

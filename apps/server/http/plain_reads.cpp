@@ -35,7 +35,8 @@ void Hub::AnswerReads(Context& home) {
         const Lock lock(mutex);
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             Reply& reply = replies[i];
-            if (LargeBytes(reply.Body().size()) > large_replies.Room()) {
+            const std::size_t large = LargeBytes(reply.Body().size());
+            if (large > unread_answers.Room() || large > unread_answers.RoomOf(requests[i].peer)) {
                 reply = ErrorReply(429, protocol::ErrorKind::too_many_requests, "try again later");
             }
             jobs[i].asker->Count(reply);
