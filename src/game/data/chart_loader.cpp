@@ -64,10 +64,12 @@ Task<std::optional<ChartFailure>> ChartLoader::Run(Charts& charts) {
     try {
         const ServerResponse pointer = co_await FetchIndexChart(setup_.pointer_chart_id);
         const int index_id = FileIdOf(pointer.Rows().front(), pointer);
-        const FileIds index = ReadIndex(co_await FetchIndexChart(std::to_string(index_id)));
-
-        CheckChartVersion(index);
-        if (record_.charts_file_id < index_id) co_await SaveCharts(index, index_id);
+        // What the record holds came by this very index, which it need not download again.
+        if (record_.charts_file_id != index_id) {
+            const FileIds index = ReadIndex(co_await FetchIndexChart(std::to_string(index_id)));
+            CheckChartVersion(index);
+            if (record_.charts_file_id < index_id) co_await SaveCharts(index, index_id);
+        }
         Charts loaded;
         co_await LoadCharts(loaded);
         charts = std::move(loaded);

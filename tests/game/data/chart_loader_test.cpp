@@ -51,6 +51,7 @@ protected:
 
     Future<ServerResponse> Fetch(const std::string& text) {
         const int id = std::stoi(text);
+        fetched.push_back(id);
         if (id != 1 && !files[1].ends_with("\n" + text)) downloads.push_back(id);
         const bool lost = !files.contains(id) || failures_left[id]-- > 0;
         return Future<ServerResponse>::Ready(
@@ -65,6 +66,7 @@ protected:
     std::optional<std::string> Start() {
         charts = {};
         downloads.clear();
+        fetched.clear();
         log.clear();
         platform::Preferences preferences(folder.path() / "preferences");
         ChartLoader loader({
@@ -99,7 +101,9 @@ protected:
     std::map<int, int> failures_left;
 
     Charts charts;
+    // The tables, and of all that was fetched, the pointer and the index too.
     std::vector<int> downloads;
+    std::vector<int> fetched;
     std::vector<std::string> log;
 };
 
@@ -112,6 +116,7 @@ TEST_F(ChartLoading, DownloadsOnlyWhatIsNewer) {
 
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_THAT(downloads, IsEmpty());
+    EXPECT_THAT(fetched, ElementsAre(1)) << "the index that it holds is downloaded again";
     EXPECT_EQ(charts.buff.At(1).buff_time, 600);
 
     files[58] = "goods_id,ui_grade\n1,9";
