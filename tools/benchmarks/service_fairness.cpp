@@ -10,12 +10,16 @@
 // system's temporary folder; set TMPDIR to measure another disk.
 #include <sys/resource.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -392,6 +396,10 @@ public:
 
     const std::string name;
     std::atomic<std::int64_t> sent = 0, refused = 0;
+    // Its own goals, each with its figure, taken once the players have saved beside it.
+    std::function<std::vector<std::pair<bool, std::string>>()> figures = [] {
+        return std::vector<std::pair<bool, std::string>>();
+    };
 
 private:
     std::vector<std::function<void()>> steps_;
@@ -521,6 +529,171 @@ std::unique_ptr<Crowd> SignUpCrowd(const Endpoint& server) {
     return crowd;
 }
 
+// A request as the game sends it, but its last byte, which is withheld.
+std::string AllButTheLastByte(std::string_view operation, std::string_view token, std::size_t size) {
+    return fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nSequence: 1\r\nContent-Length: "
+        "{}\r\n\r\n{{\"updates\": [], \"pad\": \"{}",
+        operation, token, size, std::string(size - 25, 'x'));
+}
+
+// One account from 20 addresses holds all the room for large bodies that it may: from each, nine bodies of
+// some 320 KiB and five of 16 KiB and a byte, all withheld before their last byte, and sent again on a new
+// connection when refused or closed. Beside them, ten other players each save some 20 KiB, more than the
+// game's largest save, as fast as they are answered.
+std::unique_ptr<Crowd> LargeBodiesOfOneAccount(const Endpoint& server) {
+    auto crowd = std::make_unique<Crowd>("one account from 20 addresses withholding large bodies");
+    Line holder(server, HostOf(60400, 1));
+    holder.Now(calls::GuestSignUp("holder", "holder", ""));
+    const std::string token = holder.session().TokenFor(Call::Kind::write);
+    constexpr int kAddresses = 20;
+    for (int address = 0; address < kAddresses; ++address) {
+        crowd->Loop([&self = *crowd, server, address, token, io = std::make_shared<asio::io_context>(),
+                     held = std::make_shared<std::vector<std::unique_ptr<asio::ip::tcp::socket>>>()] {
+            std::erase_if(*held, [](auto& socket) {
+                char byte;
+                socket->non_blocking(true);
+                boost::system::error_code error;
+                socket->read_some(asio::buffer(&byte, 1), error);
+                return error != asio::error::would_block;
+            });
+            for (std::size_t more = held->size(); more < 14; ++more) {
+                try {
+                    auto socket = Open(*io, server, HostOf(60401 + address, 1));
+                    const std::size_t size = more < 9 ? 327'000 : (16 << 10) + 1;
+                    asio::write(*socket, asio::buffer(AllButTheLastByte("rows/write", token, size)));
+                    held->push_back(std::move(socket));
+                    ++self.sent;
+                } catch (const boost::system::system_error&) {
+                    ++self.refused;
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        });
+    }
+    struct Savers {
+        std::atomic<std::int64_t> saved = 0, refused = 0;
+        std::mutex mutex;
+        std::map<std::string, int> refusals;
+    };
+    auto savers = std::make_shared<Savers>();
+    for (int saver = 0; saver < 10; ++saver) {
+        auto line = std::make_shared<Line>(server, HostOf(60430 + saver, 1));
+        const std::string name = fmt::format("large{}", saver);
+        line->Now(calls::GuestSignUp(name, name, ""));
+        const std::string row = line->Now(calls::Insert("user_profile")).Text("inDate");
+        crowd->Loop([savers, line, row, change = 0]() mutable {
+            TableParam columns;
+            for (int i = 0; i < 5; ++i) columns[fmt::format("l{}", i)] = fmt::format("{:4000}", ++change);
+            const auto answer =
+                line->Ask(calls::Update({"user_profile", row, line->session().owner_inDate(), columns}));
+            if (answer.IsSuccess()) {
+                ++savers->saved;
+                return;
+            }
+            ++savers->refused;
+            const std::lock_guard lock(savers->mutex);
+            ++savers->refusals[std::to_string(answer.status())];
+        });
+    }
+    crowd->figures = [savers] {
+        const std::lock_guard lock(savers->mutex);
+        return std::vector<std::pair<bool, std::string>>{
+            {savers->refused == 0 && savers->saved > 0,
+             fmt::format(
+                 "  other players' saves of some 20 KiB answered 2xx: {} of {} (refused by status: {}) "
+                 "(goal: all)",
+                 savers->saved.load(), savers->saved + savers->refused, fmt::join(savers->refusals, ", "))}};
+    };
+    return crowd;
+}
+
+// The kernel's memory for TCP, in MiB, and the sockets left to it, by /proc/net/sockstat.
+std::pair<double, int> TcpMemoryAndOrphans() {
+    std::ifstream stat("/proc/net/sockstat");
+    std::string line;
+    while (std::getline(stat, line)) {
+        if (!line.starts_with("TCP:")) continue;
+        const std::vector<std::string> words = Split(line, ' ');
+        double pages = 0;
+        int orphans = 0;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i] == "mem") pages = Parse<double>(words[i + 1]);
+            if (words[i] == "orphan") orphans = Parse<int>(words[i + 1]);
+        }
+        return {pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20), orphans};
+    }
+    return {0, 0};
+}
+
+// Addresses without an account ask for the largest table, some 700 KB, on every connection they may, and
+// never read the answer; a closed connection is opened again and asks again. The kernel's memory for TCP is
+// sampled meanwhile, and the connections that the server closed and left to the kernel are counted.
+std::unique_ptr<Crowd> UnreadCharts(const Endpoint& server) {
+    auto crowd = std::make_unique<Crowd>("20 addresses asking for the largest table and never reading it");
+    Line asker(server, HostOf(60500, 1));
+    const ServerResponse pointer = asker.Now(calls::GetChartContents("1"));
+    const ServerResponse index =
+        asker.Now(calls::GetChartContents(TextOf(pointer.Rows().front(), "file_id")));
+    std::string largest;
+    for (const Row& row : index.Rows()) {
+        if (TextOf(row, "table_name") == "default_ct") largest = TextOf(row, "file_id");
+    }
+    const std::string request =
+        fmt::format("POST /v1/chart HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{\"id\": \"{}\"}}",
+                    largest.size() + 10, largest);
+    constexpr int kAddresses = 20;
+    for (int address = 0; address < kAddresses; ++address) {
+        crowd->Loop([&self = *crowd, server, address, request, io = std::make_shared<asio::io_context>(),
+                     held = std::make_shared<std::vector<std::unique_ptr<asio::ip::tcp::socket>>>()] {
+            std::erase_if(*held, [](auto& socket) {
+                boost::system::error_code error;
+                // Still open while the kernel says so; nothing is read.
+                pollfd ended{socket->native_handle(), POLLRDHUP, 0};
+                return poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+            });
+            for (std::size_t more = held->size(); more < 62; ++more) {
+                try {
+                    auto socket = Open(*io, server, HostOf(60501 + address, 1));
+                    asio::write(*socket, asio::buffer(request));
+                    held->push_back(std::move(socket));
+                    ++self.sent;
+                } catch (const boost::system::system_error&) {
+                    ++self.refused;
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        });
+    }
+    struct Samples {
+        std::atomic<double> most = 0;
+        std::atomic<int> most_orphans = 0;
+        std::jthread sampler;
+    };
+    auto samples = std::make_shared<Samples>();
+    samples->sampler = std::jthread([raw = samples.get()](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const auto [megabytes, orphans] = TcpMemoryAndOrphans();
+            raw->most = std::max(raw->most.load(), megabytes);
+            raw->most_orphans = std::max(raw->most_orphans.load(), orphans);
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    crowd->figures = [samples] {
+        samples->sampler.request_stop();
+        samples->sampler.join();
+        return std::vector<std::pair<bool, std::string>>{
+            {samples->most.load() < 64,
+             fmt::format(
+                 "  the kernel's memory for TCP at most: {:.1f} MiB, {} connections left to it at most "
+                 "(goal: under 64 MiB)",
+                 samples->most.load(), samples->most_orphans.load())}};
+    };
+    return crowd;
+}
+
 // A newcomer from a network of its own: what it got for a sign-up on a new connection, asked once.
 std::string Newcomer(const Endpoint& server, const Endpoint& from, const std::string& name) {
     try {
@@ -582,9 +755,14 @@ int Run() {
 
     // The crowds' accounts sign up now, before anyone else comes from their networks.
     std::vector<std::function<std::unique_ptr<Crowd>()>> crowds = {
-        [&] { return MadeUpTokens(address); }, [&] { return WithheldBodies(address); },
+        [&] { return MadeUpTokens(address); },
+        [&] { return WithheldBodies(address); },
         [wide = std::make_shared<std::unique_ptr<Crowd>>(WideWrites(address))] { return std::move(*wide); },
-        [&] { return SignUpCrowd(address); }};
+        [&] { return SignUpCrowd(address); },
+        [large = std::make_shared<std::unique_ptr<Crowd>>(LargeBodiesOfOneAccount(address))] {
+            return std::move(*large);
+        },
+        [&] { return UnreadCharts(address); }};
 
     Tally alone = SaveAsFastAsTheyCan(io, players);
     const double saves_per_second = static_cast<double>(alone.latencies.size()) / kSaveTime.count();
@@ -622,6 +800,7 @@ int Run() {
         Tally tally;
         std::vector<std::string> newcomers;
         std::string report;
+        std::vector<std::pair<bool, std::string>> figures;
         // In its head start, before the players came.
         double alone_processor = 0;
         std::int64_t alone_sent = 0;
@@ -647,6 +826,7 @@ int Run() {
         });
         beside.tally = SaveAsFastAsTheyCan(io, players, kCrowdSaveTime);
         newcomers.join();
+        beside.figures = crowd->figures();
         beside.report = fmt::format("{} sent, {} of them refused", crowd->sent.load(), crowd->refused.load());
     }
 
@@ -689,6 +869,7 @@ int Run() {
         goal(others.empty() && std::ssize(beside.newcomers) == kNewcomers,
              fmt::format("  newcomers signed up: {} of {}; the others got: {} (goal: all)",
                          kNewcomers - std::ssize(others), kNewcomers, fmt::join(others, ", ")));
+        for (const auto& [met, figure] : beside.figures) goal(met, figure);
     }
     goal(stuffed_write < 10,
          fmt::format("a write of 64 updates to a full row, alone, median of 9: {:.1f} ms (goal: under 10)",
