@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -609,22 +610,31 @@ std::unique_ptr<Crowd> LargeBodiesOfOneAccount(const Endpoint& server) {
     return crowd;
 }
 
-// The kernel's memory for TCP, in MiB, and the sockets left to it, by /proc/net/sockstat.
-std::pair<double, int> TcpMemoryAndOrphans() {
+// The kernel's memory for TCP, in MiB, by /proc/net/sockstat, and the connections closed with what they
+// could not send, in FIN-WAIT-1 by /proc/net/tcp.
+std::pair<double, int> TcpMemoryAndUnsentCloses() {
+    double megabytes = 0;
     std::ifstream stat("/proc/net/sockstat");
-    std::string line;
-    while (std::getline(stat, line)) {
+    for (std::string line; std::getline(stat, line);) {
         if (!line.starts_with("TCP:")) continue;
         const std::vector<std::string> words = Split(line, ' ');
-        double pages = 0;
-        int orphans = 0;
         for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-            if (words[i] == "mem") pages = Parse<double>(words[i + 1]);
-            if (words[i] == "orphan") orphans = Parse<int>(words[i + 1]);
+            if (words[i] == "mem")
+                megabytes =
+                    Parse<double>(words[i + 1]) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
         }
-        return {pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20), orphans};
     }
-    return {0, 0};
+    int closing = 0;
+    std::ifstream sockets("/proc/net/tcp");
+    std::string line;
+    std::getline(sockets, line);
+    while (std::getline(sockets, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        closing += state == "04";
+    }
+    return {megabytes, closing};
 }
 
 // Addresses without an account ask for the largest table, some 700 KB, on every connection they may, and
@@ -669,15 +679,15 @@ std::unique_ptr<Crowd> UnreadCharts(const Endpoint& server) {
     }
     struct Samples {
         std::atomic<double> most = 0;
-        std::atomic<int> most_orphans = 0;
+        std::atomic<int> most_closing = 0;
         std::jthread sampler;
     };
     auto samples = std::make_shared<Samples>();
     samples->sampler = std::jthread([raw = samples.get()](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            const auto [megabytes, orphans] = TcpMemoryAndOrphans();
+            const auto [megabytes, closing] = TcpMemoryAndUnsentCloses();
             raw->most = std::max(raw->most.load(), megabytes);
-            raw->most_orphans = std::max(raw->most_orphans.load(), orphans);
+            raw->most_closing = std::max(raw->most_closing.load(), closing);
             std::this_thread::sleep_for(50ms);
         }
     });
@@ -685,11 +695,10 @@ std::unique_ptr<Crowd> UnreadCharts(const Endpoint& server) {
         samples->sampler.request_stop();
         samples->sampler.join();
         return std::vector<std::pair<bool, std::string>>{
-            {samples->most.load() < 64,
-             fmt::format(
-                 "  the kernel's memory for TCP at most: {:.1f} MiB, {} connections left to it at most "
-                 "(goal: under 64 MiB)",
-                 samples->most.load(), samples->most_orphans.load())}};
+            {samples->most.load() < 64, fmt::format("  the kernel's memory for TCP at most: {:.1f} MiB, {} "
+                                                    "connections closed with bytes unsent at most "
+                                                    "(goal: under 64 MiB)",
+                                                    samples->most.load(), samples->most_closing.load())}};
     };
     return crowd;
 }
