@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "engine/canvas/text.h"
+#include "game/core/util/u_random.h"
 #include "game/data/ids/parts_id.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/newbie_item.h"
@@ -172,6 +173,30 @@ TEST_F(HugeBossTest, TheBossShowsEachOfItsIdlesAndBlows) {
         },
         HugeBossRule::record().PlaySeconds()));
     for (const std::string& clip : wanted) EXPECT_TRUE(seen.contains(clip)) << clip;
+}
+
+TEST_F(HugeBossTest, ItsClipsArePickedByTheSharedSeededGenerator) {
+    Enter();
+    // The generator is set back every frame, so each pick is the first draw from that state: 12 draws the
+    // value 0.2407, clip 1 of either kind; 653637408 the value 1, the last clip of each.
+    const std::pair<int64_t, std::set<std::string>> cases[] = {{12, {"idle_01", "attack_01"}},
+                                                               {653637408, {"idle_02", "attack_03"}}};
+    for (const auto& [state, clips] : cases) {
+        std::set<std::string> seen;
+        int blows = 0;
+        bool was_attacking = Boss().attacking;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                URandom::main().last = state;
+                if (Boss().attacking && !was_attacking) ++blows;
+                was_attacking = Boss().attacking;
+                const std::string clip = Boss().animator->current_clip();
+                if (blows > 0 && clip != "hit") seen.insert(clip);
+                return blows == 3;
+            },
+            HugeBossRule::record().PlaySeconds() / 3));
+        EXPECT_EQ(seen, clips) << state;
+    }
 }
 
 TEST_F(HugeBossTest, TheTimeRunningOutLosesButPaysTheShareAndABetterDamageBecomesTheBest) {

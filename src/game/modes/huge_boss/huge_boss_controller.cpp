@@ -4,7 +4,6 @@
 #include <span>
 
 #include "base/numbers.h"
-#include "base/random.h"
 #include "game/battle/actors/damage.h"
 #include "game/battle/actors/monster.h"
 #include "game/battle/effects/damage_score.h"
@@ -14,6 +13,7 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/game_camera.h"
 #include "game/core/project.h"
+#include "game/core/util/u_random.h"
 #include "game/data/rows/reward_rows.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/mode_statistics.h"
@@ -37,9 +37,9 @@ void Announce(const Monster& boss, ItemID item, double amount) {
     DropItemEffect::Show(boss.center->WorldPosition(), boss.object().WorldPosition(), item, amount, false);
 }
 
+// Clips are numbered from 1, and drawn from the shared seeded generator.
 const char* AnyOf(std::span<const char* const> clips) {
-    // The upper bound is not drawn.
-    return clips[static_cast<std::size_t>(Random::Shared().Integer(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<std::size_t>(URandom::main().Range(1, static_cast<int>(clips.size())) - 1)];
 }
 
 }  // namespace
