@@ -148,4 +148,15 @@ const ChartEntry* FindChart(std::string_view name) {
     return found == catalogue.end() ? nullptr : &*found;
 }
 
+const ChartEntry* FindChartWriter(std::string_view name) {
+    constexpr std::string_view kWeaponCosts = "weapon_ct";
+    if (const ChartEntry* exact = FindChart(name)) return exact;
+    // Such a name becomes a file name, so it must be a plain word.
+    const bool plain = std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+    return plain && name.find(kWeaponCosts) != std::string_view::npos ? FindChart(kWeaponCosts) : nullptr;
+}
+
 }  // namespace ember

@@ -23,5 +23,8 @@ struct ChartEntry {
 std::span<const ChartEntry> ChartCatalogue();
 // Null for a name that the game does not know.
 const ChartEntry* FindChart(std::string_view name);
+// The chart that a downloaded table is written as. A name that contains "weapon_ct" is written as the weapon
+// costs, under its own file name, though only "weapon_ct" itself is ever loaded.
+const ChartEntry* FindChartWriter(std::string_view name);
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 
@@ -48,16 +49,16 @@ int FileIdOf(const platform::Row& row, const ServerResponse& answer) {
     return *file_id;
 }
 
-OrderedMap<std::string, int> ReadIndex(const ServerResponse& answer) {
-    OrderedMap<std::string, int> index;
+}  // namespace
+
+ChartLoader::Index ChartLoader::ReadIndex(const ServerResponse& answer) {
+    Index index;
     for (const platform::Row& row : answer.Rows()) {
-        const std::string name = platform::TextOf(row, "table_name");
-        if (name != kIndexName) index.insert_or_assign(name, FileIdOf(row, answer));
+        std::string name = platform::TextOf(row, "table_name");
+        if (name != kIndexName) index.push_back({std::move(name), FileIdOf(row, answer)});
     }
     return index;
 }
-
-}  // namespace
 
 Task<std::optional<ChartFailure>> ChartLoader::Run(Charts& charts) {
     record_ = CurrentChartVersion::Deserialize(setup_.preferences.GetString(setup_.version_key));
@@ -66,7 +67,7 @@ Task<std::optional<ChartFailure>> ChartLoader::Run(Charts& charts) {
         const int index_id = FileIdOf(pointer.Rows().front(), pointer);
         // What the record holds came by this very index, which it need not download again.
         if (record_.charts_file_id != index_id) {
-            const FileIds index = ReadIndex(co_await FetchIndexChart(std::to_string(index_id)));
+            const Index index = ReadIndex(co_await FetchIndexChart(std::to_string(index_id)));
             CheckChartVersion(index);
             if (record_.charts_file_id < index_id) co_await SaveCharts(index, index_id);
         }
@@ -87,29 +88,37 @@ Task<ServerResponse> ChartLoader::FetchIndexChart(std::string id) {
 }
 
 // Forgets the charts that have left the index.
-void ChartLoader::CheckChartVersion(const FileIds& index) {
+void ChartLoader::CheckChartVersion(const Index& index) {
     FileIds kept;
     for (const auto& entry : record_.version) {
-        if (index.contains(entry.first)) kept.insert(entry);
+        if (std::ranges::find(index, entry.first, &ChartFile::name) != index.end()) kept.insert(entry);
     }
     record_.version = std::move(kept);
 }
 
-Routine ChartLoader::SaveCharts(FileIds index, int index_id) {
-    ChartProgress progress{.step = ChartProgress::Step::download};
+Routine ChartLoader::SaveCharts(Index index, int index_id) {
+    // Each row is weighed against the copy held; a name listed twice keeps its first place and takes the
+    // file of the later row that is newer than the copy.
     std::vector<ChartFile> newer;
-    for (const auto& [name, file_id] : index) {
-        int& held_id = record_.version[name];
-        if (held_id >= file_id) continue;
-        ++progress.all_charts_count;
-        if (FindChart(name)) {
-            newer.push_back({name, file_id});
+    for (ChartFile& row : index) {
+        if (record_.version[row.name] >= row.file_id) continue;
+        const auto listed = std::ranges::find(newer, row.name, &ChartFile::name);
+        if (listed == newer.end()) {
+            newer.push_back(std::move(row));
         } else {
-            LogWarning("{} file missing! delete file!", name);
-            held_id = file_id;
-            ++progress.loaded_chart_count;
+            listed->file_id = row.file_id;
         }
     }
+
+    ChartProgress progress{.step = ChartProgress::Step::download,
+                           .all_charts_count = static_cast<int>(newer.size())};
+    std::erase_if(newer, [this, &progress](const ChartFile& file) {
+        if (FindChartWriter(file.name)) return false;
+        LogWarning("{} file missing! delete file!", file.name);
+        record_.version[file.name] = file.file_id;
+        ++progress.loaded_chart_count;
+        return true;
+    });
 
     co_await Download(std::move(newer), [this, &progress] {
         ++progress.loaded_chart_count;
@@ -153,7 +162,7 @@ Routine ChartLoader::Download(std::vector<ChartFile> files, std::function<void()
 bool ChartLoader::SaveChart(const ChartFile& file, const ServerResponse& answer) {
     try {
         if (!answer.IsSuccess()) throw ChartError(std::to_string(answer.status()) + " " + answer.message());
-        const ChartEntry& chart = *FindChart(file.name);
+        const ChartEntry& chart = *FindChartWriter(file.name);
         const std::vector<platform::Row> rows = answer.Rows();
         Charts scratch;
         chart.read_rows(scratch, RowsOfService(rows));
@@ -183,7 +192,7 @@ Routine ChartLoader::LoadCharts(Charts& charts) {
 
 Routine ChartLoader::LoadChart(Charts& charts, ChartFile file) {
     if (!FindChart(file.name)) {
-        LogWarning("The chart {} cannot be read", file.name);
+        LogWarning("Deserialize Failed!! {}", file.name);
         co_return;
     }
     if (ReadCacheFile(charts, file.name)) co_return;

@@ -28,7 +28,7 @@ struct ChartFailure {
 };
 
 // One attempt to bring the device's table cache up to date with the service, and to load it. Only the names
-// in the catalogue ever become file names; any other chart is logged, counted and otherwise ignored.
+// that the catalogue writes ever become file names; any other chart is logged, counted and otherwise ignored.
 class ChartLoader {
 public:
     struct Setup {
@@ -55,15 +55,18 @@ private:
         int file_id = 0;
     };
     using FileIds = OrderedMap<std::string, int>;
+    // The rows of the chart index, in order; a name may be listed more than once.
+    using Index = std::vector<ChartFile>;
 
     // These steps throw a ChartFailure.
+    static Index ReadIndex(const platform::ServerResponse& answer);
     Task<platform::ServerResponse> FetchIndexChart(std::string id);
-    Routine SaveCharts(FileIds index, int index_id);
+    Routine SaveCharts(Index index, int index_id);
     Routine Download(std::vector<ChartFile> files, std::function<void()> on_saved);
     Routine LoadCharts(Charts& charts);
     Routine LoadChart(Charts& charts, ChartFile file);
 
-    void CheckChartVersion(const FileIds& index);
+    void CheckChartVersion(const Index& index);
     bool SaveChart(const ChartFile& file, const platform::ServerResponse& answer);
     bool ReadCacheFile(Charts& charts, const std::string& name) const;
     std::filesystem::path CacheFile(const std::string& name) const;

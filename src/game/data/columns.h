@@ -8,7 +8,8 @@
 // A row type lists its fields in a static `Columns(row, column)`, which calls `column(source, row.field)`
 // once per field. The column reader and both directions of the cache walk that list, so its order is the
 // order in the cache file. The first field is the row's key, unless the type sets `kKeyedByPosition`.
-// One unreadable row fails its chart, unless the type sets `kKeepsUnreadableRows`.
+// One unreadable row fails its chart, unless the type sets `kKeepsUnreadableRows`: its `index` is then
+// logged.
 //
 // The source is the name of the field's column, or one of the descriptions below. `Columns` is a template so
 // that it costs nothing in the many files that only read rows.

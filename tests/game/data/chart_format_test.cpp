@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/chart_catalogue.h"
@@ -158,7 +159,14 @@ TEST_F(ChartFormat, RefusesADamagedFileAndKeepsTheTable) {
     std::vector<int> list;
     EXPECT_THROW(reader.Read(list), ChartError);
     EXPECT_THROW(reader.Skip(1), ChartError);
-    EXPECT_THROW(Decode("pvp_reward", "91 81 01 93 01 01 c0"), ChartError);
+    // The nested records of a reward tier and of an agit monster.
+    const std::pair<std::string_view, std::string_view> nested_nils[] = {
+        {"pvp_reward", "91 81 01 93 01 01 c0"}, {"DG_agit_stg", "91 81 01 95 01 00 00 00 c0"}};
+    for (const auto& [chart, hex] : nested_nils) {
+        EXPECT_THAT([&] { Decode(chart, hex); },
+                    ThrowsMessage<ChartError>(HasSubstr("typecode is null, struct not supported")))
+            << chart;
+    }
     EXPECT_THROW(Decode("default_ct", "91 81 01 81 07 cb 0 0 0 0 0 0 0 0"), ChartError);
     EXPECT_THROW(Decode("exchange", "91 81 00 92 00 c7 0c ff 0 0 0 0 7f ff ff ff ff ff ff ff"), ChartError);
 }
@@ -192,8 +200,12 @@ TEST_F(ChartFormat, ReadsTheSpecialColumns) {
     EXPECT_THAT(charts.package_item.front().rewards, ElementsAre(Pair(401, 7)));
 
     const CsvTable offers = CsvTable::Parse(
-        "date_index,link_pkg_id,start_date,end_date,pkg_order\n3,70,2030-01-02,soon,4", "offers");
+        "date_index,link_pkg_id,start_date,end_date,pkg_order\n3,70,2030-01-02,soon,4\nnone,71,,,", "offers");
+    std::vector<std::string> warnings;
+    LogSink previous = SetLogSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
     FindChart("shop_pkg_date")->read_rows(charts, RowsOfCsv(offers));
+    SetLogSink(std::move(previous));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("index 3:"), HasSubstr("index 0:")));
     const ShopPackageDateDesign& offer = charts.shop_package_date.At(0);
     EXPECT_EQ(offer.start_date, ToTicks({2030, 1, 2}));
     EXPECT_EQ(offer.end_date, 0);

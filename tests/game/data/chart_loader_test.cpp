@@ -6,6 +6,7 @@
 #include "base/csv.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/scene.h"
 #include "game/data/charts.h"
@@ -19,6 +20,7 @@ using platform::ServerResponse;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr int kGoodsFile = 12;
 constexpr int kBuffFile = 31;
@@ -218,6 +220,48 @@ TEST_F(ChartLoading, AnUnknownNameIsCountedAndTouchesNoFile) {
     EXPECT_EQ(log.back(), "load 4/4");
     EXPECT_EQ(charts.goods.size(), 1u);
     EXPECT_THAT(ListFiles(folder.path(), ".byte"), ElementsAre(cache / "goods.byte"));
+}
+
+TEST_F(ChartLoading, ANameListedTwiceTakesTheLaterRowThatIsNewerThanTheCopy) {
+    ASSERT_EQ(Start(), std::nullopt);
+    files[58] = "goods_id,ui_grade\n1,9";
+    files[5] = "goods_id,ui_grade\n1,4";
+    PublishIndex(59, "goods,58\nbuff,31\ngoods,5");
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_THAT(downloads, ElementsAre(58));
+    EXPECT_EQ(charts.goods.At(1).ui_grade, 9);
+
+    files[70] = "goods_id,ui_grade\n1,3";
+    files[61] = "goods_id,ui_grade\n1,6";
+    PublishIndex(71, "buff,31\ngoods,70\ngoods,61");
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_THAT(downloads, ElementsAre(61));
+    EXPECT_EQ(charts.goods.At(1).ui_grade, 6);
+    EXPECT_EQ(StoredRecord(), R"(<c tfi="71"><v><e k="goods" v="61"/><e k="buff" v="31"/></v></c>)");
+}
+
+TEST_F(ChartLoading, ANameWithTheWeaponCostsInItIsWrittenAsThemAndOnlyLogsWhenLoaded) {
+    files[70] = "level_id,ct1,ct2\n1,0.5,2";
+    files[71] = files[70];
+    PublishIndex(57, "goods,12\nweapon_ct_event,70\nold/weapon_ct,71\nfuture_table,42");
+    std::vector<std::string> warnings;
+    LogSink previous = SetLogSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    const std::optional<std::string> failure = Start();
+    SetLogSink(std::move(previous));
+
+    ASSERT_EQ(failure, std::nullopt);
+    EXPECT_THAT(downloads, ElementsAre(kGoodsFile, 70));
+    EXPECT_THAT(ListFiles(folder.path(), ".byte"),
+                UnorderedElementsAre(cache / "goods.byte", cache / "weapon_ct_event.byte"));
+    EXPECT_THAT(StoredRecord(), HasSubstr(R"(<e k="weapon_ct_event" v="70"/>)"));
+    EXPECT_TRUE(charts.weapon_ct.empty());
+    EXPECT_EQ(log.back(), "load 4/4");
+    for (const char* line :
+         {"old/weapon_ct file missing! delete file!", "future_table file missing! delete file!",
+          "Deserialize Failed!! weapon_ct_event", "Deserialize Failed!! old/weapon_ct",
+          "Deserialize Failed!! future_table"}) {
+        EXPECT_THAT(warnings, testing::Contains(line));
+    }
 }
 
 TEST(ChartVersionRecord, AnUnreadableRecordIsNoRecord) {

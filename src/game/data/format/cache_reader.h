@@ -16,7 +16,7 @@ namespace ember {
 
 // Reads what CacheWriter wrote into fresh values, and throws ChartError for anything else. So that files
 // outlive a change of layout, a row's surplus fields are skipped and its missing ones stay zero. A nil text,
-// list or map reads as empty.
+// list or map reads as empty; a nil record fails.
 class CacheReader {
 public:
     explicit CacheReader(std::string_view file) : tokens_(TokenizeCache(file)) {}
@@ -75,6 +75,12 @@ public:
 private:
     void ReadField(const auto& /*source*/, auto& field) { Read(field); }
     void ReadField(DateColumn, Ticks& time);
+    // A nested record is never absent.
+    template <class Record>
+    void ReadField(ColumnGroup, Record& record) {
+        if (TakeNil()) throw ChartError("typecode is null, struct not supported");
+        Read(record);
+    }
 
     const CacheToken& Next();
     const CacheToken& Take(CacheToken::Kind kind);

@@ -20,8 +20,12 @@ Row ReadRow(const ChartRows& rows, std::size_t position) {
     try {
         Row::Columns(row, ColumnReader(rows, position));
     } catch (const ChartError& error) {
-        if constexpr (!requires { Row::kKeepsUnreadableRows; }) throw;
-        LogWarning("Keeping a partly read table row: {}", error.what());
+        if constexpr (requires { Row::kKeepsUnreadableRows; }) {
+            // The index as far as it was read; 0 when it was not.
+            LogWarning("Keeping the partly read row of index {}: {}", row.index, error.what());
+        } else {
+            throw;
+        }
     }
     return row;
 }
