@@ -85,6 +85,8 @@ void KeepStageOnTheRoad(CurrentUser& user, TableParam& corrections) {
 
 void ReadProfile(CurrentUser& user, const StoredRow& row) {
     ReadProfileValues(user, row);
+    // The chapter that the player starts in is that of the stage as stored, before any conversion below.
+    user.session.start_chapter = CurrentUser::GetChapter(StageOnTheRoad(user.real_stage()));
     user.Unqueue(row.reading(), PlayerTable::user_profile);
     // Only the corrections are written: the rest is what the service holds already.
     Commit({.kind = ChangeKind::upkeep, .record = [&user, &row]() -> std::vector<RowUpdate> {
@@ -99,7 +101,6 @@ void ReadProfile(CurrentUser& user, const StoredRow& row) {
                 user.Unqueue(row.reading(), PlayerTable::user_profile);
                 return {{PlayerTable::user_profile, std::move(corrections)}};
             }});
-    user.session.start_chapter = user.real_chapter();
 }
 
 void ReadInventory(CurrentUser& user, const StoredRow& row) {

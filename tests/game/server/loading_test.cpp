@@ -109,12 +109,15 @@ TEST_F(Loading, OldStagesAreDividedOnceEvenWhenThatWriteFails) {
     device.Fail(Fault::refuse, "rows/write", 0, 1);
     device.Play();
     EXPECT_EQ(user().real_stage(), 5);
+    ASSERT_NE(CurrentUser::GetChapter(57), CurrentUser::GetChapter(5));
+    EXPECT_EQ(user().session.start_chapter, CurrentUser::GetChapter(57)) << "taken before the division";
 
     user().set_real_stage(30);
     ProfileAssistant::main().BackEndTableUpdate();
     device.Wait(1);
     device.Play();
     EXPECT_EQ(user().real_stage(), 30);
+    EXPECT_EQ(user().session.start_chapter, CurrentUser::GetChapter(30));
 }
 
 TEST_F(Loading, AStoredStageOffTheRoadIsPlayedAtItsNearestEnd) {
