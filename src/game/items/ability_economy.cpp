@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "base/numbers.h"
@@ -13,16 +12,12 @@
 #include "game/items/chance.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
 
 constexpr double kJackpotMultiple = 10;
-
-const StageSettingDesign& Stage() {
-    if (!StageSettingDesign::selected) throw std::logic_error("No stage is selected");
-    return *StageSettingDesign::selected;
-}
 
 double WithJackpotAndBuff(double amount, double jackpot_rate, BuffID buff) {
     // Always drawn, so even a rate of 10000 can miss.
@@ -32,20 +27,20 @@ double WithJackpotAndBuff(double amount, double jackpot_rate, BuffID buff) {
 
 double SpecialRoundCores(double rate, float multiple) {
     const int passed = CurrentUser::main().stage_number() - 1;
-    const double min = Stage().normal_reward_core_min;
-    const double max = Stage().normal_reward_core_max;
+    const double min = SelectedStage().normal_reward_core_min;
+    const double max = SelectedStage().normal_reward_core_max;
     return (min + passed + passed) * ((max - min) / 100) * (rate + kRateUnit) / kRateUnit * multiple;
 }
 
 }  // namespace
 
 int AbilityAssistant::MaxRoundInStage() const {
-    return Stage().normal_count - parameter_round_in_stage + 1;
+    return SelectedStage().normal_count - parameter_round_in_stage + 1;
 }
 
 double AbilityAssistant::MonsterHPCurve() const {
     CurrentUser& user = CurrentUser::main();
-    const StageSettingDesign& stage = Stage();
+    const StageSettingDesign& stage = SelectedStage();
     // First, because reading the stage may end a travel and with it change the round.
     const int stage_number = user.stage_number();
     const double step = (stage.normal_max_hp - stage.normal_min_hp) / stage.stage_count / MaxRoundInStage();
@@ -57,20 +52,20 @@ double AbilityAssistant::monster_hp() const {
 }
 
 double AbilityAssistant::boss_hp() const {
-    return std::trunc(MonsterHPCurve() * Stage().boss_hp_multiple * (kRateUnit - boss_hp_parameter()) /
-                      kRateUnit);
+    return std::trunc(MonsterHPCurve() * SelectedStage().boss_hp_multiple *
+                      (kRateUnit - boss_hp_parameter()) / kRateUnit);
 }
 
 double AbilityAssistant::mimic_hp() const {
-    return std::trunc(MonsterHPCurve() * Stage().bonus_hp_multiple);
+    return std::trunc(MonsterHPCurve() * SelectedStage().bonus_hp_multiple);
 }
 
 float AbilityAssistant::BossTime() const {
-    return Stage().boss_limit_time;
+    return SelectedStage().boss_limit_time;
 }
 
 int AbilityAssistant::mimic_appear_rate() const {
-    return AddWhole(Stage().bonus_probability, parameter_mimic_appear_rate);
+    return AddWhole(SelectedStage().bonus_probability, parameter_mimic_appear_rate);
 }
 
 bool AbilityAssistant::RollMimicAppears() {
@@ -94,12 +89,12 @@ double AbilityAssistant::GetNormalRoundGameMoney(double value) const {
 }
 
 double AbilityAssistant::GetBossRoundGameMoney(double value) const {
-    const double gold = boss_round_game_money_rate() * value * Stage().boss_reward_multiple;
+    const double gold = boss_round_game_money_rate() * value * SelectedStage().boss_reward_multiple;
     return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
 }
 
 double AbilityAssistant::GetMimicRoundGameMoney(double value) const {
-    const double gold = mimic_game_money_rate() * value * Stage().bonus_reward_multiple;
+    const double gold = mimic_game_money_rate() * value * SelectedStage().bonus_reward_multiple;
     return WithJackpotAndBuff(gold, game_money_jackpot_rate, BuffID::buff_03);
 }
 
@@ -114,12 +109,13 @@ double AbilityAssistant::GetNormalRoundCore(int stage, double min, double max) c
 }
 
 double AbilityAssistant::GetBossRoundCore() const {
-    const double cores = SpecialRoundCores(parameter_boss_round_core_rate, Stage().boss_reward_multiple);
+    const double cores =
+        SpecialRoundCores(parameter_boss_round_core_rate, SelectedStage().boss_reward_multiple);
     return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
 }
 
 double AbilityAssistant::GetMimicRoundCore() const {
-    const double cores = SpecialRoundCores(parameter_mimic_core_rate, Stage().bonus_reward_multiple);
+    const double cores = SpecialRoundCores(parameter_mimic_core_rate, SelectedStage().bonus_reward_multiple);
     return WithJackpotAndBuff(cores, core_jackpot_rate, BuffID::buff_04);
 }
 

@@ -187,8 +187,9 @@ void ReadDefence(CurrentUser& user, const StoredRow& row) {
     }
     row.ForEachId("st_", [&](int id, const TypedColumn& value) {
         const std::vector<TypedColumn> fields = value.Split();
-        const int kills = fields[0].Int();
-        const int wave = fields.size() > 1 ? fields[1].Int() : 0;
+        // A negative best, from an edited row, is no best at all.
+        const int kills = std::max(0, fields[0].Int());
+        const int wave = fields.size() > 1 ? std::max(0, fields[1].Int()) : 0;
         DefenceStatistic& stage = Known(user.defence_sessions, id);
         stage.set_best(kills, wave);
     });

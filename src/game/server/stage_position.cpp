@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/chart_assistant.h"
+#include "game/server/current_user.h"
 
 namespace ember {
 
@@ -24,6 +25,16 @@ const StageChapterDesign& ChapterOrLast(int chapter) {
     const auto& chapters = ChartAssistant::main().stage_chapter;
     const StageChapterDesign* row = chapters.Find(chapter);
     return row ? *row : chapters.back();
+}
+
+const StageSettingDesign& SelectedStage() {
+    if (StageSettingDesign::selected) return *StageSettingDesign::selected;
+    static const StageSettingDesign kNone;
+    const auto& stages = ChartAssistant::main().stage_setting;
+    if (stages.empty()) return kNone;
+    const StageSettingDesign* row =
+        CurrentUser::Exists() ? stages.Find(CurrentUser::main().chapter()) : nullptr;
+    return row ? *row : stages.back();
 }
 
 }  // namespace ember

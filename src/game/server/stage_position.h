@@ -4,6 +4,7 @@
 namespace ember {
 
 struct StageChapterDesign;
+struct StageSettingDesign;
 
 // Both are 0 for a stage past the last chapter.
 struct StagePosition {
@@ -18,5 +19,9 @@ int StageOnTheRoad(int stage);
 
 // The chapter's row, or the last row for a chapter that has none. Throws when the table is empty.
 const StageChapterDesign& ChapterOrLast(int chapter);
+
+// The row of the chapter being played. Until a level of the main stage has selected one, and after the tables
+// are replaced, the row of the player's chapter, else the table's last; a blank row when there is none.
+const StageSettingDesign& SelectedStage();
 
 }  // namespace ember

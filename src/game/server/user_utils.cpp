@@ -1,5 +1,6 @@
 #include "game/server/user_utils.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -89,6 +90,10 @@ std::unique_ptr<CurrentUser> Deserialize(const std::string& text) {
         Describe(*user, record, options);
     } catch (const std::invalid_argument&) {
         return std::make_unique<CurrentUser>();
+    }
+    // Counts from 1; the main stage bounds the rounds from above once it knows its chapter.
+    for (int* count : {&user->device.real_round, &user->device.fake_round, &user->device.fake_stage}) {
+        *count = std::max(1, *count);
     }
     return user;
 }

@@ -81,6 +81,26 @@ TEST_F(RuleTest, TheBossRoundLeadsToTheNextStageAndEveryFifthChangesTheLight) {
     EXPECT_EQ(rule().field->type(), BattleField::BgType::night);
 }
 
+TEST_F(RuleTest, AStoredRoundPastTheBossIsPlayedAsTheBossRound) {
+    for (const int stored : {BossRound() + 50, -3}) {
+        Fight(4, stored);
+        EXPECT_EQ(user().round(), stored > 0 ? BossRound() : 1) << stored;
+        EXPECT_EQ(static_cast<bool>(rule().boss), stored > 0) << stored;
+    }
+}
+
+// As after the tables were replaced: the rule and the boss play the player's chapter.
+TEST_F(RuleTest, WithoutASelectedStageTheLevelPlaysThePlayersChapter) {
+    Fight(4, BossRound() - 1);
+    StageSettingDesign::selected = nullptr;
+    FirstChapter().boss_scale = 1.5;
+    KillGroup();
+    Wait(0.1);
+    ASSERT_TRUE(rule().boss);
+    EXPECT_EQ(rule().boss->root->scale, Vec2(1.5, 1.5));
+    EXPECT_EQ(rule().boss->ability.hp, ability().boss_hp());
+}
+
 TEST_F(RuleTest, AChaptersLastBossPaysOnceThoughItsDeathOutlastsTheLevel) {
     Fight(FirstChapter().stage_count, BossRound());
     const double before = user()[ItemID::game_money];

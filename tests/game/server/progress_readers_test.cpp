@@ -123,6 +123,15 @@ TEST_F(StoredProgress, BadColumnsAreSkippedAndLeftOnTheServer) {
         << "once a reward has been claimed, the new progress is the one to keep";
 }
 
+TEST_F(StoredProgress, NegativeDefenceBestsAreReadAsNone) {
+    Store(user_defence, {{"st_1", "-40,-6"}, {"st_2", "-9"}});
+    Restart();
+    for (const int id : {1, 2}) {
+        EXPECT_EQ(user().defence_sessions.Find(id)->best_kill(), 0) << id;
+        EXPECT_EQ(user().defence_sessions.Find(id)->best_wave(), 0) << id;
+    }
+}
+
 TEST_F(StoredProgress, DailyProductsAndPassesStartOverAtLocalMidnight) {
     Store(user_shop, {{"s_10", "3,0,0,1"}, {"s_11", "3,0,0,0"}, {"s_12", "0,77,0,0"}});
     Store(user_playtimepass, {{"p_2", "1,0,1"}});

@@ -203,6 +203,14 @@ TEST_F(DeviceProfile, HasItsStoredFormAndStaysRemoved) {
     EXPECT_FALSE(user().device.agree_policy);
 }
 
+TEST_F(DeviceProfile, CountsBelowOneAreReadAsOne) {
+    const auto stored = ReadBack(R"(<user ap="1" rr="0" fr="-3" fs="-7"/>)");
+    EXPECT_TRUE(stored->device.agree_policy);
+    EXPECT_EQ(stored->device.real_round, 1);
+    EXPECT_EQ(stored->device.fake_round, 1);
+    EXPECT_EQ(stored->device.fake_stage, 1);
+}
+
 TEST_F(DeviceProfile, AnyDamageGivesAFreshRecord) {
     for (const char* text :
          {R"(<user ap="1")", R"(<user ap="1" ib="1"/>)", R"(<user ap="1" rr="99999999999"/>)"}) {

@@ -9,6 +9,7 @@
 #include "game/core/project.h"
 #include "game/core/util/calculators.h"
 #include "game/data/rows/stage_rows.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -27,7 +28,7 @@ Routine Pause(float seconds) {
 }  // namespace
 
 void BossController::Setup(Monster& monster) {
-    const double scale = StageSettingDesign::selected->boss_scale;
+    const double scale = SelectedStage().boss_scale;
     monster.root->scale = {scale, scale};
 }
 

@@ -11,6 +11,7 @@
 #include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -27,7 +28,7 @@ int BossRound() {
 bool AdvanceStage() {
     CurrentUser& user = CurrentUser::main();
     const bool at_the_end = CurrentUser::GetChapter(user.stage() + 1) == 0;
-    const bool chapter_cleared = user.stage_number() >= StageSettingDesign::selected->stage_count;
+    const bool chapter_cleared = user.stage_number() >= SelectedStage().stage_count;
     user.set_round(1);
     if (at_the_end) return false;
     Commit({.kind = ChangeKind::upkeep, .apply = [&user] { user.set_stage(user.stage() + 1); }});
@@ -101,14 +102,14 @@ class BossRule final : public InfinityRule {
 
     int ChooseGroup() const override {
         if (CurrentUser::main().round() < BossRound()) return InfinityRule::ChooseGroup();
-        return Utility::GetRandom(StageSettingDesign::selected->boss_group);
+        return Utility::GetRandom(SelectedStage().boss_group);
     }
 
     Monster* SpawnMember(const std::string& name, Vec2 position, bool last) override {
         if (!last || CurrentUser::main().round() != BossRound()) {
             return InfinityRule::SpawnMember(name, position, last);
         }
-        const StageSettingDesign& stage = *StageSettingDesign::selected;
+        const StageSettingDesign& stage = SelectedStage();
         const MonsterAbility ability{.max_hp = AbilityAssistant::main().boss_hp(),
                                      .knock_back_probability = stage.boss_knockback_prob,
                                      .knock_back_time = stage.boss_knockback_time};

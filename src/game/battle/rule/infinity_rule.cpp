@@ -15,6 +15,7 @@
 #include "game/items/economy/change.h"
 #include "game/modes/entry.h"
 #include "game/server/current_user.h"
+#include "game/server/stage_position.h"
 #include "game/social/entry.h"
 
 namespace ember {
@@ -30,7 +31,7 @@ constexpr const char* kMimicName = "MON_10000";
 constexpr Vec2 kSaucerEntry{-5, 3};
 
 BattleField::Pictures StagePictures() {
-    const int id = StageSettingDesign::selected->stage_bg_id;
+    const int id = SelectedStage().stage_bg_id;
     const StageBgDesign* row = ChartAssistant::main().stage_bg.Find(id);
     if (row) return {row->day_sky_name, row->day_floor_name, row->night_sky_name, row->night_floor_name};
     LogError("there is no background {}", id);
@@ -110,7 +111,7 @@ Routine InfinityRule::CreateMonster() {
 }
 
 int InfinityRule::ChooseGroup() const {
-    const StageSettingDesign& stage = *StageSettingDesign::selected;
+    const StageSettingDesign& stage = SelectedStage();
     return AbilityAssistant::main().RollMimicAppears() ? stage.bonus_group_id
                                                        : Utility::GetRandom(stage.normal_group);
 }

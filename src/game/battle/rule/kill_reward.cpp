@@ -11,6 +11,7 @@
 #include "game/items/economy/change.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -62,7 +63,7 @@ void PayStageDrop(const StageProbabilityDesign& drop, Vec2 top, Vec2 feet) {
 }  // namespace
 
 void PayKillReward(const Monster& monster, MonsterType type, Payment payment) {
-    const StageSettingDesign& stage = *StageSettingDesign::selected;
+    const StageSettingDesign& stage = SelectedStage();
     const RewardDesign* reward = ChartAssistant::main().reward.Find(stage.normal_reward_id);
     if (!reward) return;
     Commit({.kind = ChangeKind::income, .apply = [&] {

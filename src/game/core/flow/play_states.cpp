@@ -1,5 +1,7 @@
 #include "game/core/flow/play_states.h"
 
+#include <algorithm>
+
 #include "game/battle/rule/rule.h"
 #include "game/core/localization_assistant.h"
 #include "game/core/project.h"
@@ -19,15 +21,19 @@ namespace {
 
 constexpr int kFirstStageForReview = 21;
 
-// A chapter without a row keeps the row before; on the first level of a run that is the table's last.
+// A chapter without a row keeps the row before; on the first level of a run that is the table's last. A
+// stored round past the stage's boss, or before its first, is played as the nearest of the two.
 bool SelectStageRow() {
     const auto& stages = ChartAssistant::main().stage_setting;
-    if (const StageSettingDesign* row = stages.Find(CurrentUser::main().chapter())) {
+    CurrentUser& user = CurrentUser::main();
+    if (const StageSettingDesign* row = stages.Find(user.chapter())) {
         StageSettingDesign::selected = row;
     } else if (!StageSettingDesign::selected && stages.size() > 0) {
         StageSettingDesign::selected = &stages.back();
     }
-    return StageSettingDesign::selected != nullptr;
+    if (!StageSettingDesign::selected) return false;
+    user.set_round(std::clamp(user.round(), 1, std::max(1, AbilityAssistant::main().MaxRoundInStage())));
+    return true;
 }
 
 // The moment of a fresh success: the boss level of a chapter that was reached in this run has just begun.

@@ -32,7 +32,8 @@ struct StageSettingDesign {
     float boss_reward_multiple = 0;
     int stage_bg_id = 0;
 
-    // The row of the chapter being played; null until a play state selects one.
+    // The row of the chapter being played; null until a play state selects one. Read it through
+    // SelectedStage().
     static inline const StageSettingDesign* selected = nullptr;
 
     static void Columns(auto& row, auto&& column) {

@@ -2,6 +2,7 @@
 #include "game/hud/travel/chapter_travel.h"
 #include "game/hud/travel/move_chapter_page.h"
 #include "game/server/current_user.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -18,7 +19,7 @@ class ChapterCell final : public Cell<StageChapterDesign> {
 
     void UpdateContent(const StageChapterDesign& chapter) override {
         const bool reached = chapter.id <= CurrentUser::main().real_chapter();
-        const bool playing = chapter.id == StageSettingDesign::selected->chapter_id;
+        const bool playing = chapter.id == SelectedStage().chapter_id;
         card->SetSprite(playing ? "ui_card_bright" : reached ? "ui_card" : "ui_card_dim");
         img_goods->set_sprite(AtlasAssistant::GetIcon(ToText(chapter.reward_id)));
         txt_reward_count->set_text(Format("x{0}", chapter.reward_count));

@@ -3,6 +3,7 @@
 #include "game/data/chart_assistant.h"
 #include "game/hud/travel/chapter_travel.h"
 #include "game/server/current_user.h"
+#include "game/server/stage_position.h"
 
 namespace ember {
 namespace {
@@ -45,7 +46,7 @@ void MoveChapterPage::SetupChapter() {
     }
     // The list opens on the first reward that waits, or else on the chapter being played.
     const auto of_interest = std::ranges::find_if(chapters, [](const StageChapterDesign& chapter) {
-        return CanClaimChapterReward(chapter.id) || chapter.id == StageSettingDesign::selected->chapter_id;
+        return CanClaimChapterReward(chapter.id) || chapter.id == SelectedStage().chapter_id;
     });
     const int index = of_interest == chapters.end() ? 0 : static_cast<int>(of_interest - chapters.begin());
     chapter_scroll->SetItems(std::move(chapters));

@@ -31,7 +31,7 @@ class StageIndicator final : public HudWidget, public ILocalized {
 
     void Refresh() {
         CurrentUser& user = CurrentUser::main();
-        const StageChapterDesign& chapter = ChapterOrLast(StageSettingDesign::selected->chapter_id);
+        const StageChapterDesign& chapter = ChapterOrLast(SelectedStage().chapter_id);
         const int rounds = AbilityAssistant::main().MaxRoundInStage();
         txt_stage->set_text(Format("{0}  {1}  {2}  {3:00}/{4}",
                                    Phrase(Format("world/{0}/name", chapter.world_id)),
