@@ -24,12 +24,11 @@ protected:
         device.requests.clear();
     }
 
-    // The pointer chart and the index are fetched at every start.
-    int Downloads() const {
+    // The pointer chart is fetched at every start, and the index whenever the record did not come from it.
+    int ChartFetches() const {
         const std::string operation = platform::calls::GetChartContents("").operation;
         return static_cast<int>(
-                   std::ranges::count(device.requests, operation, &protocol::Request::operation)) -
-               2;
+            std::ranges::count(device.requests, operation, &protocol::Request::operation));
     }
 
     TestDevice device;
@@ -43,13 +42,13 @@ TEST_F(ChartStartUp, DownloadsTheShippedTablesOnce) {
     const Subscription title = ChartAssistant::main().on_progress.Subscribe(
         [&](const ChartProgress& progress) { lines.push_back(progress.Text()); });
     device.Await(ChartAssistant::main().SetupAsync());
-    EXPECT_EQ(Downloads(), 96);
+    EXPECT_EQ(ChartFetches(), 2 + 96);
     EXPECT_EQ(lines.at(2), "Downloading game data...(3/96)");
     EXPECT_EQ(lines.back(), "Loading game data...(96/96)");
 
     Launch();
     device.Await(ChartAssistant::main().SetupAsync());
-    EXPECT_EQ(Downloads(), 0);
+    EXPECT_EQ(ChartFetches(), 1) << "the pointer alone";
     for (const ChartEntry& chart : ChartCatalogue()) {
         EXPECT_TRUE(chart.encode(charts) == chart.encode(shipped)) << chart.name;
     }
@@ -113,9 +112,9 @@ TEST_F(ChartStartUp, AClosedServerOrADeadTokenShowsOnlyTheGatewaysPage) {
         const bool page_that_only_quits = test.fault == Fault::maintenance || test.shown == Shown::quit;
         EXPECT_EQ(BackEndAssistant::main().stopped(), page_that_only_quits);
         // Nothing more is fetched behind a page.
-        const int downloads = Downloads();
+        const int fetches = ChartFetches();
         device.Wait(30);
-        EXPECT_EQ(Downloads(), downloads);
+        EXPECT_EQ(ChartFetches(), fetches);
         start.Stop();
         device.Heal();
         device.CloseMessages();

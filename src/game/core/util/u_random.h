@@ -15,7 +15,7 @@ namespace ember {
 
 // A seeded linear congruential generator whose draws can be keyed by a text. A keyed draw depends only on the
 // seed and the key, so one key always gives one number for a seed, and it leaves the sequence where it was; a
-// draw without a key advances the sequence. Its arithmetic is fixed, so that stored seeds replay alike.
+// draw without a key advances the sequence. Its arithmetic is fixed: a seed gives one sequence everywhere.
 class URandom {
 public:
     using Key = std::optional<std::string_view>;
