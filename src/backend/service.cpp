@@ -59,8 +59,7 @@ Reply RunDuringMaintenance(Context& context, const Operation& operation) {
     const std::int64_t session = context.player.session;
     const bool is_news = !told.contains(session);
     if (!is_news || operation.name != "account/nickname") {
-        AdmitWrite(context);
-        Reply reply = operation.run(context);
+        Reply reply = RunWrite(context, operation.run);
         if (!is_news) return reply;
     }
     told.insert(session);
@@ -611,7 +610,7 @@ Reply Service::Run(const protocol::Request& request, const Prepared& prepared) {
         if (prepared.is_maintenance) return RunDuringMaintenance(context, *operation);
         if (auto& told = memory_->sessions_told_of_maintenance; !told.empty()) told.clear();
     }
-    if (access == Access::write || access == Access::save) AdmitWrite(context);
+    if (access == Access::write || access == Access::save) return RunWrite(context, operation->run);
     return operation->run(context);
 }
 

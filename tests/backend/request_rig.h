@@ -32,6 +32,13 @@ public:
         return service_.HandleAll({&request, 1}, SIZE_MAX, {}, {}, {&parsed, 1}).front();
     }
 
+    // Sends again with the number of the last request, as a game does that repeats a write.
+    protocol::Reply Repeat(std::string operation, std::string body) {
+        return service_.Handle({std::move(operation), token_, sequence_, std::move(body)});
+    }
+
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
     // A case is an operation's name, a line break and a body. Returns what is wrong with the
     // answer, or nothing: no request may make the service fail or leave the game without a known kind of
     // error.

@@ -319,7 +319,8 @@ TEST(Storage, ADatabaseOfTheFirstSchemaKeepsItsRowsAndSessions) {
             "UPDATE player_rows SET columns = (SELECT json_group_object(column_name, json(value)) FROM "
             "player_columns c WHERE c.account = player_rows.account AND c.name = player_rows.name);"
             "DROP TABLE player_columns; ALTER TABLE player_rows DROP COLUMN bytes;"
-            "ALTER TABLE sessions DROP COLUMN refresh_expires; ALTER TABLE open_grants DROP COLUMN "
+            "ALTER TABLE sessions DROP COLUMN refresh_expires; ALTER TABLE sessions DROP COLUMN last_status;"
+            "ALTER TABLE sessions DROP COLUMN last_answer; ALTER TABLE open_grants DROP COLUMN "
             "redeemed_in;"
             "ALTER TABLE receipts DROP COLUMN redeemed_in; DROP TABLE coupon_claims; PRAGMA user_version = "
             "1;");
@@ -335,6 +336,9 @@ TEST(Storage, ADatabaseOfTheFirstSchemaKeepsItsRowsAndSessions) {
                                    {"owner_inDate", stored["owner_inDate"]["S"]},
                                    {"columns", {{"text", {{"S", "short"}}}}}};
     const std::string write = nlohmann::json{{"updates", nlohmann::json::array({update})}}.dump();
+    // The write before the upgrade kept no answer: a repeat of it changes nothing all the same.
+    EXPECT_EQ(service.Handle({"account/nickname", token, 1, R"({"nickname": "Bob"})"}).status, 204);
+    EXPECT_EQ(service.Handle({"rows/write", token, 2, write}).status, 204);
     EXPECT_EQ(service.Handle({"rows/write", token, 2, write}).status, 204);
     EXPECT_EQ(Operator(folder.path()).ReadRow("Ann", "user_zodo"),
               R"({"list":[1,"x"],"n":0.5,"text":"short"})");

@@ -46,7 +46,6 @@ Reply CheckNickname(Context& context) {
 // A paid change carries the rows that pay for it, as a save does, and a refused name refuses them with it.
 // The game names the nickname again in each later save until one is confirmed, which then changes nothing.
 Reply SetNickname(Context& context) {
-    if (context.is_repeat) return Done();
     context.db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", AvailableNickname(context),
                    context.player.account);
     context.memory.top_changes.accounts.push_back(context.player.account);

@@ -48,17 +48,25 @@ void Authenticate(Context& context) {
     context.player = {session.Int(0), session.Int(1), session.Text(2), session.Int(4), session.Int(5)};
 }
 
-void AdmitWrite(Context& context) {
+Reply RunWrite(Context& context, Reply (*run)(Context&)) {
     const std::int64_t sequence = context.request.sequence;
     if (sequence <= 0) throw BadRequest("a write needs a sequence number");
     if (sequence > kHighestSequence) throw BadRequest("a sequence number is out of range");
     // Read with the token, in the same transaction, so that it is the number as it is now.
     const std::int64_t last = context.player.last_sequence;
     if (sequence < last) throw Refusal(412, protocol::ErrorKind::overtaken, "a later write came first");
-    context.is_repeat = sequence == last;
-    if (context.is_repeat) return;
-    context.db.Run("UPDATE sessions SET last_sequence = ? WHERE id = ?", sequence, context.player.session);
+    if (sequence == last) {
+        Query first = context.db.Select("SELECT last_status, last_answer FROM sessions WHERE id = ?",
+                                        context.player.session);
+        // A session whose last write was answered before answers were kept gets what such a repeat got then.
+        if (!first.Next() || first.Int(0) == 0) return Done();
+        return {static_cast<int>(first.Int(0)), first.Text(1)};
+    }
+    Reply reply = run(context);
+    context.db.Run("UPDATE sessions SET last_sequence = ?, last_status = ?, last_answer = ? WHERE id = ?",
+                   sequence, reply.status, reply.Body(), context.player.session);
     context.player.last_sequence = sequence;
+    return reply;
 }
 
 void RefuseIfBanned(Database& db, std::int64_t account) {

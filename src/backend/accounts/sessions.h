@@ -11,8 +11,9 @@ namespace ember::backend {
 Reply OpenSession(Context& context, std::int64_t account, int status);
 // Finds the player by the request's access token, or refuses.
 void Authenticate(Context& context);
-// Refuses a write that a later one has overtaken, and notes whether it is a repeat.
-void AdmitWrite(Context& context);
+// Runs a write once: refuses one that a later one has overtaken, and answers a repeat of the last one with
+// its first answer, changing nothing. The answer is kept with the session, in the write's own transaction.
+Reply RunWrite(Context& context, Reply (*run)(Context&));
 void RefuseIfBanned(Database& db, std::int64_t account);
 
 Reply CheckSession(Context& context);

@@ -17,15 +17,6 @@ constexpr int kKeptMessages = 100;
 constexpr std::size_t kLongestMessage = 512;
 constexpr int kMaxBlocks = 200;
 
-// Control characters, line and paragraph breaks, and the marks that turn the direction of what follows, with
-// which a player could draw a line that looks like another's or turn the rest of a line around.
-bool IsOneLineOfText(std::string_view message) {
-    return std::ranges::none_of(ToCodePoints(message), [](char32_t c) {
-        return c < U' ' || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
-               (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-    });
-}
-
 const std::string& Channel(const Context& context) {
     const std::string& channel = context.arguments.Text("channel");
     if (std::ranges::count(kChannels, channel) == 0) throw NotFound("no such channel");
@@ -125,14 +116,13 @@ Reply GetRecentChat(Context& context) {
 }
 
 Reply SendChat(Context& context) {
-    if (context.is_repeat) return Done();
     const std::int64_t account = context.player.account;
     if (context.db.Int("SELECT chat_banned FROM accounts WHERE id = ?", account) == 1) {
         throw Refusal(403, protocol::ErrorKind::banned_from_chat, "you are banned from chat");
     }
     OwnNickname(context);
-    const std::string& message = context.arguments.Text("message", kLongestMessage);
-    if (message.empty() || !IsOneLineOfText(message)) throw BadRequest("a message is one line of text");
+    const std::string& message = context.arguments.Line("message", kLongestMessage);
+    if (message.empty()) throw BadRequest("a message is one line of text");
     const std::string& channel = EnteredChannel(context);
     context.memory.chat_messages.CheckAndCount(context.player.in_date, context.now, context.memory.undo);
 
@@ -174,8 +164,8 @@ Reply UnblockPlayer(Context& context) {
 // Only the latest report of one player by another is kept, which bounds them.
 Reply ReportPlayer(Context& context) {
     context.db.Run("INSERT OR REPLACE INTO chat_reports VALUES (?, ?, ?, ?, ?)", context.player.account,
-                   OtherPlayer(context), context.arguments.Text("message", kLongestMessage),
-                   context.arguments.Text("reason"), context.now);
+                   OtherPlayer(context), context.arguments.Line("message", kLongestMessage),
+                   context.arguments.Line("reason"), context.now);
     return Done();
 }
 

@@ -36,7 +36,6 @@ void PutCoupon(Database& db, const Coupon& coupon, CouponSource source) {
 }
 
 Reply UseCoupon(Context& context) {
-    if (auto first_answer = RepeatedGrant(context)) return *first_answer;
     RateLimiter& guesses = context.memory.wrong_coupons;
     guesses.Check(context.player.in_date, context.now);
 

@@ -21,14 +21,6 @@ Reply OpenGrant(Context& context, Json goods) {
     return Answer(WithId(std::move(goods), context.db.LastInsertId()));
 }
 
-std::optional<Reply> RepeatedGrant(Context& context) {
-    Query grant = context.db.Select(
-        "SELECT goods, id FROM open_grants WHERE account = ? AND session = ? AND sequence = ?",
-        context.player.account, context.player.session, context.request.sequence);
-    if (!grant.Next()) return std::nullopt;
-    return Answer(WithId(Json::parse(grant.Text(0)), grant.Int(1)));
-}
-
 // A redeemed grant is kept for the rest of the session, whose later writes carry it again until one of them
 // is confirmed.
 void RedeemGrant(Context& context, const std::string& id) {

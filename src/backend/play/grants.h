@@ -9,8 +9,6 @@ namespace ember::backend {
 
 // Opens a grant for an answer's goods, and adds its "grantId" to the answer.
 Reply OpenGrant(Context& context, Json goods);
-// The answer that this request got when it was first applied, if it is a repeat.
-std::optional<Reply> RepeatedGrant(Context& context);
 // Refuses another player's grant, and one redeemed in an earlier session.
 void RedeemGrant(Context& context, const std::string& id);
 // At a new session, when no write can carry them any more.

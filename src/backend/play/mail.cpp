@@ -51,7 +51,6 @@ Reply ListMail(Context& context) {
 }
 
 Reply ReceiveMail(Context& context) {
-    if (auto first_answer = RepeatedGrant(context)) return *first_answer;
     const std::string& key = context.arguments.Text("inDate");
     Json posts = FindPosts(context, key, 1);
     if (key.empty() || posts.empty()) throw NotFound("you have no such mail");
@@ -59,7 +58,6 @@ Reply ReceiveMail(Context& context) {
 }
 
 Reply ReceiveAllMail(Context& context) {
-    if (auto first_answer = RepeatedGrant(context)) return *first_answer;
     Json posts = FindPosts(context, "", kNoLimit);
     if (posts.empty()) return Answer({{"postItems", std::move(posts)}});
     return Consume(context, std::move(posts));

@@ -191,7 +191,6 @@ Reply InsertOwnRow(Context& context) {
 }
 
 Reply WriteOwnRows(Context& context) {
-    if (context.is_repeat) return Done();
     const Json& updates = context.arguments.List("updates", kMaxUpdates);
     std::size_t columns = 0;
     for (const Json& entry : updates) columns += Arguments(entry).Object("columns").size();

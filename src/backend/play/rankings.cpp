@@ -81,7 +81,7 @@ Reply WriteScore(Context& context) {
     if (context.arguments.Text("table") != kScoreTable) throw BadRequest("scores go elsewhere");
     const Json& columns = context.arguments.Object("columns");
     const std::string& score = Arguments(Arguments(columns).Object(column.c_str())).Text("N");
-    const std::string& extra = Arguments(Arguments(columns).Object("extra")).Text("S");
+    const std::string& extra = Arguments(Arguments(columns).Object("extra")).Line("S");
 
     MergeColumns(context.db, context.memory.recent_rows, context.player.account, kScoreTable,
                  context.arguments.Text("inDate"), columns, context.column_texts);

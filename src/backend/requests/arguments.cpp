@@ -1,6 +1,9 @@
 #include "backend/requests/arguments.h"
 
+#include <algorithm>
+
 #include "backend/requests/refusal.h"
+#include "base/text.h"
 
 namespace ember::backend {
 namespace {
@@ -34,6 +37,16 @@ const std::string& CheckedText(const Json& value, std::size_t max_bytes) {
     return text;
 }
 
+// With these a player could draw a line that looks like another's, hide what others read, or turn the rest of
+// a line around: control characters (also DEL and U+0080 to U+009F), line and paragraph breaks, the marks
+// that turn the direction of the text, and the spaces and joiners of no width. The two joiners that emoji and
+// some scripts are written with are kept.
+bool IsVisibleCharacter(char32_t c) {
+    return c >= U' ' && !(c >= 0x7f && c <= 0x9f) && c != 0x061c && c != 0x180e && c != 0x200b &&
+           c != 0x200e && c != 0x200f && !(c >= 0x2028 && c <= 0x202e) && !(c >= 0x2060 && c <= 0x2069) &&
+           c != 0xfeff;
+}
+
 }  // namespace
 
 Json ParseRequestBody(std::string_view body, std::size_t max_bytes) {
@@ -50,6 +63,14 @@ Arguments::Arguments(const Json& object) : object_(object) {
 
 const std::string& Arguments::Text(const char* name, std::size_t max_bytes) const {
     return CheckedText(Member(name), max_bytes);
+}
+
+const std::string& Arguments::Line(const char* name, std::size_t max_bytes) const {
+    const std::string& text = Text(name, max_bytes);
+    if (!std::ranges::all_of(ToCodePoints(text), IsVisibleCharacter)) {
+        throw BadRequest("a player's text is one line of visible characters");
+    }
+    return text;
 }
 
 std::int64_t Arguments::Int(const char* name, std::int64_t min, std::int64_t max) const {

@@ -21,6 +21,9 @@ public:
 
     bool Has(const char* name) const { return object_.contains(name); }
     const std::string& Text(const char* name, std::size_t max_bytes = kShortText) const;
+    // A text of a player's that others are shown, such as a chat line or a ranking's extra text: one line
+    // without control characters, invisible characters or marks that turn the direction of the text.
+    const std::string& Line(const char* name, std::size_t max_bytes = kShortText) const;
     std::int64_t Int(const char* name, std::int64_t min, std::int64_t max) const;
     const Json& Object(const char* name) const;
     const Json& List(const char* name, std::size_t max_size) const;

@@ -81,8 +81,6 @@ struct Context {
     const protocol::Request& request;
     Arguments arguments;
     Player player{};
-    // This write has been applied before, and its answer was lost.
-    bool is_repeat = false;
     // A sign-in by passphrase whose hash has been done.
     const SignInCheck* sign_in_check = nullptr;
     // The texts of the body's columns, when they were worked out as it was parsed.

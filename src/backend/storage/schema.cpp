@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kApplicationId = 0x456D6272;  // "Embr"
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 constexpr int kPageBytes = 1024;
 
 // Times are UTC ticks. A "digest" stands in for a token, which is never stored.
@@ -36,7 +36,8 @@ CREATE TABLE sessions (
     account INTEGER NOT NULL UNIQUE REFERENCES accounts ON DELETE CASCADE,
     access_digest TEXT NOT NULL UNIQUE, access_expires INTEGER NOT NULL,
     refresh_digest TEXT NOT NULL UNIQUE, last_sequence INTEGER NOT NULL DEFAULT 0,
-    refresh_expires INTEGER NOT NULL);
+    refresh_expires INTEGER NOT NULL, last_status INTEGER NOT NULL DEFAULT 0,
+    last_answer TEXT NOT NULL DEFAULT '');
 CREATE TABLE push_tokens (
     account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, token TEXT NOT NULL);
 
@@ -128,6 +129,13 @@ CREATE TABLE coupon_claims (claimant TEXT NOT NULL, code TEXT NOT NULL, PRIMARY 
 PRAGMA user_version = 3;
 )sql";
 
+// From the third: no first answer kept of a session's last write, so that a repeat can be given it again.
+constexpr const char* kFourthSchema = R"sql(
+ALTER TABLE sessions ADD COLUMN last_status INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN last_answer TEXT NOT NULL DEFAULT '';
+PRAGMA user_version = 4;
+)sql";
+
 [[noreturn]] void ReportDamage(const fs::path& file, std::string_view detail) {
     throw std::runtime_error(
         fmt::format("The database {} is damaged ({}). It has been left as it is; restore it from a backup.",
@@ -189,7 +197,8 @@ Database OpenDatabase(const fs::path& folder) {
         db.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16384;");
-        for (const auto& [version, script] : {std::pair{1, kSecondSchema}, std::pair{2, kThirdSchema}}) {
+        for (const auto& [version, script] :
+             {std::pair{1, kSecondSchema}, std::pair{2, kThirdSchema}, std::pair{3, kFourthSchema}}) {
             if (db.Int("PRAGMA user_version") != version) continue;
             Transaction transaction(db);
             db.RunScript(script);
