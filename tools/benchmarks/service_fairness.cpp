@@ -658,7 +658,6 @@ std::unique_ptr<Crowd> UnreadCharts(const Endpoint& server) {
         crowd->Loop([&self = *crowd, server, address, request, io = std::make_shared<asio::io_context>(),
                      held = std::make_shared<std::vector<std::unique_ptr<asio::ip::tcp::socket>>>()] {
             std::erase_if(*held, [](auto& socket) {
-                boost::system::error_code error;
                 // Still open while the kernel says so; nothing is read.
                 pollfd ended{socket->native_handle(), POLLRDHUP, 0};
                 return poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
