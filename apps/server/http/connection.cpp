@@ -288,7 +288,10 @@ void Connection::Continue() {
     deadline_.cancel();
     std::string().swap(body_);
     shared_body_.reset();
-    const std::size_t unsent = Unsent();
+    // Only a large answer, or one that ends the connection, is watched: the others are left to the kernel's
+    // room for a connection, and a look at the socket would cost every read two calls to the system.
+    const bool is_watched = reply_bytes_ > 0 || unread_bytes_ > 0 || !is_kept_alive_ || is_watching_;
+    const std::size_t unsent = is_watched ? Unsent() : 0;
     {
         const Hub::Lock lock(hub_.mutex);
         // Behind a proxy, one connection may carry the requests of several addresses: the older one's is let
