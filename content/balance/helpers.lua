@@ -59,6 +59,19 @@ function fill(text, number)
     return (text:gsub("#", (digits:gsub("^,", ""))))
 end
 
+-- Puts the name of the weapon `id` in that language, made as the equipment's names are, in the place of "@".
+function name_weapon(text, id, language)
+    if not text:find("@", 1, true) then return text end
+    for _, w in ipairs(lists.weapons) do
+        if tonumber(w.id) == tonumber(id) then
+            local shape = where(lists.shapes, "slot", w.hand)[w.step]
+            local gap = (language == "English" or language == "Korean") and " " or ""
+            return (text:gsub("@", lists.grades[w.grade][language] .. gap .. shape[language]))
+        end
+    end
+    error(("no weapon %s"):format(id))
+end
+
 function month_start(year, month) return ("%d-%02d-01 00:00:00"):format(year, month) end
 function month_end(year, month)
     local february = year % 4 == 0 and 29 or 28

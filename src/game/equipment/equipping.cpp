@@ -31,7 +31,8 @@ void PutInSlot(const Gear& gear) {
 void Equip(const Gear& gear) {
     if (!gear.item().retention() || (!gear.IsWeapon() && gear.IsEquipped())) return;
     if (!Commit({.apply = [&gear] { PutInSlot(gear); }})) return;
-    if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon, gear.id);
+    // With no weapon named: the step looks at what each hand wears, which may be better than what it names.
+    if (gear.IsWeapon()) QuestAssistant::Refresh(1, NewbieType::equip_weapon);
 
     PlaySound("equip");
 }

@@ -35,9 +35,11 @@ double CountAfter(const NewbieDesign& step, double count, double amount, int tar
         case NewbieType::ads_buff:
             return user.remove_ads() ? step.need_count : count + amount;
         case NewbieType::equip_weapon: {
-            const bool equipped =
-                user.left_weapon_id() == step.link_id || user.right_weapon_id() == step.link_id;
-            return equipped ? count + step.need_count : count;
+            // The named weapon, or one of its hand that Equip Best ranks above it: a summon may well have
+            // brought a better one before the step came, and the step never asks the hero to wear less.
+            const bool main_hand = user[step.link_id].weapon_design().type == 1;
+            const int worn = main_hand ? user.left_weapon_id() : user.right_weapon_id();
+            return worn >= step.link_id ? count + step.need_count : count;
         }
         case NewbieType::levelup_costume:
         case NewbieType::defence_kill_count:

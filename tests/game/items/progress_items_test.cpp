@@ -170,6 +170,32 @@ TEST_F(ProgressItems, ABeginnerStepCountsByTheRuleOfItsType) {
     EXPECT_EQ(finished.count(), 0);
 }
 
+// Equip Best wears the best weapon of each hand, and that meets a step that names a weaker one of the hand.
+TEST_F(ProgressItems, AStepThatAsksForAWeaponIsMetByItOrABetterOneOfItsHand) {
+    const struct {
+        int named, left, right;
+        bool met;
+    } cases[] = {
+        {1111, 1111, 2101, true}, {1111, 1121, 2101, true},  {1111, 1104, 2101, false},
+        {2111, 1101, 2112, true}, {2111, 1131, 2101, false}, {2111, 1101, 2104, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.named);
+        charts.Set("newbie", Format("newbie_id,need_count,newbie_type,link_id\n1,1,{0},{1}",
+                                    static_cast<int>(NewbieType::equip_weapon), test.named));
+        user().set_left_weapon_id(test.left);
+        user().set_right_weapon_id(test.right);
+        NewbieItem chain(1);
+        chain.Reset();
+        EXPECT_EQ(chain.count(), test.met ? 1 : 0);
+        // Putting on another weapon reports no weapon by name, and the step looks again.
+        user().set_left_weapon_id(1141);
+        user().set_right_weapon_id(2141);
+        chain.Validate(NewbieType::equip_weapon, 1, 0);
+        EXPECT_EQ(chain.count(), test.met ? 2 : 1);
+    }
+}
+
 TEST_F(ProgressItems, AShopProductKnowsItsOfferBonusAndTimer) {
     charts.Set("shop", "shop_id,shop_kind\n10,1\n70,7");
     charts.Set("shop_pkg_date", "date_index,link_pkg_id\n3,70");
