@@ -5,12 +5,14 @@
 #include "game/equipment/detail/weapon_upgrade_page.h"
 #include "game/equipment/exchange/exchange_page.h"
 #include "game/equipment/exchange/exchange_pools.h"
+#include "game/equipment/gear.h"
 #include "game/equipment/inventory/inventory_lists.h"
 #include "game/equipment/inventory/inventory_page.h"
 #include "game/equipment/item_pop_up/item_descript_page.h"
 #include "game/equipment/list/equipment_page.h"
 #include "game/equipment/mastery/proficiency_page.h"
 #include "game/equipment/merge_all/merge_all.h"
+#include "game/equipment/weapon_upgrades.h"
 #include "game/hud/entry.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
@@ -24,6 +26,13 @@ Ref<Page> OpenEquipmentPage() {
 
 Ref<Page> OpenInventoryPage() {
     return OpenPage<InventoryPage>(SafeAreaType::back_safe_area).get();
+}
+
+bool CanLevelFirstWeapon() {
+    const std::vector<Gear> main_hand = Gear::AllFor(GearSlot::left_weapon);
+    if (main_hand.empty()) return false;
+    const WeaponItem& weapon = CurrentUser::main()[main_hand.front().id];
+    return CanLevelUp(weapon) && std::ranges::all_of(LevelupPrices(weapon), &Price::CanBePaid);
 }
 
 bool HoldsBoxes() {

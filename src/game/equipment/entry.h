@@ -30,6 +30,9 @@ void OpenItemPopUp(ItemID id);
 Ref<Page> OpenExchangePage();
 bool CanExchangeOnce();
 
+// For the gear tour, which ends by levelling up the first weapon of the main hand: whether that can be paid.
+bool CanLevelFirstWeapon();
+
 // For the beginner hints: opens the equipment tab on the weapon's hand and the weapon's detail page on `tab`
 // (0 its abilities, 1 conversion, 2 merging).
 void ShowWeaponInEquipment(int weapon_id, int tab);

@@ -28,6 +28,16 @@ enum class UpgradeTab { information, levelup, art, core, skill };
 void ChooseUpgradeTab(UpgradeTab tab);
 // Switches the tab bar to the growth page, and shows that tab.
 void ShowUpgradeTab(UpgradeTab tab);
+// For the workout tour, which asks for the first workout to be bought: whether it can be paid for now. Once
+// owned, it asks for nothing more.
+bool CanPayFirstWorkout();
+// For the costume tour, which asks for the first costume of the grid to be levelled up with cores.
+bool CanLevelFirstCostume();
+// For the tours of the arts, the core and the skills: whether one art draw, the core's next step, and the
+// first skill's learning or next level can be paid for.
+bool CanDrawAnArt();
+bool CanBuyTheCoreStep();
+bool CanRaiseFirstSkill();
 // For the skill tour: unfolds the +10 and +100 of the first skill in the open skill list, once it is learnt.
 void UnfoldFirstSkill();
 

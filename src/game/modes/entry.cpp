@@ -1,9 +1,14 @@
 #include "game/modes/entry.h"
 
 #include "game/modes/defeat/defeat_page.h"
+#include "game/modes/defence/defence_pages.h"
 #include "game/server/current_user.h"
 
 namespace ember {
+
+bool CanPayADefence() {
+    return DefenceTicket(1).CanBePaid();
+}
 
 bool HoldsModeTicket() {
     CurrentUser& user = CurrentUser::main();

@@ -24,6 +24,9 @@ void OpenDamageDungeon();
 // Whether the player holds a ticket of any mode that can be played: the play button's red dot.
 bool HoldsModeTicket();
 
+// For the tour of the modes, which ends by starting a defence: whether one run's ticket is held.
+bool CanPayADefence();
+
 // Opens the page that follows a lost stage boss, when one was lost since the last opening. For the main
 // stage's set-up.
 void OpenDefeatPageIfLost();

@@ -1,5 +1,7 @@
 #include "game/ui/ui_assistant.h"
 
+#include <algorithm>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/pool_assistant.h"
@@ -18,8 +20,7 @@ constexpr double kTutorialLeadSeconds = 0.05;
 }  // namespace
 
 Routine UIAssistant::SetupAsync() {
-    AddUnlockTutorials(tutorials);
-    tutorial_ready = TourCanStart;
+    AddUnlockTutorials(tutorials, tutorial_ready);
     TitlePage::Show();
     Start(ShowTutorial());
     co_await NextFrame();
@@ -96,16 +97,26 @@ Object& UIAssistant::LayerOf(SafeAreaType layer) const {
     }
 }
 
+bool UIAssistant::TutorialReady(int content) const {
+    const auto ready = tutorial_ready.find(content);
+    return !tutorials.contains(content) || ready == tutorial_ready.end() || !ready->second || ready->second();
+}
+
 Routine UIAssistant::ShowTutorial() {
     while (run_tutorial) {
-        if (!unlock_contents.empty()) {
-            const int content = unlock_contents.front();
-            unlock_contents.pop_front();
+        // The first in the queue that may come now: on the main screen, with no pop-up over it, and once the
+        // player can pay for what it asks. One that waits for the means lets those behind it go first.
+        const auto next = std::ranges::find_if(unlock_contents, [this](int id) { return TutorialReady(id); });
+        if (next != unlock_contents.end()) {
+            const int content = *next;
+            unlock_contents.erase(next);
             co_await Seconds(kTutorialLeadSeconds);
-            if (tutorials.contains(content)) {
-                // On the main screen. A change of scene closes every page, and a tour that it takes away
-                // before the player has done anything comes again.
-                if (tutorial_ready) co_await Until(tutorial_ready);
+            if (tutorials.contains(content) && !TutorialReady(content)) {
+                // A pop-up came up meanwhile.
+                unlock_contents.push_front(content);
+            } else if (tutorials.contains(content)) {
+                // A change of scene closes every page, and a tour that it takes away before the player has
+                // done anything comes again.
                 const Ref<Page> tour = tutorials.at(content)();
                 co_await UntilClosed(tour);
                 if (const auto* page = dynamic_cast<TutorialPage*>(tour.get()); page && page->interrupted())

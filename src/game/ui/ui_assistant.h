@@ -75,8 +75,8 @@ public:
     bool run_tutorial = true;
     // Opens a content's tutorial, by the content's id. A content without one is passed over.
     std::map<int, std::function<Ref<Page>()>> tutorials;
-    // When a tutorial may come up; none, at once.
-    std::function<bool()> tutorial_ready;
+    // When each content's tutorial may come up; one without an entry, at once.
+    std::map<int, std::function<bool()>> tutorial_ready;
 
     // The open fold-outs fold: the menu's bubble and the growth rows' step buttons. A touch of the battle
     // field raises it, and so do the back key and the play button while the bubble is open.
@@ -90,6 +90,7 @@ private:
     friend class Page;
 
     Routine ShowTutorial();
+    bool TutorialReady(int content) const;
     Page* Find(const std::string& class_name);
     Page* FindOpen(const std::string& class_name) const;
 

@@ -6,12 +6,14 @@
 #include "engine/render/camera.h"
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/content_id.h"
+#include "game/growth/workouts/workout_purchase.h"
 #include "game/hud/entry.h"
 #include "game/hud/hud.h"
 #include "game/hud/menus/main_menu.h"
 #include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
+#include "game/ui/message/quit_message_page.h"
 #include "game/ui/tutorial/tours.h"
 #include "tests/game/support/test_player.h"
 
@@ -145,8 +147,7 @@ TEST_F(Tours, TheSkillTourUnfoldsTheFirstLearntSkillBeforeItLightsItsSteps) {
 }
 
 // The weapon's level-up asks for whetstones that a new player lacks.
-TEST_F(Tours, APlayerWhoCannotPaySkipsTheTourAndGetsEveryControlBack) {
-    CurrentUser::main().Set(ItemID::weapon_upgrade, 0);
+TEST_F(Tours, APlayerWhoSkipsTheTourGetsEveryControlBack) {
     Start(ContentID::weapon);
     Choose(Opened<MainMenu>(), "tab_equipment");
     ASSERT_TRUE(WaitUntil([] { return Pointing() && Tour().step() == 1; }));
@@ -164,6 +165,66 @@ TEST_F(Tours, APlayerWhoCannotPaySkipsTheTourAndGetsEveryControlBack) {
     EXPECT_FALSE(Opened<TutorialPage>());
     for (const char* tab : {"tab_wp_conversion", "tab_wp_merge"})
         EXPECT_TRUE(Interactable("WeaponUpgradePage", tab));
+}
+
+// A tour comes only once no pop-up stands over the main screen, and one that comes up later hides the tour
+// until it closes.
+TEST_F(Tours, ATourWaitsForAPopUpAndHidesUnderOneThatComesLater) {
+    const auto ready = [] {
+        return UIAssistant::main().tutorial_ready.at(static_cast<int>(ContentID::quest))();
+    };
+    EXPECT_TRUE(ready());
+    Ref<Page> popup = OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area);
+    Wait(0.5);
+    EXPECT_FALSE(ready());
+    UIAssistant::main().Close(*popup);
+    Wait(0.5);
+    EXPECT_TRUE(ready());
+
+    Start(ContentID::quest);
+    const Object& layout = *Opened<TutorialPage>()->object().Find("Layout");
+    popup = OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area);
+    Wait(0.2);
+    EXPECT_FALSE(layout.active());
+    UIAssistant::main().Close(*popup);
+    Wait(0.5);
+    EXPECT_TRUE(layout.active());
+    EXPECT_TRUE(Pointing());
+}
+
+// A tour whose last step buys something comes only once that can be paid: the first workout in gold, the
+// first weapon's level in whetstones, the first costume's level in cores.
+TEST_F(Tours, ATourThatAsksForAPurchaseWaitsUntilItCanBePaid) {
+    CurrentUser& user = CurrentUser::main();
+    const struct {
+        ContentID content;
+        ItemID paid_in;
+        double short_of, enough;
+    } cases[] = {
+        {ContentID::workout, ItemID::game_money, WorkoutUnlockPrice(WorkoutID::wo_01).amount - 1,
+         WorkoutUnlockPrice(WorkoutID::wo_01).amount},
+        {ContentID::weapon, ItemID::weapon_upgrade, 0, 1000},
+        {ContentID::costume, ItemID::core, 0, 1e9},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.content));
+        const std::function<bool()>& ready =
+            UIAssistant::main().tutorial_ready.at(static_cast<int>(test.content));
+        user.Set(ItemID::game_money, 1e9);
+        user.Set(test.paid_in, test.short_of);
+        EXPECT_FALSE(ready());
+        user.Set(test.paid_in, test.enough);
+        EXPECT_TRUE(ready());
+    }
+}
+
+// Whatever was folded out, such as the menu's bubble, folds as a tour comes, so that nothing lies over its
+// light.
+TEST_F(Tours, ATourFoldsTheMenuThatWasLeftOpen) {
+    Press("Hud", "btn_menu");
+    ASSERT_TRUE(Project::main().open_bubble);
+    Start(ContentID::shop_menu);
+    EXPECT_FALSE(Project::main().open_bubble);
 }
 
 TEST_F(Tours, ATourEndsWhenThePageUnderItsLightClosesOrTheSceneChanges) {

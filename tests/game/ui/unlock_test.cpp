@@ -100,6 +100,30 @@ TEST_F(Unlocking, TutorialsComeOneAtATimeAndAContentWithoutOneIsPassedOver) {
     EXPECT_THAT(shown, ElementsAre(1, 3));
 }
 
+// A tour that waits for the player to afford what it asks keeps its place, and the ones behind it come first.
+TEST_F(Unlocking, ATutorialThatMustWaitLetsThoseBehindItGoFirst) {
+    std::vector<int> shown;
+    bool payable = false;
+    UIAssistant& ui = UIAssistant::main();
+    ui.tutorial_ready = {{1, [&payable] { return payable; }}};
+    for (const int content : {1, 3}) {
+        ui.tutorials[content] = [&shown, content]() -> Ref<Page> {
+            shown.push_back(content);
+            return OpenPage<QuitMessagePage>(SafeAreaType::middle_safe_area);
+        };
+    }
+    Queue() = {1, 3};
+    Skip(5);
+    EXPECT_THAT(shown, ElementsAre(3));
+    ui.CloseAll();
+    Skip(5);
+    EXPECT_THAT(shown, ElementsAre(3));
+    EXPECT_THAT(Queue(), ElementsAre(1));
+    payable = true;
+    Skip(5);
+    EXPECT_THAT(shown, ElementsAre(3, 1));
+}
+
 TEST_F(Unlocking, ALockTellsItsConditionAndGoesWhenThatIsMet) {
     SetLock(ContentID::weapon, ContentLockType::start_stage, 4);
     Templates::main().LoadText(R"(<templates><template name="ProbeLock">

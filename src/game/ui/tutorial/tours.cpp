@@ -56,8 +56,20 @@ Object* Locate(Object& root, std::string_view path) {
 
 }  // namespace
 
+Page* OpenPopUp() {
+    UIAssistant& ui = UIAssistant::main();
+    const Object* front = &ui.LayerOf(SafeAreaType::front_safe_area);
+    const Object* canvas = &ui.LayerOf(SafeAreaType::main);
+    for (const auto& [name, page] : ui.pages()) {
+        if (!page || !page->IsOpen() || dynamic_cast<const TutorialPage*>(page.get())) continue;
+        if (const Object* layer = page->object().parent(); layer == front || layer == canvas)
+            return page.get();
+    }
+    return nullptr;
+}
+
 bool TourCanStart() {
-    return !OpenPageNamed("LoadingPage") && Opened("Hud") && Opened("MainMenu");
+    return !OpenPageNamed("LoadingPage") && Opened("Hud") && Opened("MainMenu") && !OpenPopUp();
 }
 
 std::vector<Ref<Object>> Spot::Find() const {
@@ -75,6 +87,8 @@ std::vector<Ref<Object>> Spot::Find() const {
 void TourController::Setup(TutorialPage& page) {
     step_ = 0;
     pointing_ = false;
+    // A fold-out left open, such as the menu's bubble, would lie over what the tour points at.
+    UIAssistant::main().onfold.Raise();
     page.ShowTitle(tour().title);
     page.RunStep(Show(&page, 0));
 }

@@ -45,6 +45,9 @@ struct Tour {
     std::vector<TourStep> steps;
     // Pages that the tour opens on its way, closed again when it ends.
     std::vector<std::string> closes;
+    // Whether the player can do all that the tour asks, such as paying for what its last step buys. Until
+    // then the tour waits, and the tours queued behind it may go first.
+    std::function<bool()> payable;
 };
 
 // Points at each step's control in turn and goes on whenever the player has done what it asks. A step that
@@ -56,6 +59,8 @@ public:
     void Exit(TutorialPage& page) override;
 
     int step() const { return step_; }
+    // Whether the player can pay for all that the tour asks.
+    bool Payable() const { return !tour().payable || tour().payable(); }
     // Pointing at the step's control, and listening for the player's action.
     bool pointing() const { return pointing_; }
 
@@ -74,10 +79,15 @@ private:
 // How long a step waits for the page that the player's action opens.
 inline constexpr double kTourPageWait = 5;
 
-// Whether the main screen is up, where every tour starts.
+// The pop-up that stands over the main screen, if any: a page open on the front layer or on the canvas
+// itself.
+Page* OpenPopUp();
+
+// Whether the main screen is up, where every tour starts, with no pop-up over it.
 bool TourCanStart();
 
-// The tour of each content that has one, by content id.
-void AddUnlockTutorials(std::map<int, std::function<Ref<Page>()>>& tutorials);
+// The tour of each content that has one, by content id, and whether each can start now.
+void AddUnlockTutorials(std::map<int, std::function<Ref<Page>()>>& tutorials,
+                        std::map<int, std::function<bool()>>& ready);
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/layout.h"
+#include "game/ui/tutorial/tours.h"
 
 namespace ember {
 namespace {
@@ -155,6 +156,9 @@ void TutorialPage::RunStep(Routine step) {
 
 void TutorialPage::End() {
     ending_ = true;
+    // Nothing of the tour stays while the page fades out: neither a bubble nor the heading.
+    ClearStep();
+    title->SetActive(false);
     Close();
 }
 
@@ -165,6 +169,7 @@ void TutorialPage::Close() {
 
 void TutorialPage::PreBind() {
     ending_ = acted_ = interrupted_ = skip_placed_ = false;
+    layout->SetActive(true);
     ClearStep();
     title->SetActive(false);
     PageOf<ITutorialController>::PreBind();
@@ -206,6 +211,10 @@ Routine TutorialPage::Follow() {
     while (true) {
         co_await NextFrame();
         if (state() != State::Opened) continue;
+        // A pop-up that comes up over the tour hides it until the pop-up closes.
+        const bool covered = OpenPopUp() != nullptr;
+        if (layout->active_self() == covered) layout->SetActive(!covered);
+        if (covered) continue;
         bool lost = false;
         for (Spotlight* light : {&main_, &sub_}) {
             if (!light->controls.empty() && !Track(*light)) lost = true;

@@ -1,6 +1,8 @@
 #include "game/data/ids/content_id.h"
+#include "game/equipment/entry.h"
 #include "game/growth/entry.h"
 #include "game/hud/entry.h"
+#include "game/modes/entry.h"
 #include "game/ui/tutorial/tours.h"
 
 namespace ember {
@@ -52,82 +54,94 @@ const Tour kQuest{.steps = {OneSpot(1007, Hud("btn_quest"), left)}};
 // Tapping the boss changes the scene, which closes the page.
 const Tour kBoss{.steps = {OneSpot(2001, Hud("boss_button/btn_boss"), right_bottom)}};
 
-const Tour kPlayMenu{.steps = {
-                         OneSpot(1003, Hud("btn_play"), left),
-                         {.wait_for = "RuleMenu",
-                          .target = {"RuleMenu", {"btn_defence"}},
-                          .phrase = Key(1003, 2),
-                          .arrow = left_bottom,
-                          .beside = {"RuleMenu", {"btn_brother"}},
-                          .beside_phrase = Key(1003, 3),
-                          .beside_arrow = right_top},
-                         // Starting the run ends the play session, which closes every page.
-                         {.delay = 0.5,
-                          .wait_for = "DefenceLevelSelectPage",
-                          .target = {"DefenceLevelSelectPage", {"btn_start"}},
-                          .phrase = Key(1003, 4),
-                          .arrow = right_top},
-                     }};
+const Tour kPlayMenu{.steps =
+                         {
+                             OneSpot(1003, Hud("btn_play"), left),
+                             {.wait_for = "RuleMenu",
+                              .target = {"RuleMenu", {"btn_defence"}},
+                              .phrase = Key(1003, 2),
+                              .arrow = left_bottom,
+                              .beside = {"RuleMenu", {"btn_brother"}},
+                              .beside_phrase = Key(1003, 3),
+                              .beside_arrow = right_top},
+                             // Starting the run ends the play session, which closes every page.
+                             {.delay = 0.5,
+                              .wait_for = "DefenceLevelSelectPage",
+                              .target = {"DefenceLevelSelectPage", {"btn_start"}},
+                              .phrase = Key(1003, 4),
+                              .arrow = right_top},
+                         },
+                     .payable = CanPayADefence};
 
 const Tour kArt{.title = Title(2002),
-                .steps = {
-                    UpgradeTabStep(2002, "art_parent", left_bottom),
-                    {.delay = 0.1,
-                     .prepare = [] { TurnOn({"UpgradePage", {"art/toggle_art"}}); },
-                     .target = {"UpgradePage", {"art/purchase"}},
-                     .phrase = Key(2002, 2),
-                     .arrow = bottom},
-                }};
+                .steps =
+                    {
+                        UpgradeTabStep(2002, "art_parent", left_bottom),
+                        {.delay = 0.1,
+                         .prepare = [] { TurnOn({"UpgradePage", {"art/toggle_art"}}); },
+                         .target = {"UpgradePage", {"art/purchase"}},
+                         .phrase = Key(2002, 2),
+                         .arrow = bottom},
+                    },
+                .payable = CanDrawAnArt};
 
 const Tour kCore{.title = Title(2003),
-                 .steps = {
-                     UpgradeTabStep(2003, "core_parent", bottom),
-                     {.delay = 0.1,
-                      .target = {"UpgradePage", {"core/button_parent"}},
-                      .phrase = Key(2003, 2),
-                      .arrow = bottom},
-                 }};
+                 .steps =
+                     {
+                         UpgradeTabStep(2003, "core_parent", bottom),
+                         {.delay = 0.1,
+                          .target = {"UpgradePage", {"core/button_parent"}},
+                          .phrase = Key(2003, 2),
+                          .arrow = bottom},
+                     },
+                 .payable = CanBuyTheCoreStep};
 
 const Tour kSkill{.title = Title(2004),
-                  .steps = {
-                      UpgradeTabStep(2004, "skill_parent", right_bottom),
-                      {.delay = 0.2,
-                       .prepare = UnfoldFirstSkill,
-                       .settle = 0.2,
-                       .target = {"UpgradePage", {"SkillCell/controls"}},
-                       .phrase = Key(2004, 2),
-                       .arrow = right_bottom},
-                  }};
+                  .steps =
+                      {
+                          UpgradeTabStep(2004, "skill_parent", right_bottom),
+                          {.delay = 0.2,
+                           .prepare = UnfoldFirstSkill,
+                           .settle = 0.2,
+                           .target = {"UpgradePage", {"SkillCell/controls"}},
+                           .phrase = Key(2004, 2),
+                           .arrow = right_bottom},
+                      },
+                  .payable = CanRaiseFirstSkill};
 
 const Tour kWorkout{.title = Title(2005),
-                    .steps = {
-                        OneSpot(2005, TabBar("tab_workout"), left_bottom),
-                        {.wait_for = "WorkoutPage",
-                         .target = {"WorkoutPage", {"WorkoutCell/purchase_parent"}},
-                         .phrase = Key(2005, 2),
-                         .arrow = right_bottom},
-                    }};
+                    .steps =
+                        {
+                            OneSpot(2005, TabBar("tab_workout"), left_bottom),
+                            {.wait_for = "WorkoutPage",
+                             .target = {"WorkoutPage", {"WorkoutCell/purchase_parent"}},
+                             .phrase = Key(2005, 2),
+                             .arrow = right_bottom},
+                        },
+                    .payable = CanPayFirstWorkout};
 
 const Tour kWeapon{.title = Title(2007),
-                   .steps = {
-                       OneSpot(2007, TabBar("tab_equipment"), bottom),
-                       {.wait_for = "EquipmentPage",
-                        .prepare = [] { TurnOn({"EquipmentPage", {"tab_left"}}); },
-                        .target = {"EquipmentPage", {"EquipmentCell"}},
-                        .phrase = Key(2007, 3),
-                        .arrow = left_top,
-                        .beside = {"EquipmentPage", {"tab_left", "tab_right"}},
-                        .beside_phrase = Key(2007, 2),
-                        .beside_arrow = left_bottom},
-                       {.wait_for = "WeaponUpgradePage",
-                        .prepare = [] { TurnOn({"WeaponUpgradePage", {"tab_wp_ability"}}); },
-                        .target = {"WeaponUpgradePage", {"weapon_ability/btn_levelup"}},
-                        .phrase = Key(2007, 5),
-                        .arrow = right_top,
-                        .beside = {"WeaponUpgradePage", {"tab_wp_conversion", "tab_wp_merge"}},
-                        .beside_phrase = Key(2007, 4),
-                        .beside_arrow = right_bottom},
-                   }};
+                   .steps =
+                       {
+                           OneSpot(2007, TabBar("tab_equipment"), bottom),
+                           {.wait_for = "EquipmentPage",
+                            .prepare = [] { TurnOn({"EquipmentPage", {"tab_left"}}); },
+                            .target = {"EquipmentPage", {"EquipmentCell"}},
+                            .phrase = Key(2007, 3),
+                            .arrow = left_top,
+                            .beside = {"EquipmentPage", {"tab_left", "tab_right"}},
+                            .beside_phrase = Key(2007, 2),
+                            .beside_arrow = left_bottom},
+                           {.wait_for = "WeaponUpgradePage",
+                            .prepare = [] { TurnOn({"WeaponUpgradePage", {"tab_wp_ability"}}); },
+                            .target = {"WeaponUpgradePage", {"weapon_ability/btn_levelup"}},
+                            .phrase = Key(2007, 5),
+                            .arrow = right_top,
+                            .beside = {"WeaponUpgradePage", {"tab_wp_conversion", "tab_wp_merge"}},
+                            .beside_phrase = Key(2007, 4),
+                            .beside_arrow = right_bottom},
+                       },
+                   .payable = CanLevelFirstWeapon};
 
 const Tour kCostume{.title = Title(2008),
                     .steps =
@@ -143,7 +157,8 @@ const Tour kCostume{.title = Title(2008),
                              .phrase = Key(2008, 3),
                              .arrow = right_top},
                         },
-                    .closes = {"CostumeDescriptPage"}};
+                    .closes = {"CostumeDescriptPage"},
+                    .payable = CanLevelFirstCostume};
 
 const Tour kZodo{.title = Title(2010), .steps = {OneSpot(2010, TabBar("tab_zodo"), right_bottom)}};
 const Tour kTierup{.title = Title(2011), .steps = {OneSpot(2011, TabBar("tab_tierup"), right_bottom)}};
@@ -169,32 +184,36 @@ class UnlockCostumeController final : public UnlockTour<kCostume> {};
 class UnlockZodoController final : public UnlockTour<kZodo> {};
 class UnlockTierupController final : public UnlockTour<kTierup> {};
 
+using Tutorials = std::map<int, std::function<Ref<Page>()>>;
+using Readiness = std::map<int, std::function<bool()>>;
+
 template <class TController>
-void Add(std::map<int, std::function<Ref<Page>()>>& tutorials, ContentID content) {
+void Add(Tutorials& tutorials, Readiness& ready, ContentID content) {
     tutorials[static_cast<int>(content)] = [] {
         return Ref<Page>(OpenWith<TutorialPage, TController>(SafeAreaType::middle_safe_area).get());
     };
+    ready[static_cast<int>(content)] = [] { return TourCanStart() && Resolve<TController>().Payable(); };
 }
 
 }  // namespace
 
-void AddUnlockTutorials(std::map<int, std::function<Ref<Page>()>>& tutorials) {
+void AddUnlockTutorials(Tutorials& tutorials, Readiness& ready) {
     using enum ContentID;
-    Add<UnlockShopMenuController>(tutorials, shop_menu);
-    Add<UnlockContentMenuController>(tutorials, content_menu);
-    Add<UnlockPlayMenuController>(tutorials, play_menu);
-    Add<UnlockRankingController>(tutorials, ranking);
-    Add<UnlockChattingController>(tutorials, chatting);
-    Add<UnlockQuestController>(tutorials, quest);
-    Add<UnlockBossController>(tutorials, boss);
-    Add<UnlockArtController>(tutorials, art);
-    Add<UnlockCoreController>(tutorials, core);
-    Add<UnlockSkillController>(tutorials, skill);
-    Add<UnlockWorkoutController>(tutorials, workout);
-    Add<UnlockWeaponController>(tutorials, weapon);
-    Add<UnlockCostumeController>(tutorials, costume);
-    Add<UnlockZodoController>(tutorials, zodo);
-    Add<UnlockTierupController>(tutorials, tierup);
+    Add<UnlockShopMenuController>(tutorials, ready, shop_menu);
+    Add<UnlockContentMenuController>(tutorials, ready, content_menu);
+    Add<UnlockPlayMenuController>(tutorials, ready, play_menu);
+    Add<UnlockRankingController>(tutorials, ready, ranking);
+    Add<UnlockChattingController>(tutorials, ready, chatting);
+    Add<UnlockQuestController>(tutorials, ready, quest);
+    Add<UnlockBossController>(tutorials, ready, boss);
+    Add<UnlockArtController>(tutorials, ready, art);
+    Add<UnlockCoreController>(tutorials, ready, core);
+    Add<UnlockSkillController>(tutorials, ready, skill);
+    Add<UnlockWorkoutController>(tutorials, ready, workout);
+    Add<UnlockWeaponController>(tutorials, ready, weapon);
+    Add<UnlockCostumeController>(tutorials, ready, costume);
+    Add<UnlockZodoController>(tutorials, ready, zodo);
+    Add<UnlockTierupController>(tutorials, ready, tierup);
 }
 
 }  // namespace ember
