@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "backend/accounts/secrets.h"
 #include "backend/accounts/sessions.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/content/publisher.h"
@@ -41,6 +42,8 @@ constexpr std::chrono::microseconds kLongestRestartWait{2000};
 // How long a connection may go on using a token that it found good without checking it again, so that an
 // operator's ban reaches a player who only reads.
 constexpr Ticks kLongestKnown = kTicksPerSecond;
+
+constexpr std::string_view kRenewal = "session/refresh";
 
 constexpr std::string_view kPlainReads[] = {"rows/get", "account/get", "grants/open", "session/check",
                                             "ranking/top"};
@@ -380,6 +383,7 @@ std::string Service::TurnOf(const protocol::Request& request, const KnownToken* 
 }
 
 std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request, const KnownToken* known) {
+    if (request.operation == kRenewal) return RefusalOfRenewal(request);
     const Operation* operation = FindOperation(request.operation);
     if (!operation || operation->access == Access::always || operation->access == Access::anyone) return {};
     if (known && IsKnown(*known, request.token)) return {};
@@ -387,6 +391,26 @@ std::optional<Reply> Service::RefusalOfToken(const protocol::Request& request, c
     const BorrowedReader reader(*this);
     try {
         Authenticated(reader->db, *reader->memory, options_.clock(), request);
+        return {};
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.kind, refusal.what());
+    } catch (const std::exception&) {
+        // The batch meets the same fault, and answers it as such.
+        return {};
+    }
+}
+
+// As the batch would refuse it, so that a flood of renewals neither waits for the writer nor holds it up.
+std::optional<Reply> Service::RefusalOfRenewal(const protocol::Request& request) {
+    const Ticks now = options_.clock();
+    const std::string refresh = Digest(request.token);
+    try {
+        sign_in_limits_.Check(SignInLimits::refreshes, refresh, now);
+        const BorrowedReader reader(*this);
+        if (!reader->db.Int("SELECT 1 FROM sessions WHERE refresh_digest = ? AND refresh_expires > ?",
+                            refresh, now)) {
+            throw Refusal(410, protocol::ErrorKind::session_gone, "bad refreshToken");
+        }
         return {};
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.kind, refusal.what());

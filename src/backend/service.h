@@ -112,7 +112,8 @@ public:
     // For a server that reads a request's header before its body: the refusal that its token would get, or
     // nothing when it has none to check or it is good, so that a made-up one costs neither the reading of
     // its body nor a place in a batch. A token seen to be good before is not looked up again; another is
-    // looked up on a reading connection. From any thread, as HandleRead.
+    // looked up on a reading connection. A renewal's refresh token is looked up the same way, and refused
+    // as well when it comes too soon. From any thread, as HandleRead.
     std::optional<protocol::Reply> RefusalOfToken(const protocol::Request& request,
                                                   const KnownToken* known = nullptr);
 
@@ -189,6 +190,8 @@ private:
     // after its commit, new top lists for those that it moved, which never throws.
     void NoteOutsideWrites();
     void NoteChangedSessions();
+    // For RefusalOfToken: a renewal too soon or of a refresh token that has ended.
+    std::optional<protocol::Reply> RefusalOfRenewal(const protocol::Request& request);
     void PublishTopLists();
 
     ServiceOptions options_;

@@ -393,6 +393,15 @@ TEST(Requests, ARenewalIsBoundedAndHasOnlyItsOwnAccountsTokensCheckedAgain) {
     std::vector<int> statuses;
     for (int i = 0; i < 6; ++i) statuses.push_back(refresh(bob));
     EXPECT_EQ(statuses, (std::vector{200, 200, 200, 200, 200, 429}));
+    // A server tells so as soon as the header comes, as it does a made-up one, without the writer.
+    const auto at_header = [&](const std::string& token) {
+        return service.RefusalOfToken({.operation = "session/refresh", .token = token})
+            .value_or(protocol::Reply{})
+            .status;
+    };
+    EXPECT_EQ(at_header(bob.at("refreshToken")), 429);
+    EXPECT_EQ(at_header("made up"), 410);
+    EXPECT_EQ(at_header(ann.at("refreshToken")), 0);
     EXPECT_TRUE(service.IsKnown(anns, ann_token));
     // A minute later, one more; what was remembered then is good only until its own account renews.
     desk.now += kTicksPerMinute;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "apps/server/http/addresses.h"
+#include "backend/requests/network.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -245,22 +246,23 @@ void Connection::NoSuchOperation() {
 void Connection::Enqueue(Job job) {
     hub_.Prepare(job);
     if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
-    // A sign-in refused before its hash writes nothing, and is told at its address's pace, as a token that is
-    // not good, without a place in a batch.
+    // A sign-in refused before its hash writes nothing, and is told without a place in a batch, at its
+    // network's pace: a crowd that asks from ever new addresses of one network is slowed all the same.
+    const std::string pace = "sign-in " + NetworkOf(job.request.peer);
     if (job.check && job.check->refusal) {
         const Refusal& refusal = *job.check->refusal;
         refusal_ = ErrorReply(refusal.status, refusal.kind, refusal.what());
-        return AnswerRefusal(true);
+        return AnswerRefusal(true, pace);
     }
     const Hub::Lock lock(hub_.mutex);
-    if (!job.check) return hub_.Enqueue(std::move(job));
-    if ((refusal_ = hub_.Hash(std::move(job)))) AnswerRefusal(true);
+    if (!job.check || job.check->is_done) return hub_.Enqueue(std::move(job));
+    if ((refusal_ = hub_.Hash(std::move(job)))) AnswerRefusal(true, pace);
 }
 
-void Connection::AnswerRefusal(bool may_keep_alive) {
+void Connection::AnswerRefusal(bool may_keep_alive, const std::string& pace) {
     Reply reply = *std::exchange(refusal_, std::nullopt);
     const Hub::Lock lock(hub_.mutex);
-    const auto wait = hub_.refusals.Wait(Peer());
+    const auto wait = hub_.refusals.Wait(pace.empty() ? Peer() : pace);
     if (wait <= asio::steady_timer::duration()) return Send(std::move(reply), may_keep_alive);
     pause_.expires_after(wait);
     pause_.async_wait([self = shared_from_this(), reply = std::move(reply),

@@ -98,8 +98,9 @@ private:
     // not wait for. A plain read is answered on this thread, in its round, which takes the lock once for all
     // of its reads. Until its request is taken up, the connection waits as any other.
     void Enqueue(Job job);
-    // When its address's pace allows, and meanwhile it waits as any other, to make room for a newcomer.
-    void AnswerRefusal(bool may_keep_alive);
+    // When its address's pace allows, or that of `pace` when one is given, and meanwhile it waits as any
+    // other, to make room for a newcomer.
+    void AnswerRefusal(bool may_keep_alive, const std::string& pace = "");
     std::string Token();
     // The proxy in front adds the address that it was asked from last. A request without one that can be read
     // counts as the proxy's own, so that it is bounded all the same.

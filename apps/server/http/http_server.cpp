@@ -1,6 +1,8 @@
 #include "apps/server/http/http_server.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <boost/asio/signal_set.hpp>
 
 #include <csignal>
@@ -19,6 +21,8 @@ using namespace web;
 
 // Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
 constexpr int kMostAcceptedAtOnce = 512;
+// Of the hashing thread, as `nice` counts it.
+constexpr int kHashingNiceness = 10;
 
 // As `top -H` and /proc show the thread, so that an operator can tell the writer from the rest.
 void NameThisThread(const char* name) {
@@ -47,7 +51,13 @@ struct HttpServer::Listener {
         : hub{service, options}, acceptor(Listen(*hub.io.front(), options.listen)) {
         acceptor.non_blocking(true);
         asio::post(hub.answering, [] { NameThisThread("writer"); });
-        asio::post(hub.hashing, [] { NameThisThread("hashing"); });
+        asio::post(hub.hashing, [] {
+            NameThisThread("hashing");
+            // Behind the writer and the connections within the server's share of the processors: a sign-in
+            // may wait a little longer, a save should not. What may wait is bounded by the time that hashes
+            // take, waits included.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHashingNiceness);
+        });
         asio::post(hub.checkpoints, [] { NameThisThread("checkpoints"); });
         asio::post(hub.flushing, [] { NameThisThread("flushing"); });
         service.LeaveCheckpoints();

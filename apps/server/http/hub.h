@@ -122,7 +122,8 @@ struct Hub {
     // The requests that wait, by the account that asks or, without one, by the address. Each batch takes one
     // of each in turn, and so does each connection thread's round of plain reads.
     FairQueue<Job> queue{kRoundShare};
-    // The sign-ins and sign-ups that wait for their hash, and what a hash of each kind has taken lately.
+    // The sign-ins and sign-ups that wait for their hash, and what a hash of each kind has taken lately,
+    // waits for a processor included.
     SignInGate<Job> sign_ins{{options.sign_ins_per_network, options.sign_in_work}};
     std::array<std::chrono::nanoseconds, 2> hash_work{kFirstPasswordHash, kFirstPassphraseHash};
     bool is_batch_posted = false;

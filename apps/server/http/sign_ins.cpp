@@ -1,8 +1,9 @@
 #include <boost/asio/post.hpp>
 
+#include <chrono>
+
 #include "apps/server/http/connection.h"
 #include "backend/requests/network.h"
-#include "base/thread_time.h"
 
 // The hashes of sign-ins and sign-ups, on a thread of their own, so that the writer hashes nothing: each
 // waits in the gate, within its bounds, and then for its turn in a batch as any request.
@@ -36,10 +37,12 @@ void Hub::HashAll() {
                 return;
             }
         }
-        const auto start = ThreadTime();
+        // By the clock on the wall, so that the bound on what may wait holds when the thread waits for a
+        // processor.
+        const auto start = std::chrono::steady_clock::now();
         job->check->Run();
         job->check->is_done = true;
-        const auto took = ThreadTime() - start;
+        const auto took = std::chrono::steady_clock::now() - start;
         const Lock lock(mutex);
         auto& expected = hash_work[static_cast<std::size_t>(job->check->secret)];
         expected += (std::chrono::duration_cast<std::chrono::nanoseconds>(took) - expected) / 8;

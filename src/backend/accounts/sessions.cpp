@@ -82,7 +82,7 @@ Reply CheckSession(Context&) {
 // A game renews its token once a day: a few at once, and then one a minute, are plenty.
 Reply RefreshSession(Context& context) {
     const std::string refresh = Digest(context.request.token);
-    context.memory.refreshes.Check(refresh, context.now);
+    context.memory.sign_ins.Check(SignInLimits::refreshes, refresh, context.now);
     const std::string access = NewToken();
     const int changed = context.db.Run(
         "UPDATE sessions SET access_digest = ?1, access_expires = ?2, refresh_expires = ?3 "
@@ -90,7 +90,7 @@ Reply RefreshSession(Context& context) {
         Digest(access), context.now + kAccessTokenLife, context.now + context.options.refresh_token_life,
         refresh, context.now);
     if (changed == 0) throw Refusal(410, protocol::ErrorKind::session_gone, "bad refreshToken");
-    context.memory.refreshes.Count(refresh, context.now, context.memory.undo);
+    context.memory.sign_ins.Count(SignInLimits::refreshes, refresh, context.now, context.memory.undo);
     context.memory.changed_sessions.push_back(
         context.db.Int("SELECT account FROM sessions WHERE refresh_digest = ?", refresh).value());
     return Answer({{"token", access}});

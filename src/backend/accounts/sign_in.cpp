@@ -299,6 +299,8 @@ std::shared_ptr<SignInCheck> PrepareSignInCheck(Context& context) {
     } catch (const Refusal& refusal) {
         check->refusal = refusal;
     }
+    // A sign-up of a guest that exists, which the game sends before each sign-in, has nothing to hash.
+    check->is_done = check->refusal || (!check->stored_hash && !check->is_new);
     return check;
 }
 

@@ -32,7 +32,7 @@ struct SignInCheck {
 
     bool matches = false;
     std::string new_hash;
-    // Run has returned.
+    // Run has returned, or there is nothing to hash.
     bool is_done = false;
 };
 

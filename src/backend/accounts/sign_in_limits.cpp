@@ -20,6 +20,7 @@ SignInLimits::SignInLimits(const ServiceOptions& options)
           // A server hashes them a network after another, so that all the others cannot keep one out.
           RateLimiter(10, kTicksPerSecond),
           RateLimiter(20, kTicksPerSecond / 2),
+          RateLimiter(5, kTicksPerMinute),
       } {}
 
 void SignInLimits::Check(Kind kind, const std::string& key, Ticks now) const {

@@ -10,10 +10,10 @@
 
 namespace ember::backend {
 
-// How fast an address, a network or a guesser may sign in, sign up and have secrets hashed. A server
-// checks them as a request arrives, on whichever thread reads it, so that one that would be refused costs no
-// hash; the writer counts them as it handles the request. So each call locks, briefly, and nothing is
-// hashed or read under the lock.
+// How fast an address, a network or a guesser may sign in, sign up, have secrets hashed and renew a session.
+// A server checks them as a request arrives, on whichever thread reads it, so that one that would be refused
+// costs no hash; the writer counts them as it handles the request. So each call locks, briefly, and nothing
+// is hashed or read under the lock.
 class SignInLimits {
 public:
     enum Kind {
@@ -30,6 +30,8 @@ public:
         // For passphrases, by the address and the network that ask.
         hashes_by_address,
         hashes_by_network,
+        // Renewals of a session, by the digest of its refresh token: a game renews once a day.
+        refreshes,
         kinds,
     };
 

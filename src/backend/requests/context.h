@@ -51,8 +51,6 @@ struct Memory {
     // The accounts whose session the batch being run began, changed or ended, so that a token of theirs that
     // a server's connection remembers may no longer be good.
     std::vector<std::int64_t> changed_sessions;
-    // Renewals of a session, by its refresh token.
-    RateLimiter refreshes{5, 60 * kTicksPerSecond};
 
     // The writer's alone; forgotten whenever another connection has written.
     RecentRows recent_rows;
