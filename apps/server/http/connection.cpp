@@ -244,11 +244,15 @@ void Connection::NoSuchOperation() {
 }
 
 void Connection::Enqueue(Job job) {
-    hub_.Prepare(job);
-    if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
     // A sign-in refused before its hash writes nothing, and is told without a place in a batch, at its
     // network's pace: a crowd that asks from ever new addresses of one network is slowed all the same.
     const std::string pace = "sign-in " + NetworkOf(job.request.peer);
+    if (job.request.operation == "guest/sign-up" || job.request.operation == "guest/login") {
+        const Hub::Lock lock(hub_.mutex);
+        if ((refusal_ = hub_.RefusalOfGuest(job.request))) return AnswerRefusal(true, pace);
+    }
+    hub_.Prepare(job);
+    if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
     if (job.check && job.check->refusal) {
         const Refusal& refusal = *job.check->refusal;
         refusal_ = ErrorReply(refusal.status, refusal.kind, refusal.what());

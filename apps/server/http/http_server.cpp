@@ -22,7 +22,7 @@ using namespace web;
 // Taken at once when one arrives, so that a crowd reconnecting is not left in the kernel's queue.
 constexpr int kMostAcceptedAtOnce = 512;
 // Of the hashing thread, as `nice` counts it.
-constexpr int kHashingNiceness = 10;
+constexpr int kHashingNiceness = 5;
 
 // As `top -H` and /proc show the thread, so that an operator can tell the writer from the rest.
 void NameThisThread(const char* name) {

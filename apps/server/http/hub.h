@@ -156,6 +156,9 @@ struct Hub {
     void CheckpointIfDue();
     // Under the lock: into the hashes' queue, or else the refusal, when its bounds are met.
     std::optional<Reply> Hash(Job job);
+    // Under the lock, before a guest's sign-in or sign-up is parsed: the refusal that its hash would get now,
+    // so that a crowd turned away costs little more than its header.
+    std::optional<Reply> RefusalOfGuest(const protocol::Request& request) const;
     // On the hashing thread, one after another until none waits.
     void HashAll();
     // The answers for each connection thread, handed to it at once, so that each wakes once at most.
