@@ -246,21 +246,22 @@ void Connection::NoSuchOperation() {
 void Connection::Enqueue(Job job) {
     // A sign-in refused before its hash writes nothing, and is told without a place in a batch, at its
     // network's pace: a crowd that asks from ever new addresses of one network is slowed all the same.
-    const std::string pace = "sign-in " + NetworkOf(job.request.peer);
+    const auto pace = [](const protocol::Request& request) { return "sign-in " + NetworkOf(request.peer); };
     if (job.request.operation == "guest/sign-up" || job.request.operation == "guest/login") {
         const Hub::Lock lock(hub_.mutex);
-        if ((refusal_ = hub_.RefusalOfGuest(job.request))) return AnswerRefusal(true, pace);
+        if ((refusal_ = hub_.RefusalOfGuest(job.request))) return AnswerRefusal(true, pace(job.request));
     }
     hub_.Prepare(job);
     if (Service::IsPlainRead(job.request.operation)) return hub_.EnqueueRead(std::move(job));
     if (job.check && job.check->refusal) {
         const Refusal& refusal = *job.check->refusal;
         refusal_ = ErrorReply(refusal.status, refusal.kind, refusal.what());
-        return AnswerRefusal(true, pace);
+        return AnswerRefusal(true, pace(job.request));
     }
     const Hub::Lock lock(hub_.mutex);
     if (!job.check || job.check->is_done) return hub_.Enqueue(std::move(job));
-    if ((refusal_ = hub_.Hash(std::move(job)))) AnswerRefusal(true, pace);
+    const std::string own_pace = pace(job.request);
+    if ((refusal_ = hub_.Hash(std::move(job)))) AnswerRefusal(true, own_pace);
 }
 
 void Connection::AnswerRefusal(bool may_keep_alive, const std::string& pace) {
