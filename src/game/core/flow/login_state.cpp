@@ -37,11 +37,14 @@ Routine StartImmediateUpdate() {
     OpenPage<VersionCheckPage>(SafeAreaType::front_safe_area);
 }
 
-Routine CheckNickName() {
+Routine CheckNickName(Ref<TitlePage> title) {
     const ServerResponse account = co_await RequestMember(platform::calls::GetUserInfo(), "row");
     CurrentUser::main().name = platform::TextOf(account.Record("row"), "nickname");
     if (!CurrentUser::main().name.empty()) co_return;
+    // Nothing is on its way while the player thinks of a name, and the line would show under the dialog.
+    if (title) title->SetLoading("");
     co_await CreateNickName();
+    if (title) title->SetLoading(Phrase("title/connecting"));
     Online::LogMilestone("2_nickname");
 }
 
@@ -59,7 +62,7 @@ Routine LoginState::OnEnter() {
     co_await AskForConsent();
     co_await SignIn();
     title->SetLoading(Phrase("title/connecting"));
-    co_await CheckNickName();
+    co_await CheckNickName(title);
     Online::LogMilestone("login");
     Project::main().state_machine.Run(Project::SceneState::Loading);
 }
