@@ -28,6 +28,7 @@ public:
     }
 
     void SetPicturesFail(bool fail) { pictures_fail_->store(fail); }
+    void SetLinksFail(bool fail) { *links_fail_ = fail; }
 
     std::vector<ShownPage> ShownPages() const override {
         std::vector<ShownPage> shown;
@@ -94,15 +95,18 @@ private:
                                       .reachable = [this] { return !faults_.IsOffline(); },
                                       .system_language = options_.language,
                                       .model = "Playtest"};
-        const auto log_link = [](const std::string& url) {
+        // As if a browser opened the link, or as if none was installed.
+        const auto log_link = [fail = links_fail_](const std::string& url) {
             LogInfo("opening {}", url);
-            return true;
+            return platform::Answered(!*fail);
         };
         return {options_.data, options_.content, options_.server, device, log_link};
     }
 
     const Options& options_;
     std::function<Ticks()> utc_now_;
+    // Before the game, whose platform reads it.
+    std::shared_ptr<bool> links_fail_ = std::make_shared<bool>(false);
     std::unique_ptr<platform::Transport> service_;
     FaultTransport faults_;
     GameApp app_;
@@ -140,6 +144,9 @@ const Commands kGameCommands{
     // Whether the pictures of the videos can be downloaded.
     {"pictures ok|fail",
      [](Driver& driver, const Arguments& args) { GameOf(driver).SetPicturesFail(args[0] == "fail"); }},
+    // Whether the device can open links, or has nothing to open them with.
+    {"links ok|fail",
+     [](Driver& driver, const Arguments& args) { GameOf(driver).SetLinksFail(args[0] == "fail"); }},
     // For the rest of the run no tour of a newly opened content comes up, for journeys about something else.
     {"tours off", [](Driver&, const Arguments&) { UIAssistant::main().run_tutorial = false; }},
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <thread>
 
 #include "base/log.h"
@@ -24,26 +25,64 @@ bool MayOpen(std::string_view link) {
 
 }  // namespace
 
-bool Links::Open(const std::string& url) const {
+void Links::Open(const std::string& url, std::function<void()> failed) {
     if (!MayOpen(url)) {
         LogWarning("Refused a link that is not a web or mail address");
-        return false;
+        pending_.push_back({Answered(false), std::move(failed), std::chrono::steady_clock::now()});
+        return;
     }
-    return launcher_ && launcher_(url);
+    pending_.push_back(
+        {launcher_ ? launcher_(url) : Answered(false), std::move(failed), std::chrono::steady_clock::now()});
 }
 
-bool LaunchOnDesktop(const std::string& url) {
+void Links::Poll() {
+    const auto has_ended = [](const Pending& open) {
+        return open.opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    // An opener that lives as long as its browser has opened the link: how it ends later says nothing of
+    // that.
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Pending> ended;
+    for (auto open = pending_.begin(); open != pending_.end();) {
+        if (has_ended(*open)) {
+            ended.push_back(std::move(*open));
+            open = pending_.erase(open);
+        } else if (now - open->since > kAnswerTime) {
+            open = pending_.erase(open);
+        } else {
+            ++open;
+        }
+    }
+    for (Pending& open : ended) {
+        if (!open.opened.get() && open.failed) open.failed();
+    }
+}
+
+std::future<bool> Answered(bool opened) {
+    std::promise<bool> answer;
+    answer.set_value(opened);
+    return answer.get_future();
+}
+
+std::future<bool> LaunchOnDesktop(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
         LogWarning("Cannot open a link: {} is not installed", program);
-        return false;
+        return Answered(false);
     }
-    // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    // The opener may live as long as the browser does. It gives up with a status of its own when it finds
+    // nothing that opens the link.
+    std::promise<bool> answer;
+    std::future<bool> opened = answer.get_future();
+    std::thread([child, answer = std::move(answer)]() mutable {
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child;
+        answer.set_value(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return opened;
 }
 
 std::string EscapeForLink(std::string_view text) {

@@ -2,7 +2,10 @@
 
 #include <netinet/in.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "base/files.h"
@@ -150,18 +153,55 @@ TEST(Pictures, OnlyASuccessfulAnswerOfAReasonableSizeIsAPicture) {
 
 TEST(Links, OnlyWebAndMailLinksOpen) {
     std::vector<std::string> opened;
-    const Links links([&](const std::string& url) {
+    Links links([&](const std::string& url) {
         opened.push_back(url);
-        return true;
+        return Answered(true);
     });
+    std::vector<std::string> failed;
     const std::vector<std::string> good = {"https://example.com/?a=$(b);c", "HTTP://example.com",
                                            "mailto:a@example.com?body=" + EscapeForLink("a b\n&é")};
-    for (const std::string& url : good) EXPECT_TRUE(links.Open(url));
-    for (const char* url : {"", "file:///etc/passwd", "--help", " https://a", "https://a\nb"}) {
-        EXPECT_FALSE(links.Open(url)) << url;
-    }
+    const std::vector<std::string> bad = {"", "file:///etc/passwd", "--help", " https://a", "https://a\nb"};
+    for (const std::string& url : good) links.Open(url, [&failed, url] { failed.push_back(url); });
+    for (const std::string& url : bad) links.Open(url, [&failed, url] { failed.push_back(url); });
+    EXPECT_TRUE(failed.empty()) << "only a poll tells";
+    links.Poll();
     EXPECT_EQ(opened, good);
+    EXPECT_EQ(failed, bad);
     EXPECT_EQ(good.back(), "mailto:a@example.com?body=a%20b%0A%26%C3%A9");
+}
+
+// The desktop's opener gives up with a status of its own when no browser is there, and may also run as long
+// as the browser that it started.
+TEST(Links, TheDesktopOpenerTellsOfAFailureOnlyWhenItGivesUp) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ember_links_test";
+    std::filesystem::create_directories(folder);
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", folder.c_str(), 1);
+    const auto opener = [&](const std::string& script) {
+        std::ofstream(folder / "xdg-open") << "#!/bin/sh\n" << script << "\n";
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    const auto failures = [](const std::string& url, double seconds) {
+        int count = 0;
+        Links links(LaunchOnDesktop);
+        links.Open(url, [&count] { ++count; });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            links.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return count;
+    };
+    opener("exit 3");
+    EXPECT_EQ(failures("https://example.com", 1), 1);
+    opener("exit 0");
+    EXPECT_EQ(failures("https://example.com", 1), 0);
+    opener("exec /bin/sleep 5");
+    EXPECT_EQ(failures("https://example.com", 0.5), 0);
+    std::filesystem::remove(folder / "xdg-open");
+    EXPECT_EQ(failures("https://example.com", 0.2), 1) << "no opener at all";
+    setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Device, NamesTheLanguageOfALocale) {

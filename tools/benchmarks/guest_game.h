@@ -49,7 +49,8 @@ private:
     void Launch() {
         app_.emplace(
             GameApp::Setup{
-                .platform = {folder_.path(), BuiltContentFolder(), "", device_, [](auto) { return true; }},
+                .platform = {folder_.path(), BuiltContentFolder(), "", device_,
+                             [](auto) { return platform::Answered(true); }},
                 .clock = [this] { return std::chrono::milliseconds(now_ / kTicksPerMillisecond); }},
             *transport_);
         while (!Project::main().is_loaded) Step();

@@ -7,6 +7,7 @@
 #include "engine/canvas/widgets.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/command.h"
 
@@ -161,15 +162,66 @@ bool ComesAfter(const Object& later, const Object& earlier) {
     return false;
 }
 
+// Its box in the world, or of a text only what it writes.
+Rect OwnRect(const Object& object) {
+    const auto* rect = object.Get<RectTransform>();
+    if (!rect) return {};
+    const auto* text = object.Get<Text>();
+    if (!text) return rect->WorldRect();
+    const Vec2 size = text->Layout().size;
+    const Vec2 corner = rect->rect().min + (rect->rect().size() - size) * text->style().alignment;
+    return object.WorldTransform().Bounds({corner, corner + size});
+}
+
 // What can be seen of it: of a text, only what it writes, and not the rest of its box.
 Rect SeenRect(const Object& object) {
-    const Rect visible = VisibleRect(object);
-    const auto* text = object.Get<Text>();
-    if (!text) return visible;
-    const RectTransform& rect = RectOf(*text);
-    const Vec2 size = text->Layout().size;
-    const Vec2 corner = rect.rect().min + (rect.rect().size() - size) * text->style().alignment;
-    return visible.Intersection(object.WorldTransform().Bounds({corner, corner + size}));
+    return VisibleRect(object).Intersection(OwnRect(object));
+}
+
+namespace {
+
+Rect Hull(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect ToScreen(const Camera& camera, const Rect& area) {
+    if (area.empty()) return {};
+    const Vec2 a = camera.WorldToScreen(area.min);
+    const Vec2 b = camera.WorldToScreen(area.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+}  // namespace
+
+// What its sprites, pictures and texts cover, on the screen. A page's are cut where the page cuts them; one
+// of the world may be off screen.
+Rect DrawnRect(const Object& object) {
+    const bool in_world = object.EffectiveLayer() != Layer::ui;
+    const Camera* camera = Camera::Of(in_world ? object.EffectiveLayer() : Layer::ui);
+    if (!camera && in_world) camera = Camera::Of(Layer::world);
+    if (!camera) return {};
+    Rect drawn;
+    // What a clip has faded out, such as a blow's flash between blows, draws nothing.
+    const auto seen = [](const Object& one) { return one.active() && one.opacity * one.pose.opacity > 0.01; };
+    std::vector<const Object*> waiting{&object};
+    while (!waiting.empty()) {
+        const Object* next = waiting.back();
+        waiting.pop_back();
+        if (!seen(*next)) continue;
+        if (const auto* renderer = next->Get<SpriteRenderer>(); renderer && renderer->sprite) {
+            drawn = Hull(drawn, ToScreen(*camera, next->WorldTransform().Bounds(renderer->Bounds())));
+        }
+        const auto* image = next->Get<Image>();
+        const auto* text = next->Get<Text>();
+        if ((text && !text->text().empty()) || (image && image->sprite())) {
+            drawn = Hull(drawn, ToScreen(*camera, in_world ? OwnRect(*next) : SeenRect(*next)));
+        }
+        for (const Object* child : next->children()) waiting.push_back(child);
+    }
+    return drawn;
 }
 
 void RequireClear(std::string_view path) {

@@ -29,6 +29,9 @@ enum class Gesture { tap, drag };
 std::optional<Vec2> TouchPoint(const Object& object, Gesture gesture);
 // The same; fails the command with the reason when there is none.
 Vec2 RequireTouchPoint(std::string_view path, Gesture gesture);
+// What its sprites, pictures and texts cover, in pixels of the screen from the lower left, be it a page's or
+// a thing of the world.
+Rect DrawnRect(const Object& object);
 // Fails the command when a control of something else lies over any part of the object's box.
 void RequireClear(std::string_view path);
 

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/engine.h"
+#include "engine/input/clipboard.h"
 #include "engine/render/screen.h"
 #include "tools/playtest/driver.h"
 
@@ -18,6 +19,8 @@ int ExitCode(bool errors_allowed) {
 
 int Play(const Options& options, const GameFactory& make_game) {
     SimulatedClock clock(options.service_data, options.time);
+    // A script copies and pastes, but leaves the desktop's clipboard alone.
+    Clipboard::KeepPrivate();
     Screen::main().Resize(options.size.width, options.size.height);
     std::unique_ptr<Game> game = make_game(options, clock);
     Driver driver(*game, clock, options.seed, std::cout);

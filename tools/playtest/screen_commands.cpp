@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/widgets.h"
 #include "engine/engine.h"
+#include "engine/input/clipboard.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "tools/playtest/driver.h"
@@ -120,6 +121,36 @@ void ExpectSprite(Driver&, const Arguments& args) {
     if (shown != args[1]) Fail("{} shows {}", args[0], shown);
 }
 
+Json PixelsOnScreen(const Rect& area) {
+    const auto whole = [](double length) { return Saturate(std::round(length)); };
+    return {whole(area.min.x), whole(Screen::main().height() - area.max.y), whole(area.width()),
+            whole(area.height())};
+}
+
+// What either draws, of a page or of the world, must not lie over the other.
+void ExpectApart(Driver&, const Arguments& args) {
+    UpdateLayouts();
+    const Rect first = DrawnRect(RequireShown(args[0]));
+    const Rect second = DrawnRect(RequireShown(args[1]));
+    if (first.empty()) Fail("{} draws nothing on screen", args[0]);
+    if (second.empty()) Fail("{} draws nothing on screen", args[1]);
+    if (!first.Intersection(second).empty()) {
+        Fail("{} at {} and {} at {} overlap", args[0], PixelsOnScreen(first).dump(), args[1],
+             PixelsOnScreen(second).dump());
+    }
+}
+
+void ExpectOnScreen(Driver&, const Arguments& args) {
+    UpdateLayouts();
+    const Rect drawn = DrawnRect(RequireShown(args[0]));
+    if (drawn.empty()) Fail("it draws nothing on screen");
+    // Half a pixel is rounding.
+    const Screen& screen = Screen::main();
+    const bool inside = drawn.min.x > -0.5 && drawn.min.y > -0.5 && drawn.max.x < screen.width() + 0.5 &&
+                        drawn.max.y < screen.height() + 0.5;
+    if (!inside) Fail("it reaches past the screen: {}", PixelsOnScreen(drawn).dump());
+}
+
 const Commands kCommands{
     {"dump [PATH]", Dump},
     {"stats", Stats},
@@ -130,6 +161,14 @@ const Commands kCommands{
     {"expect-sprite PATH NAME", ExpectSprite},
     {"expect-shown PATH", [](Driver&, const Arguments& args) { RequireShown(args[0]); }},
     {"expect-clear PATH", [](Driver&, const Arguments& args) { RequireClear(args[0]); }},
+    {"expect-apart PATH OTHER", ExpectApart},
+    // Without a text, it is to be empty.
+    {"expect-clipboard [TEXT]",
+     [](Driver&, const Arguments& args) {
+         if (Clipboard::Text() != (args.Has(0) ? args[0] : ""))
+             Fail("the clipboard holds \"{}\"", Clipboard::Text());
+     }},
+    {"expect-on-screen PATH", ExpectOnScreen},
     {"expect-hidden PATH", ExpectHidden},
     {"expect-enabled PATH", ExpectEnabled<true>},
     {"expect-disabled PATH", ExpectEnabled<false>},

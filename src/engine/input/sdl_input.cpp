@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "base/numbers.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
@@ -33,8 +34,8 @@ bool IsPaste(const SDL_Keysym& key) {
 }
 
 void Paste() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    if (text) Input::main().TextInput(text.get());
+    const std::string text = Clipboard::Text();
+    if (!text.empty()) Input::main().TextInput(text);
 }
 
 }  // namespace

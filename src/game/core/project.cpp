@@ -1,8 +1,12 @@
 #include "game/core/project.h"
 
+#include "engine/input/clipboard.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_registry.h"
 #include "game/core/localization_assistant.h"
+#include "game/ui/message/messages.h"
+#include "game/ui/toast.h"
+#include "game/ui/ui_assistant.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -23,6 +27,13 @@ void ClearAll(auto&... signals) {
     (signals.Clear(), ...);
 }
 
+// A player whose device has no browser can still take the address elsewhere.
+Routine OfferToCopy(std::string url) {
+    if (co_await ShowMessage(LinkFailedMessage(url)) != MessageResult::OK) co_return;
+    Clipboard::Copy(url);
+    Toast::Show(0, Phrase("link/copied"));
+}
+
 }  // namespace
 
 void Project::ClearDelegates() {
@@ -32,7 +43,9 @@ void Project::ClearDelegates() {
 }
 
 void Project::OpenURL(const std::string& url) {
-    platform::Current().links.Open(url);
+    platform::Current().links.Open(url, [url] {
+        if (UIAssistant::Exists()) UIAssistant::main().Start(OfferToCopy(url));
+    });
 }
 
 std::string Project::SiteAddress(std::string_view page) {

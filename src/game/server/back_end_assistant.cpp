@@ -59,6 +59,7 @@ Routine BackEndAssistant::Initialize() {
 
 void BackEndAssistant::OnUpdate() {
     platform::Current().pictures.Poll();
+    platform::Current().links.Poll();
     if (!Client().IsQueueStarted()) return;
     Client().PollQueue();
     Client().PollAsync();

@@ -115,7 +115,7 @@ TEST_F(HudTest, TheGuideShortcutOpensTheGuideEndsTheTutorialStepAndFoldsTheBubbl
     std::vector<std::string> opened;
     platform::Current().links = platform::Links([&](const std::string& url) {
         opened.push_back(url);
-        return true;
+        return platform::Answered(true);
     });
     CurrentUser::main().set_stage(9);
     OpenHud();

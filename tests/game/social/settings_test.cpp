@@ -123,7 +123,7 @@ TEST_F(SettingsTest, OutsidePagesFollowTheSiteSettingAndTheDocumentsOpenInTheGam
     std::vector<std::string> opened;
     platform::Current().links = platform::Links([&](const std::string& url) {
         opened.push_back(url);
-        return true;
+        return platform::Answered(true);
     });
     setenv("EMBERSTRIDE_SITE", "https://play.test:8080/ember/", 1);
     SettingPage& game = OpenOnTab(SettingPage::Category::game);

@@ -42,7 +42,8 @@ void AppTest::Launch() {
 void AppTest::LaunchOver(platform::Transport& transport) {
     Kill();
     const platform::Device device{[this] { return now(); }, [] { return Ticks{0}; }, [] { return true; }};
-    const platform::PlatformSetup setup{data_folder(), content_folder, "", device, [](auto) { return true; }};
+    const platform::PlatformSetup setup{data_folder(), content_folder, "", device,
+                                        [](auto) { return platform::Answered(true); }};
     app_ = std::make_unique<GameApp>(GameApp::Setup{.platform = setup, .clock = Milliseconds()}, transport);
     // As the game's window has them.
     DrawThumbnails();

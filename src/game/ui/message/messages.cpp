@@ -93,6 +93,14 @@ Message CouponUsedMessage() {
     return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/used_msg", MessageButtons::CANCEL);
 }
 
+Message LinkFailedMessage(const std::string& url) {
+    return {.title = Phrase("link/title"),
+            .text = Phrase("link/failed_msg") + "\n\n" + url,
+            .type = MessageButtons::BOTH,
+            .ok_caption = "link/copy_btn",
+            .literal = true};
+}
+
 Message CountryFailedMessage() {
     return Notice("account/country", "account/country/fail_msg");
 }

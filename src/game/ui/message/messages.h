@@ -67,6 +67,8 @@ Message CreditsMessage();
 // An empty or unknown coupon code, and one that this account has used.
 Message InvalidateCouponMessage();
 Message CouponUsedMessage();
+// Nothing on this device opened the link. OK copies its address.
+Message LinkFailedMessage(const std::string& url);
 // The service did not store the new country.
 Message CountryFailedMessage();
 // Whether to go to the costume tab, where the portrait is chosen.
