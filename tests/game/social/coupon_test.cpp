@@ -26,7 +26,7 @@ protected:
         }
         const Message shown = MessageQueue::main().waiting().front().message;
         EXPECT_TRUE(WaitUntil([] { return PageNamed("MessagePage")->state() == Page::State::Opened; }));
-        Tap(PageNamed("MessagePage"), "btn_cancel");
+        Tap(PageNamed("MessagePage"), shown.type == MessageButtons::OK ? "btn_ok" : "btn_cancel");
         Wait(0.5);
         return shown;
     }

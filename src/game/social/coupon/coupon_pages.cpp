@@ -35,12 +35,17 @@ class CouponListPage final : public Page {
         scroll->JumpTo(0);
     }
 
-    // The list takes no touch while a code is on its way, and always takes them again afterwards.
+    // The list takes no touch while a code is on its way, and always takes them again afterwards, when the
+    // code that went may show as used.
     void OnUpdate() override {
-        if (canvas_group) canvas_group->interactable = !CouponRedemption::busy();
+        const bool busy = CouponRedemption::busy();
+        if (canvas_group) canvas_group->interactable = !busy;
+        if (was_busy_ && !busy) scroll->Refresh();
+        was_busy_ = busy;
     }
 
     Field<ListView> scroll{this, "scroll"};
+    bool was_busy_ = false;
 };
 
 class CouponCell final : public Cell<CouponDesign> {
@@ -51,11 +56,15 @@ class CouponCell final : public Cell<CouponDesign> {
     void UpdateContent(const CouponDesign& coupon) override {
         txt_date->set_text(coupon.expire_date);
         txt_name->set_text(Phrase("UI/couponsystem/namecount", TitleOf(coupon), coupon.count));
+        const bool used = CouponRedemption::used(coupon.name);
+        txt_button->set_text(Phrase(used ? "UI/couponsystem/used_btn" : "UI/couponsystem/get_btn"));
+        btn_reward->image()->SetSprite(used ? "ui_button_grey" : "ui_button_green");
     }
 
     Field<Text> txt_date{this, "txt_date"};
     Field<Text> txt_name{this, "txt_name"};
     Field<Button> btn_reward{this, "btn_reward"};
+    Field<Text> txt_button{this, "btn_reward/txt_label"};
 };
 
 // A typed code, sent as it was typed.

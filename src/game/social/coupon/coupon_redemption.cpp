@@ -1,5 +1,7 @@
 #include "game/social/coupon/coupon_redemption.h"
 
+#include <set>
+
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
 #include "game/server/bounded_wait.h"
@@ -16,6 +18,11 @@ namespace {
 RoutineHandle& Running() {
     static RoutineHandle handle;
     return handle;
+}
+
+std::set<std::string>& Used() {
+    static std::set<std::string> codes;
+    return codes;
 }
 
 Message RefusalOf(const ServerResponse& response) {
@@ -40,6 +47,10 @@ bool CouponRedemption::busy() {
     return Running().running();
 }
 
+bool CouponRedemption::used(const std::string& code) {
+    return Used().contains(code);
+}
+
 Routine CouponRedemption::Redeem(std::string code) {
     BackEndAssistant& gateway = BackEndAssistant::main();
     const Future<ServerResponse> answer = gateway.Request(platform::calls::UseCoupon(code));
@@ -55,6 +66,7 @@ Routine CouponRedemption::Redeem(std::string code) {
 
 void CouponRedemption::Conclude(const std::string& code, const ServerResponse& response, bool waited) {
     if (!response.IsSuccess()) {
+        if (response.kind() == protocol::ErrorKind::conflict) Used().insert(code);
         const Failure failure = FailureOf(response);
         if (failure == Failure::expired_token) BackEndAssistant::main().error.Raise(response);
         if (waited) ShowMessage(RefusalOf(response));
@@ -63,6 +75,7 @@ void CouponRedemption::Conclude(const std::string& code, const ServerResponse& r
         return;
     }
     // The goods are saved together with the grant's id, which ends the service's debt.
+    Used().insert(code);
     const Rewards lines = CreditGrants(platform::ReadGrants(response));
     LogWithLevels("log_coupon", {{"get_id", code}});
     DisplayRewardPage::Show(lines);

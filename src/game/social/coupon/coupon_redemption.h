@@ -19,6 +19,9 @@ public:
     // on its way is not sent.
     static bool Start(std::string code);
     static bool busy();
+    // The service has paid this code to this account, or said that it had, since the game started. It is
+    // still the service that decides: such a code may be asked for again, and is then refused.
+    static bool used(const std::string& code);
 
 private:
     static Routine Redeem(std::string code);

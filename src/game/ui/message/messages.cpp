@@ -90,7 +90,7 @@ Message InvalidateCouponMessage() {
 }
 
 Message CouponUsedMessage() {
-    return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/used_msg", MessageButtons::CANCEL);
+    return Notice("UI/setting/game/coupon_btn", "UI/setting/game/coupon/used_msg");
 }
 
 Message LinkFailedMessage(const std::string& url) {
