@@ -1,5 +1,7 @@
 #include "game/ui/toast.h"
 
+#include <algorithm>
+
 #include "game/core/effect.h"
 #include "game/core/pool_assistant.h"
 #include "game/core/util/coin_converter.h"
@@ -22,8 +24,16 @@ struct PowerToastEffect final : AnimationEffect {
 const ComponentClass<ToastEffect> kToastClass{"Toast"};
 const ComponentClass<PowerToastEffect> kPowerToastClass{"PowerToast"};
 
-// Above the title ribbon of the tallest dialog, which a purchase opens while the power rises.
-constexpr Vec2 kPowerToastPosition(0, 720);
+// Above the title ribbon of the tallest dialog, which a purchase opens while the power rises; with no dialog
+// open, on the seam of the fight and the panel, clear of the stage, the boss's gauge and the fighters.
+constexpr Vec2 kPowerToastOverDialog(0, 720);
+constexpr Vec2 kPowerToastOnSeam(0, -48);
+
+bool DialogOpen() {
+    const Object& front = UIAssistant::main().LayerOf(SafeAreaType::front_safe_area);
+    return std::ranges::any_of(front.GetAllInChildren<Page>(),
+                               [](const Page* page) { return page->object().active(); });
+}
 
 template <class T>
 T* EmitInFront(const std::string& name) {
@@ -44,7 +54,7 @@ void Toast::Show(double y, const std::string& message) {
 void PowerToast::Show(int before, int after) {
     auto* toast = EmitInFront<PowerToastEffect>("PowerToast");
     if (!toast) return;
-    RectOf(*toast).set_anchored_position(kPowerToastPosition);
+    RectOf(*toast).set_anchored_position(DialogOpen() ? kPowerToastOverDialog : kPowerToastOnSeam);
     toast->txt_power->set_text(Format("POWER {0}", CoinConverter::Convert(after)));
     toast->img_arrow_up->SetVisible(before < after);
     toast->img_arrow_down->SetVisible(after < before);

@@ -28,6 +28,7 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
         txt_ranking->SetVisible(resetting || ranking > 0);
         txt_ranking->set_text(resetting ? Phrase("UI/rank/reset_msg")
                                         : "[" + Phrase("play/char_info/rank", ranking) + "]");
+        img_power->SetVisible(!resetting);
         txt_power->set_text(resetting ? "" : Phrase("play/char_info/power", CoinConverter::Convert(power)));
         const int grade = CurrentUser::main().tier().grade();
         img_tier->set_sprite(AtlasAssistant::GetIcon(Format("tier_grade_{0}", grade)));
@@ -37,6 +38,7 @@ class PowerRankingIndicator final : public IContent, public ILocalized {
     Field<Image> img_tier{this, "img_tier"};
     Field<Text> txt_ranking{this, "txt_ranking"};
     Field<Text> txt_power{this, "txt_power"};
+    Field<Image> img_power{this, "img_power"};
     Subscription on_ranked_;
 };
 

@@ -36,8 +36,9 @@ namespace {
 
 const ComponentClass<DefenceRule> kClass;
 
-// The hero stands this far left of the field's mark; the monsters enter this far right of it.
-constexpr double kHeroOffset = 1.5;
+// The hero stands this far left of the field's mark, where the mech behind it is still wholly on screen; the
+// monsters enter this far right of it.
+constexpr double kHeroOffset = 0.4;
 constexpr double kEntryOffset = 4;
 constexpr double kEntrySpread = 0.2;
 // The pause between two waves, summed in tenths as a float.
