@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/signal.h"
 #include "engine/canvas/axis.h"
 #include "engine/render/drawable.h"
@@ -40,5 +43,10 @@ Vec2 CanvasToScreen(Vec2 world);
 
 // The part of an object's rectangle that the screen and the masks above it leave, in the canvas's world.
 Rect VisibleRect(const Object& object);
+
+// Each piece of the interface that draws on screen, one to a line and sorted: its path, then the visible part
+// of its box where layout has put it, without what clips add, in whole pixels from the screen's upper left
+// ("App/mainCanvas/safeArea/hud_safeArea/Hud/Layout/btn_boss 12 830 96 96").
+std::vector<std::string> DescribeLayout();
 
 }  // namespace ember

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
+
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/pixels/sdl_handle.h"
@@ -22,6 +26,19 @@ constexpr int kTitleBarRoom = 48;
 constexpr double kIconSide = 128;
 constexpr float kCoarsestDpi = 50;
 constexpr float kFinestDpi = 640;
+
+// Set by SIGUSR1: the next frame writes what is laid out to the debug log.
+volatile std::sig_atomic_t layout_asked = 0;
+
+void LogLayout() {
+    static int count = 0;
+    ++count;
+    const Screen& screen = Screen::main();
+    const std::vector<std::string> lines = DescribeLayout();
+    LogDebug("layout {} at {}x{}: {} pieces", count, screen.width(), screen.height(), lines.size());
+    for (const std::string& line : lines) LogDebug("layout {}: {}", count, line);
+    LogDebug("layout {} ends", count);
+}
 
 void OpenDisplay() {
     // An idle game is left running in the background, where it must neither keep the screen awake nor
@@ -86,6 +103,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
     }
     SDL_ShowWindow(window_);
     MeasureDisplay(window_);
+    std::signal(SIGUSR1, [](int) { layout_asked = 1; });
     FollowSize();
 }
 
@@ -120,6 +138,10 @@ void Window::Run(Engine& engine) {
         engine.Step(tick.seconds, is_seen);
         SyncTextInput();
         if (is_seen) presenter_->Present(engine.draw_list());
+        if (layout_asked) {
+            layout_asked = 0;
+            LogLayout();
+        }
     }
 }
 

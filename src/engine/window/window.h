@@ -33,7 +33,7 @@ public:
     // Shows the sprite of that name, if there is one, in the title bar and the task bar.
     void SetIcon(std::string_view sprite_name);
     // Runs frames until the game quits. Closing the window, SIGINT and SIGTERM make it quit; a suspension of
-    // the machine pauses it.
+    // the machine pauses it. SIGUSR1 writes what is laid out on screen to the debug log.
     void Run(Engine& engine);
 
 private:

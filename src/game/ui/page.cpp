@@ -45,9 +45,24 @@ void Page::OnLoad(const TemplateNode& node) {
     if (Object* bg = object().Find("bg"); node.Flag("auto-scale", true) && bg && bg->parent() == &object()) {
         RectOf(*bg).SetOffsets(-kBackdropReach, kBackdropReach);
     }
+    const RectTransform& rect = RectOf(*layout);
+    if (node.Flag("offset-min")) stretched_bottom_ = rect.offset_min().y;
+    if (node.Flag("offset-max")) stretched_top_ = rect.offset_max().y;
+    FitTallness();
+    // A window can be resized at any time, with the page open or not.
+    if (stretched_bottom_ != 0 || stretched_top_ != 0)
+        screen_resized_ = Screen::main().resized.Subscribe([this] { FitTallness(); });
+}
+
+// By the change alone, since what else moves the layout (as an expander does) moves it from there.
+void Page::FitTallness() {
+    const double tallness = Tallness();
+    const double change = tallness - tallness_;
+    if (change == 0) return;
     RectTransform& rect = RectOf(*layout);
-    if (node.Flag("offset-min")) rect.set_offset_min(rect.offset_min() * Vec2(1, Tallness()));
-    if (node.Flag("offset-max")) rect.set_offset_max(rect.offset_max() * Vec2(1, Tallness()));
+    rect.set_offset_min(rect.offset_min() + Vec2(0, stretched_bottom_ * change));
+    rect.set_offset_max(rect.offset_max() + Vec2(0, stretched_top_ * change));
+    tallness_ = tallness;
 }
 
 void Page::Open() {

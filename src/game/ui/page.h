@@ -59,8 +59,15 @@ private:
     Routine RoutineOpenAnimation();
     Routine RoutineCloseAnimation();
     void FinishClosing();
+    void FitTallness();
 
     State state_ = State::None;
+    // The template's vertical offsets of the layout that stretch with the screen's tallness, 0 for one that
+    // does not, and the tallness that they are stretched to now.
+    double stretched_bottom_ = 0;
+    double stretched_top_ = 0;
+    double tallness_ = 1;
+    Subscription screen_resized_;
     int closings_ = 0;
     RoutineHandle closing_;
     std::vector<std::function<void()>> on_closed_;

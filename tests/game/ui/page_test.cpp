@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "game/ui/controls.h"
 #include "game/ui/message/message_page.h"
 #include "game/ui/widgets/amount_selector.h"
@@ -23,6 +24,10 @@ struct ProbePage : PageOf<CountingController> {
 };
 
 const ComponentClass<ProbePage> kClass;
+
+struct TallPage : Page {};
+
+const ComponentClass<TallPage> kTallClass;
 
 class Pages : public AppTest {
 protected:
@@ -152,6 +157,35 @@ TEST_F(Pages, ANewLimitKeepsTheAmountBetweenTheLeastAndTheMost) {
     EXPECT_EQ(selector.current(), 0) << "nothing to choose";
     selector.Limit(4);
     EXPECT_EQ(selector.current(), 1) << "the least is one once there is any";
+}
+
+// The tab pages reach over the fight by their top offset, and a taller screen stretches it (the bottom one
+// here as well). A resize of the window must leave exactly what a page made at the new size has, and keep
+// what moved the layout meanwhile, as an expander does.
+TEST_F(Pages, TheLayoutStretchesWithEveryResizeAsAtAStartAtThatSize) {
+    Templates::main().LoadText(R"(<templates><template name="TallPage"><box class="TallPage" offset-min="true"
+        offset-max="true"><box name="Layout" inset="0 960 0 156"/></box></template></templates>)",
+                               "tall.xml");
+    Screen::main().Resize(450, 1000);
+    const Ref<Page> page = OpenPage<TallPage>(SafeAreaType::back_safe_area);
+    RectTransform& layout = RectOf(*page->layout);
+    const auto expect_offsets = [&](double bottom, double top) {
+        EXPECT_NEAR(layout.offset_min().y, bottom, 1e-9);
+        EXPECT_NEAR(layout.offset_max().y, top, 1e-9);
+    };
+    expect_offsets(195, -1200);
+
+    layout.set_offset_max(layout.offset_max() + Vec2(0, 60));
+    for (const auto& [width, height, tallness] :
+         {std::tuple{540, 960, 1.0}, {450, 1050, 1.3125}, {1280, 720, 1.0}, {1080, 2340, 1.21875}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::main().Resize(width, height);
+        expect_offsets(156 * tallness, -960 * tallness + 60);
+    }
+    page->Close();
+    Screen::main().Resize(540, 960);
+    Wait(1);
+    expect_offsets(156, -900);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "game/core/project.h"
 #include "game/data/ids/content_id.h"
 #include "game/hud/entry.h"
@@ -48,7 +49,15 @@ private:
         disposer += Chat().on_chat_state_changed.Subscribe([this] { SetLastChat(); });
         disposer += Chat().reset_bar_position.Subscribe([this] {
             move_.Stop();
+            lift_ = 0;
             layout->SetWorldPosition(original_position_);
+        });
+        // A resized window moves the HUD's anchor, and the bar goes with it, as lifted as it was.
+        disposer += Screen::main().resized.Subscribe([this] {
+            move_.Stop();
+            PlaceAtHud();
+            original_position_ = layout->WorldPosition();
+            layout->position.y += lift_;
         });
         disposer += Chat().refresh_bar_position.Subscribe(
             [this](float offset, float seconds) { Move(offset, seconds); });
@@ -72,6 +81,7 @@ private:
     void Move(double offset, double seconds) {
         move_.Stop();
         const double from = layout->position.y;
+        lift_ += offset;
         move_ = TweenValue<double>(*this, from, from + offset, {.seconds = seconds, .ease = Ease::out_back},
                                    [this](double y) { layout->position.y = y; });
     }
@@ -104,6 +114,8 @@ private:
     }
 
     Vec2 original_position_;
+    // How far the panels below have lifted the bar from its place.
+    double lift_ = 0;
     Color pill_color_;
     UnlockGate gate_;
     Tween move_;
