@@ -24,13 +24,14 @@ ChattingAssistant& Chat() {
 // The newest message in one calm line over the fight. It opens the chat once the chat has opened.
 class ChattingBar final : public Page, public ILocalized {
 public:
-    // Lifts the bar to the height of the HUD's chat anchor, keeping its place across.
-    void PlaceAtHud() {
+    // Lifts the bar to the height of the HUD's chat anchor, keeping its place across. False without a HUD.
+    bool PlaceAtHud() {
         const std::optional<double> height = ChatAnchorHeight();
-        if (!height) return;
+        if (!height) return false;
         Vec2 position = layout->WorldPosition();
         position.y = *height;
         layout->SetWorldPosition(position);
+        return true;
     }
 
     ContentID content_id = ContentID::chatting;
@@ -55,7 +56,7 @@ private:
         // A resized window moves the HUD's anchor, and the bar goes with it, as lifted as it was.
         disposer += Screen::main().resized.Subscribe([this] {
             move_.Stop();
-            PlaceAtHud();
+            if (!PlaceAtHud()) return;
             original_position_ = layout->WorldPosition();
             layout->position.y += lift_;
         });
