@@ -24,14 +24,17 @@ std::vector<const QuestItem*> QuestsOf(Category category) {
     return quests;
 }
 
-// What can be claimed comes first, then the daily quests whose second reward waits for an advertisement, and
-// the daily quests with nothing more to give come last. A quest just claimed thus moves down out of the way,
-// and the next tap on the same place claims the next quest instead of starting an advertisement.
+// What can be collected comes first: a reward that waits, or a daily quest's second reward. The rest follow,
+// and the daily quests with nothing more to give come last; within each, the higher order first.
 std::pair<int, int> PlaceInList(const QuestItem* quest) {
     const int order = -quest->design()->order;
-    if (quest->collectable()) return {0, order};
-    if (quest->extra_collectable()) return {1, order};
-    return {quest->rewarded() && quest->extra_rewarded() ? 3 : 2, order};
+    if (quest->rewarded() && quest->extra_rewarded()) return {2, order};
+    return {quest->collectable() || quest->extra_collectable() ? 0 : 1, order};
+}
+
+// An achievement's tab lights for a level that waits below its last one; the last level lights nothing.
+bool AchievementWaits(const QuestItem& quest) {
+    return quest.complete() && quest.level() < quest.achievement_last_level();
 }
 
 }  // namespace
@@ -59,18 +62,22 @@ void QuestPage::OnExtraRewardClicked(QuestID id, double y) {
     });
 }
 
-void QuestPage::SetupScroll() {
-    std::vector<const QuestItem*> quests = QuestsOf(static_cast<Category>(menu->current()));
+std::vector<const QuestItem*> QuestPage::Listed(Category category) {
+    std::vector<const QuestItem*> quests = QuestsOf(category);
     std::ranges::stable_sort(quests, {}, PlaceInList);
-    scroll->SetItems(std::move(quests));
+    return quests;
+}
+
+void QuestPage::SetupScroll() {
+    scroll->SetItems(Listed(static_cast<Category>(menu->current())));
     scroll->JumpTo(0);
     ShowRedDots();
 }
 
 void QuestPage::ShowRedDots() {
     dot_quest->SetActive(std::ranges::any_of(QuestsOf(Category::daily_quest), &QuestItem::collectable));
-    // The last level of an achievement waits to be paid like every other, and lights its tab too.
-    dot_achievement->SetActive(std::ranges::any_of(QuestsOf(Category::achievement), &QuestItem::collectable));
+    dot_achievement->SetActive(std::ranges::any_of(
+        QuestsOf(Category::achievement), [](const QuestItem* quest) { return AchievementWaits(*quest); }));
 }
 
 Routine QuestPage::RefreshRedDots() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/ids/quest_id.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/tab_strip.h"
 
 namespace ember {
+
+class QuestItem;
 
 // Lists the daily quests and the achievements, what can be collected first.
 class QuestPage final : public Page {
@@ -16,6 +20,9 @@ public:
     void OnExtraRewardClicked(QuestID id, double y);
 
     void Open() override;
+
+    // The tab's quests in the order listed: what can be collected first, each part by the quests' order.
+    static std::vector<const QuestItem*> Listed(Category category);
 
     // The tab that the page opens on.
     Category catetory = Category::daily_quest;
