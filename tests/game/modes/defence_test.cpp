@@ -2,6 +2,7 @@
 #include "game/core/flow/play_states.h"
 #include "game/data/ids/quest_id.h"
 #include "game/items/mode_statistics.h"
+#include "game/items/newbie_item.h"
 #include "game/items/quest_item.h"
 #include "game/modes/defence/defence_pages.h"
 #include "game/modes/defence/defence_rule.h"
@@ -92,8 +93,16 @@ private:
 
 TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheBests) {
     const int tickets_used = user()[QuestID::use_defence_ticket].count();
+    const NewbieDesign* play_defence = ChartAssistant::main().newbie.FindIf([](const NewbieDesign& step) {
+        return step.newbie_type == static_cast<int>(NewbieType::play_defence);
+    });
+    ASSERT_TRUE(play_defence);
+    NewbieItem& mission = user().newbie_item();
+    mission.StartStep(play_defence->id);
     EnterFirstLevel();
-    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used) << "the ticket is not spent yet";
+    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount())
+        << "the ticket's quest counts as it is paid";
+    EXPECT_EQ(mission.count(), 1);
     const SpecialStageDesign& level = Level(1);
     const double kills_before = user()[level.reward_id_01];
     EXPECT_EQ(defence().Selected().current_wave, 1);
@@ -116,11 +125,33 @@ TEST_F(DefenceTest, TwoClearedWavesAndATimeOutPayTheRunWithTheTicketAndRaiseTheB
     CloseResultAndReturn();
 
     EXPECT_EQ(user()[kTicket], 3 - TicketCount());
-    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount());
+    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount()) << "and only then";
+    EXPECT_EQ(mission.count(), 1);
     EXPECT_EQ(user()[level.reward_id_01], kills_before + kills * KillReward(1));
     EXPECT_EQ(Record(1).best_kill(), kills);
     EXPECT_EQ(Record(1).best_wave(), 2);
     EXPECT_EQ(Stored(PlayerTable::user_defence, "st_1"), Format("\"{0},2\"", kills));
+}
+
+// The page stays until the scene has changed: a second tap on Start meanwhile pays nothing and starts
+// nothing.
+TEST_F(DefenceTest, TwoQuickTapsOnStartPayOnceAndStartOneRun) {
+    user().Set(kTicket, 4);
+    const int tickets_used = user()[QuestID::use_defence_ticket].count();
+    DefenceLevelSelectPage* page = OpenEntry();
+    ASSERT_TRUE(page);
+    int sessions_ended = 0;
+    const Subscription ending = SessionAssistant::main().on_quitting.Subscribe([&] { ++sessions_ended; });
+    Tap(page, "btn_start");
+    Step();
+    ASSERT_EQ(Opened<DefenceLevelSelectPage>(), page) << "the page is still there to be tapped";
+    Tap(page, "btn_start");
+    ASSERT_TRUE(WaitUntil(
+        [] { return dynamic_cast<DefenceRule*>(IRule::Current()) && defence().all_target_count > 0; }));
+    Wait(5);
+    EXPECT_EQ(sessions_ended, 1) << "only the main stage made way, for one run";
+    EXPECT_EQ(user()[kTicket], 4 - TicketCount());
+    EXPECT_EQ(user()[QuestID::use_defence_ticket].count(), tickets_used + TicketCount());
 }
 
 TEST_F(DefenceTest, TheDefenceIsSeenFromOneSpot) {

@@ -126,8 +126,9 @@ void DefenceLevelSelectController::OnClickStart(DefenceLevelSelectPage& page) {
     const DefenceStatistic* record = Chosen(page);
     // A level without waves would pay for empty waves for as long as the clock runs.
     if (!enable || !record || WaveRowsOf(record->design()).empty()) return;
-    // The ticket is paid now; its quests count once the stand has ended.
+    // The ticket's quests count as it is paid, so that a stand left early counts too.
     if (!EnterMode(Project::SceneState::Defence, {record->id, DefenceTicket(1)})) return Setup(page);
+    CountDefencePlayed(1);
     LogPlay(record->id, 1);
     LogWithLevels("log_special_play", {{"stage_id", record->id}});
 }

@@ -316,8 +316,6 @@ void DefenceRule::Credit(RuleMode) {
     user.Add(record.design().reward_id_02, record.wave_reward_count);
     // The time that the stand's clock ran counts as time away.
     if (schedule.elapsed_time) AddTimeAway(*schedule.elapsed_time / kTicksPerSecond);
-    // A stand cut short counts for no quest.
-    CountDefencePlayed(1);
 }
 
 void DefenceRule::LogResult(RuleMode) {
