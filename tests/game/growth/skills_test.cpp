@@ -112,6 +112,59 @@ TEST_F(SkillTest, TheFirstTapUnfoldsAndTheNextBuysAndASwitchOfTabFoldsEverything
     EXPECT_FALSE(Group(kId).active());
 }
 
+// Redraws come at any time (a save, the page's expand): one that lands while the group unfolds lets it
+// finish, and so does one during a fold.
+TEST_F(SkillTest, ARedrawDuringAnUnfoldOrAFoldLetsItFinish) {
+    constexpr SkillID kId = SkillID::skill_damage;
+    Prepare(1e30);
+    skill(kId).set_level(1);
+    OpenSkillTab();
+    Click(kId, "btn_up_1");
+    Wait(0.1);
+    ASSERT_TRUE(CellOf(kId).steps().moving());
+    CellOf(kId).Redraw();
+    Wait(0.3);
+    EXPECT_TRUE(skill(kId).is_opened);
+    EXPECT_TRUE(Group(kId).active());
+    EXPECT_EQ(Group(kId).scale.x, 1);
+    EXPECT_EQ(skill(kId).level(), 1) << "the unfold bought nothing";
+
+    UIAssistant::main().onfold.Raise();
+    Wait(0.05);
+    ASSERT_TRUE(CellOf(kId).steps().moving());
+    CellOf(kId).Redraw();
+    Wait(0.3);
+    EXPECT_FALSE(skill(kId).is_opened);
+    EXPECT_FALSE(Group(kId).active());
+}
+
+// A locked skill's price is white while it can be learnt, whatever the player holds, and red while it cannot.
+TEST_F(SkillTest, ALockedSkillsPriceIsColouredByWhetherItCanBeLearnt) {
+    constexpr SkillID kId = SkillID::skill_time;
+    const SkillDesign& row = skill(kId).skill_design();
+    ASSERT_EQ(row.lock_type, 1);
+    const double price = skill(kId).GetPrice(0, 1);
+    struct Case {
+        bool condition;
+        bool affordable;
+        Color color;
+    };
+    for (const Case test : {Case{true, true, Color{1, 1, 1, 1}},
+                            {true, false, Color{1, 1, 1, 1}},
+                            {false, true, Color{1, 0, 0, 1}},
+                            {false, false, Color{1, 0, 0, 1}}}) {
+        user().set_rir_level(test.condition ? row.lock_value : row.lock_value - 1);
+        Prepare(test.affordable ? price : price - 1);
+        OpenSkillTab();
+        const Object& purchase = *CellOf(kId).object().Find("btn_purchase");
+        EXPECT_EQ(purchase.Get<Button>()->interactable(), test.condition);
+        EXPECT_EQ(purchase.Find("txt_price")->Get<Text>()->color, test.color)
+            << test.condition << test.affordable;
+        UIAssistant::main().CloseAll();
+        Skip(0.5);
+    }
+}
+
 // Cells are reused: a cell that was unfolding for one skill and is given another shows the other's state.
 TEST_F(SkillTest, AReusedCellShowsTheFoldOfTheSkillItShows) {
     Prepare(1e30);

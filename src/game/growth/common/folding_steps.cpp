@@ -23,9 +23,11 @@ void FoldingSteps::OnCreate() {
 }
 
 void FoldingSteps::Show(std::function<bool&()> opened) {
-    tween_.Stop();
     opened_ = std::move(opened);
     buttons_[0]->SetVisible(true);
+    // A redraw of the same thing lets its move go on, or the group would stay as the redraw found it.
+    if (moving() && moving_flag_ == &opened_()) return;
+    tween_.Stop();
     SetGroupScale(this->opened() ? 1 : 0);
     button_parent->SetActive(this->opened());
 }
@@ -47,6 +49,7 @@ void FoldingSteps::UnFold() {
     if (moving() || !opened_) return;
     SetGroupScale(0);
     button_parent->SetActive(true);
+    moving_flag_ = &opened_();
     tween_ = TweenValue<double>(
         *this, 0, 1,
         {.seconds = kUnfoldSeconds, .ease = Ease::out_back, .on_complete = [this] { set_opened(true); }},
@@ -57,6 +60,7 @@ void FoldingSteps::FoldOnTap() {
     if (moving() || !opened()) return;
     SetGroupScale(1);
     button_parent->SetActive(true);
+    moving_flag_ = &opened_();
     tween_ = TweenValue<double>(*this, 1, 0,
                                 {.seconds = kFoldSeconds,
                                  .ease = Ease::in_back,

@@ -5,9 +5,10 @@
 //     steps->Show([id]() -> bool& { return CurrentUser::main()[id].is_opened; });   at every redraw
 //     steps->bought.Subscribe([this](int levels) { ... });                         once, for the row's life
 //
-// Rows are reused as a list scrolls, so whether a row is unfolded belongs to what it shows: every Show draws
-// the fold from that flag and ends a fold or unfold under way. A move that is cut short (the row hidden, the
-// scene changed) leaves the flag as it was. The owner of the list folds its things when the list is hidden.
+// Rows are reused as a list scrolls, so whether a row is unfolded belongs to what it shows: a Show of
+// something else draws the fold from its flag and ends a fold or unfold under way, while a redraw of the same
+// thing lets the move go on. A move that is cut short (the row hidden, the scene changed) leaves the flag as
+// it was. The owner of the list folds its things when the list is hidden.
 #pragma once
 
 #include <array>
@@ -58,6 +59,8 @@ private:
                                               Field<StepButton>{this, "btn_up_10"},
                                               Field<StepButton>{this, "btn_up_100"}};
     std::function<bool&()> opened_;
+    // The flag of what the running move folds or unfolds.
+    const bool* moving_flag_ = nullptr;
     Tween tween_;
     Subscriptions subscriptions_;
 };

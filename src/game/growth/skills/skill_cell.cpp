@@ -14,6 +14,9 @@ namespace {
 const ComponentClass<SkillCell> kClass;
 
 constexpr Color kConditionMet{1, 1, 1, 1};
+// A locked skill's price says whether it can be learnt, not whether it can be paid.
+constexpr Color kLearnable{1, 1, 1, 1};
+constexpr Color kNotLearnable{1, 0, 0, 1};
 
 SkillItem& SkillOf(SkillID id) {
     return CurrentUser::main()[id];
@@ -62,7 +65,7 @@ void SkillCell::ShowLocked(SkillID id) {
     btn_purchase->txt_descript->set_text(skill.condition_text());
     btn_purchase->txt_descript->color = met ? kConditionMet : RealColors::gray;
     const Price price = SkillUnlockPrice(id);
-    btn_purchase->price->Show(price.item, price.amount);
+    btn_purchase->price->Show(price.item, price.amount, met ? kLearnable : kNotLearnable);
 }
 
 void SkillCell::ShowSteps(SkillID id) {

@@ -14,14 +14,22 @@ const ComponentClass<PriceLabel> kClass;
 void PriceLabel::Show(ItemID item, double amount) {
     if (amount >= kUnaffordable) return ShowText("-");
     price_ = {item, amount};
+    color_.reset();
     img_goods->set_sprite(AtlasAssistant::GetIcon(NameOf(item)));
     img_goods->SetVisible(true);
     txt_price->set_text(ItemCounter::Count(item, amount));
     Recolor();
 }
 
+void PriceLabel::Show(ItemID item, double amount, Color color) {
+    Show(item, amount);
+    color_ = color;
+    Recolor();
+}
+
 void PriceLabel::ShowText(const std::string& text) {
     price_.reset();
+    color_.reset();
     img_goods->SetVisible(false);
     txt_price->set_text(text);
     Recolor();
@@ -33,7 +41,11 @@ void PriceLabel::OnEnable() {
 }
 
 void PriceLabel::Recolor() {
-    txt_price->color = !price_ || price_->CanBePaid() ? kPayable : kShort;
+    if (color_) {
+        txt_price->color = *color_;
+    } else {
+        txt_price->color = !price_ || price_->CanBePaid() ? kPayable : kShort;
+    }
 }
 
 }  // namespace ember

@@ -15,6 +15,8 @@ public:
     static constexpr Color kShort = Color::Rgb(0xff4d5e);
 
     void Show(ItemID item, double amount);
+    // In a colour of the caller's, whatever the player holds.
+    void Show(ItemID item, double amount, Color color);
     // A text with no currency: a store's price, "MAX", "-".
     void ShowText(const std::string& text);
 
@@ -26,6 +28,7 @@ private:
     Field<Image> img_goods{this, "img_goods"};
     Field<Text> txt_price{this, "txt_price"};
     std::optional<Price> price_;
+    std::optional<Color> color_;
     Subscription on_refresh_;
 };
 
