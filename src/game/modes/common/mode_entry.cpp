@@ -8,7 +8,9 @@
 namespace ember {
 
 bool EnterMode(Project::SceneState mode, const ModeRun& run) {
-    if (!CanStartRun(run.ticket)) return false;
+    // From the first tap on Start until the mode's level has begun the scene is changing, and the entry page
+    // is still there to be tapped: one press pays once and starts one run.
+    if (Project::main().state_machine.IsChanging() || !CanStartRun(run.ticket)) return false;
     if (run.ticket.amount > 0 && !Spend({run.ticket}, {}, {})) return false;
     Project::RunMode(
         mode,
@@ -22,7 +24,8 @@ bool EnterMode(Project::SceneState mode, const ModeRun& run) {
 
 Routine RunAutomatically(Ref<Page> page, std::function<bool()> settle, std::function<Ref<Page>()> open_result,
                          std::function<void()> refresh) {
-    if (!page || !page->canvas_group) co_return;
+    // Nor after a tap on Start, while the scene changes for its run.
+    if (!page || !page->canvas_group || Project::main().state_machine.IsChanging()) co_return;
     page->canvas_group->interactable = false;
     const ScopeGuard unlock([page] {
         if (page && page->canvas_group) page->canvas_group->interactable = true;

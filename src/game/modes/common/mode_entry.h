@@ -10,7 +10,8 @@
 namespace ember {
 
 // Pays the run's ticket and enters the mode's state with the run, unless the run cannot begin (see
-// CanStartRun). Should the mode's level then fail to start, the state gives the ticket back.
+// CanStartRun) or the scene is already changing, as it is after a first tap on Start. Should the mode's level
+// then fail to start, the state gives the ticket back.
 bool EnterMode(Project::SceneState mode, const ModeRun& run);
 
 // An automatic run: `settle` pays and credits at once and says whether it did; then the result page opens.
