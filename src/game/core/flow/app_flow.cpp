@@ -9,6 +9,7 @@
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/social/entry.h"
+#include "game/ui/message/message_page.h"
 #include "game/ui/message/quit_message_page.h"
 #include "game/ui/ui_assistant.h"
 #include "platform/platform.h"
@@ -62,16 +63,27 @@ class AppFlow final : public Component {
         platform::Current().preferences.Flush();
     }
 
+    // The back key acts on what is on top: an open page takes it and rests, and so does a question that only
+    // its own buttons may answer, which stands above every page.
+    static bool BackKeyTaken() {
+        const MessagePage* question = UIAssistant::main().FindOpen<MessagePage>();
+        return (question && !question->cancelable) || !UIAssistant::main().History().empty();
+    }
+
+    // One press acts once.
     static Routine WatchBackKey() {
         while (true) {
-            co_await Until([] { return Input::main().back_held() && UIAssistant::main().History().empty(); });
-            if (Project::main().open_bubble) {
+            co_await Until([] { return Input::main().back_held(); });
+            if (BackKeyTaken()) {
+                // Nothing beneath it hears the key.
+            } else if (Project::main().open_bubble) {
                 UIAssistant::main().onfold.Raise();
                 co_await Seconds(0.1);
             } else {
                 co_await UntilClosed(OpenPage<QuitMessagePage>(SafeAreaType::front_safe_area));
             }
             co_await NextFrame();
+            co_await Until([] { return !Input::main().back_held(); });
         }
     }
 };
