@@ -28,11 +28,12 @@ public:
     void Unqueue(Reading) { pending_.Clear(); }
     void Unqueue(Reading, const std::string& column) { pending_.Remove(column); }
 
-    // Queues a column of the record `id` (0 for the table's own columns) and announces the change.
+    // Queues a column of the record `id` (0 for the table's own columns) and announces the change, once the
+    // change that it is part of is whole.
     void Queue(int id, std::string column, TypedColumn value, double change = 0) {
         if (ChangeLog::Recording()) ChangeLog::BeforeQueue(*this);
         pending_.Set(std::move(column), std::move(value));
-        if (announce_) announce_->Raise({table_, id, change});
+        if (announce_) ChangeLog::Announce(*announce_, {table_, id, change});
     }
 
     // Where the changes are announced; the player sets it.

@@ -79,6 +79,26 @@ std::vector<RowUpdate> Grant(const Rewards& rewards) {
     return changed;
 }
 
+// What the change, and the income made inside it, leave to refresh once it is whole.
+struct Refreshing {
+    bool abilities = false;
+    bool pages = false;
+};
+
+Refreshing& Deferred() {
+    static Refreshing deferred;
+    return deferred;
+}
+
+void RefuseNested() {
+    // A fault of the game's own: loud where it is tested, while a player's game goes on without it.
+#ifdef NDEBUG
+    LogWarning("a written change was started inside another, and was refused");
+#else
+    LogError("a written change was started inside another, and was refused");
+#endif
+}
+
 }  // namespace
 
 std::optional<Future<bool>> Commit(Change change) {
@@ -86,6 +106,13 @@ std::optional<Future<bool>> Commit(Change change) {
     if (income && (!change.records.empty() || change.record || !change.paid.receipts.empty() ||
                    !change.paid.grants.empty() || !change.paid.nickname.empty())) {
         LogError("income names rows or redemptions, which only a written change carries");
+        return std::nullopt;
+    }
+    // A written change inside another would hand the gateway columns that the outer one may yet take back,
+    // and refresh the pages in the middle of it. Income inside another becomes part of it.
+    const bool nested = ChangeLog::Recording();
+    if (nested && !income) {
+        RefuseNested();
         return std::nullopt;
     }
     const std::vector<RowUpdate> known = KnownTables(change);
@@ -97,9 +124,13 @@ std::optional<Future<bool>> Commit(Change change) {
     if (!CheckPrices(change.prices)) return std::nullopt;
 
     CurrentUser& user = CurrentUser::main();
+    // What income inside a change that was taken back left to refresh went with it.
+    if (!nested) Deferred() = {};
     std::vector<RowUpdate> tables;
     bool equipment = false;
+    ChangeLog::Announcements announcements;
     {
+        // Whatever throws in here, the log takes the change back on the way out.
         ChangeLog log;
         for (const Price& price : change.prices) user.Add(price.item, -price.amount);
         if (change.apply) change.apply();
@@ -113,21 +144,30 @@ std::optional<Future<bool>> Commit(Change change) {
             // A fault of the game's own, which must neither stand half made nor reach the service.
             LogError("a change touched {} without naming it first, and was taken back", NameOf(*stray));
             log.TakeBack();
-            user.refreshed.Raise();
             return std::nullopt;
         }
-    }
-    if (change.found) {
-        for (const RewardItem& line : change.goods) {
-            if (const std::optional<PlayerTable> table = line.Table())
-                user.get_item.Raise({*table, line.id, line.count});
+        if (change.found) {
+            for (const RewardItem& line : change.goods) {
+                if (const std::optional<PlayerTable> table = line.Table())
+                    ChangeLog::Announce(user.get_item, {*table, line.id, line.count});
+            }
         }
+        announcements = log.Keep();
     }
 
     const Future<bool> saved = income ? Future<bool>::Ready(true) : Save(std::move(tables), change.paid);
-    if (change.kind == ChangeKind::upkeep || (income && change.goods.empty())) return saved;
-    if (change.kind == ChangeKind::act || equipment) AbilityAssistant::main().Refresh();
-    user.refreshed.Raise();
+    Refreshing& refreshing = Deferred();
+    if (change.kind == ChangeKind::act || (income && !change.goods.empty())) {
+        refreshing.abilities |= change.kind == ChangeKind::act || equipment;
+        refreshing.pages = true;
+    }
+    // The change that this one is part of announces and refreshes for both, once it is whole. What the
+    // listeners change is a change of its own.
+    if (nested) return saved;
+    const Refreshing wanted = std::exchange(refreshing, {});
+    ChangeLog::Raise(announcements);
+    if (wanted.abilities) AbilityAssistant::main().Refresh();
+    if (wanted.pages) user.refreshed.Raise();
     return saved;
 }
 

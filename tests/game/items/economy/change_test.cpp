@@ -1,10 +1,15 @@
 #include "game/items/economy/change.h"
 
+#include <stdexcept>
+#include <tuple>
+
+#include "base/format.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/tier_items.h"
 #include "game/modes/agit/agit_records.h"
 #include "game/server/back_end_assistant.h"
+#include "game/server/change_log.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/server/row.h"
@@ -20,9 +25,13 @@ constexpr double kUnrefreshed = -1;
 
 class ChangeKinds : public PlayerTest {
 protected:
+    // The line counts the writes alone.
+    ChangeKinds() { line().Inject(FaultTransport::Fault::none, 0, 0, "rows/write"); }
+
     static CurrentUser& user() { return CurrentUser::main(); }
     static double Gold() { return user()[ItemID::game_money]; }
     double StoredGold() const { return std::stod(Stored(PlayerTable::user_inventory, "i_2")); }
+    std::string StoredCubes() const { return Stored(PlayerTable::user_inventory, "i_2003"); }
 };
 
 // The player's own act is written and refreshes everything; the game's upkeep is written and refreshes
@@ -159,6 +168,144 @@ TEST_F(ChangeKinds, AChangeThatTouchesATableItMayNotWriteIsTakenBackWhole) {
         EXPECT_EQ(StoredGold(), 5);
         EXPECT_EQ(Stored(PlayerTable::user_agit, "st_1"), stored_agit);
     }
+}
+
+// A change is all or nothing: one that throws on its way leaves the player, the queued columns and the undo
+// log as they were, announces and writes nothing, and the throw reaches its caller.
+TEST_F(ChangeKinds, AChangeThatThrowsIsTakenBackWholeAndTheThrowReachesTheCaller) {
+    const auto half = [] {
+        user().Add(ItemID::cube, 1);
+        user().tier().set_grade(user().tier().grade() + 1);
+        user().agit_sessions.GetOrCreate(99, 99);
+    };
+    const auto fail = [] { throw std::runtime_error("the record could not be made"); };
+    const RewardItem medals = RewardItem::Goods(ItemID::medal, 2);
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"its apply", {.apply = [=] { half(), fail(); }}},
+        {"its record, after the goods",
+         {.apply = half, .goods = {medals}, .record = [=] { return fail(), std::vector<RowUpdate>(); }}},
+        {"income inside it",
+         {.apply =
+              [=] {
+                  half();
+                  Commit(
+                      {.kind = ChangeKind::income, .apply = [=] { user().Add(ItemID::medal, 3), fail(); }});
+              }}},
+    };
+    ReadAgitRecords(TestRows::Stored(Row()));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        user().Set(ItemID::game_money, 5);
+        ProfileAssistant::main().BackEndTableUpdate();
+        Skip(1);
+        const double cubes = user()[ItemID::cube];
+        const std::map<ItemID, double> amounts = user().amounts();
+        const int grade = user().tier().grade();
+        const std::size_t records = user().agit_sessions.size();
+        const TableParam inventory = user().Pending(PlayerTable::user_inventory);
+        const TableParam tier = user().Pending(PlayerTable::user_tier);
+        const int sent = line().sent();
+        int announced = 0;
+        // The play time counts on by itself, every second.
+        const Subscription listening = user().changed.Subscribe([&](const PlayerChange& change) {
+            if (change.table != PlayerTable::user_quest) ++announced;
+        });
+        const Subscription refreshing = user().refreshed.Subscribe([&] { ++announced; });
+
+        Change change = each.change;
+        change.prices = {{ItemID::game_money, 5}};
+        EXPECT_THROW(Commit(std::move(change)), std::runtime_error);
+        EXPECT_FALSE(ChangeLog::Recording()) << "the undo log is closed";
+        EXPECT_EQ(user().amounts(), amounts);
+        EXPECT_EQ(user().tier().grade(), grade);
+        EXPECT_EQ(user().agit_sessions.size(), records);
+        EXPECT_EQ(user().Pending(PlayerTable::user_inventory), inventory);
+        EXPECT_EQ(user().Pending(PlayerTable::user_tier), tier);
+        Skip(1);
+        EXPECT_EQ(announced, 0);
+        EXPECT_EQ(line().sent(), sent);
+
+        // Nothing of it is left in the log to be taken back or written with the next change.
+        ASSERT_TRUE(Commit({.apply = [] { user().Add(ItemID::cube, 1); }}));
+        Skip(1);
+        EXPECT_EQ(StoredGold(), 5);
+        EXPECT_EQ(StoredCubes(), ToText(cubes + 1));
+    }
+}
+
+// A written change inside another would hand the gateway what the outer one may yet take back, so it is
+// refused, loudly where the game is tested, and the outer one stands. Income inside a change becomes part of
+// it: written with it, and refreshed once with it.
+TEST_F(ChangeKinds, AWrittenChangeInsideAnotherIsRefusedAndIncomeJoinsIt) {
+    const struct {
+        const char* name;
+        ChangeKind kind;
+        bool made;
+    } cases[] = {
+        {"act", ChangeKind::act, false},
+        {"upkeep", ChangeKind::upkeep, false},
+        {"income", ChangeKind::income, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        user().Set(ItemID::game_money, 5);
+        ProfileAssistant::main().BackEndTableUpdate();
+        Skip(1);
+        const double cubes = user()[ItemID::cube];
+        const int sent = line().sent();
+        int refreshed = 0;
+        const Subscription counting = user().refreshed.Subscribe([&] { ++refreshed; });
+        std::optional<bool> inner;
+        {
+            std::optional<ExpectErrors> errors;
+            if (!each.made) errors.emplace("started inside another");
+            ASSERT_TRUE(Commit({.apply = [&] {
+                user().Add(ItemID::cube, 1);
+                inner = Commit({.kind = each.kind, .goods = {RewardItem::Goods(ItemID::game_money, 2)}})
+                            .has_value();
+            }}));
+        }
+        EXPECT_EQ(inner, each.made);
+        EXPECT_EQ(refreshed, 1);
+        EXPECT_EQ(Gold(), each.made ? 7 : 5);
+        Skip(1);
+        EXPECT_EQ(line().sent(), sent + 1) << "one write";
+        EXPECT_EQ(StoredCubes(), ToText(cubes + 1));
+        EXPECT_EQ(StoredGold(), Gold());
+    }
+}
+
+// `changed` is raised once the change is whole: every listener sees all of it, and hears of each record
+// once, with its gains and its losses each added up.
+TEST_F(ChangeKinds, ThePlayerAnnouncesAChangeOnlyOnceItIsWhole) {
+    user().Set(ItemID::game_money, 10);
+    const double cubes = user()[ItemID::cube];
+    const int grade = user().tier().grade();
+    std::vector<std::tuple<PlayerTable, int, double>> heard;
+    const Subscription listening = user().changed.Subscribe([&](const PlayerChange& change) {
+        EXPECT_EQ(Gold(), 7);
+        EXPECT_EQ(user()[ItemID::cube], cubes + 3);
+        EXPECT_EQ(user().tier().grade(), grade + 1);
+        EXPECT_FALSE(ChangeLog::Recording());
+        // The quests count the gold in a change of their own, once this one is whole.
+        if (change.table != PlayerTable::user_quest)
+            heard.emplace_back(change.table, change.id, change.change);
+    });
+    ASSERT_TRUE(Commit({.prices = {{ItemID::game_money, 4}},
+                        .apply =
+                            [] {
+                                user().Add(ItemID::cube, 1);
+                                user().tier().set_grade(user().tier().grade() + 1);
+                                user().Add(ItemID::cube, 2);
+                            },
+                        .goods = {RewardItem::Goods(ItemID::game_money, 1)}}));
+    using enum PlayerTable;
+    const std::vector<std::tuple<PlayerTable, int, double>> expected = {
+        {user_inventory, 2, -4}, {user_inventory, 2003, 3}, {user_tier, 0, 0}, {user_inventory, 2, 1}};
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace
