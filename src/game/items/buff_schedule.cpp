@@ -6,6 +6,7 @@
 #include "game/core/true_time.h"
 #include "game/core/util/timer_text.h"
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 
@@ -79,7 +80,10 @@ void BuffSchedule::Expire() {
     NoteValue(next_time_);
     next_time_.reset();
     TrueTime::Unschedule(*this);
-    set_elapsed_time(kNotRunning);
+    // An ended buff is saved as such at once: until the next periodic save, a restart would find it running
+    // with time to spare. Should the change be refused, the buff still ends here and waits for that save.
+    const auto end = [this] { set_elapsed_time(kNotRunning); };
+    if (!Commit({.kind = ChangeKind::upkeep, .apply = end, .records = {PlayerTable::user_buff}})) end();
 }
 
 void BuffSchedule::QueueClock() const {

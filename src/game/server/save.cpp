@@ -23,6 +23,7 @@ Future<bool> Save(PlayerTable table, TableParam param) {
 }
 
 bool CanSave(const std::vector<RowUpdate>& tables) {
+    if (!BackEndAssistant::Exists()) return false;
     const auto& read = BackEndAssistant::main().indates;
     return std::ranges::all_of(tables, [&](const RowUpdate& update) { return read.contains(update.table); });
 }

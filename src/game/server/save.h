@@ -21,7 +21,7 @@ Future<bool> Save(std::initializer_list<RowUpdate> updates);
 Future<bool> Save(PlayerTable table);
 Future<bool> Save(PlayerTable table, TableParam param);
 
-// Whether the gateway could save each of the tables now: it has read them.
+// Whether the gateway could save each of the tables now: there is one, and it has read them.
 bool CanSave(const std::vector<RowUpdate>& tables);
 
 }  // namespace ember

@@ -18,6 +18,7 @@
 #include "game/items/economy/change.h"
 #include "game/items/skill_item.h"
 #include "game/server/current_user.h"
+#include "game/server/profile_assistant.h"
 #include "game/ui/reading/reading_page.h"
 #include "platform/platform.h"
 #include "tests/game/support/recorded_events.h"
@@ -68,6 +69,18 @@ TEST_F(HudTest, EveryCreditThatRaisesTheLevelIsAnnouncedOnceAlthoughTheNextCutsI
         1);
     EXPECT_EQ(Find("txt_level")->Get<Text>()->text(), "Lv.3");
     EXPECT_DOUBLE_EQ(ValueOf("slr_exp"), 0.5);
+}
+
+// The periodic save queues the buffs' clocks, which the buffs' strip hears of: it redraws once the save is
+// made, and starts no change of its own inside it.
+TEST_F(HudTest, ThePeriodicSaveIsOneWriteWhileTheBuffsShow) {
+    line().Inject(FaultTransport::Fault::none, 0, 0, "rows/write");
+    OpenHud();
+    Wait(0.5);
+    const int sent = line().sent();
+    ProfileAssistant::main().BackEndTableUpdate();
+    Wait(0.5);
+    EXPECT_EQ(line().sent(), sent + 1);
 }
 
 TEST_F(HudTest, ExperienceBeyondTheLastLevelIsDropped) {

@@ -1,4 +1,6 @@
+#include "game/core/true_time.h"
 #include "game/items/buff_schedule.h"
+#include "game/items/economy/change.h"
 #include "game/server/online.h"
 #include "game/shop/buffs/buff_ads_page.h"
 #include "tests/game/shop/shop_fixture.h"
@@ -105,6 +107,22 @@ TEST_F(BuffStarts, AStartThatWasNotConfirmedIsSentAgainAndSurvivesARestart) {
     Restart();
     EXPECT_EQ(User()[BuffID::buff_04].elapsed_time(), 0);
     EXPECT_EQ(User()[BuffID::buff_04].free_count(), 1);
+}
+
+// A buff that runs out is saved as ended at once, whatever shows: until the next periodic save, a restart
+// would find it running with time to spare.
+TEST_F(BuffStarts, ABuffThatRunsOutIsSavedAsEndedAtOnce) {
+    BuffSchedule& buff = User()[BuffID::buff_02];
+    const int almost = static_cast<int>(buff.design().buff_time) - 2;
+    ASSERT_TRUE(Commit({.kind = ChangeKind::upkeep,
+                        .apply = [&] { buff.set_elapsed_time(almost); },
+                        .records = {PlayerTable::user_buff}}));
+    TrueTime::Schedule(buff);
+    Skip(1);
+    ASSERT_EQ(Stored(PlayerTable::user_buff, "buff_02"), ToText(almost));
+    Skip(2);
+    EXPECT_EQ(buff.elapsed_time(), BuffSchedule::kNotRunning);
+    EXPECT_EQ(Stored(PlayerTable::user_buff, "buff_02"), "-1");
 }
 
 TEST_F(BuffStarts, PlayForGoodOnceAdvertisementsAreRemoved) {

@@ -6,7 +6,6 @@
 #include "game/hud/quests/quest_assistant.h"
 #include "game/hud/widgets/hud_widget.h"
 #include "game/items/buff_schedule.h"
-#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 
@@ -117,10 +116,6 @@ private:
     }
 
     void Refresh(BuffID id) {
-        // An ended buff is saved as such at once: until the next periodic save, a restart would find it
-        // running with time to spare. The buff has queued its column.
-        if (CurrentUser::main()[id].elapsed_time() < 0)
-            Commit({.kind = ChangeKind::upkeep, .records = {PlayerTable::user_buff}});
         for (BuffButton* button : object().GetAllInChildren<BuffButton>()) {
             if (button->id == id) button->Refresh();
         }
