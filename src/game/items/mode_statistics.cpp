@@ -6,7 +6,6 @@
 #include "base/numbers.h"
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
-#include "game/items/economy/change.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 
@@ -133,13 +132,8 @@ bool HugeBossStatistic::opened() const {
     return PreviousIsComplete(CurrentUser::main().huge_boss_sessions, id);
 }
 
-float HugeBossStatistic::best_rate() {
-    if (win_) return 1;
-    const float rate = complete() ? 1 : static_cast<float>(best_damage_ / boss_hp());
-    if (rate >= 1) {
-        Commit({.apply = [this] { set_win(true); }, .records = {PlayerTable::user_hugeboss}});
-    }
-    return rate;
+float HugeBossStatistic::best_rate() const {
+    return complete() ? 1 : static_cast<float>(best_damage_ / boss_hp());
 }
 
 void HugeBossStatistic::set_best_damage(double damage) {
@@ -152,7 +146,7 @@ void HugeBossStatistic::set_win(bool won) {
     CurrentUser::main().Queue(PlayerTable::user_hugeboss, id, Format("win_{0}", id), won ? 1 : 0);
 }
 
-int HugeBossStatistic::best_feather_count() {
+int HugeBossStatistic::best_feather_count() const {
     const float percent = best_rate() * 100;
     return Saturate(AbilityAssistant::main().GetHugeBossDamageReward(design().reward_count_01) * percent);
 }

@@ -126,9 +126,9 @@ public:
     // The first boss is open, and each later one once the boss before it is complete.
     bool opened() const;
     // The share of the boss's HP that the best run dealt, from 0 to 1. Abilities can lower the HP to an
-    // earlier run's damage, so the first read that reaches 1 records and saves the win.
-    float best_rate();
-    int best_feather_count();
+    // earlier run's damage, which then counts as a win: the level page saves it (SaveReachedWins).
+    float best_rate() const;
+    int best_feather_count() const;
 
     // Starts a run; the best damage and the win stay.
     void Reset();

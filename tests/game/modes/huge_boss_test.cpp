@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "base/format.h"
@@ -356,6 +357,25 @@ TEST_F(HugeBossTest, TheEntryPageOpensOnTheLevelThatPaysMostAndArrowsWrap) {
     EXPECT_EQ(page->selector->index, static_cast<int>(user().huge_boss_sessions.size()) - 1);
     page->Close();
     EXPECT_EQ(page->selector->index, -1);
+}
+
+// A boss whose HP falls to an earlier run's best damage counts as won. Reading the share changes nothing;
+// the level page marks the level won and saves it.
+TEST_F(HugeBossTest, ABestDamageThatComesToReachTheBossesHpIsSavedAsAWinByTheLevelPage) {
+    SetStored(PlayerTable::user_hugeboss, "st_1", ToText(Level(0).hp / 2));
+    Level(0).hp /= 2;
+    const RoutineHandle reading = BackEndAssistant::main().Start(LoadHugeBossRecords());
+    ASSERT_TRUE(WaitUntil([&] { return !reading.running(); }));
+    EXPECT_EQ(Record(0).best_rate(), 1);
+    EXPECT_EQ(Record(0).best_feather_count(), std::trunc(100 * PerPercent(0)));
+    Skip(1);
+    EXPECT_FALSE(Record(0).win());
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "null");
+
+    ASSERT_TRUE(OpenEntry());
+    Skip(1);
+    EXPECT_TRUE(Record(0).win());
+    EXPECT_EQ(Stored(PlayerTable::user_hugeboss, "win_1"), "1");
 }
 
 TEST_F(HugeBossTest, TheRaidsLengthCountsItsWholeSecondsInTicksExactly) {

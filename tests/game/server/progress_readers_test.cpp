@@ -173,15 +173,5 @@ TEST_F(StoredProgress, AttendanceStartsOverAfterAMissedDayOrAFullLadder) {
     }
 }
 
-TEST_F(StoredProgress, ABestDamageThatReachesTheBossesHpIsSavedAsAWin) {
-    device.Await(BackEndAssistant::main().GetMyData(user_hugeboss));
-    HugeBossStatistic boss(1);
-    boss.set_best_damage(boss.boss_hp());
-    EXPECT_EQ(boss.best_rate(), 1);
-    EXPECT_TRUE(boss.win());
-    device.Wait(1);
-    EXPECT_EQ(device.Stored(user_hugeboss, "win_1"), "1");
-}
-
 }  // namespace
 }  // namespace ember

@@ -19,6 +19,7 @@
 #include "game/items/economy/reward_item.h"
 #include "game/items/mode_statistics.h"
 #include "game/modes/common/mode_entry.h"
+#include "game/modes/huge_boss/huge_boss_records.h"
 #include "game/modes/huge_boss/huge_boss_rule.h"
 #include "game/server/current_user.h"
 #include "game/ui/ui_assistant.h"
@@ -99,6 +100,7 @@ HugeBossStatistic* HugeBossLevelSelectController::Chosen(const HugeBossLevelSele
 }
 
 void HugeBossLevelSelectController::Setup(HugeBossLevelSelectPage& page) {
+    SaveReachedWins();
     const int index = page.selector->index;
     HugeBossStatistic* record = Chosen(page);
     if (!record) return;
@@ -114,7 +116,8 @@ void HugeBossLevelSelectController::Setup(HugeBossLevelSelectPage& page) {
     RefreshButton(page);
 }
 
-void HugeBossLevelSelectController::RefreshCounter(HugeBossLevelSelectPage& page, HugeBossStatistic& record) {
+void HugeBossLevelSelectController::RefreshCounter(HugeBossLevelSelectPage& page,
+                                                   const HugeBossStatistic& record) {
     page.battle_result_disable->SetActive(!enable);
     const float rate = record.best_rate();
     page.txt_progress->set_text(Format("{0}%", Saturate(rate * 100.0f)));

@@ -34,7 +34,7 @@ public:
     bool enable = false;
 
 private:
-    void RefreshCounter(HugeBossLevelSelectPage& page, HugeBossStatistic& record);
+    void RefreshCounter(HugeBossLevelSelectPage& page, const HugeBossStatistic& record);
     void RefreshButton(HugeBossLevelSelectPage& page);
 
     Tween tweener_;

@@ -1,8 +1,10 @@
 #include "game/modes/huge_boss/huge_boss_records.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/data/chart_assistant.h"
+#include "game/items/economy/change.h"
 #include "game/items/mode_statistics.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
@@ -42,6 +44,20 @@ void ReadHugeBossRecords(const StoredRow& row) {
         RecordOf(id).set_win(won);
     });
     CurrentUser::main().Unqueue(row.reading(), PlayerTable::user_hugeboss);
+}
+
+void SaveReachedWins() {
+    std::vector<HugeBossStatistic*> reached;
+    for (HugeBossStatistic& record : CurrentUser::main().huge_boss_sessions) {
+        if (!record.win() && record.best_rate() >= 1) reached.push_back(&record);
+    }
+    if (reached.empty()) return;
+    Commit({.kind = ChangeKind::upkeep,
+            .apply =
+                [&] {
+                    for (HugeBossStatistic* record : reached) record->set_win(true);
+                },
+            .records = {PlayerTable::user_hugeboss}});
 }
 
 }  // namespace ember

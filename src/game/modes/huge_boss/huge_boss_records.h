@@ -11,5 +11,8 @@ class StoredRow;
 // column that names no level, or whose value cannot be read, is logged and skipped.
 Routine LoadHugeBossRecords();
 void ReadHugeBossRecords(const StoredRow& row);
+// Abilities can lower a boss's HP to an earlier run's damage: each level whose best damage now reaches it is
+// marked won and saved, in one change, so that the win stays should the HP rise again.
+void SaveReachedWins();
 
 }  // namespace ember
