@@ -1,6 +1,7 @@
 #include "game/hud/quests/quest_assistant.h"
 
 #include <optional>
+#include <vector>
 
 #include "base/numbers.h"
 #include "engine/scene/template_registry.h"
@@ -26,15 +27,16 @@ bool IsDailyTask(QuestID id) {
            (id >= QuestID::daily_weapon_decompose && id <= QuestID::daily_ads_weapon_upgrade);
 }
 
-void RecountDailyTasks(CurrentUser& user) {
+// Whether there is a quest for them to count on.
+bool RecountDailyTasks(CurrentUser& user) {
     int done = 0;
     for (const QuestItem& quest : user.quest_inventory) {
         if (IsDailyTask(quest.id) && quest.active() && (quest.complete() || quest.rewarded())) ++done;
     }
     QuestItem* const total = user.quest_inventory.Find(QuestID::complete_daily_quest);
-    if (!total) return;
+    if (!total) return false;
     total->set_count(done);
-    QuestAssistant::main().refresh.Raise(total->id);
+    return true;
 }
 
 std::optional<QuestID> QuestOfGaining(ItemID id) {
@@ -74,18 +76,23 @@ Routine QuestAssistant::SetupAsync() {
 
 void QuestAssistant::Refresh(int count, std::initializer_list<QuestID> ids) {
     if (!IsCounting()) return;
-    // What play counts is income: the counts wait for the next save.
-    Commit({.kind = ChangeKind::income, .apply = [&] {
-                CurrentUser& user = CurrentUser::main();
-                for (const QuestID id : ids) {
-                    // Loading makes a record for every quest that has a row.
-                    QuestItem* const quest = user.quest_inventory.Find(id);
-                    if (!quest || !quest->design()) continue;
-                    quest->set_count(quest->count() + count);
-                    main().refresh.Raise(id);
-                    if (IsDailyTask(id)) RecountDailyTasks(user);
-                }
-            }});
+    // What play counts is income: the counts wait for the next save. The cells redraw once the counts are
+    // made.
+    std::vector<QuestID> counted;
+    if (!Commit({.kind = ChangeKind::income, .apply = [&] {
+                     CurrentUser& user = CurrentUser::main();
+                     for (const QuestID id : ids) {
+                         // Loading makes a record for every quest that has a row.
+                         QuestItem* const quest = user.quest_inventory.Find(id);
+                         if (!quest || !quest->design()) continue;
+                         quest->set_count(quest->count() + count);
+                         counted.push_back(id);
+                         if (IsDailyTask(id) && RecountDailyTasks(user))
+                             counted.push_back(QuestID::complete_daily_quest);
+                     }
+                 }}))
+        return;
+    for (const QuestID id : counted) main().refresh.Raise(id);
 }
 
 void QuestAssistant::Refresh(int count, NewbieType type, int target_id) {
