@@ -8,7 +8,6 @@
 #include "game/core/session.h"
 #include "game/server/failure.h"
 #include "game/server/profile_assistant.h"
-#include "game/social/entry.h"
 #include "game/ui/message/messages.h"
 #include "platform/platform.h"
 #include "platform/service/service_client.h"
@@ -141,7 +140,7 @@ void BackEndAssistant::HandleError(const ServerResponse& response) {
         case Failure::maintenance:
             if (!StopPlay()) return;
             ProfileAssistant::main().BackEndTableUpdate();
-            OpenServerStatePage();
+            closed.Raise();
             break;
         case Failure::expired_token:
             if (!refreshing_) Start(RecoverToken());

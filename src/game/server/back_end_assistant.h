@@ -89,6 +89,9 @@ public:
 
     // Raise it with a failed answer to have the usual reaction: see HandleError.
     Signal<const ServerResponse&> error;
+    // The service is closed for maintenance, as a sign-in or any call found: play has stopped, and the game
+    // says so.
+    Signal<> closed;
     // True once a page that only quits is up (and before SetupAsync): whatever waits on the service may stop.
     bool stopped() const { return !error_handler_.active(); }
 

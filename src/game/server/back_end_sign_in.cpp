@@ -4,7 +4,6 @@
 #include "game/server/back_end_assistant.h"
 #include "game/server/failure.h"
 #include "game/server/profile_assistant.h"
-#include "game/social/entry.h"
 #include "game/ui/message/messages.h"
 
 namespace ember {
@@ -16,7 +15,7 @@ bool IsFederated(LoginType type) {
 
 void ShowQuitReason(QuitReason reason) {
     if (reason == QuitReason::ban) ShowMessage(BanUserQuitMessage());
-    if (reason == QuitReason::server_off) OpenServerStatePage();
+    if (reason == QuitReason::server_off) BackEndAssistant::main().closed.Raise();
     if (reason == QuitReason::custom_to_federation) ShowMessage(FederationQuitMessage());
 }
 

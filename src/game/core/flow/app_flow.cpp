@@ -6,6 +6,7 @@
 #include "game/core/flow/project_setting_state.h"
 #include "game/core/true_time.h"
 #include "game/data/chart_assistant.h"
+#include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"
 #include "game/social/entry.h"
@@ -18,7 +19,8 @@
 namespace ember {
 namespace {
 
-// Sets the game going, reads the back key, and saves when the app pauses or quits.
+// Sets the game going, reads the back key, saves when the app pauses or quits, and tells the player when the
+// service is closed.
 class AppFlow final : public Component {
     void OnStart() override {
         using enum Project::SceneState;
@@ -36,6 +38,7 @@ class AppFlow final : public Component {
         states.Register(DamageDungeon, std::make_unique<ModeState>("DamageDungeonRule"));
         states.Register(HugeBoss, std::make_unique<ModeState>("HugeBossRule"));
         InstallSandboxPrompts();
+        closed_ = BackEndAssistant::main().closed.Subscribe(OpenServerStatePage);
         states.Run(ProjectSetting);
         Start(WatchBackKey());
     }
@@ -86,6 +89,8 @@ class AppFlow final : public Component {
             co_await Until([] { return !Input::main().back_held(); });
         }
     }
+
+    Subscription closed_;
 };
 
 const ComponentClass<AppFlow> kClass;
