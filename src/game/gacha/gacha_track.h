@@ -7,7 +7,7 @@
 #include "game/data/ids/item_id.h"
 #include "game/gacha/entry.h"
 #include "game/items/gacha_item.h"
-#include "game/server/player_records.h"
+#include "game/server/shop_records.h"
 
 namespace ember {
 

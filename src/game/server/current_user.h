@@ -12,8 +12,13 @@
 #include "base/signal.h"
 #include "base/ticks.h"
 #include "game/data/ids/item_id.h"
+#include "game/server/clock_records.h"
+#include "game/server/gear_records.h"
 #include "game/server/login_type.h"
-#include "game/server/player_records.h"
+#include "game/server/mode_records.h"
+#include "game/server/profile_records.h"
+#include "game/server/progress_records.h"
+#include "game/server/shop_records.h"
 
 namespace ember {
 
@@ -25,9 +30,9 @@ struct User {
     CountryID country{};
 };
 
-// Everything the player is, owns and has reached: one part for each of its tables (player_records.h), which
-// queues its columns as they change, with what lives on the device and what this sign-in alone knows. Asking
-// for a record or an amount creates a missing one.
+// Everything the player is, owns and has reached: one part for each of its tables (the files *_records.h),
+// which queues its columns as they change, with what lives on the device and what this sign-in alone knows.
+// Asking for a record or an amount creates a missing one.
 class CurrentUser : public User,
                     public PlayerProfile,
                     public PlayerInventory,

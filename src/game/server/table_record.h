@@ -12,8 +12,11 @@
 namespace ember {
 
 // The player's share of one of its tables: the columns of it that wait to be saved. Each of the player's
-// tables has one type made from this (`Player...`, player_records.h), which owns the table's columns and
-// queues them as they change; `CurrentUser` is the whole of them.
+// tables has one type made from this (`Player...`, in the files *_records.h, one for each family of
+// tables), which owns the table's columns: what can be changed of them is changed through its functions,
+// which queue the column. The records of one kind (`WeaponItem`, ...) queue their own columns in their table
+// through `CurrentUser::Queue`. What queues nothing takes a `Reading`, which only loading has (reading.h).
+// `CurrentUser` is the whole of them.
 class TableRecord {
 public:
     explicit TableRecord(PlayerTable table) : table_(table) {}
