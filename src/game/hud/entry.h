@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/routine/routine.h"
+#include "game/ui/page.h"
 
 namespace ember {
 
@@ -20,5 +21,12 @@ void SwitchMainTab(MainTab tab);
 
 // The height in the world of the HUD's chat anchor, while the main stage's HUD is there.
 std::optional<double> ChatAnchorHeight();
+
+// The pages that show the player's abilities.
+enum class AbilitySource { weapon, art, costume };
+
+Ref<Page> OpenAccountInformation();
+// The bonuses that come from one growth feature.
+Ref<Page> OpenAbilityDetail(AbilitySource source);
 
 }  // namespace ember

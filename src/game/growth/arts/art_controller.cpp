@@ -5,7 +5,7 @@
 #include "game/growth/arts/art_effect_page.h"
 #include "game/growth/arts/art_reward_page.h"
 #include "game/growth/upgrade_page.h"
-#include "game/items/entry.h"
+#include "game/hud/entry.h"
 
 namespace ember {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/growth/costumes/costume_cell.h"
 #include "game/growth/costumes/costume_descript_page.h"
 #include "game/growth/costumes/costume_steps.h"
-#include "game/items/entry.h"
+#include "game/hud/entry.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"
 #include "game/ui/ui_assistant.h"

@@ -1,5 +1,5 @@
-#include "game/items/entry.h"
-#include "game/items/pages/ability_text_list.h"
+#include "game/hud/abilities/ability_text_list.h"
+#include "game/hud/entry.h"
 #include "game/ui/controls.h"
 #include "game/ui/widgets/tab_strip.h"
 

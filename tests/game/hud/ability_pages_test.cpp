@@ -1,5 +1,5 @@
+#include "game/hud/entry.h"
 #include "game/items/ability_assistant.h"
-#include "game/items/entry.h"
 #include "game/ui/controls.h"
 #include "tests/game/support/test_app.h"
 #include "tests/game/support/test_charts.h"

@@ -1,6 +1,5 @@
+#include "game/hud/abilities/ability_text_list.h"
 #include "game/hud/entry.h"
-#include "game/items/entry.h"
-#include "game/items/pages/ability_text_list.h"
 #include "game/server/current_user.h"
 #include "game/social/entry.h"
 #include "game/ui/controls.h"

@@ -1,4 +1,4 @@
-#include "game/items/pages/ability_text_list.h"
+#include "game/hud/abilities/ability_text_list.h"
 
 #include "game/items/ability_assistant.h"
 #include "game/ui/controls.h"
