@@ -1,10 +1,10 @@
 #include "game/equipment/equipping.h"
 
 #include "game/core/audio_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/equipment_item.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/save.h"
 #include "game/ui/message/messages.h"

@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "game/gacha/gacha_analytics.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/accessory_item.h"
 #include "game/items/economy/change.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/weapon_item.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"

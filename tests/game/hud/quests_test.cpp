@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/localization_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/hud/quests/quest_claims.h"
 #include "game/items/newbie_item.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 #include "game/server/profile_assistant.h"

@@ -7,7 +7,7 @@
 #include "game/core/pool_assistant.h"
 #include "game/core/session.h"
 #include "game/data/rows/reward_rows.h"
-#include "game/hud/quests/quest_assistant.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"

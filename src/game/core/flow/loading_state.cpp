@@ -1,8 +1,8 @@
 #include "game/core/flow/loading_state.h"
 
 #include "game/data/chart_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"

@@ -2,7 +2,7 @@
 
 #include "game/equipment/copies_shortage.h"
 #include "game/equipment/merging.h"
-#include "game/hud/quests/quest_assistant.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/weapon_item.h"
 #include "game/server/current_user.h"
 #include "game/ui/controls.h"

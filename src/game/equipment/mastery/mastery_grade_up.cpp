@@ -2,10 +2,10 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/row_lookup.h"
 #include "game/server/current_user.h"
 

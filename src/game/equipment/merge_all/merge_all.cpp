@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "game/equipment/merging.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/equipment_item.h"
+#include "game/items/quest_assistant.h"
 
 namespace ember {
 namespace {

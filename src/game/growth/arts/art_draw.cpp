@@ -7,9 +7,9 @@
 #include "base/format.h"
 #include "game/core/util/calculators.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 
 namespace ember {

@@ -6,10 +6,10 @@
 #include "base/random.h"
 #include "game/core/util/calculators.h"
 #include "game/data/chart_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/contest_item.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 
 namespace ember {

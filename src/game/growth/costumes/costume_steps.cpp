@@ -10,11 +10,11 @@
 #include "game/core/session.h"
 #include "game/data/chart_assistant.h"
 #include "game/growth/costumes/costume_cell.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/costume_item.h"
 #include "game/items/economy/change.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 

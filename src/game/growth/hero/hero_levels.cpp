@@ -1,9 +1,9 @@
 #include "game/growth/hero/hero_levels.h"
 
 #include "game/core/audio_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/ability_assistant.h"
 #include "game/items/economy/economy_log.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 

@@ -4,9 +4,9 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/skill_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/core/audio_assistant.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/economy_log.h"
 #include "game/items/economy/prices.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/tier_items.h"
 #include "game/server/current_user.h"
 

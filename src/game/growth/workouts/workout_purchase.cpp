@@ -5,7 +5,7 @@
 
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
-#include "game/hud/quests/quest_assistant.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/workout_item.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"

@@ -6,9 +6,9 @@
 #include "game/core/audio_assistant.h"
 #include "game/core/project.h"
 #include "game/hud/newbie/newbie_claim.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/newbie_item.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/ui/ui_assistant.h"
 

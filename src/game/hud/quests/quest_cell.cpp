@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "game/core/util/coin_converter.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/hud/quests/quest_page.h"
 #include "game/items/economy/reward_item_cell.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/quest_item.h"
 
 namespace ember {

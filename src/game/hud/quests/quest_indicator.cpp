@@ -4,8 +4,8 @@
 
 #include "game/core/true_time.h"
 #include "game/data/ids/content_id.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/hud/quests/quest_page.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 #include "game/server/daily_resets.h"

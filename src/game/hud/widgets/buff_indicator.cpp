@@ -3,9 +3,9 @@
 #include "engine/scene/template_node.h"
 #include "game/core/audio_assistant.h"
 #include "game/core/true_time.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/hud/widgets/hud_widget.h"
 #include "game/items/buff_schedule.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/shop/entry.h"
 

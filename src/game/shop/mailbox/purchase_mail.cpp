@@ -2,9 +2,9 @@
 
 #include "game/data/chart_assistant.h"
 #include "game/data/ids/buff_id.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/economy/economy_log.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"

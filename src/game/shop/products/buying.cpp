@@ -1,9 +1,9 @@
 #include "game/shop/products/buying.h"
 
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
 #include "game/items/economy/display_reward_page.h"
 #include "game/items/economy/economy_log.h"
+#include "game/items/quest_assistant.h"
 #include "game/server/current_user.h"
 #include "game/server/online.h"
 #include "game/shop/products/product.h"

@@ -6,7 +6,7 @@
 #include "game/core/assistant.h"
 #include "game/data/ids/newbie_type.h"
 #include "game/data/ids/quest_id.h"
-#include "game/hud/quests/play_time_schedule.h"
+#include "game/items/play_time_schedule.h"
 
 namespace ember {
 

@@ -1,4 +1,4 @@
-#include "game/hud/quests/quest_assistant.h"
+#include "game/items/quest_assistant.h"
 
 #include <optional>
 #include <vector>

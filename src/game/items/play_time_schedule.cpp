@@ -1,10 +1,10 @@
-#include "game/hud/quests/play_time_schedule.h"
+#include "game/items/play_time_schedule.h"
 
 #include "base/numbers.h"
 #include "game/core/true_time.h"
 #include "game/core/util/timer_text.h"
-#include "game/hud/quests/quest_assistant.h"
 #include "game/items/economy/change.h"
+#include "game/items/quest_assistant.h"
 #include "game/items/quest_item.h"
 #include "game/server/current_user.h"
 
