@@ -13,9 +13,9 @@
 #include "apps/common/service_link.h"
 #include "backend/operator.h"
 #include "base/files.h"
-#include "game/core/flow/loading_state.h"
 #include "game/core/project.h"
 #include "game/data/chart_assistant.h"
+#include "game/flow/loading_state.h"
 #include "game/server/back_end_assistant.h"
 #include "tests/support/temporary_folder.h"
 

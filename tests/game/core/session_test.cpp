@@ -1,5 +1,5 @@
-#include "game/core/flow/play_states.h"
 #include "game/core/localization_assistant.h"
+#include "game/flow/play_states.h"
 #include "game/ui/loading_page.h"
 #include "game/ui/message/message_page.h"
 #include "game/ui/message/message_queue.h"

@@ -1,6 +1,6 @@
 #include "base/format.h"
-#include "game/core/flow/play_states.h"
 #include "game/data/ids/quest_id.h"
+#include "game/flow/play_states.h"
 #include "game/items/mode_statistics.h"
 #include "game/items/newbie_item.h"
 #include "game/items/quest_item.h"

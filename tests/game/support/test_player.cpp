@@ -1,8 +1,8 @@
 #include "tests/game/support/test_player.h"
 
 #include "engine/canvas/button.h"
-#include "game/core/flow/loading_state.h"
 #include "game/data/chart_assistant.h"
+#include "game/flow/loading_state.h"
 #include "game/server/back_end_assistant.h"
 
 namespace ember {

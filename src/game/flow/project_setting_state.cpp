@@ -1,4 +1,4 @@
-#include "game/core/flow/project_setting_state.h"
+#include "game/flow/project_setting_state.h"
 
 #include "base/numbers.h"
 #include "engine/canvas/event_system.h"

@@ -1,4 +1,4 @@
-#include "game/core/flow/play_states.h"
+#include "game/flow/play_states.h"
 
 #include <algorithm>
 

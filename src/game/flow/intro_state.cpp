@@ -1,4 +1,4 @@
-#include "game/core/flow/intro_state.h"
+#include "game/flow/intro_state.h"
 
 #include "game/core/true_time.h"
 #include "game/items/economy/change.h"

@@ -1,4 +1,4 @@
-#include "game/core/flow/login_state.h"
+#include "game/flow/login_state.h"
 
 #include "game/server/back_end_assistant.h"
 #include "game/server/current_user.h"

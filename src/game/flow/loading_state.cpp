@@ -1,4 +1,4 @@
-#include "game/core/flow/loading_state.h"
+#include "game/flow/loading_state.h"
 
 #include "game/data/chart_assistant.h"
 #include "game/items/ability_assistant.h"
