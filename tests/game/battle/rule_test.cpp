@@ -89,6 +89,25 @@ TEST_F(RuleTest, AStoredRoundPastTheBossIsPlayedAsTheBossRound) {
     }
 }
 
+// A travel that catches up with the real stage goes on at the real round, which may be stored past the boss.
+TEST_F(RuleTest, ATravelThatCatchesUpPlaysAStoredRealRoundPastTheBossAsTheBossRound) {
+    user().set_real_stage(4);
+    user().device.is_move_chapter = true;
+    user().device.fake_stage = 3;
+    user().device.fake_round = BossRound();
+    user().device.real_round = BossRound() + 50;
+    user().device.is_boss = true;
+    Project::RunMainStage();
+    AwaitNextLevel();
+    ASSERT_TRUE(rule().boss);
+
+    KillGroup();
+    Wait(0.1);
+    EXPECT_FALSE(user().device.is_move_chapter);
+    EXPECT_EQ(user().round(), BossRound());
+    EXPECT_TRUE(rule().boss) << "the real stage's boss is fought, not passed by";
+}
+
 // As after the tables were replaced: the rule and the boss play the player's chapter.
 TEST_F(RuleTest, WithoutASelectedStageTheLevelPlaysThePlayersChapter) {
     Fight(4, BossRound() - 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/scene/template_registry.h"
 #include "game/battle/actors/boss_controller.h"
@@ -32,6 +34,9 @@ bool AdvanceStage() {
     user.set_round(1);
     if (at_the_end) return false;
     Commit({.kind = ChangeKind::upkeep, .apply = [&user] { user.set_stage(user.stage() + 1); }});
+    // A travel that has caught up within the chapter goes on at the real round, which may be stored past the
+    // boss. A cleared chapter has its round set when its first level begins, from its own row.
+    if (!chapter_cleared) user.set_round(std::clamp(user.round(), 1, BossRound()));
     Project::main().on_content_unlock.Raise(0);
     if (!chapter_cleared && user.stage() % kStagesPerDaylight == 0 && user.round() == 1) {
         Project::on_field_bg_change.Raise();
