@@ -424,6 +424,26 @@ std::unique_ptr<asio::ip::tcp::socket> Open(asio::io_context& io, const Endpoint
     return socket;
 }
 
+using Sockets = std::vector<std::unique_ptr<asio::ip::tcp::socket>>;
+
+// Opens connections from an address until `count` are held, each sending what `request` makes for its place
+// among them. The first that is refused ends the round.
+void HoldConnections(Crowd& crowd, asio::io_context& io, const Endpoint& server, const Endpoint& from,
+                     Sockets& held, std::size_t count,
+                     const std::function<std::string(std::size_t)>& request) {
+    for (std::size_t place = held.size(); place < count; ++place) {
+        try {
+            auto socket = Open(io, server, from);
+            asio::write(*socket, asio::buffer(request(place)));
+            held.push_back(std::move(socket));
+            ++crowd.sent;
+        } catch (const boost::system::system_error&) {
+            ++crowd.refused;
+            break;
+        }
+    }
+}
+
 // One address, no account: on 60 connections, bodies as large as a save may be with made-up tokens.
 std::unique_ptr<Crowd> MadeUpTokens(const Endpoint& server) {
     auto crowd = std::make_unique<Crowd>("one address, 60 connections of large bodies with made-up tokens");
@@ -550,7 +570,7 @@ std::unique_ptr<Crowd> LargeBodiesOfOneAccount(const Endpoint& server) {
     constexpr int kAddresses = 20;
     for (int address = 0; address < kAddresses; ++address) {
         crowd->Loop([&self = *crowd, server, address, token, io = std::make_shared<asio::io_context>(),
-                     held = std::make_shared<std::vector<std::unique_ptr<asio::ip::tcp::socket>>>()] {
+                     held = std::make_shared<Sockets>()] {
             std::erase_if(*held, [](auto& socket) {
                 char byte;
                 socket->non_blocking(true);
@@ -558,18 +578,9 @@ std::unique_ptr<Crowd> LargeBodiesOfOneAccount(const Endpoint& server) {
                 socket->read_some(asio::buffer(&byte, 1), error);
                 return error != asio::error::would_block;
             });
-            for (std::size_t more = held->size(); more < 14; ++more) {
-                try {
-                    auto socket = Open(*io, server, HostOf(60401 + address, 1));
-                    const std::size_t size = more < 9 ? 327'000 : (16 << 10) + 1;
-                    asio::write(*socket, asio::buffer(AllButTheLastByte("rows/write", token, size)));
-                    held->push_back(std::move(socket));
-                    ++self.sent;
-                } catch (const boost::system::system_error&) {
-                    ++self.refused;
-                    break;
-                }
-            }
+            HoldConnections(self, *io, server, HostOf(60401 + address, 1), *held, 14, [&](std::size_t place) {
+                return AllButTheLastByte("rows/write", token, place < 9 ? 327'000 : (16 << 10) + 1);
+            });
             std::this_thread::sleep_for(20ms);
         });
     }
@@ -656,23 +667,14 @@ std::unique_ptr<Crowd> UnreadCharts(const Endpoint& server) {
     constexpr int kAddresses = 20;
     for (int address = 0; address < kAddresses; ++address) {
         crowd->Loop([&self = *crowd, server, address, request, io = std::make_shared<asio::io_context>(),
-                     held = std::make_shared<std::vector<std::unique_ptr<asio::ip::tcp::socket>>>()] {
+                     held = std::make_shared<Sockets>()] {
             std::erase_if(*held, [](auto& socket) {
                 // Still open while the kernel says so; nothing is read.
                 pollfd ended{socket->native_handle(), POLLRDHUP, 0};
                 return poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
             });
-            for (std::size_t more = held->size(); more < 62; ++more) {
-                try {
-                    auto socket = Open(*io, server, HostOf(60501 + address, 1));
-                    asio::write(*socket, asio::buffer(request));
-                    held->push_back(std::move(socket));
-                    ++self.sent;
-                } catch (const boost::system::system_error&) {
-                    ++self.refused;
-                    break;
-                }
-            }
+            HoldConnections(self, *io, server, HostOf(60501 + address, 1), *held, 62,
+                            [&](std::size_t) { return request; });
             std::this_thread::sleep_for(20ms);
         });
     }

@@ -32,6 +32,13 @@ protected:
     static double Gold() { return user()[ItemID::game_money]; }
     double StoredGold() const { return std::stod(Stored(PlayerTable::user_inventory, "i_2")); }
     std::string StoredCubes() const { return Stored(PlayerTable::user_inventory, "i_2003"); }
+
+    // Each case starts from 5 gold, saved, with nothing waiting to be written.
+    void StartFromSavedGold() {
+        user().Set(ItemID::game_money, 5);
+        ProfileAssistant::main().BackEndTableUpdate();
+        Skip(1);
+    }
 };
 
 // The player's own act is written and refreshes everything; the game's upkeep is written and refreshes
@@ -135,9 +142,7 @@ TEST_F(ChangeKinds, AChangeThatTouchesATableItMayNotWriteIsTakenBackWhole) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         each.ready();
-        user().Set(ItemID::game_money, 5);
-        ProfileAssistant::main().BackEndTableUpdate();
-        Skip(1);
+        StartFromSavedGold();
         const AgitStatistic* second = user().agit_sessions.Find(2);
         const TableParam inventory = user().Pending(PlayerTable::user_inventory);
         const TableParam agit = user().Pending(PlayerTable::user_agit);
@@ -198,9 +203,7 @@ TEST_F(ChangeKinds, AChangeThatThrowsIsTakenBackWholeAndTheThrowReachesTheCaller
     ReadAgitRecords(TestRows::Stored(Row()));
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        user().Set(ItemID::game_money, 5);
-        ProfileAssistant::main().BackEndTableUpdate();
-        Skip(1);
+        StartFromSavedGold();
         const double cubes = user()[ItemID::cube];
         const std::map<ItemID, double> amounts = user().amounts();
         const int grade = user().tier().grade();
@@ -251,9 +254,7 @@ TEST_F(ChangeKinds, AWrittenChangeInsideAnotherIsRefusedAndIncomeJoinsIt) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        user().Set(ItemID::game_money, 5);
-        ProfileAssistant::main().BackEndTableUpdate();
-        Skip(1);
+        StartFromSavedGold();
         const double cubes = user()[ItemID::cube];
         const int sent = line().sent();
         int refreshed = 0;
